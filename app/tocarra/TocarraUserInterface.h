@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/app/AppServices.h"
+
+#include <memory>
+
+class TFormMain;
+
+// The windows of the program: the main window now; the data module and the report form
+// join it at their places in the start-up order.
+class TocarraUserInterface : public IUserInterface {
+ public:
+  TocarraUserInterface();
+  ~TocarraUserInterface() override;
+
+  void startApplication(const AppServices& services) override;
+  void destroyMainForms() override;
+
+ private:
+  std::unique_ptr<TFormMain> mainForm_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/app/AppServices.h"
+#include "core/app/Mutex.h"
+#include "core/config/IConfiguration.h"
+#include "core/ini/IniFile.h"
+
+#include <QString>
+
+#include <memory>
+
+class IApp {
+ public:
+  virtual bool init() = 0;
+  virtual void finish() = 0;
+  virtual IConfiguration* getConfiguration() const = 0;
+  virtual IIniFile* getIniFile() const = 0;
+  virtual ~IApp() = default;
+};
+
+// The application object: creates the long-lived services in a fixed order, starts the
+// user interface and frees everything in a fixed order at the end.
+class App final : public IApp {
+ public:
+  App(int edition, const QString& version, const QString& programPath, std::unique_ptr<IUserInterface> ui);
+  ~App() override;
+
+  // The start-up and, when it succeeds, the whole run. False when the start is refused
+  // (another instance runs).
+  bool init() override;
+  // The shut-down; deletes the application object itself.
+  void finish() override;
+
+  IConfiguration* getConfiguration() const override { return configuration_.get(); }
+  IIniFile* getIniFile() const override { return iniFile_.get(); }
+
+  void initLogging();
+  void setFormatSettings();
+  void copyEmptyDatabase();
+
+ private:
+  ReleasePtr<IMutex> mutex_;
+  ReleasePtr<IConfiguration> configuration_;
+  ReleasePtr<IIniFile> iniFile_;
+  std::unique_ptr<IUserInterface> ui_;
+};
+
+// Creates the one application object of the process.
+App& newApp(int edition, const QString& version, const QString& programPath, std::unique_ptr<IUserInterface> ui);
+// The one application object, or null before newApp and after App::finish.
+App* getApp();
+
+// The configuration and the INI file of the one application object (not owned by the caller).
+IConfiguration* getConfiguration();
+IIniFile* getIniFile();

@@ -1,0 +1,38 @@
+#include "core/app/Mutex.h"
+
+#include "platform/system/SingleInstanceGuard.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+// Brings the main window, found by its class name, to the front restored.
+void raiseMainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qstrcmp(widget->metaObject()->className(), "TFormMain") != 0) continue;
+    widget->showNormal();
+    widget->raise();
+    widget->activateWindow();
+    return;
+  }
+}
+
+}  // namespace
+
+Mutex::Mutex(const QString& folder, const QString& name)
+    : guard_(std::make_unique<platform::SingleInstanceGuard>(folder, name)) {
+  QObject::connect(guard_.get(), &platform::SingleInstanceGuard::raiseRequested, guard_.get(), &raiseMainWindow);
+}
+
+Mutex::~Mutex() = default;
+
+bool Mutex::acquire() { return guard_->acquire(); }
+
+void Mutex::release() { delete this; }
+
+ReleasePtr<IMutex> newMutex(const QString& name, const QString& folder) {
+  auto mutex = std::make_unique<Mutex>(folder, name);
+  if (!mutex->acquire()) return nullptr;
+  return ReleasePtr<IMutex>(mutex.release());
+}

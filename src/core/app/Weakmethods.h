@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <optional>
+
+// Today's date and the time of day as the program sees them. Everything that stamps,
+// filters or names by date reads them here, so tests can fix the clock.
+QDate currentDate();
+QTime currentTime();
+
+// Fixes the program's clock at a moment; nothing returns to the system clock.
+void setCurrentDateTime(std::optional<QDateTime> moment);

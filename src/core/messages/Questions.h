@@ -1,0 +1,12 @@
+#pragma once
+
+// Asks question id (0 to 13) of the question catalogue in a Yes/No box; true only for Yes.
+// Any other id asks nothing and gives false.
+bool askQuestionById(int id);
+
+// What a confirmation asks about the selected items.
+enum class ConfirmationKind { Print = 1, Save = 2, Send = 3, Delete = 5 };
+
+// Asks whether to act on count selected items, with the Polish plural forms. A count of 0
+// shows message 39 and gives false; a kind outside the list asks nothing and gives false.
+bool askConfirmation(int kind, unsigned count);
