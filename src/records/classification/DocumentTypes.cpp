@@ -1,13 +1,10 @@
 #include "records/classification/DocumentTypes.h"
 
 #include "core/app/Weakmethods.h"
+#include "core/convert/Converter.h"
 #include "records/vocabulary/Dictionary.h"
 
 namespace {
-
-// A text as a string value of a report variable. The texts here hold no double quote
-// and no line feed, so wrapping them is all the report form needs.
-QString reportString(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 // Vocabulary term of each VAT procedure's annotation; -1 for the standard procedures.
 int annotationTerm(int vatProcedure) {
@@ -56,12 +53,12 @@ bool canModifyItems(const DocumentTypes& types) {
 }
 
 QString duplicateLabel(int duplicate) {
-  if (duplicate != 1) return reportString(QString());
-  return reportString(QStringLiteral("DUPLIKAT z dnia ") + currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  if (duplicate != 1) return quoteText(QString());
+  return quoteText(QStringLiteral("DUPLIKAT z dnia ") + formatDateDots(currentDate()));
 }
 
 QString vatProcedureAnnotation(int vatProcedure, int language) {
   const int term = annotationTerm(vatProcedure);
   if (term < 0) return QString();
-  return reportString(translateTerm(term, language));
+  return quoteText(translateTerm(term, language));
 }

@@ -1,5 +1,6 @@
 #include "records/vocabulary/Dictionary.h"
 
+#include "core/convert/Converter.h"
 #include "records/vocabulary/VocabularyTable.h"
 
 namespace {
@@ -24,7 +25,7 @@ QString translatePaymentTerm(const QString& term, int language) {
   if (t == QStringView(vocabularyCell(TermOnDeliveryDay, 0))) return translateTerm(TermOnDeliveryDay, language);
   if (t == QStringView(vocabularyCell(TermAsAgreed, 0))) return translateTerm(TermAsAgreed, language);
   // English printouts write a date given as day.month.year with slashes: 31/12/2017.
-  if (language == 1 && t.count(QLatin1Char('.')) == 2) return t.replace(QLatin1Char('.'), QLatin1Char('/'));
+  if (language == 1 && countCharacter(t, QLatin1Char('.')) == 2) return t.replace(QLatin1Char('.'), QLatin1Char('/'));
   const qsizetype days = t.indexOf(QStringLiteral(" dni"));
   if (days >= 0) return t.replace(days + 1, 3, translateTerm(TermDays, language));
   return t;
