@@ -1,6 +1,7 @@
 // Amounts in words in the six printout languages.
 #include "documents/words/AmountInWords.h"
 #include "documents/words/NumberWords.h"
+#include "platform/text/Cp1250.h"
 
 #include <gtest/gtest.h>
 
@@ -343,4 +344,15 @@ TEST(AmountTextInWords, ReadsTheWrittenAmount) {
   EXPECT_EQ(amountTextInWords(QStringLiteral("15"), QStringLiteral("PLN"), 0), QString());
   EXPECT_THROW(amountTextInWords(QStringLiteral("12a,00"), QStringLiteral("PLN"), 0), std::invalid_argument);
   EXPECT_THROW(amountTextInWords(QString(), QStringLiteral("PLN"), 0), std::invalid_argument);
+}
+
+TEST(NumberWords, EveryLanguageFitsTheCodePageOfThePrintouts) {
+  for (int language = 0; language <= 5; ++language) {
+    for (std::int64_t number = 1; number < 1000; ++number) {
+      const QString words = numberInWords(number * 1001001001, language);
+      ASSERT_TRUE(platform::isCp1250Encodable(words)) << words.toStdString();
+      ASSERT_FALSE(words.contains(QStringLiteral("  "))) << words.toStdString();
+      ASSERT_EQ(words, words.trimmed()) << words.toStdString();
+    }
+  }
 }
