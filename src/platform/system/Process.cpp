@@ -9,8 +9,7 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments, i
   QProcess process;
   process.setProgram(program);
   process.setArguments(arguments);
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setProcessChannelMode(QProcess::SeparateChannels);
   process.setStandardInputFile(QProcess::nullDevice());
   process.start();
   if (!process.waitForStarted(-1)) {
@@ -25,6 +24,8 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments, i
     return result;
   }
   result.finished = true;
+  result.output = process.readAllStandardOutput();
+  result.errorOutput = process.readAllStandardError();
   result.crashed = process.exitStatus() == QProcess::CrashExit;
   result.exitCode = result.crashed ? -1 : process.exitCode();
   if (result.crashed) result.error = process.errorString();

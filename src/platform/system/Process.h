@@ -11,6 +11,8 @@ struct ProcessResult {
   bool crashed = false;   // it ended by a signal
   int exitCode = -1;      // valid when finished and not crashed
   QString error;          // why it did not start or did not finish
+  QByteArray output;      // what it wrote to its standard output
+  QByteArray errorOutput; // what it wrote to its standard error
 
   bool succeeded() const { return finished && !crashed && exitCode == 0; }
 };
