@@ -1,5 +1,6 @@
 #include "core/validators/NetworkChecks.h"
 
+#include "platform/net/BlockingCall.h"
 #include "platform/net/HttpGet.h"
 #include "platform/net/NetworkState.h"
 #include "platform/net/TcpProbe.h"
@@ -45,7 +46,9 @@ bool isHostReachable(const QString& server) {
     port = static_cast<quint16>(given);
   }
   if (host.isEmpty()) return false;
-  return platform::canConnectTcp(host, port, kServerCheckTimeoutMs);
+  bool reachable = false;
+  platform::runBlockingCall([&] { reachable = platform::canConnectTcp(host, port, kServerCheckTimeoutMs); });
+  return reachable;
 }
 
 QString downloadText(const QString& address) {
