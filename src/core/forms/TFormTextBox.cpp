@@ -13,7 +13,11 @@ TFormTextBox::TFormTextBox(QWidget* owner, ITextBox& model, const QString& initi
   ui->edtText->setMaxLength(model_.getMaxLength());
   ui->edtText->setText(initialText);
   ui->btnShow->setVisible(model_.isMasked());
-  if (model_.isMasked()) ui->edtText->setEchoMode(QLineEdit::Password);
+  if (model_.isMasked()) {
+    ui->edtText->setEchoMode(QLineEdit::Password);
+    // A '*' for each character, whatever the style's own mask character is.
+    ui->edtText->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+  }
   connect(ui->btnOk, &QPushButton::clicked, this, &TFormTextBox::btnOkClick);
   connect(ui->btnClose, &QPushButton::clicked, this, &TFormTextBox::btnCloseClick);
   connect(ui->btnShow, &QToolButton::clicked, this, &TFormTextBox::btnShowClick);
