@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// Small pieces the windows of this folder share.
+// Small helpers the windows of this folder share.
 namespace forms {
 
 // The text without characters below 33 (blanks, control characters) at both ends.

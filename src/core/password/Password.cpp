@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -22,10 +23,13 @@ constexpr qint64 kFileLimit = 4096;
 
 bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
-QByteArray readPasswordFile(const QString& path) {
+// The file's bytes; nothing when it cannot be read (which then opens nothing).
+std::optional<QByteArray> readPasswordFile(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.read(kFileLimit);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.read(kFileLimit);
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
 }
 
 // The older format: 0 to 30 bytes, the scrambled password letters and nothing else.
@@ -98,9 +102,12 @@ bool PasswordSet::accept(const QString& text) {
 QString PasswordValidate::getPrompt() const { return QStringLiteral("Wprowadź hasło:"); }
 
 bool PasswordValidate::accept(const QString& text) {
-  const QByteArray stored = readPasswordFile(path());
+  const std::optional<QByteArray> file = readPasswordFile(path());
+  const QByteArray stored = file.value_or(QByteArray());
   bool accepted = false;
-  if (password_hash::isStoredForm(stored)) {
+  if (!file) {
+    accepted = false;
+  } else if (password_hash::isStoredForm(stored)) {
     accepted = password_hash::matches(stored, text);
   } else if (isLegacyForm(stored)) {
     // An older file: the whole typed text must be letters whose scrambled form is the

@@ -158,6 +158,14 @@ TEST_F(PasswordTest, AFileThatCannotBeWrittenOrRemovedIsReported) {
   EXPECT_EQ(shown(), QStringList{message(11)});
 }
 
+TEST_F(PasswordTest, AnUnreadablePasswordFileOpensNothing) {
+  QDir().mkpath(path);  // exists, but cannot be read as a file
+  auto check = validator();
+  EXPECT_TRUE(check->isSet());
+  EXPECT_FALSE(check->accept(QString()));
+  EXPECT_EQ(shown(), QStringList{message(10)});
+}
+
 TEST_F(PasswordTest, AGarbledFileOpensNothing) {
   for (const QByteArray& bytes : {QByteArray("pbkdf2-sha512$x$y$z"), QByteArray("pbkdf2-sha512$999999999$AAAA$AAAA"),
                                   QByteArray("Haslo123"), QByteArray(40, 'a')}) {
