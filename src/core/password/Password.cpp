@@ -102,18 +102,15 @@ bool PasswordSet::accept(const QString& text) {
 QString PasswordValidate::getPrompt() const { return QStringLiteral("Wprowadź hasło:"); }
 
 bool PasswordValidate::accept(const QString& text) {
-  const std::optional<QByteArray> file = readPasswordFile(path());
-  const QByteArray stored = file.value_or(QByteArray());
+  const std::optional<QByteArray> stored = readPasswordFile(path());
   bool accepted = false;
-  if (!file) {
-    accepted = false;
-  } else if (password_hash::isStoredForm(stored)) {
-    accepted = password_hash::matches(stored, text);
-  } else if (isLegacyForm(stored)) {
+  if (stored && password_hash::isStoredForm(*stored)) {
+    accepted = password_hash::matches(*stored, text);
+  } else if (stored && isLegacyForm(*stored)) {
     // An older file: the whole typed text must be letters whose scrambled form is the
     // file. Once accepted, the file is rewritten as a salted hash; when that is not
     // possible the old file stays and still opens the program.
-    accepted = isAsciiLetters(text) && scramble(text).toLatin1() == stored;
+    accepted = isAsciiLetters(text) && scramble(text).toLatin1() == *stored;
     if (accepted) {
       if (const auto upgraded = password_hash::make(text)) writeFileAtomically(path(), *upgraded);
     }
