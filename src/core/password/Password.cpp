@@ -37,6 +37,13 @@ bool isLegacyForm(const QByteArray& stored) {
   return stored.size() <= kLegacyFileLimit && isAsciiLetters(QString::fromLatin1(stored));
 }
 
+// Writes the stored form readable by its owner only.
+bool writePasswordFile(const QString& path, const QByteArray& bytes) {
+  if (!writeFileAtomically(path, bytes)) return false;
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  return true;
+}
+
 }  // namespace
 
 bool isAsciiLetters(const QString& text) { return std::all_of(text.begin(), text.end(), isAsciiLetter); }
@@ -77,10 +84,7 @@ QString APassword::scramble(const QString& text) {
 
 bool APassword::store(const QString& text) {
   const auto stored = password_hash::make(text);
-  if (stored && writeFileAtomically(path_, *stored)) {
-    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
-    if (isSet()) return true;
-  }
+  if (stored && writePasswordFile(path_, *stored) && isSet()) return true;
   showMessageById(9);
   return false;
 }
@@ -112,7 +116,7 @@ bool PasswordValidate::accept(const QString& text) {
     // possible the old file stays and still opens the program.
     accepted = isAsciiLetters(text) && scramble(text).toLatin1() == *stored;
     if (accepted) {
-      if (const auto upgraded = password_hash::make(text)) writeFileAtomically(path(), *upgraded);
+      if (const auto upgraded = password_hash::make(text)) writePasswordFile(path(), *upgraded);
     }
   }
   if (!accepted) showMessageById(10);
