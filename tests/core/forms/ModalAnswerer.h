@@ -5,13 +5,15 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
 
 // Answers the next modal dialog of a type: a timer owned by this object looks every 10 ms
 // for the active modal window and, once it is a T, hands it to the answer (which usually
-// clicks a button). It gives up after two seconds. Scope it to the test.
+// clicks a button). After two seconds it gives up and closes whatever modal dialog is
+// open, so a broken test fails instead of hanging. Scope it to the test.
 template <class T>
 class ModalAnswerer : public QObject {
  public:
@@ -25,8 +27,13 @@ class ModalAnswerer : public QObject {
 
  private:
   void tick() {
-    if (left_ <= 0 || clock_.elapsed() > 2000) {
+    if (left_ <= 0) {
       timer_.stop();
+      return;
+    }
+    if (clock_.elapsed() > 2000) {  // the dialog never came, or is another one: do not hang
+      timer_.stop();
+      if (auto* stray = qobject_cast<QDialog*>(QApplication::activeModalWidget())) stray->reject();
       return;
     }
     if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
@@ -35,6 +42,9 @@ class ModalAnswerer : public QObject {
       --left_;
       ++answered_;
       answer_(dialog);
+      // A check that failed inside the answer leaves the dialog open: close it so the test
+      // reports the failure instead of waiting forever.
+      if (QTest::currentTestFailed() && dialog->isVisible()) dialog->reject();
     }
   }
 
