@@ -1,24 +1,53 @@
 #include "TocarraUserInterface.h"
 
 #include "core/config/IConfiguration.h"
+#include "core/forms/TFormSplashScreen.h"
+#include "core/print/PrintSettings.h"
 #include "mainwindow/TFormMain.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 TocarraUserInterface::TocarraUserInterface() = default;
 
 TocarraUserInterface::~TocarraUserInterface() { destroyMainForms(); }
 
 void TocarraUserInterface::startApplication(const AppServices& services) {
+  printSettings_ = std::make_unique<LumenoPrintSettings>();
+  setPrintSettings(printSettings_.get());
+
   QApplication::setApplicationName(services.configuration->getProductName());
+
+  auto splash = std::make_unique<TFormSplashScreen>(nullptr, services.configuration->getEdition());
+  splash->show();
+  splash->repaint();
+  splash->stepProgress();
 
   mainForm_ = std::make_unique<TFormMain>();
   mainForm_->init(services.configuration, services.log, services.iniFile);
+  splash->stepProgress();
+
+  splash->stepProgress();  // the data module has connected
+
+  splash->stepProgress();  // the report form is ready
 
   mainForm_->initializeProgram();
+  splash->stepProgress();
+
+  // The full gauge stays in sight for a moment before the main window takes over.
+  QEventLoop pause;
+  QTimer::singleShot(100, &pause, &QEventLoop::quit);
+  pause.exec(QEventLoop::ExcludeUserInputEvents);
+  splash->hide();
+  splash.reset();
 
   mainForm_->show();
   QApplication::exec();
 }
 
-void TocarraUserInterface::destroyMainForms() { mainForm_.reset(); }
+void TocarraUserInterface::destroyMainForms() {
+  mainForm_.reset();
+  setPrintSettings(nullptr);
+  printSettings_.reset();
+}

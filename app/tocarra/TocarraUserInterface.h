@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class LumenoPrintSettings;
 class TFormMain;
 
 // The windows of the program: the main window now; the data module and the report form
@@ -17,5 +18,6 @@ class TocarraUserInterface : public IUserInterface {
   void destroyMainForms() override;
 
  private:
+  std::unique_ptr<LumenoPrintSettings> printSettings_;
   std::unique_ptr<TFormMain> mainForm_;
 };

@@ -1,7 +1,9 @@
 #include "core/app/App.h"
 
 #include "core/config/Editions.h"
+#include "core/forms/TFormTextBox.h"
 #include "core/log/Logging.h"
+#include "core/password/Password.h"
 #include "platform/text/Formats.h"
 #include "platform/text/IniDocument.h"
 
@@ -36,20 +38,28 @@ bool App::init() {
   mutex_ = newMutex(configuration_->getMutexName(), configuration_->getTempFolder());
   if (!mutex_) return false;
   initLogging();
+  if (!checkPassword()) return false;
   setFormatSettings();
   iniFile_ = newIniFile(configuration_->getIniPath(), getLogging());
+  settings_ = newSettings(configuration_->getSettingsFile());
+  colors_ = newColors();
   copyEmptyDatabase();
 
   AppServices services;
   services.configuration = configuration_.get();
   services.log = &getLogging();
   services.iniFile = iniFile_.get();
+  services.settings = settings_.get();
+  services.colors = colors_.get();
   if (ui_) ui_->startApplication(services);
   return true;
 }
 
 void App::finish() {
   if (ui_) ui_->destroyMainForms();
+  colors_.reset();
+  if (settings_) settings_->save();
+  settings_.reset();
   iniFile_.reset();
   configuration_.reset();
   mutex_.reset();
@@ -61,6 +71,12 @@ void App::initLogging() {
   const int errorMode = readLogMode(iniPath, QStringLiteral("ErrorLogin"), 1);
   const int debugMode = readLogMode(iniPath, QStringLiteral("DebugLogin"), 0);
   ::initLogging(configuration_->getLogFile(), errorMode, debugMode);
+}
+
+bool App::checkPassword() {
+  const ReleasePtr<IPassword> password = newPassword(1, configuration_->getPasswordFile(), getLogging());
+  if (!password->isSet()) return true;
+  return showFormTextBox(nullptr, *password, QString());
 }
 
 void App::setFormatSettings() { platform::formatSettings() = platform::FormatSettings{}; }
@@ -94,3 +110,5 @@ App* getApp() { return theApp().get(); }
 IConfiguration* getConfiguration() { return getApp() ? getApp()->getConfiguration() : nullptr; }
 
 IIniFile* getIniFile() { return getApp() ? getApp()->getIniFile() : nullptr; }
+
+IColors* getColors() { return getApp() ? getApp()->getColors() : nullptr; }

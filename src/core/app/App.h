@@ -2,8 +2,10 @@
 
 #include "core/app/AppServices.h"
 #include "core/app/Mutex.h"
+#include "core/colors/Colors.h"
 #include "core/config/IConfiguration.h"
 #include "core/ini/IniFile.h"
+#include "core/settings/Settings.h"
 
 #include <QString>
 
@@ -15,6 +17,7 @@ class IApp {
   virtual void finish() = 0;
   virtual IConfiguration* getConfiguration() const = 0;
   virtual IIniFile* getIniFile() const = 0;
+  virtual IColors* getColors() const = 0;
   virtual ~IApp() = default;
 };
 
@@ -26,15 +29,20 @@ class App final : public IApp {
   ~App() override;
 
   // The start-up and, when it succeeds, the whole run. False when the start is refused
-  // (another instance runs).
+  // (another instance runs, or the program password was refused or cancelled).
   bool init() override;
   // The shut-down; deletes the application object itself when it is the one made by newApp.
   void finish() override;
 
   IConfiguration* getConfiguration() const override { return configuration_.get(); }
   IIniFile* getIniFile() const override { return iniFile_.get(); }
+  IColors* getColors() const override { return colors_.get(); }
+  ISettings* getSettings() const { return settings_.get(); }
 
   void initLogging();
+  // True when no program password is set, or the user typed it; false when the password
+  // dialog was cancelled.
+  bool checkPassword();
   void setFormatSettings();
   void copyEmptyDatabase();
 
@@ -42,6 +50,8 @@ class App final : public IApp {
   ReleasePtr<IMutex> mutex_;
   ReleasePtr<IConfiguration> configuration_;
   ReleasePtr<IIniFile> iniFile_;
+  ReleasePtr<ISettings> settings_;
+  ReleasePtr<IColors> colors_;
   std::unique_ptr<IUserInterface> ui_;
 };
 
@@ -50,6 +60,8 @@ App& newApp(int edition, const QString& version, const QString& programPath, std
 // The one application object, or null before newApp and after App::finish.
 App* getApp();
 
-// The configuration and the INI file of the one application object (not owned by the caller).
+// The configuration, the INI file and the colour service of the one application object
+// (not owned by the caller).
 IConfiguration* getConfiguration();
 IIniFile* getIniFile();
+IColors* getColors();

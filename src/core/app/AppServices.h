@@ -1,14 +1,18 @@
 #pragma once
 
+class IColors;
 class IConfiguration;
 class IIniFile;
 class ILogging;
+class ISettings;
 
 // The long-lived services the application object owns and hands to the user interface.
 struct AppServices {
   IConfiguration* configuration = nullptr;
   ILogging* log = nullptr;
   IIniFile* iniFile = nullptr;
+  ISettings* settings = nullptr;
+  IColors* colors = nullptr;
 };
 
 // The windows of the program: built once the services exist, torn down before them.
