@@ -1,0 +1,1 @@
+#include "documents/reportform/ReportPrintOptions.h"
