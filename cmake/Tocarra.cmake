@@ -21,10 +21,13 @@ function(tocarra_add_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOCARRA_TEST_BIN_DIR})
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}"
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOCARRA_PROGRAM_DIR=${TOCARRA_PROGRAM_DIR};TOCARRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENVIRONMENT}")
+  # The test main sets QT_QPA_PLATFORM, TOCARRA_PROGRAM_DIR and TOCARRA_SOURCE_DIR itself
+  # (a list-valued ENVIRONMENT does not survive gtest_discover_tests' PROPERTIES).
+  set(properties LABELS "${T_LABELS}")
+  if(T_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # tocarra_add_qtest(<name> LABELS <label>... SOURCES <src>... LIBS <lib>...)

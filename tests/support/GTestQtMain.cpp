@@ -3,8 +3,18 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+void setDefault(const char* name, const char* value) {
+  if (qEnvironmentVariableIsEmpty(name)) qputenv(name, value);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  setDefault("QT_QPA_PLATFORM", "offscreen");
+  setDefault("TOCARRA_PROGRAM_DIR", TOCARRA_PROGRAM_DIR_DEFAULT);
+  setDefault("TOCARRA_SOURCE_DIR", TOCARRA_SOURCE_DIR_DEFAULT);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -53,7 +53,7 @@ void App::finish() {
   iniFile_.reset();
   configuration_.reset();
   mutex_.reset();
-  theApp().reset();  // deletes this object; nothing may follow
+  if (theApp().get() == this) theApp().reset();  // deletes this object; nothing may follow
 }
 
 void App::initLogging() {

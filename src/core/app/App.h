@@ -28,7 +28,7 @@ class App final : public IApp {
   // The start-up and, when it succeeds, the whole run. False when the start is refused
   // (another instance runs).
   bool init() override;
-  // The shut-down; deletes the application object itself.
+  // The shut-down; deletes the application object itself when it is the one made by newApp.
   void finish() override;
 
   IConfiguration* getConfiguration() const override { return configuration_.get(); }

@@ -1,0 +1,139 @@
+#include "core/app/App.h"
+
+#include "core/config/IConfiguration.h"
+#include "core/log/Logging.h"
+#include "platform/text/Formats.h"
+
+#include "TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the windows: records what it saw of the services when the application
+// object started and stopped it.
+class RecordingUserInterface : public IUserInterface {
+ public:
+  explicit RecordingUserInterface(QStringList& events) : events_(events) {}
+
+  void startApplication(const AppServices& services) override {
+    events_ << QStringLiteral("startApplication");
+    if (services.configuration && services.iniFile && services.log) events_ << QStringLiteral("services ready");
+    if (services.configuration && QFile::exists(services.configuration->getWorkingDatabase()))
+      events_ << QStringLiteral("database in place");
+    if (platform::formatShortDate(QDate(2017, 12, 18)) == QStringLiteral("2017-12-18"))
+      events_ << QStringLiteral("formats set");
+    iniFile_ = services.iniFile;
+    iniFile_->setString(QStringLiteral("Test"), QStringLiteral("Key"), QStringLiteral("1"));
+  }
+
+  void destroyMainForms() override {
+    if (!iniFile_) return;  // no windows were made
+    // The INI file must still be there while the forms go.
+    events_ << (iniFile_ && iniFile_->getString(QStringLiteral("Test"), QStringLiteral("Key"), {}) == "1"
+                    ? QStringLiteral("destroyMainForms with services")
+                    : QStringLiteral("destroyMainForms"));
+  }
+
+ private:
+  QStringList& events_;
+  IIniFile* iniFile_ = nullptr;
+};
+
+class AppStartup : public ::testing::Test {
+ protected:
+  QString programPath() const { return home.root() + QStringLiteral("/bin/tocarra"); }
+  QString templatePath() const { return home.root() + QStringLiteral("/bin/db/Lumeno.fdb"); }
+  QString workingPath() const { return home.dataFolder() + QStringLiteral("db/Lumeno.fdb"); }
+
+  App& makeApp() {
+    return newApp(2, QStringLiteral("2017.02"), programPath(), std::make_unique<RecordingUserInterface>(events));
+  }
+
+  TempHome home;
+  QStringList events;
+};
+
+TEST_F(AppStartup, ServicesExistBeforeTheWindowsAndOutliveThem) {
+  QDir().mkpath(home.root() + QStringLiteral("/bin/db"));
+  writeFile(templatePath(), "template database");
+
+  App& app = makeApp();
+  EXPECT_TRUE(app.init());
+  app.finish();
+
+  EXPECT_EQ(events, (QStringList{QStringLiteral("startApplication"), QStringLiteral("services ready"),
+                                 QStringLiteral("database in place"), QStringLiteral("formats set"),
+                                 QStringLiteral("destroyMainForms with services")}));
+  EXPECT_EQ(readFile(workingPath()), QByteArray("template database"));
+  EXPECT_EQ(getApp(), nullptr);
+}
+
+TEST_F(AppStartup, AnExistingDatabaseIsNotReplacedAndAMissingTemplateIsSkipped) {
+  QDir().mkpath(home.root() + QStringLiteral("/bin/db"));
+  QDir().mkpath(home.dataFolder() + QStringLiteral("db"));
+  writeFile(workingPath(), "user data");
+  writeFile(templatePath(), "template database");
+  App& first = makeApp();
+  first.init();
+  first.finish();
+  EXPECT_EQ(readFile(workingPath()), QByteArray("user data"));
+
+  QFile::remove(workingPath());
+  QFile::remove(templatePath());
+  App& second = makeApp();
+  second.init();
+  second.finish();
+  EXPECT_FALSE(QFile::exists(workingPath()));
+}
+
+TEST_F(AppStartup, ASecondInstanceIsRefusedUntilTheFirstFinishes) {
+  QStringList secondEvents;
+  // The running instance holds the guard while its windows are up.
+  class NestedStart : public IUserInterface {
+   public:
+    NestedStart(const QString& path, QStringList& events) : path_(path), events_(events) {}
+    void startApplication(const AppServices&) override {
+      App second(2, QStringLiteral("2017.02"), path_, std::make_unique<RecordingUserInterface>(events_));
+      refused = !second.init();
+      second.finish();
+    }
+    void destroyMainForms() override {}
+    bool refused = false;
+
+   private:
+    QString path_;
+    QStringList& events_;
+  };
+  auto nested = std::make_unique<NestedStart>(programPath(), secondEvents);
+  NestedStart* probe = nested.get();
+  App& first = newApp(2, QStringLiteral("2017.02"), programPath(), std::move(nested));
+  EXPECT_TRUE(first.init());
+  EXPECT_TRUE(probe->refused);
+  EXPECT_TRUE(secondEvents.isEmpty());
+  first.finish();
+
+  App& third = makeApp();
+  EXPECT_TRUE(third.init());
+  third.finish();
+}
+
+TEST_F(AppStartup, LogSwitchesComeFromTheDebugSection) {
+  QDir().mkpath(home.dataFolder());
+  writeFile(home.dataFolder() + QStringLiteral("Lumeno.ini"), "[Debug]\r\nErrorLogin=0\r\nDebugLogin=1\r\n");
+  App& app = makeApp();
+  app.init();
+  getLogging().error(QStringLiteral("an error"));
+  getLogging().debug(QStringLiteral("a step"));
+  app.finish();
+  const QByteArray log = readFile(home.dataFolder() + QStringLiteral("logs"));
+  EXPECT_FALSE(log.contains("an error"));
+  EXPECT_TRUE(log.contains("DEBUG: "));
+  initLogging(QString(), 0, 0);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "core/errors/Errors.h"
+#include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
+
+#include "MessageBoxRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Icon = MessageBoxRequest::Icon;
+using Answer = MessageBoxRequest::Answer;
+
+TEST(MessageCatalogue, TextsAndSeverities) {
+  struct Case {
+    int id;
+    MessageType type;
+    const char* detail;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, MessageType::Error, "", "Wystąpił błąd podczas startowania programu. Proszę zainstalować program ponownie."},
+      {13, MessageType::Information, "Jan Kowalski", "Jan Kowalski - nie posiada przypisanego adresu e-mail!"},
+      {19, MessageType::Warning, "", "Archiwizacja automatyczna nie powiodła się. \nWskazany folder nie istnieje."},
+      {33, MessageType::Error, "", "Błąd podczas dearchiwizacji: \nNie udało się wczytać danych."},
+      {54, MessageType::Warning, "K1", "Kopiowanie rekordu K1 nie powiodło się!"},
+      {87, MessageType::Information, "2017-12", "Edycja numeracji dozwolona wyłącznie dla bieżącego miesiąca: 2017-12"},
+      {101, MessageType::Information, "Śruba", "Brak towaru (Śruba) w magazynie."},
+      {102, MessageType::Information, "3,00", "Brak wystarczającej ilości towaru w magazynie !\nStan magazynu: 3,00"},
+      {115, MessageType::Warning, "",
+       "Wybrany rekord jest oznaczony jako ukryty. Aby wczytać go do lumeno, kliknij najpierw przycisk "
+       "\"Pokaż/Ukryj rekord\""},
+      {168, MessageType::Information, "FV 1/2017",
+       "Brak możliwości usunięcia lumeno FV 1/2017, ponieważ jest powiązana z innym dokumentem."},
+      {172, MessageType::Warning, "", "Brak wpisów w ewidencji"},
+      {5, MessageType::Information, "ignored", "Numer NIP jest niepoprawny!"},
+      {40, MessageType::Error, "", "Wystąpił błąd podczas usuwania rekordu."},
+      {500, MessageType::Information, "x", ""},
+      {-1, MessageType::Information, "x", ""},
+  };
+  for (const Case& c : cases) {
+    const Message m = getMessage(c.id, QString::fromUtf8(c.detail));
+    EXPECT_EQ(m.type, c.type) << c.id;
+    EXPECT_EQ(m.text, QString::fromUtf8(c.text)) << c.id;
+  }
+}
+
+TEST(MessageCatalogue, EveryIdInRangeHasAText) {
+  for (int id = 0; id <= 172; ++id) EXPECT_FALSE(getMessage(id).text.isEmpty()) << id;
+}
+
+TEST(MessageCatalogue, AdministratorHintContinuesMessagesNineAndEleven) {
+  EXPECT_EQ(getMessage(9).text, QStringLiteral("Aby zapamiętać hasło,") + administratorHint());
+  EXPECT_TRUE(getMessage(9).text.startsWith(QStringLiteral("Aby zapamiętać hasło, proszę")));
+  EXPECT_TRUE(getMessage(11).text.startsWith(QStringLiteral("Aby usunąć hasło, proszę")));
+}
+
+TEST(MessageCatalogue, MessageZeroFollowsTheStartupErrorState) {
+  struct Case {
+    int level, code;
+    const char* start;
+    const char* end;
+  };
+  const Case cases[] = {
+      {0, 0, "Nie znaleziono serwera bazy danych Firebird.", "przeinstalować program."},
+      {1, 3, "Nie znaleziono serwera bazy danych Firebird.", "program.\nKod błędu: 3"},
+      {2, 0, " proszę uruchomić program jako Administrator", "Uruchom jako Administrator)."},
+      {4, 17, "Błąd podczas przebudowy bazy danych: 17", "danych: 17"},
+      {6, 0, "Błąd podczas wczytywania ustawień.", "ustawień."},
+      {3, 0, "Program nie może nawiązać połączenia z bazą danych.", "Przeinstaluj/Aktualizuj)."},
+      {7, 0, "Program nie może nawiązać połączenia z bazą danych.", "Przeinstaluj/Aktualizuj)."},
+  };
+  for (const Case& c : cases) {
+    resetErrorLevel();
+    raiseErrorLevel(c.level, c.code);
+    const Message m = getMessage(0, QStringLiteral("ignored"));
+    EXPECT_EQ(m.type, MessageType::Error);
+    EXPECT_TRUE(m.text.startsWith(QString::fromUtf8(c.start))) << c.level << m.text.toStdString();
+    EXPECT_TRUE(m.text.endsWith(QString::fromUtf8(c.end))) << c.level << m.text.toStdString();
+  }
+  resetErrorLevel();
+}
+
+TEST(MessageBoxes, CaptionAndIconFollowTheSeverity) {
+  MessageBoxRecorder boxes;
+  showMessageById(39);
+  showMessageById(19);
+  showMessageById(24);
+  showMessageById(40);
+  ASSERT_EQ(boxes.boxes().size(), 4u);
+  EXPECT_EQ(boxes.boxes()[0].caption, QStringLiteral("Informacja"));
+  EXPECT_EQ(boxes.boxes()[0].icon, Icon::Information);
+  EXPECT_EQ(boxes.boxes()[1].caption, QStringLiteral("Uwaga!"));
+  EXPECT_EQ(boxes.boxes()[1].icon, Icon::Warning);
+  EXPECT_EQ(boxes.boxes()[2].caption, QStringLiteral("Błąd aplikacji!"));
+  EXPECT_EQ(boxes.boxes()[2].icon, Icon::Error);
+  EXPECT_EQ(boxes.boxes()[3].buttons, MessageBoxRequest::Buttons::Ok);
+}
+
+TEST(Questions, CatalogueQuestionsAskYesNoWithTheirDefaults) {
+  MessageBoxRecorder yes(Answer::Yes);
+  EXPECT_TRUE(askQuestionById(1));
+  EXPECT_TRUE(askQuestionById(2));
+  EXPECT_TRUE(askQuestionById(6));
+  ASSERT_EQ(yes.boxes().size(), 3u);
+  EXPECT_EQ(yes.boxes()[0].icon, Icon::Warning);
+  EXPECT_EQ(yes.boxes()[0].defaultButton, Answer::Yes);
+  EXPECT_EQ(yes.boxes()[1].icon, Icon::Warning);
+  EXPECT_EQ(yes.boxes()[1].defaultButton, Answer::No);
+  EXPECT_EQ(yes.boxes()[1].caption, QStringLiteral("UWAGA! TA OPERACJA WYCZYŚCI WSZYSTKIE DANE Z PROGRAMU!"));
+  EXPECT_EQ(yes.boxes()[2].text, QStringLiteral("Czy na pewno usunąć wybrany rekord?"));
+  EXPECT_EQ(yes.boxes()[2].buttons, MessageBoxRequest::Buttons::YesNo);
+
+  EXPECT_FALSE(askQuestionById(14));
+  EXPECT_FALSE(askQuestionById(-1));
+  EXPECT_EQ(yes.boxes().size(), 3u);
+}
+
+TEST(Questions, ANoAnswerGivesFalse) {
+  MessageBoxRecorder no(Answer::No);
+  EXPECT_FALSE(askQuestionById(4));
+  EXPECT_FALSE(askConfirmation(1, 2));
+}
+
+TEST(Questions, ConfirmationUsesThePolishPluralForms) {
+  struct Case {
+    int kind;
+    unsigned count;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 1, "Czy wydrukować wybraną pozycję?"},
+      {2, 2, "Czy zapisać 2 wybrane pozycje?"},
+      {3, 4, "Czy wysłać 4 wybrane pozycje?"},
+      {5, 5, "Czy na pewno usunąć 5 wybranych pozycji?"},
+      {1, 21, "Czy wydrukować 21 wybranych pozycji?"},
+      {1, 22, "Czy wydrukować 22 wybranych pozycji?"},
+      {1, 24, "Czy wydrukować 24 wybranych pozycji?"},
+      {1, 25, "Czy wydrukować 25 wybranych pozycji?"},
+  };
+  for (const Case& c : cases) {
+    MessageBoxRecorder boxes(Answer::Yes);
+    EXPECT_TRUE(askConfirmation(c.kind, c.count));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(c.text));
+  }
+}
+
+TEST(Questions, ConfirmationCaptionsAndEdgeCases) {
+  MessageBoxRecorder boxes(Answer::Yes);
+  askConfirmation(5, 4);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].caption, QStringLiteral("Uwaga"));
+  EXPECT_EQ(boxes.boxes()[0].icon, Icon::Warning);
+  EXPECT_EQ(boxes.boxes()[0].defaultButton, Answer::No);
+  boxes.clear();
+
+  askConfirmation(1, 3);
+  EXPECT_EQ(boxes.boxes()[0].caption, QStringLiteral("Potwierdzenie"));
+  EXPECT_EQ(boxes.boxes()[0].icon, Icon::Question);
+  EXPECT_EQ(boxes.boxes()[0].defaultButton, Answer::Yes);
+  boxes.clear();
+
+  EXPECT_FALSE(askConfirmation(2, 0));
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Nie wybrano żadnej pozycji!"));
+  EXPECT_EQ(boxes.boxes()[0].buttons, MessageBoxRequest::Buttons::Ok);
+  boxes.clear();
+
+  EXPECT_FALSE(askConfirmation(4, 3));
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
+}  // namespace
