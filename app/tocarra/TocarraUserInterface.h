@@ -5,6 +5,7 @@
 #include <memory>
 
 class TFormMain;
+class TFormReports;
 
 // The windows of the program: the main window now; the data module and the report form
 // join it at their places in the start-up order.
@@ -18,4 +19,5 @@ class TocarraUserInterface : public IUserInterface {
 
  private:
   std::unique_ptr<TFormMain> mainForm_;
+  std::unique_ptr<TFormReports> reportForm_;
 };
