@@ -46,9 +46,17 @@ QVariant ReportContext::field(const QString& dataset, const QString& field) cons
   return adapter->value(field);
 }
 
+void ReportContext::setIterating(ReportDataAdapter* adapter, bool iterating) {
+  if (iterating) iterating_.push_back(adapter);
+  else iterating_.removeAll(adapter);
+}
+
 QVariant ReportContext::aggregate(const QString& function, const QString& dataset, const QString& field) const {
   auto* adapter = this->dataset(dataset);
   if (!adapter) throw ReportError(QStringLiteral("Nieznany zbiór danych \"%1\"").arg(dataset));
+  if (iterating_.contains(adapter))
+    throw ReportError(QStringLiteral("Funkcja %1 nie może czytać zbioru \"%2\" w jego własnym wierszu danych")
+                          .arg(function, dataset));
   double sum = 0;
   qlonglong count = 0;
   for (bool more = adapter->first(); more; more = adapter->next()) {

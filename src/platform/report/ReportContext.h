@@ -29,6 +29,8 @@ class ReportContext final : public IExpressionContext {
     totalPages_ = totalPages;
   }
   void setLine(int line) { line_ = line; }
+  // A dataset whose rows a master band is walking: sums over it would move its cursor.
+  void setIterating(ReportDataAdapter* adapter, bool iterating);
 
   QVariant variable(const QString& name) const override;
   QVariant field(const QString& dataset, const QString& field) const override;
@@ -40,6 +42,7 @@ class ReportContext final : public IExpressionContext {
   int page_ = 1;
   int totalPages_ = 1;
   int line_ = 0;
+  QList<ReportDataAdapter*> iterating_;
 };
 
 }  // namespace platform

@@ -51,6 +51,21 @@ QImage loadPicture(const QVariant& value) {
   return image;
 }
 
+// Marks a dataset as walked by a master band for the guard's lifetime.
+class IterationGuard {
+ public:
+  IterationGuard(ReportContext& context, ReportDataAdapter* adapter) : context_(context), adapter_(adapter) {
+    context_.setIterating(adapter_, true);
+  }
+  ~IterationGuard() { context_.setIterating(adapter_, false); }
+  IterationGuard(const IterationGuard&) = delete;
+  IterationGuard& operator=(const IterationGuard&) = delete;
+
+ private:
+  ReportContext& context_;
+  ReportDataAdapter* adapter_;
+};
+
 class Layouter {
  public:
   Layouter(const ReportTemplate& report, ReportContext& context, int totalPages)
@@ -70,9 +85,7 @@ class Layouter {
     pageSize_ = size;
     marginLeft_ = toNumber(report_.page.marginLeft.evaluate(context_));
     marginTop_ = toNumber(report_.page.marginTop.evaluate(context_));
-    const double marginRight = toNumber(report_.page.marginRight.evaluate(context_));
     const double marginBottom = toNumber(report_.page.marginBottom.evaluate(context_));
-    contentWidth_ = size.width() - marginLeft_ - marginRight;
     pageBottom_ = size.height() - marginBottom;
     background_ = report_.page.background.isEmpty() ? QImage() : loadPicture(report_.page.background.evaluate(context_));
     result_.title = report_.title;
@@ -255,7 +268,6 @@ class Layouter {
     for (const auto& band : report_.pageHeaders) put(band);
     bodyStart_ = y_;
     if (activeHeader_ && activeHeader_->repeat) put(*activeHeader_);
-    rowsOnPage_ = 0;
   }
 
   void finishPage() {
@@ -328,6 +340,7 @@ class Layouter {
     }
     activeHeader_ = header;
     if (data) {
+      const IterationGuard walking(context_, adapter);
       do {
         context_.setLine(++line);
         placeBand(*data);
@@ -351,14 +364,12 @@ class Layouter {
   QImage background_;
   double marginLeft_ = 0;
   double marginTop_ = 0;
-  double contentWidth_ = 0;
   double pageBottom_ = 0;
   double bottom_ = 0;
   double bodyStart_ = 0;
   double y_ = 0;
   int pageNumber_ = 0;
   int bandIndex_ = 0;
-  int rowsOnPage_ = 0;
 };
 
 bool templateReads(const ReportTemplate& report, const QString& variable) {

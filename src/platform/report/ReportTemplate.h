@@ -85,7 +85,6 @@ struct ReportBand {
   Expression visibleIf;
   bool repeat = false;      // a header printed again on every page its data continues on
   bool fitContent = false;  // the height follows the visible objects, also downwards
-  bool keepTogether = true;
   std::deque<ReportObject> objects;
 };
 

@@ -201,7 +201,6 @@ class Reader {
     band.visibleIf = expression(a, QStringLiteral("visible"));
     band.repeat = flag(a, QStringLiteral("repeat"), false);
     band.fitContent = flag(a, QStringLiteral("fit-content"), false);
-    band.keepTogether = flag(a, QStringLiteral("keep-together"), true);
     while (xml_.readNextStartElement()) readObject(band);
     return band;
   }

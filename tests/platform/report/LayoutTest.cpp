@@ -273,4 +273,23 @@ TEST(ReportTemplate, UnknownNamesFailWhenTheReportIsPrepared) {
   EXPECT_THROW(missingVariable->prepare(), ReportError);
 }
 
+TEST(ReportTemplate, ASumOverTheRowsBeingPrintedIsRefusedNotLooped) {
+  MemoryDataset rows({"K"});
+  rows.addRow({1.0});
+  rows.addRow({2.0});
+  ReportDataAdapter adapter(QStringLiteral("d"));
+  adapter.bind(&rows);
+  auto report = reportFromXml(QStringLiteral(
+      "<report name=\"T\"><master dataset=\"d\"><data height=\"5\"><text x=\"0\" y=\"0\" width=\"20\" height=\"5\">"
+      "[sum(d.K)]</text></data><footer height=\"5\"><text x=\"0\" y=\"0\" width=\"20\" height=\"5\">[sum(d.K)]</text>"
+      "</footer></master></report>"));
+  report->addDataset(&adapter);
+  EXPECT_THROW(report->prepare(), ReportError);
+  auto footerOnly = reportFromXml(QStringLiteral(
+      "<report name=\"T\"><master dataset=\"d\"><data height=\"5\"/><footer height=\"5\">"
+      "<text x=\"0\" y=\"0\" width=\"20\" height=\"5\">[sum(d.K)]</text></footer></master></report>"));
+  footerOnly->addDataset(&adapter);
+  EXPECT_EQ(textItems(footerOnly->prepare().pages.at(0), QStringLiteral("3")).size(), 1u);
+}
+
 }  // namespace

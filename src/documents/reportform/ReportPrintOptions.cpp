@@ -1,1 +1,0 @@
-#include "documents/reportform/ReportPrintOptions.h"
