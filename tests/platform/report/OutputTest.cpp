@@ -98,6 +98,47 @@ TEST_F(OutputTest, HtmlEscapesTheTexts) {
   EXPECT_TRUE(html.contains(QStringLiteral("<title>Próbny wydruk</title>")));
 }
 
+TEST(Pictures, ComeFromBlobsInBmpOrJpegFromFilePathsAndFromTheSheetBackground) {
+  QTemporaryDir dir;
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  const QString file = dir.filePath(QStringLiteral("bg_S1.bmp"));
+  ASSERT_TRUE(image.save(file, "BMP"));
+
+  platform::MemoryDataset rows({"LOGO"});
+  rows.addRow({bmp});
+  rows.addRow({jpegLogo()});
+  rows.addRow({QByteArray("not a picture")});
+  platform::ReportDataAdapter adapter(QStringLiteral("obrazy"));
+  adapter.bind(&rows);
+  auto report = reportFromXml(QStringLiteral(R"X(<report name="T"><page background="sTlo"/>
+    <variables><variable name="sTlo" type="text"/><variable name="sPlik" type="text"/></variables>
+    <title height="25"><picture x="0" y="0" width="30" height="20" source="sPlik"/>
+      <picture x="40" y="0" width="30" height="20" source="':/brak.png'"/></title>
+    <master dataset="obrazy"><data height="22"><picture x="0" y="0" width="30" height="20" source="obrazy.LOGO"/></data></master>
+  </report>)X"));
+  report->addDataset(&adapter);
+  report->setVariable(QStringLiteral("sPlik"), file);
+  report->setVariable(QStringLiteral("sTlo"), file);
+  const auto& page = report->prepare().pages.at(0);
+  std::vector<QImage> pictures;
+  for (const auto& item : page.items)
+    if (item.kind == platform::PreparedItem::Kind::Picture) pictures.push_back(item.image);
+  // The file, the BMP and the JPEG rows; a missing resource and bad bytes draw nothing.
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_EQ(pictures[0].size(), QSize(40, 20));
+  EXPECT_EQ(pictures[1].pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(pictures[2].size(), QSize(60, 30));
+  EXPECT_FALSE(page.background.isNull());
+
+  report->setVariable(QStringLiteral("sTlo"), QString());
+  EXPECT_TRUE(report->prepare().pages.at(0).background.isNull());
+}
+
 TEST(PrinterSetup, TakesThePrinterNameAndCopies) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
