@@ -252,7 +252,17 @@ class Parser {
 
 QVariant evaluateNode(const ExpressionNode& node, const IExpressionContext& context, const QString& text);
 
-int compareValues(const QVariant& a, const QVariant& b) {
+// A missing value (an empty field) compares as the empty value of the other side's type,
+// so "pozycje.RABATPR = 0" holds for a discount that is not set.
+QVariant emptyLike(const QVariant& other) {
+  if (isNumeric(other)) return 0.0;
+  if (isDate(other)) return QDate();
+  return QString();
+}
+
+int compareValues(const QVariant& left, const QVariant& right) {
+  const QVariant a = left.isValid() ? left : emptyLike(right);
+  const QVariant b = right.isValid() ? right : emptyLike(left);
   if (isNumeric(a) && isNumeric(b)) {
     const double x = toNumber(a), y = toNumber(b);
     return x < y ? -1 : (x > y ? 1 : 0);

@@ -74,7 +74,7 @@ TEST_F(ExpressionTest, ComparesAndCombinesConditions) {
       {"sBrutto <= 1234.5", true},    {"sNumer = 'nr 12/2017'", true},     {"'a' < 'b'", true},
       {"bLogo and iCzcionka > 8", true}, {"not bLogo or empty(sPusty)", true}, {"not (bLogo and false)", true},
       {"pozycje.BRUTTO >= 10", true}, {"sPusty", false},                   {"dData < dData + 1", true},
-      {"TRUE AND NOT False", true},
+      {"TRUE AND NOT False", true},   {"pozycje.BRAK = 0", true},          {"pozycje.BRAK = ''", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::isTrue(Expression(QString::fromUtf8(c.expression)).evaluate(context)), c.expected) << c.expression;
