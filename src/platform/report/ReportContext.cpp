@@ -8,7 +8,9 @@ void ReportContext::setVariable(const QString& name, const QVariant& value) {
   QVariant stored = value;
   if (value.typeId() == QMetaType::QString) {
     const QString text = value.toString();
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) stored = text.mid(1, text.size() - 2);
+    // Only a literal whose inside holds no plain double quote, as quoteText makes it.
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"') && !text.mid(1, text.size() - 2).contains(u'"'))
+      stored = text.mid(1, text.size() - 2);
   }
   variables_[name.toLower()] = {name, stored};
 }

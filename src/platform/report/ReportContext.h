@@ -14,8 +14,8 @@ namespace platform {
 class ReportContext final : public IExpressionContext {
  public:
   // Texts handed over in the quoted form of a string literal ("..." with the quotes
-  // inside made typographic) are stored without the enclosing quotes; the text is kept
-  // as it is and never read as an expression.
+  // inside made typographic) are stored without the enclosing quotes; any other text is
+  // kept as it is. No text is ever read as an expression.
   void setVariable(const QString& name, const QVariant& value);
   bool hasVariable(const QString& name) const;
   QStringList variableNames() const;

@@ -89,6 +89,9 @@ TEST_F(ExpressionTest, VariableTextsArePrintedAsTheyAreNeverEvaluated) {
   // A text with a line break comes without quotes and is kept whole.
   context.setVariable(QStringLiteral("sBlok"), QStringLiteral("ul. Długa 1\r\n00-001 Warszawa"));
   EXPECT_EQ(text(QStringLiteral("sBlok")), QStringLiteral("ul. Długa 1\r\n00-001 Warszawa"));
+  // A text that is not a literal keeps all its quotes.
+  context.setVariable(QStringLiteral("sCytat"), QStringLiteral("\"Zgoda\" i \"Pokój\""));
+  EXPECT_EQ(text(QStringLiteral("sCytat")), QStringLiteral("\"Zgoda\" i \"Pokój\""));
   // Names of variables ignore letter case.
   EXPECT_EQ(text(QStringLiteral("SNUMER")), QStringLiteral("nr 12/2017"));
 }
