@@ -1,0 +1,67 @@
+#include "core/validators/Validators.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IdCase {
+  const char* text;
+  bool valid;
+};
+
+void PrintTo(const IdCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class Nip : public ::testing::TestWithParam<IdCase> {};
+TEST_P(Nip, ChecksDigitsAndChecksum) { EXPECT_EQ(isValidNip(QString::fromUtf8(GetParam().text)), GetParam().valid); }
+INSTANTIATE_TEST_SUITE_P(Cases, Nip, ::testing::Values(
+    IdCase{"5260001246", true}, IdCase{"526-000-12-46", true}, IdCase{"PL5260001246", true},
+    IdCase{"PL 526-000-12-46", true}, IdCase{" 526 000 12 46 ", true},
+    IdCase{"5260001245", false}, IdCase{"DE5260001246", false}, IdCase{"pl5260001246", false},
+    IdCase{"526000124", false}, IdCase{"52600012461", false}, IdCase{"", false}, IdCase{"   ", false},
+    // The weighted sum of 123456789 leaves 10: no tenth digit can match.
+    IdCase{"1234567890", false}, IdCase{"1234567891", false}, IdCase{"1234567899", false},
+    IdCase{"0000000000", true}));
+
+class Pesel : public ::testing::TestWithParam<IdCase> {};
+TEST_P(Pesel, ChecksLengthDigitsAndChecksum) {
+  EXPECT_EQ(isValidPesel(QString::fromUtf8(GetParam().text)), GetParam().valid);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Pesel, ::testing::Values(
+    IdCase{"44051401359", true}, IdCase{" 44051401359 ", true}, IdCase{"00000000000", true},
+    IdCase{"44051401358", false}, IdCase{"4405140135", false}, IdCase{"440514013590", false},
+    IdCase{"4405140135a", false}, IdCase{"4405 401359", false}, IdCase{"", false}));
+
+class Email : public ::testing::TestWithParam<IdCase> {};
+TEST_P(Email, NeedsAtAndALaterDot) { EXPECT_EQ(isValidEmail(QString::fromUtf8(GetParam().text)), GetParam().valid); }
+INSTANTIATE_TEST_SUITE_P(Cases, Email, ::testing::Values(
+    IdCase{"", true}, IdCase{"  ", true}, IdCase{"jan@firma.pl", true}, IdCase{"@firma.pl", true},
+    IdCase{"jan@.pl", true}, IdCase{"jan.kowalski@firma", false}, IdCase{"jan@firma", false},
+    IdCase{"jan@firma.", false}, IdCase{"firma.pl", false}, IdCase{"a@b@c.pl", true}));
+
+struct SmtpCase {
+  const char* email;
+  const char* host;  // nullptr: nothing changes
+};
+
+class SmtpSuggestion : public ::testing::TestWithParam<SmtpCase> {};
+TEST_P(SmtpSuggestion, FillsHostAndPortForKnownDomains) {
+  QString host = QStringLiteral("old.host");
+  QString port = QStringLiteral("25");
+  detectSmtpServer(QString::fromUtf8(GetParam().email), host, port);
+  if (GetParam().host == nullptr) {
+    EXPECT_EQ(host, QStringLiteral("old.host"));
+    EXPECT_EQ(port, QStringLiteral("25"));
+  } else {
+    EXPECT_EQ(host, QString::fromUtf8(GetParam().host));
+    EXPECT_EQ(port, QStringLiteral("465"));
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SmtpSuggestion, ::testing::Values(
+    SmtpCase{"jan@gmail.com", "smtp.gmail.com"}, SmtpCase{"jan@onet.pl", "smtp.poczta.onet.pl"},
+    SmtpCase{"jan@op.pl", "smtp.poczta.onet.pl"}, SmtpCase{"jan@buziaczek.pl", "smtp.poczta.onet.pl"},
+    SmtpCase{"jan@wp.pl", "smtp.wp.pl"}, SmtpCase{"jan@interia.pl", "poczta.interia.pl"},
+    SmtpCase{"jan@poczta.fm", "poczta.interia.pl"}, SmtpCase{"jan@GMAIL.COM", nullptr},
+    SmtpCase{"jan@firma.pl", nullptr}, SmtpCase{"jan@gmail", nullptr}, SmtpCase{"", nullptr},
+    SmtpCase{"jan@sub.gmail.com", nullptr}));
+
+}  // namespace
