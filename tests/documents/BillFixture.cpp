@@ -1,5 +1,6 @@
 #include "BillFixture.h"
 
+#include "core/convert/Converter.h"
 #include "documents/reportform/TFormReports.h"
 
 #include <QBuffer>
@@ -65,8 +66,10 @@ void BillFixture::bind(TFormReports& form) {
 
 void BillFixture::setVariables(platform::Report& report) const {
   // Texts in the quoted literal form the printouts hand over.
-  const auto text = [&](const char* name, const QString& value) { report.setVariable(QLatin1String(name), u'"' + value + u'"'); };
-  const auto block = [&](const char* name, const QString& value) { report.setVariable(QLatin1String(name), value); };
+  const auto text = [&](const char* name, const QString& value) {
+    report.setVariable(QLatin1String(name), quoteText(value));
+  };
+  const auto block = text;
   report.setVariable(QStringLiteral("bNapisFaktura"), true);
   report.setVariable(QStringLiteral("bLogo"), true);
   report.setVariable(QStringLiteral("bProforma"), false);
@@ -86,7 +89,7 @@ void BillFixture::setVariables(platform::Report& report) const {
   text("sSlownie", QStringLiteral("siedemset sześćdziesiąt złotych 89/100"));
   text("sBoldNaglSprzedawca", QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
   block("sNaglSprzedawca", QStringLiteral("ul. Źródlana 7/3\r\n30-001 Kraków\r\nNIP: 677-000-12-34\r\ntel. 12 345 67 89"));
-  text("sBoldNaglKontrahent", QStringLiteral("Łódzka Spółdzielnia „Zgoda”"));
+  text("sBoldNaglKontrahent", QStringLiteral("Łódzka Spółdzielnia \"Zgoda\""));
   block("sNaglKontrahent", QStringLiteral("ul. Piotrkowska 100\r\n90-006 Łódź\r\nNIP: 725-000-98-76"));
   report.setVariable(QStringLiteral("bOdbiorca"), false);
   report.setVariable(QStringLiteral("bPozostalo"), false);

@@ -141,7 +141,8 @@ TEST_F(ReportFormTest, CommonVariablesComeFromThePrintOptions) {
   EXPECT_EQ(report->variable(QStringLiteral("Program")).toString(), options.programLine);
   EXPECT_EQ(report->variable(QStringLiteral("iCzcionka")).toInt(), 11);
   EXPECT_DOUBLE_EQ(report->variable(QStringLiteral("Margin")).toDouble(), 25.0);
-  EXPECT_EQ(report->variable(QStringLiteral("Stopka")).toString(), options.footer);
+  // The quoted form's visible result: typographic quotes, never evaluated.
+  EXPECT_EQ(report->variable(QStringLiteral("Stopka")).toString(), QStringLiteral("Dziękujemy za „zakupy”"));
   EXPECT_TRUE(report->variable(QStringLiteral("bStylNaglowka")).toBool());
 }
 

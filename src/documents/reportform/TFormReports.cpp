@@ -1,6 +1,7 @@
 #include "documents/reportform/TFormReports.h"
 
 #include "core/config/IConfiguration.h"
+#include "core/convert/Converter.h"
 #include "core/log/Logging.h"
 #include "documents/reportform/ReportKinds.h"
 #include "platform/report/ReportError.h"
@@ -90,10 +91,11 @@ void TFormReports::setCommonVariables(platform::Report* report) {
   pdfWritten_ = false;
   if (!report) return;
   const ReportPrintOptions& o = options();
-  report->setVariable(QStringLiteral("Program"), o.getProgramLine());
+  // Texts go over in the quoted literal form, as every printout hands them to the templates.
+  report->setVariable(QStringLiteral("Program"), quoteText(o.getProgramLine()));
   report->setVariable(QStringLiteral("iCzcionka"), o.getFontSize());
   report->setVariable(QStringLiteral("Margin"), static_cast<double>(o.getPaperMargin()));
-  report->setVariable(QStringLiteral("Stopka"), o.getFooter());
+  report->setVariable(QStringLiteral("Stopka"), quoteText(o.getFooter()));
   report->setVariable(QStringLiteral("bStylNaglowka"), o.getHeaderStyle());
   if (auto* bar = report->findObject(QStringLiteral("grbSprzedawca"))) bar->setVisible(o.getGradient());
   if (auto* line = report->findObject(QStringLiteral("LiniaSprzedawca"))) line->setVisible(!o.getGradient());
