@@ -3,6 +3,7 @@
 #include "core/config/IConfiguration.h"
 #include "core/forms/TFormSplashScreen.h"
 #include "core/print/PrintSettings.h"
+#include "documents/reportform/TFormReports.h"
 #include "mainwindow/TFormMain.h"
 
 #include <QApplication>
@@ -30,7 +31,10 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
   splash->stepProgress();  // the data module has connected
 
-  splash->stepProgress();  // the report form is ready
+  // The report form, after the data module.
+  reportForm_ = std::make_unique<TFormReports>();
+  reportForm_->init(nullptr, services.configuration);
+  splash->stepProgress();
 
   mainForm_->initializeProgram();
   splash->stepProgress();
@@ -47,6 +51,7 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 }
 
 void TocarraUserInterface::destroyMainForms() {
+  reportForm_.reset();
   mainForm_.reset();
   setPrintSettings(nullptr);
   printSettings_.reset();

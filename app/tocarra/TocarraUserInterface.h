@@ -6,6 +6,7 @@
 
 class LumenoPrintSettings;
 class TFormMain;
+class TFormReports;
 
 // The windows of the program: the main window now; the data module and the report form
 // join it at their places in the start-up order.
@@ -20,4 +21,5 @@ class TocarraUserInterface : public IUserInterface {
  private:
   std::unique_ptr<LumenoPrintSettings> printSettings_;
   std::unique_ptr<TFormMain> mainForm_;
+  std::unique_ptr<TFormReports> reportForm_;
 };

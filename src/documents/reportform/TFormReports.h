@@ -1,0 +1,97 @@
+#pragma once
+
+#include "documents/reportform/ReportPrintOptions.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportDataset.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class IConfiguration;
+
+// Output modes of a report run.
+enum ReportMode { rmPreview = 0, rmPrint = 1, rmPdf = 2, rmPdfForMail = 3, rmSetUpOnly = 7 };
+
+// Success flag and the path of the PDF file (empty unless a PDF was asked for).
+using ReportResult = std::pair<bool, QString>;
+
+// The holder of every report template of the program, of the datasets the templates read
+// and of the PDF output. Printouts ask it for the template of their kind, fill its
+// variables and run it in an output mode: preview, print, PDF file or PDF for e-mail.
+class TFormReports {
+ public:
+  // A dataset as templates know it: the adapter's name in the form, the name templates
+  // use, the data module's dataset behind it (empty: bound at run time) and the fields.
+  struct AdapterSpec {
+    QString component;
+    QString templateName;
+    QString dataModuleDataset;
+    QStringList fields;
+  };
+  static const std::vector<AdapterSpec>& adapterSpecs();
+
+  TFormReports();
+  ~TFormReports();
+  TFormReports(const TFormReports&) = delete;
+  TFormReports& operator=(const TFormReports&) = delete;
+
+  // Stores the print options (not owned; null: the values of a fresh holder) and the
+  // configuration (not owned).
+  void init(const ReportPrintOptions* printOptions, IConfiguration* configuration);
+
+  // The template of a report kind, or null for kind 8, a kind outside 0..32 and a kind
+  // whose template is not written yet.
+  platform::Report* getReport(int kind);
+
+  // Runs a report in an output mode; see ReportMode. Any other mode sets up only.
+  ReportResult run(int mode, platform::Report* report, const QString& baseFileName);
+
+  // Makes the report the current one and sets the variables and objects every template
+  // shares: Program, iCzcionka, Margin, Stopka, bStylNaglowka and the grey bar.
+  void setCommonVariables(platform::Report* report);
+
+  // Binds the goods release's item rows to "PozycjeWydanie"; null keeps the binding.
+  void setReleaseItemsDataSet(platform::IReportDataset* dataset);
+
+  // Binds every adapter over a dataset of the data module (by the data module's name).
+  void bindDataModuleDataset(const QString& dataModuleDataset, platform::IReportDataset* dataset);
+  // An adapter by its name in the form ("pozycje", "dokumentyZaliczka", ...).
+  platform::ReportDataAdapter* adapter(const QString& component) const;
+
+  // The PDF engine finished a document.
+  void gtPDFEngine1AfterEndDoc() { pdfWritten_ = true; }
+  // A PDF export chosen in the preview: written by the PDF engine from the current report.
+  void frxPDFExport1BeginExport();
+
+  platform::Report* currentReport() const { return currentReport_; }
+  bool isPdfWritten() const { return pdfWritten_; }
+
+ private:
+  const ReportPrintOptions& options() const;
+  // Writes the report through the PDF engine under its file name (asking for the file
+  // first when the save dialog is on).
+  void exportPdf(platform::Report* report, bool prepare);
+  QString askPdfFile() const;
+  bool preview(platform::Report* report, const QString& baseFileName);
+
+  const ReportPrintOptions* printOptions_ = nullptr;
+  DefaultReportPrintOptions freshOptions_;
+  IConfiguration* configuration_ = nullptr;
+  std::map<QString, std::unique_ptr<platform::ReportDataAdapter>> adapters_;
+  std::map<int, std::unique_ptr<platform::Report>> reports_;
+  platform::Report* currentReport_ = nullptr;
+  bool pdfWritten_ = false;
+  QString pdfFileName_;  // the PDF engine's file name, without ".pdf"
+  bool saveDialog_ = false;
+};
+
+// The one report form of the run (null before it is created and after it is deleted).
+extern TFormReports* FormReports;
+
+// getReport and run on the one report form; null and (false, empty path) without it.
+platform::Report* getReport(int kind);
+ReportResult runReport(int mode, platform::Report* report, const QString& baseFileName);

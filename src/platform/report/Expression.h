@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+// The small expression language of the templates: literals, variables, dataset fields,
+// arithmetic, comparisons, boolean logic, string concatenation and a fixed set of
+// formatting functions. It reads typed values and computes; it never runs anything else,
+// and values (also texts coming from the user) are data, never parsed as expressions.
+namespace platform {
+
+// What an expression can read.
+class IExpressionContext {
+ public:
+  virtual ~IExpressionContext() = default;
+  // A variable's value; throws ReportError when there is no such variable.
+  virtual QVariant variable(const QString& name) const = 0;
+  // A field of a dataset's current row; throws ReportError when there is no such dataset.
+  virtual QVariant field(const QString& dataset, const QString& field) const = 0;
+  // sum(dataset.field) and count(dataset) over all rows of a dataset.
+  virtual QVariant aggregate(const QString& function, const QString& dataset, const QString& field) const = 0;
+};
+
+struct ExpressionNode;
+
+class Expression {
+ public:
+  Expression();
+  // Parses an expression; throws ReportError with the position for a malformed text.
+  explicit Expression(const QString& text);
+  ~Expression();
+  Expression(Expression&&) noexcept;
+  Expression& operator=(Expression&&) noexcept;
+  Expression(const Expression&);
+  Expression& operator=(const Expression&);
+
+  bool isEmpty() const { return root_ == nullptr; }
+  const QString& text() const { return text_; }
+  QVariant evaluate(const IExpressionContext& context) const;
+  // True when the expression reads the named variable (used to find page totals).
+  bool reads(const QString& variable) const;
+
+ private:
+  QString text_;
+  std::shared_ptr<const ExpressionNode> root_;
+};
+
+// A text with expressions in square brackets: "Strona [Page] z [TotalPages]".
+// "[[" writes a literal '['.
+class TextTemplate {
+ public:
+  TextTemplate() = default;
+  explicit TextTemplate(const QString& text);
+  QString evaluate(const IExpressionContext& context) const;
+  bool reads(const QString& variable) const;
+  bool isConstant() const;
+
+ private:
+  struct Segment {
+    QString literal;
+    Expression expression;
+  };
+  std::vector<Segment> segments_;
+};
+
+// Values as they appear on paper: texts as they are, numbers in the shortest form with a
+// decimal comma, dates as the short date, booleans as "1"/"0" and nothing as "".
+QString displayText(const QVariant& value);
+// Truth of a value: booleans as they are, numbers not 0, texts not empty.
+bool isTrue(const QVariant& value);
+double toNumber(const QVariant& value);
+
+}  // namespace platform

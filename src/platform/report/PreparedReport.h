@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
+
+#include <vector>
+
+// A report laid out into pages: every object at its place on its sheet, texts already
+// broken into lines. Painting, printing, PDF and the exports all read this.
+namespace platform {
+
+struct PreparedItem {
+  enum class Kind { Text, Picture, Line, Rect };
+  Kind kind = Kind::Text;
+  QRectF rect;  // millimetres on the sheet
+  int band = 0;  // which band of the page it came from (rows of the CSV and HTML exports)
+
+  // Text
+  QStringList lines;
+  QFont font;  // point size as printed
+  double lineHeight = 0;  // mm
+  double ascent = 0;      // mm
+  double padding = 0;     // mm
+  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+  QColor color = Qt::black;
+
+  // Text and rectangle
+  int frame = 0;
+  double frameWidth = 0.5;  // pt
+  QColor frameColor = Qt::black;
+  QColor fill;
+
+  // Picture
+  QImage image;
+  bool keepAspect = true;
+  Qt::Alignment pictureAlign = Qt::AlignLeft | Qt::AlignTop;
+
+  // Line
+  QLineF line;  // mm
+  double lineWidth = 0.5;  // pt
+
+  QString text() const { return lines.join(u'\n'); }
+};
+
+struct PreparedPage {
+  QSizeF size;  // mm
+  QImage background;
+  std::vector<PreparedItem> items;
+};
+
+struct PreparedReport {
+  QString title;
+  std::vector<PreparedPage> pages;
+  int pageCount() const { return static_cast<int>(pages.size()); }
+};
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/report/ReportPainter.h"
+
+#include "platform/report/ReportTemplate.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+QRectF toDevice(const QRectF& rect, double s) {
+  return QRectF(rect.x() * s, rect.y() * s, rect.width() * s, rect.height() * s);
+}
+
+QPen pen(const QColor& color, double points, double s) {
+  QPen result(color);
+  result.setWidthF(std::max(0.1, points * kMmPerPoint * s));
+  result.setCapStyle(Qt::FlatCap);
+  return result;
+}
+
+void paintFrame(QPainter& painter, const PreparedItem& item, double s) {
+  const QRectF r = toDevice(item.rect, s);
+  if (item.fill.isValid()) painter.fillRect(r, item.fill);
+  if (!item.frame) return;
+  painter.setPen(pen(item.frameColor, item.frameWidth, s));
+  if (item.frame & FrameLeft) painter.drawLine(r.topLeft(), r.bottomLeft());
+  if (item.frame & FrameTop) painter.drawLine(r.topLeft(), r.topRight());
+  if (item.frame & FrameRight) painter.drawLine(r.topRight(), r.bottomRight());
+  if (item.frame & FrameBottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+void paintText(QPainter& painter, const PreparedItem& item, double s) {
+  if (item.lines.isEmpty()) return;
+  QFont font = item.font;
+  const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+  font.setPointSizeF(item.font.pointSizeF() * s * 25.4 / dpi);
+  painter.setFont(font);
+  painter.setPen(item.color);
+  const QFontMetricsF metrics(font, painter.device());
+
+  const double padding = item.padding * s;
+  const double textHeight = item.lineHeight * item.lines.size() * s;
+  const QRectF box = toDevice(item.rect, s).adjusted(padding, padding, -padding, -padding);
+  double top = box.top();
+  if (item.align & Qt::AlignBottom) top = box.bottom() - textHeight;
+  else if (item.align & Qt::AlignVCenter) top = box.top() + (box.height() - textHeight) / 2;
+
+  painter.save();
+  painter.setClipRect(toDevice(item.rect, s).adjusted(-s, -s, s, s));
+  for (int i = 0; i < item.lines.size(); ++i) {
+    const QString& line = item.lines[i];
+    const double width = metrics.horizontalAdvance(line);
+    double x = box.left();
+    if (item.align & Qt::AlignRight) x = box.right() - width;
+    else if (item.align & Qt::AlignHCenter) x = box.left() + (box.width() - width) / 2;
+    const double baseline = top + (i * item.lineHeight + item.ascent) * s;
+    painter.drawText(QPointF(x, baseline), line);
+  }
+  painter.restore();
+}
+
+void paintPicture(QPainter& painter, const PreparedItem& item, double s) {
+  const QRectF box = toDevice(item.rect, s);
+  QRectF target = box;
+  if (item.keepAspect && !item.image.isNull()) {
+    QSizeF size = QSizeF(item.image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    double x = box.left(), y = box.top();
+    if (item.pictureAlign & Qt::AlignRight) x = box.right() - size.width();
+    else if (item.pictureAlign & Qt::AlignHCenter) x = box.left() + (box.width() - size.width()) / 2;
+    if (item.pictureAlign & Qt::AlignBottom) y = box.bottom() - size.height();
+    else if (item.pictureAlign & Qt::AlignVCenter) y = box.top() + (box.height() - size.height()) / 2;
+    target = QRectF(QPointF(x, y), size);
+  }
+  painter.drawImage(target, item.image);
+}
+
+}  // namespace
+
+void paintPage(QPainter& painter, const PreparedPage& page, double s) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  if (!page.background.isNull())
+    painter.drawImage(QRectF(0, 0, page.size.width() * s, page.size.height() * s), page.background);
+  for (const auto& item : page.items) {
+    switch (item.kind) {
+      case PreparedItem::Kind::Text:
+        paintFrame(painter, item, s);
+        paintText(painter, item, s);
+        break;
+      case PreparedItem::Kind::Rect:
+        paintFrame(painter, item, s);
+        break;
+      case PreparedItem::Kind::Picture:
+        paintPicture(painter, item, s);
+        paintFrame(painter, item, s);
+        break;
+      case PreparedItem::Kind::Line:
+        painter.setPen(pen(item.frameColor, item.lineWidth, s));
+        painter.drawLine(QLineF(item.line.p1() * s, item.line.p2() * s));
+        break;
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace platform

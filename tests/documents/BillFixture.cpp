@@ -1,0 +1,110 @@
+#include "BillFixture.h"
+
+#include "core/convert/Converter.h"
+#include "documents/reportform/TFormReports.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QByteArray logoJpeg() {
+  QImage image(480, 160, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(QColor(0x1f, 0x4e, 0x79));
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(QRectF(10, 20, 120, 120));
+  painter.setPen(QColor(0x1f, 0x4e, 0x79));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(56);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(QRectF(150, 20, 330, 120), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("SERWIS"));
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 90);
+  return bytes;
+}
+
+}  // namespace
+
+BillFixture::BillFixture()
+    : items({"LP", "NAZWA", "OPIS", "PKWIU", "ILOSC", "RABATPR", "JM", "BRUTTO_JEDN", "BRUTTO"}),
+      seller({"FIRMA", "LOGO", "PODPIS"}),
+      remarks({"OBRAZ"}) {
+  seller.addRow({QStringLiteral("Serwis Żółw"), logoJpeg(), QByteArray()});
+  seller.first();
+}
+
+void BillFixture::addItems(int count) {
+  static const char* const names[] = {"Wymiana wyświetlacza w telefonie", "Diagnoza usterki płyty głównej",
+                                      "Czyszczenie układu chłodzenia", "Kabel zasilający 1,5 m",
+                                      "Ładowarka sieciowa USB-C 20 W", "Aktualizacja oprogramowania"};
+  for (int i = 1; i <= count; ++i) {
+    QString name = QString::fromUtf8(names[(i - 1) % 6]);
+    if (i % 7 == 0)
+      name += QStringLiteral(" wraz z dokładnym sprawdzeniem wszystkich złączy, przycisków i głośnika oraz testem "
+                             "baterii po naprawie");
+    const double quantity = (i % 3) + 1;
+    const double price = 25.0 * ((i % 5) + 1) + 0.99;
+    const double value = quantity * price;
+    grossTotal += value;
+    items.addRow({i, name, QString(), QString(), quantity, 0.0, QStringLiteral("szt."), price, value});
+  }
+}
+
+void BillFixture::bind(TFormReports& form) {
+  form.bindDataModuleDataset(QStringLiteral("pozycje"), &items);
+  form.bindDataModuleDataset(QStringLiteral("Sprzedawcy"), &seller);
+  form.bindDataModuleDataset(QStringLiteral("Uwagi"), &remarks);
+}
+
+void BillFixture::setVariables(platform::Report& report) const {
+  // Texts in the quoted literal form the printouts hand over.
+  const auto text = [&](const char* name, const QString& value) {
+    report.setVariable(QLatin1String(name), quoteText(value));
+  };
+  const auto block = text;
+  report.setVariable(QStringLiteral("bNapisFaktura"), true);
+  report.setVariable(QStringLiteral("bLogo"), true);
+  report.setVariable(QStringLiteral("bProforma"), false);
+  text("sNumer", QStringLiteral("nr 12/2017"));
+  text("dDataWystawienia", QStringLiteral("18.12.2017"));
+  text("sDataWykonaniaUsl", QStringLiteral("18.12.2017"));
+  text("sDataPlatnosci", QStringLiteral("7 dni (25.12.2017)"));
+  text("sMiejsce", QStringLiteral("Kraków"));
+  text("sForma", QStringLiteral("przelew"));
+  text("sKonto", QStringLiteral("PKO BP 12 1020 2892 0000 5102 0123 4567"));
+  text("sKonto2", QString());
+  report.setVariable(QStringLiteral("sNetto"), grossTotal);
+  report.setVariable(QStringLiteral("sVAT"), 0.0);
+  report.setVariable(QStringLiteral("sBrutto"), grossTotal);
+  text("sWaluta", QStringLiteral("zł"));
+  report.setVariable(QStringLiteral("bPrzelicz"), false);
+  text("sSlownie", QStringLiteral("siedemset sześćdziesiąt złotych 89/100"));
+  text("sBoldNaglSprzedawca", QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
+  block("sNaglSprzedawca", QStringLiteral("ul. Źródlana 7/3\r\n30-001 Kraków\r\nNIP: 677-000-12-34\r\ntel. 12 345 67 89"));
+  text("sBoldNaglKontrahent", QStringLiteral("Łódzka Spółdzielnia \"Zgoda\""));
+  block("sNaglKontrahent", QStringLiteral("ul. Piotrkowska 100\r\n90-006 Łódź\r\nNIP: 725-000-98-76"));
+  report.setVariable(QStringLiteral("bOdbiorca"), false);
+  report.setVariable(QStringLiteral("bPozostalo"), false);
+  text("sZamowienie", QString());
+  report.setVariable(QStringLiteral("iUwagi"), 1);
+  text("sUwagi", QStringLiteral("Gwarancja na wykonaną usługę: 3 miesiące."));
+  text("sDodatkowy", QString());
+  text("sSprzedawca", QStringLiteral("Grzegorz Brzęczyszczykiewicz"));
+  text("sKontrahent", QStringLiteral("Anna Nowak"));
+  report.setVariable(QStringLiteral("bKontrahent"), true);
+  report.setVariable(QStringLiteral("bPodpis"), false);
+  text("sPkwiu", QStringLiteral("PKWiU"));
+  text("sMiara", QStringLiteral("Miara"));
+  report.setVariable(QStringLiteral("bOryginal"), true);
+  text("sNaglowek", QString());
+  text("sTlo", QString());
+  report.setVariable(QStringLiteral("bZaplacona"), false);
+}

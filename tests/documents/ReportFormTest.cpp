@@ -1,0 +1,346 @@
+#include "documents/reportform/TFormReports.h"
+
+#include "core/config/Editions.h"
+#include "platform/report/ReportOutput.h"
+
+#include "BillFixture.h"
+#include "TempHome.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString pdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  process.waitForFinished(20000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Answers the next modal dialog of a type: accepts a save dialog with a file name, or
+// rejects it. Owns its timer, so nothing outlives the test.
+class DialogAnswerer {
+ public:
+  explicit DialogAnswerer(QString fileName = QString()) : fileName_(std::move(fileName)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start(10);
+  }
+  bool answered() const { return answered_; }
+  QString seenSelection() const { return seenSelection_; }
+
+ private:
+  void poll() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || answered_) return;
+    answered_ = true;
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+      auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (edit) seenSelection_ = edit->text();
+      if (edit && !fileName_.isEmpty()) {
+        edit->setText(fileName_);  // as if typed by the user
+        static_cast<QDialog*>(files)->accept();  // QFileDialog::accept takes the file name
+        return;
+      }
+    }
+    dialog->reject();
+  }
+  QString fileName_;
+  QTimer timer_;
+  bool answered_ = false;
+  QString seenSelection_;
+};
+
+class ReportFormTest : public ::testing::Test {
+ protected:
+  ReportFormTest() {
+    configuration = newConfiguration(2, QStringLiteral("2017.02"), QStringLiteral("/opt/tocarra/tocarra"));
+    options.programLine = QStringLiteral("Tocarra Zevra • www.brenvik.pl");
+    options.pdfFolder = home.root() + QStringLiteral("/pdf/");
+    QDir().mkpath(options.pdfFolder);
+    form.init(&options, configuration.get());
+    bill.bind(form);
+  }
+
+  platform::Report* preparedBill(int items) {
+    bill.addItems(items);
+    platform::Report* report = form.getReport(16);
+    if (report) bill.setVariables(*report);
+    return report;
+  }
+
+  TempHome home;
+  ReleasePtr<IConfiguration> configuration;
+  DefaultReportPrintOptions options;
+  TFormReports form;
+  BillFixture bill;
+};
+
+TEST_F(ReportFormTest, GivesTemplatesOnlyForKindsThatHaveOne) {
+  for (int kind : {8, -1, 33, 100}) EXPECT_EQ(form.getReport(kind), nullptr) << kind;
+  // A kind whose template is not written yet gives no template either, so its printout
+  // reports a failure instead of printing blank pages.
+  EXPECT_EQ(form.getReport(0), nullptr);
+  platform::Report* billTemplate = form.getReport(16);
+  ASSERT_NE(billTemplate, nullptr);
+  EXPECT_EQ(billTemplate->name(), QStringLiteral("FrxBill"));
+  EXPECT_EQ(form.getReport(16), billTemplate);
+  EXPECT_EQ(getReport(16), billTemplate);  // the free function reaches the one form
+}
+
+TEST(ReportFormLifetime, FreeFunctionsNeedTheForm) {
+  EXPECT_EQ(FormReports, nullptr);
+  EXPECT_EQ(getReport(16), nullptr);
+  EXPECT_EQ(runReport(2, nullptr, QStringLiteral("x")), ReportResult(false, QString()));
+  {
+    TFormReports form;
+    EXPECT_EQ(FormReports, &form);
+  }
+  EXPECT_EQ(FormReports, nullptr);
+}
+
+TEST_F(ReportFormTest, AdaptersCarryTheNamesTemplatesUse) {
+  ASSERT_EQ(TFormReports::adapterSpecs().size(), 14u);
+  for (const auto& spec : TFormReports::adapterSpecs()) EXPECT_NE(form.adapter(spec.component), nullptr);
+  EXPECT_EQ(form.adapter(QStringLiteral("dokumentyZaliczka"))->name(), QStringLiteral("Tmp"));
+  EXPECT_EQ(form.adapter(QStringLiteral("pozycje"))->aliases().size(), 26);
+  EXPECT_EQ(form.adapter(QStringLiteral("Items"))->aliases().size(), 27);
+  EXPECT_EQ(form.adapter(QStringLiteral("CorrectedItems"))->aliases().size(), 26);
+  EXPECT_EQ(form.adapter(QStringLiteral("Zestawienie_Kasa"))->aliases(),
+            QStringList({"ID", "FAKTURA", "KWOTA", "MIEJSCE", "DATA"}));
+}
+
+TEST_F(ReportFormTest, ReleaseItemsAreBoundAndANullDatasetKeepsTheBinding) {
+  platform::MemoryDataset releaseItems({"LP"});
+  auto* adapter = form.adapter(QStringLiteral("PozycjeWydanie"));
+  EXPECT_EQ(adapter->dataset(), nullptr);
+  form.setReleaseItemsDataSet(&releaseItems);
+  EXPECT_EQ(adapter->dataset(), &releaseItems);
+  EXPECT_TRUE(adapter->isEnabled());
+  form.setReleaseItemsDataSet(nullptr);
+  EXPECT_EQ(adapter->dataset(), &releaseItems);
+  EXPECT_TRUE(adapter->isEnabled());
+}
+
+TEST_F(ReportFormTest, CommonVariablesComeFromThePrintOptions) {
+  platform::Report* report = preparedBill(1);
+  options.fontSize = 11;
+  options.paperMargin = 25.0f;
+  options.footer = QStringLiteral("Dziękujemy za \"zakupy\"");
+  options.headerMirrored = true;
+  form.setCommonVariables(report);
+  EXPECT_EQ(form.currentReport(), report);
+  EXPECT_EQ(report->variable(QStringLiteral("Program")).toString(), options.programLine);
+  EXPECT_EQ(report->variable(QStringLiteral("iCzcionka")).toInt(), 11);
+  EXPECT_DOUBLE_EQ(report->variable(QStringLiteral("Margin")).toDouble(), 25.0);
+  // The quoted form's visible result: typographic quotes, never evaluated.
+  EXPECT_EQ(report->variable(QStringLiteral("Stopka")).toString(), QStringLiteral("Dziękujemy za „zakupy”"));
+  EXPECT_TRUE(report->variable(QStringLiteral("bStylNaglowka")).toBool());
+}
+
+TEST_F(ReportFormTest, TheGreyBarOptionShowsOneOfTheTwoNamedObjects) {
+  platform::Report* report = preparedBill(1);
+  for (bool gradient : {true, false}) {
+    options.gradient = gradient;
+    form.run(rmSetUpOnly, report, QStringLiteral("x"));
+    EXPECT_EQ(report->findObject(QStringLiteral("grbSprzedawca"))->isVisible(), gradient);
+    EXPECT_EQ(report->findObject(QStringLiteral("LiniaSprzedawca"))->isVisible(), !gradient);
+    // The buyer's bar and line follow the seller's on paper.
+    int greyBars = 0, lines = 0;
+    for (const auto& item : report->prepare().pages.at(0).items) {
+      if (item.kind == platform::PreparedItem::Kind::Rect && item.fill == QColor(0xe4, 0xe4, 0xe4) &&
+          std::abs(item.rect.height() - 6.0) < 0.01)
+        ++greyBars;
+      if (item.kind == platform::PreparedItem::Kind::Line && std::abs(item.lineWidth - 0.75) < 0.001) ++lines;
+    }
+    EXPECT_EQ(greyBars, gradient ? 2 : 0);
+    EXPECT_EQ(lines, gradient ? 0 : 2);
+  }
+}
+
+TEST_F(ReportFormTest, BillPdfShowsThePolishTextsAndAmountsWhereTheyBelong) {
+  platform::Report* report = preparedBill(5);
+  options.autoPdf = true;
+  const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("Rachunek_12_2017_Łódzka_Spółdzielnia"));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(path, options.pdfFolder + QStringLiteral("Rachunek_12_2017_Łódzka_Spółdzielnia.pdf"));
+  ASSERT_TRUE(QFile::exists(path));
+  const QString text = pdfText(path);
+  const QStringList lines = text.split(u'\n');
+  const auto lineWith = [&](const QString& needle) {
+    for (int i = 0; i < lines.size(); ++i)
+      if (lines[i].contains(needle)) return i;
+    return -1;
+  };
+  for (const char* expected : {"Rachunek", "nr 12/2017", "ORYGINAŁ/KOPIA", "Kraków", "18.12.2017",
+                               "Serwis Żółw Grzegorz Brzęczyszczykiewicz", "ul. Źródlana 7/3",
+                               "Łódzka Spółdzielnia „Zgoda”", "90-006 Łódź", "Wymiana wyświetlacza w telefonie",
+                               "Ładowarka sieciowa USB-C 20 W", "przelew", "PKO BP 12 1020 2892 0000 5102 0123 4567",
+                               "siedemset sześćdziesiąt złotych 89/100", "Gwarancja na wykonaną usługę: 3 miesiące.",
+                               "Strona 1 z 1", "Tocarra Zevra • www.brenvik.pl"})
+    EXPECT_GE(lineWith(QString::fromUtf8(expected)), 0) << expected;
+  // Seller and buyer side by side, the seller on the left.
+  const int names = lineWith(QStringLiteral("Serwis Żółw Grzegorz"));
+  ASSERT_GE(names, 0);
+  EXPECT_LT(lines[names].indexOf(QStringLiteral("Serwis Żółw")), lines[names].indexOf(QStringLiteral("Łódzka")));
+  // An item row carries its quantity, unit, gross price and gross value in that order.
+  const QString row = lines.value(lineWith(QStringLiteral("Diagnoza usterki")));
+  EXPECT_TRUE(row.contains(QRegularExpression(QStringLiteral("Diagnoza usterki płyty głównej\\s+3\\s+szt\\.\\s+75,99\\s+227,97"))))
+      << row.toStdString();
+  // The total after the rows, the amount due below it.
+  EXPECT_TRUE(lines.value(lineWith(QStringLiteral("Razem:"))).contains(QStringLiteral("760,89")));
+  EXPECT_GT(lineWith(QStringLiteral("Do zapłaty:")), lineWith(QStringLiteral("Razem:")));
+  EXPECT_TRUE(lines.value(lineWith(QStringLiteral("Do zapłaty:"))).contains(QStringLiteral("760,89 zł")));
+  // Columns hidden by the bill's code are absent; no bank account, no remarks: no caption.
+  EXPECT_TRUE(text.contains(QStringLiteral("Rabat %")));
+  EXPECT_LT(lineWith(QStringLiteral("Odbiorca")), 0);
+}
+
+TEST_F(ReportFormTest, ObjectsHiddenByTheCodeOrByAVariableAreAbsent) {
+  platform::Report* report = preparedBill(3);
+  report->findObject(QStringLiteral("lblRabat"))->setVisible(false);
+  report->findObject(QStringLiteral("lblPKWiU"))->setVisible(false);
+  report->findObject(QStringLiteral("edtOpis"))->setVisible(false);
+  bill.items.addRow({4, QStringLiteral("Naprawa z opisem"), QStringLiteral("Opis: wymieniono gniazdo"), QString(), 1.0,
+                     0.0, QStringLiteral("szt."), 10.0, 10.0});
+  report->setVariable(QStringLiteral("bOryginal"), false);
+  report->setVariable(QStringLiteral("bLogo"), false);
+  report->setVariable(QStringLiteral("iUwagi"), 0);
+  report->setVariable(QStringLiteral("bNapisFaktura"), false);
+  report->setVariable(QStringLiteral("bZaplacona"), true);
+  auto [ok, path] = form.run(rmPdfForMail, report, QStringLiteral("ukryte"));
+  ASSERT_TRUE(ok);
+  QString text = pdfText(path);
+  for (const char* absent : {"Rabat %", "PKWiU", "Opis: wymieniono gniazdo", "ORYGINAŁ/KOPIA", "Gwarancja", "Rachunek"})
+    EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
+  EXPECT_TRUE(text.contains(QStringLiteral("Faktura")));
+  EXPECT_TRUE(text.contains(QStringLiteral("ZAPŁACONO")));
+
+  report->findObject(QStringLiteral("lblRabat"))->setVisible(true);
+  report->findObject(QStringLiteral("edtOpis"))->setVisible(true);
+  report->setVariable(QStringLiteral("bOdbiorca"), true);
+  report->setVariable(QStringLiteral("sBoldNaglOdbiorca"), QStringLiteral("\"Magazyn Centralny\""));
+  std::tie(ok, path) = form.run(rmPdfForMail, report, QStringLiteral("widoczne"));
+  ASSERT_TRUE(ok);
+  text = pdfText(path);
+  for (const char* present : {"Rabat %", "Opis: wymieniono gniazdo", "Odbiorca", "Magazyn Centralny"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(present))) << present;
+}
+
+TEST_F(ReportFormTest, TwoHundredItemsFlowOntoPagesWithRepeatedHeadersAndPageNumbers) {
+  platform::Report* report = preparedBill(200);
+  options.autoPdf = true;
+  const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("dlugi"));
+  ASSERT_TRUE(ok);
+  const int pages = report->prepared().pageCount();
+  ASSERT_GE(pages, 4);
+  const QStringList sheets = pdfText(path).split(u'\f', Qt::SkipEmptyParts);
+  ASSERT_GE(sheets.size(), pages);
+  for (int p = 0; p < pages; ++p) {
+    // Every page with item rows has the column headings.
+    if (sheets[p].contains(QStringLiteral("szt."))) {
+      EXPECT_TRUE(sheets[p].contains(QStringLiteral("Nazwa towaru lub usługi"))) << "page " << p + 1;
+    }
+    EXPECT_TRUE(sheets[p].contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(pages))) << "page " << p + 1;
+    if (p > 0) {
+      EXPECT_TRUE(sheets[p].contains(QStringLiteral("Rachunek nr 12/2017 (ciąg dalszy)")));
+    }
+  }
+  EXPECT_TRUE(sheets[pages - 1].contains(QStringLiteral("Podpis osoby upoważnionej do wystawienia")));
+  EXPECT_FALSE(sheets[0].contains(QStringLiteral("Do zapłaty:")));
+}
+
+TEST_F(ReportFormTest, AutomaticPdfIsWrittenIntoThePdfFolderWithoutADialog) {
+  platform::Report* report = preparedBill(1);
+  options.autoPdf = true;
+  DialogAnswerer answerer;  // would cancel a dialog if one were shown
+  const auto result = form.run(rmPdf, report, QStringLiteral("Rachunek_1_2017_Firma"));
+  EXPECT_FALSE(answerer.answered());
+  EXPECT_EQ(result, ReportResult(true, options.pdfFolder + QStringLiteral("Rachunek_1_2017_Firma.pdf")));
+  EXPECT_TRUE(QFile::exists(result.second));
+  EXPECT_TRUE(form.isPdfWritten());
+}
+
+TEST_F(ReportFormTest, PdfWithTheSaveDialogStartsFromTheBaseNameAndCancelGivesFalse) {
+  platform::Report* report = preparedBill(1);
+  options.autoPdf = false;
+  {
+    DialogAnswerer cancel;
+    const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("Rachunek_2_2017_Firma"));
+    EXPECT_TRUE(cancel.answered());
+    EXPECT_EQ(cancel.seenSelection(), QStringLiteral("Rachunek_2_2017_Firma.pdf"));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(path, QStringLiteral("Rachunek_2_2017_Firma.pdf"));
+    EXPECT_FALSE(QFile::exists(options.pdfFolder + QStringLiteral("Rachunek_2_2017_Firma.pdf")));
+  }
+  {
+    const QString chosen = home.root() + QStringLiteral("/wybrany");
+    DialogAnswerer save(chosen);
+    const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("Rachunek_2_2017_Firma"));
+    EXPECT_TRUE(save.answered());
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(path, chosen + QStringLiteral(".pdf")) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(chosen + QStringLiteral(".pdf")));
+  }
+}
+
+TEST_F(ReportFormTest, PdfForMailGoesIntoTheDataFolderWhateverTheOptionSays) {
+  platform::Report* report = preparedBill(1);
+  for (bool autoPdf : {true, false}) {
+    options.autoPdf = autoPdf;
+    DialogAnswerer answerer;
+    const auto result = form.run(rmPdfForMail, report, QStringLiteral("Rachunek_3_2017_Firma"));
+    EXPECT_FALSE(answerer.answered());
+    EXPECT_EQ(result,
+              ReportResult(true, configuration->getDataFolder() + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
+    EXPECT_TRUE(QFile::exists(result.second));
+    EXPECT_FALSE(QFile::exists(options.pdfFolder + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
+  }
+}
+
+TEST_F(ReportFormTest, PreviewSetUpOnlyAndUnknownModesReturnFalseAndAnEmptyPath) {
+  platform::Report* report = preparedBill(1);
+  options.autoPdf = true;
+  {
+    DialogAnswerer closePreview;
+    EXPECT_EQ(form.run(rmPreview, report, QStringLiteral("podglad")), ReportResult(false, QString()));
+    EXPECT_TRUE(closePreview.answered());
+    EXPECT_TRUE(report->isPrepared());
+  }
+  for (int mode : {7, 4, 5, -1}) {
+    EXPECT_EQ(form.run(mode, report, QStringLiteral("tryb%1").arg(mode)), ReportResult(false, QString())) << mode;
+    EXPECT_FALSE(QFile::exists(options.pdfFolder + QStringLiteral("tryb%1.pdf").arg(mode)));
+  }
+  EXPECT_EQ(form.run(rmPdf, nullptr, QStringLiteral("brak")), ReportResult(false, QString()));
+}
+
+TEST_F(ReportFormTest, PrintingGivesNoPathAndShowsNoDialog) {
+  platform::Report* report = preparedBill(1);
+  DialogAnswerer answerer;
+  const auto [ok, path] = form.run(rmPrint, report, QStringLiteral("druk"));
+  (void)ok;  // depends on whether the machine has a printer
+  EXPECT_TRUE(path.isEmpty());
+  EXPECT_FALSE(answerer.answered());
+}
+
+TEST_F(ReportFormTest, PdfExportFromThePreviewIsWrittenByThePdfEngine) {
+  platform::Report* report = preparedBill(2);
+  const QString base = home.root() + QStringLiteral("/z_podgladu");
+  form.run(rmSetUpOnly, report, base);
+  report->prepare();
+  EXPECT_FALSE(form.isPdfWritten());
+  // Mode 7 leaves the save dialog off: the export writes under the engine's file name.
+  form.frxPDFExport1BeginExport();
+  EXPECT_TRUE(form.isPdfWritten());
+  EXPECT_TRUE(pdfText(base + QStringLiteral(".pdf")).contains(QStringLiteral("nr 12/2017")));
+}
+
+}  // namespace
