@@ -33,7 +33,7 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
   // The report form, after the data module.
   reportForm_ = std::make_unique<TFormReports>();
-  reportForm_->init(nullptr, services.configuration);
+  reportForm_->init(printSettings_.get(), services.configuration);
   splash->stepProgress();
 
   mainForm_->initializeProgram();

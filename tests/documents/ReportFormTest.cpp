@@ -63,9 +63,9 @@ class ReportFormTest : public ::testing::Test {
  protected:
   ReportFormTest() {
     configuration = newConfiguration(2, QStringLiteral("2017.02"), QStringLiteral("/opt/tocarra/tocarra"));
-    options.programLine = QStringLiteral("Tocarra Zevra • www.brenvik.pl");
-    options.pdfFolder = home.root() + QStringLiteral("/pdf/");
-    QDir().mkpath(options.pdfFolder);
+    options.setProgramLine(QStringLiteral("Tocarra Zevra • www.brenvik.pl"));
+    options.setPdfFolder(home.root() + QStringLiteral("/pdf/"));
+    QDir().mkpath(options.getPdfFolder());
     form.init(&options, configuration.get());
     bill.bind(form);
   }
@@ -79,7 +79,7 @@ class ReportFormTest : public ::testing::Test {
 
   TempHome home;
   ReleasePtr<IConfiguration> configuration;
-  DefaultReportPrintOptions options;
+  LumenoPrintSettings options;
   TFormReports form;
   BillFixture bill;
 };
@@ -132,13 +132,14 @@ TEST_F(ReportFormTest, ReleaseItemsAreBoundAndANullDatasetKeepsTheBinding) {
 
 TEST_F(ReportFormTest, CommonVariablesComeFromThePrintOptions) {
   platform::Report* report = preparedBill(1);
-  options.fontSize = 11;
-  options.paperMargin = 25.0f;
-  options.footer = QStringLiteral("Dziękujemy za \"zakupy\"");
-  options.headerMirrored = true;
+  options.setFontSize(11);
+  options.setPaperMargin(2.5f, true);  // letterhead 2,5 cm
+  options.setFooter(QStringLiteral("Dziękujemy za \"zakupy\""));
+  options.setFooterEnabled(true);
+  options.setHeaderStyle(true);
   form.setCommonVariables(report);
   EXPECT_EQ(form.currentReport(), report);
-  EXPECT_EQ(report->variable(QStringLiteral("Program")).toString(), options.programLine);
+  EXPECT_EQ(report->variable(QStringLiteral("Program")).toString(), options.getProgramLine());
   EXPECT_EQ(report->variable(QStringLiteral("iCzcionka")).toInt(), 11);
   EXPECT_DOUBLE_EQ(report->variable(QStringLiteral("Margin")).toDouble(), 25.0);
   // The quoted form's visible result: typographic quotes, never evaluated.
@@ -149,7 +150,7 @@ TEST_F(ReportFormTest, CommonVariablesComeFromThePrintOptions) {
 TEST_F(ReportFormTest, TheGreyBarOptionShowsOneOfTheTwoNamedObjects) {
   platform::Report* report = preparedBill(1);
   for (bool gradient : {true, false}) {
-    options.gradient = gradient;
+    options.setGradient(gradient);
     form.run(rmSetUpOnly, report, QStringLiteral("x"));
     EXPECT_EQ(report->findObject(QStringLiteral("grbSprzedawca"))->isVisible(), gradient);
     EXPECT_EQ(report->findObject(QStringLiteral("LiniaSprzedawca"))->isVisible(), !gradient);
@@ -168,10 +169,10 @@ TEST_F(ReportFormTest, TheGreyBarOptionShowsOneOfTheTwoNamedObjects) {
 
 TEST_F(ReportFormTest, BillPdfShowsThePolishTextsAndAmountsWhereTheyBelong) {
   platform::Report* report = preparedBill(5);
-  options.autoPdf = true;
+  options.setAutoPdf(true);
   const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("Rachunek_12_2017_Łódzka_Spółdzielnia"));
   ASSERT_TRUE(ok);
-  EXPECT_EQ(path, options.pdfFolder + QStringLiteral("Rachunek_12_2017_Łódzka_Spółdzielnia.pdf"));
+  EXPECT_EQ(path, options.getPdfFolder() + QStringLiteral("Rachunek_12_2017_Łódzka_Spółdzielnia.pdf"));
   ASSERT_TRUE(QFile::exists(path));
   const QString text = pdfText(path);
   const QStringList lines = text.split(u'\n');
@@ -237,7 +238,7 @@ TEST_F(ReportFormTest, ObjectsHiddenByTheCodeOrByAVariableAreAbsent) {
 
 TEST_F(ReportFormTest, TwoHundredItemsFlowOntoPagesWithRepeatedHeadersAndPageNumbers) {
   platform::Report* report = preparedBill(200);
-  options.autoPdf = true;
+  options.setAutoPdf(true);
   const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("dlugi"));
   ASSERT_TRUE(ok);
   const int pages = report->prepared().pageCount();
@@ -260,18 +261,18 @@ TEST_F(ReportFormTest, TwoHundredItemsFlowOntoPagesWithRepeatedHeadersAndPageNum
 
 TEST_F(ReportFormTest, AutomaticPdfIsWrittenIntoThePdfFolderWithoutADialog) {
   platform::Report* report = preparedBill(1);
-  options.autoPdf = true;
+  options.setAutoPdf(true);
   DialogAnswerer answerer;  // would cancel a dialog if one were shown
   const auto result = form.run(rmPdf, report, QStringLiteral("Rachunek_1_2017_Firma"));
   EXPECT_FALSE(answerer.answered());
-  EXPECT_EQ(result, ReportResult(true, options.pdfFolder + QStringLiteral("Rachunek_1_2017_Firma.pdf")));
+  EXPECT_EQ(result, ReportResult(true, options.getPdfFolder() + QStringLiteral("Rachunek_1_2017_Firma.pdf")));
   EXPECT_TRUE(QFile::exists(result.second));
   EXPECT_TRUE(form.isPdfWritten());
 }
 
 TEST_F(ReportFormTest, PdfWithTheSaveDialogStartsFromTheBaseNameAndCancelGivesFalse) {
   platform::Report* report = preparedBill(1);
-  options.autoPdf = false;
+  options.setAutoPdf(false);
   {
     DialogAnswerer cancel;
     const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("Rachunek_2_2017_Firma"));
@@ -279,7 +280,7 @@ TEST_F(ReportFormTest, PdfWithTheSaveDialogStartsFromTheBaseNameAndCancelGivesFa
     EXPECT_EQ(cancel.seenSelection(), QStringLiteral("Rachunek_2_2017_Firma.pdf"));
     EXPECT_FALSE(ok);
     EXPECT_EQ(path, QStringLiteral("Rachunek_2_2017_Firma.pdf"));
-    EXPECT_FALSE(QFile::exists(options.pdfFolder + QStringLiteral("Rachunek_2_2017_Firma.pdf")));
+    EXPECT_FALSE(QFile::exists(options.getPdfFolder() + QStringLiteral("Rachunek_2_2017_Firma.pdf")));
   }
   {
     const QString chosen = home.root() + QStringLiteral("/wybrany");
@@ -295,20 +296,20 @@ TEST_F(ReportFormTest, PdfWithTheSaveDialogStartsFromTheBaseNameAndCancelGivesFa
 TEST_F(ReportFormTest, PdfForMailGoesIntoTheDataFolderWhateverTheOptionSays) {
   platform::Report* report = preparedBill(1);
   for (bool autoPdf : {true, false}) {
-    options.autoPdf = autoPdf;
+    options.setAutoPdf(autoPdf);
     DialogAnswerer answerer;
     const auto result = form.run(rmPdfForMail, report, QStringLiteral("Rachunek_3_2017_Firma"));
     EXPECT_FALSE(answerer.answered());
     EXPECT_EQ(result,
               ReportResult(true, configuration->getDataFolder() + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
     EXPECT_TRUE(QFile::exists(result.second));
-    EXPECT_FALSE(QFile::exists(options.pdfFolder + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
+    EXPECT_FALSE(QFile::exists(options.getPdfFolder() + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
   }
 }
 
 TEST_F(ReportFormTest, PreviewSetUpOnlyAndUnknownModesReturnFalseAndAnEmptyPath) {
   platform::Report* report = preparedBill(1);
-  options.autoPdf = true;
+  options.setAutoPdf(true);
   {
     DialogAnswerer closePreview;
     EXPECT_EQ(form.run(rmPreview, report, QStringLiteral("podglad")), ReportResult(false, QString()));
@@ -317,7 +318,7 @@ TEST_F(ReportFormTest, PreviewSetUpOnlyAndUnknownModesReturnFalseAndAnEmptyPath)
   }
   for (int mode : {7, 4, 5, -1}) {
     EXPECT_EQ(form.run(mode, report, QStringLiteral("tryb%1").arg(mode)), ReportResult(false, QString())) << mode;
-    EXPECT_FALSE(QFile::exists(options.pdfFolder + QStringLiteral("tryb%1.pdf").arg(mode)));
+    EXPECT_FALSE(QFile::exists(options.getPdfFolder() + QStringLiteral("tryb%1.pdf").arg(mode)));
   }
   EXPECT_EQ(form.run(rmPdf, nullptr, QStringLiteral("brak")), ReportResult(false, QString()));
 }

@@ -38,11 +38,12 @@ int main(int argc, char** argv) {
   // A second bill with every optional block on, for a look at the layout (not timed).
   {
     TFormReports full;
-    DefaultReportPrintOptions options;
-    options.headerMirrored = true;
-    options.gradient = false;
-    options.footer = QStringLiteral("Serwis Żółw – naprawy telefonów i komputerów, pon.–pt. 9–17");
-    options.programLine = QStringLiteral("Tocarra Zevra • www.brenvik.pl");
+    LumenoPrintSettings options;
+    options.setHeaderStyle(true);
+    options.setGradient(false);
+    options.setFooter(QStringLiteral("Serwis Żółw – naprawy telefonów i komputerów, pon.–pt. 9–17"));
+  options.setFooterEnabled(true);
+    options.setProgramLine(QStringLiteral("Tocarra Zevra • www.brenvik.pl"));
     full.init(&options, nullptr);
     BillFixture many;
     many.addItems(40);

@@ -60,12 +60,12 @@ TFormReports::~TFormReports() {
   if (FormReports == this) FormReports = nullptr;
 }
 
-void TFormReports::init(const ReportPrintOptions* printOptions, IConfiguration* configuration) {
-  printOptions_ = printOptions;
+void TFormReports::init(const LumenoPrintSettings* printSettings, IConfiguration* configuration) {
+  printSettings_ = printSettings;
   configuration_ = configuration;
 }
 
-const ReportPrintOptions& TFormReports::options() const { return printOptions_ ? *printOptions_ : freshOptions_; }
+const LumenoPrintSettings& TFormReports::options() const { return printSettings_ ? *printSettings_ : freshSettings_; }
 
 platform::Report* TFormReports::getReport(int kind) {
   const QString path = reportTemplatePath(kind);
@@ -90,7 +90,7 @@ void TFormReports::setCommonVariables(platform::Report* report) {
   currentReport_ = report;
   pdfWritten_ = false;
   if (!report) return;
-  const ReportPrintOptions& o = options();
+  const LumenoPrintSettings& o = options();
   // Texts go over in the quoted literal form, as every printout hands them to the templates.
   report->setVariable(QStringLiteral("Program"), quoteText(o.getProgramLine()));
   report->setVariable(QStringLiteral("iCzcionka"), o.getFontSize());

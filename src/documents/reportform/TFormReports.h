@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/reportform/ReportPrintOptions.h"
+#include "core/print/PrintSettings.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataset.h"
 
@@ -41,7 +41,7 @@ class TFormReports {
 
   // Stores the print options (not owned; null: the values of a fresh holder) and the
   // configuration (not owned).
-  void init(const ReportPrintOptions* printOptions, IConfiguration* configuration);
+  void init(const LumenoPrintSettings* printSettings, IConfiguration* configuration);
 
   // The template of a report kind, or null for kind 8, a kind outside 0..32 and a kind
   // whose template is not written yet.
@@ -71,15 +71,15 @@ class TFormReports {
   bool isPdfWritten() const { return pdfWritten_; }
 
  private:
-  const ReportPrintOptions& options() const;
+  const LumenoPrintSettings& options() const;
   // Writes the report through the PDF engine under its file name (asking for the file
   // first when the save dialog is on).
   void exportPdf(platform::Report* report, bool prepare);
   QString askPdfFile() const;
   bool preview(platform::Report* report, const QString& baseFileName);
 
-  const ReportPrintOptions* printOptions_ = nullptr;
-  DefaultReportPrintOptions freshOptions_;
+  const LumenoPrintSettings* printSettings_ = nullptr;
+  LumenoPrintSettings freshSettings_;
   IConfiguration* configuration_ = nullptr;
   std::map<QString, std::unique_ptr<platform::ReportDataAdapter>> adapters_;
   std::map<int, std::unique_ptr<platform::Report>> reports_;
