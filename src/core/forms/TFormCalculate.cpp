@@ -4,9 +4,10 @@
 
 #include "core/colors/Colors.h"
 #include "core/convert/Converter.h"
+#include "core/forms/FormSupport.h"
 #include "core/utils/Vclmethods.h"
 
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,8 +27,7 @@ TFormCalculate::TFormCalculate() : QWidget(nullptr, Qt::Window), ui(std::make_un
   for (QWidget* edit : {static_cast<QWidget*>(ui->edtNetto), static_cast<QWidget*>(ui->edtBrutto),
                         static_cast<QWidget*>(ui->edtCalkowita), static_cast<QWidget*>(ui->edtJednostkowa)})
     edit->installEventFilter(this);
-  installEventFilter(this);
-  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  forms::onEscape(this, [this] { close(); });
 }
 
 TFormCalculate::~TFormCalculate() = default;
@@ -46,10 +46,6 @@ QString TFormCalculate::systemCalculator() {
 }
 
 bool TFormCalculate::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    close();
-    return true;
-  }
   if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     if (watched == ui->edtNetto || watched == ui->edtBrutto) calculatePrices();
     if (watched == ui->edtCalkowita || watched == ui->edtJednostkowa) calculateQuantity();
