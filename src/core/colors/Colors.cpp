@@ -1,6 +1,7 @@
 #include "core/colors/Colors.h"
 
 #include "core/colors/FocusHighlighter.h"
+#include "core/convert/Converter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,15 +35,6 @@ constexpr std::array<NamedColor, 16> kColors = {{
     {u"żółty", 255, 255, 0},
     {u"biały", 255, 255, 255},
 }};
-
-// Characters below 33 removed at both ends.
-QString trimControls(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin].unicode() < 33) ++begin;
-  while (end > begin && text[end - 1].unicode() < 33) --end;
-  return text.mid(begin, end - begin);
-}
 
 void paintBackground(QWidget* control, const QColor& colour) {
   QPalette palette = control->palette();
@@ -86,7 +78,7 @@ void Colors::setEnabled(bool enabled) { enabled_ = enabled; }
 void Colors::setColor(const QString& name) { colour_ = colorFromName(name); }
 
 QColor Colors::colorFromName(const QString& name) const {
-  const QString wanted = trimControls(name).toLower();
+  const QString wanted = trimText(name).toLower();
   for (const NamedColor& c : kColors)
     if (wanted == QString::fromUtf16(c.name)) return QColor(c.red, c.green, c.blue);
   return windowColor();

@@ -69,6 +69,8 @@ double roundTo(double value, int precisionCode);
 
 double safeDivide(double dividend, double divisor);  // the dividend itself when the divisor is 0
 // roundTo of the value written with the code's decimals, ',' and no thousands separator.
+// The money form of platform::formatFixed, which writes it: this one takes a precision
+// code (not a count of decimals) and rounds by the money rule first.
 QString formatFixed(double value, int precisionCode);
 // formatFixed with '.' as the decimal separator (XML and audit-file output).
 QString formatFixedWithDot(double value, int precisionCode);

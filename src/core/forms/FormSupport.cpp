@@ -1,9 +1,7 @@
 #include "core/forms/FormSupport.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QUrl>
 #include <QWidget>
 
 namespace forms {
@@ -51,20 +49,6 @@ class EscapeFilter final : public QObject {
 };
 
 }  // namespace
-
-QString trimText(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin].unicode() < 33) ++begin;
-  while (end > begin && text[end - 1].unicode() < 33) --end;
-  return text.mid(begin, end - begin);
-}
-
-void openPage(const QString& address) { QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + address)); }
-
-void focusWhenPossible(QWidget* control) {
-  if (control && control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
-}
 
 void onClick(QWidget* widget, std::function<void()> action) { new ClickFilter(widget, std::move(action)); }
 

@@ -4,6 +4,7 @@
 
 #include "core/config/IConfiguration.h"
 #include "core/forms/FormSupport.h"
+#include "core/utils/Methods.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ TFormAbout::TFormAbout(QWidget* owner, IConfiguration& configuration, ILogging& 
 
 TFormAbout::~TFormAbout() = default;
 
-void TFormAbout::logoClick() { forms::openPage(configuration_.getWebSite()); }
+void TFormAbout::logoClick() { openWebPage(configuration_.getWebSite()); }
 
-void TFormAbout::lblContactPageClick() { forms::openPage(configuration_.getContactPage()); }
+void TFormAbout::lblContactPageClick() { openWebPage(configuration_.getContactPage()); }
 
 void TFormAbout::lblZgloszenieClick() {
   if (suggestionsOpener()) suggestionsOpener()(this, configuration_, log_, email_);

@@ -3,6 +3,7 @@
 #include "ui_TFormCloadInfo.h"
 
 #include "core/forms/FormSupport.h"
+#include "core/utils/Methods.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,7 +23,7 @@ TFormCloadInfo::TFormCloadInfo(QWidget* owner, const QString& productName, Cloud
   for (const auto& [label, address] : links) {
     label->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(address.toHtmlEscaped()));
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    forms::onClick(label, [address = address] { forms::openPage(address); });
+    forms::onClick(label, [address = address] { openWebPage(address); });
   }
   setFixedSize(sizeHint());
   if (const QScreen* screen = QGuiApplication::primaryScreen())

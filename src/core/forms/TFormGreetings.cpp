@@ -4,6 +4,7 @@
 
 #include "core/config/IConfiguration.h"
 #include "core/forms/FormSupport.h"
+#include "core/utils/Methods.h"
 
 TFormGreetings::TFormGreetings(QWidget* owner, IConfiguration& configuration)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
@@ -15,7 +16,7 @@ TFormGreetings::TFormGreetings(QWidget* owner, IConfiguration& configuration)
   setWindowTitle(configuration_.getProductName() + QStringLiteral(" wer. ") + configuration_.getVersion() +
                  QStringLiteral(" -  co nowego w programie:"));
   ui->lblCoNowego->setText(configuration_.getWhatsNewText());
-  forms::onClick(ui->Image1, [this] { forms::openPage(configuration_.getWebSite()); });
+  forms::onClick(ui->Image1, [this] { openWebPage(configuration_.getWebSite()); });
   connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

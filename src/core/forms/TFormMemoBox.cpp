@@ -3,7 +3,9 @@
 #include "ui_TFormMemoBox.h"
 
 #include "core/colors/MemoBox.h"
+#include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
+#include "core/utils/Vclmethods.h"
 
 #include <QSignalBlocker>
 
@@ -21,7 +23,7 @@ TFormMemoBox::~TFormMemoBox() = default;
 
 void TFormMemoBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  forms::focusWhenPossible(ui->memoText);
+  focusControl(ui->memoText);
 }
 
 // The memo stops at the limit: whatever is typed or pasted beyond it is cut off.
@@ -34,7 +36,7 @@ void TFormMemoBox::memoTextChange() {
 }
 
 void TFormMemoBox::btnOkClick() {
-  QString text = forms::trimText(ui->memoText->toPlainText());
+  QString text = trimText(ui->memoText->toPlainText());
   // Notes keep their line breaks as CR LF, as everything else the program stores.
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   if (model_.accept(text)) accept();

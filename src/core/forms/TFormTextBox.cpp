@@ -2,8 +2,10 @@
 
 #include "ui_TFormTextBox.h"
 
+#include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/ITextBox.h"
+#include "core/utils/Vclmethods.h"
 
 TFormTextBox::TFormTextBox(QWidget* owner, ITextBox& model, const QString& initialText)
     : QDialog(owner), ui(std::make_unique<Ui::TFormTextBox>()), model_(model) {
@@ -27,11 +29,11 @@ TFormTextBox::~TFormTextBox() = default;
 
 void TFormTextBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  forms::focusWhenPossible(ui->edtText);
+  focusControl(ui->edtText);
 }
 
 void TFormTextBox::btnOkClick() {
-  if (model_.accept(forms::trimText(ui->edtText->text()))) accept();
+  if (model_.accept(trimText(ui->edtText->text()))) accept();
 }
 
 void TFormTextBox::btnCloseClick() { reject(); }

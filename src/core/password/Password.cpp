@@ -2,7 +2,7 @@
 
 #include "core/messages/Messages.h"
 #include "core/password/PasswordHash.h"
-#include "core/settings/SafeFile.h"
+#include "platform/system/AtomicFile.h"
 
 #include <QFile>
 
@@ -39,9 +39,7 @@ bool isLegacyForm(const QByteArray& stored) {
 
 // Writes the stored form readable by its owner only.
 bool writePasswordFile(const QString& path, const QByteArray& bytes) {
-  if (!writeFileAtomically(path, bytes)) return false;
-  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-  return true;
+  return platform::writeFileAtomically(path, bytes, platform::FileAccess::OwnerOnly);
 }
 
 }  // namespace

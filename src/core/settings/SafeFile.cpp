@@ -1,17 +1,6 @@
 #include "core/settings/SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  return true;
-}
 
 QString keepAside(const QString& path) {
   QString target = path + QStringLiteral(".bad");

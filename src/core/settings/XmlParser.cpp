@@ -3,6 +3,7 @@
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "core/settings/SafeFile.h"
+#include "platform/system/AtomicFile.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -110,7 +111,7 @@ bool saveToFile(const QString& path, const records& list) {
   xml.writeEndDocument();
 
   QString error;
-  if (writeFileAtomically(path, bytes, &error)) return true;
+  if (platform::writeFileAtomically(path, bytes, platform::FileAccess::Keep, &error)) return true;
   getLogging().error(QStringLiteral("CommonCode\\code\\XmlParser saveToFile File: ") + path + error);
   return false;
 }

@@ -1,12 +1,12 @@
 #include "core/convert/Converter.h"
 #include "core/utils/Methods.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/Formats.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 #include <cstdio>
@@ -22,18 +22,12 @@ constexpr qsizetype kSmallFileLimit = 30;
 bool copyOnce(const QString& source, const QString& target) {
   QFile input(source);
   if (!input.open(QIODevice::ReadOnly)) return false;
-  QSaveFile output(target);
-  output.setDirectWriteFallback(false);
-  if (!output.open(QIODevice::WriteOnly)) return false;
+  platform::AtomicFile output(target);
   QByteArray buffer;
   while (!(buffer = input.read(1 << 20)).isEmpty()) {
-    if (output.write(buffer) != buffer.size()) {
-      output.cancelWriting();
-      break;
-    }
+    if (!output.write(buffer)) return false;
   }
-  if (input.error() != QFileDevice::NoError) output.cancelWriting();
-  return output.commit();
+  return input.error() == QFileDevice::NoError && output.commit();
 }
 
 }  // namespace
@@ -73,12 +67,8 @@ bool moveFile(const QString& source, const QString& target, int pauseMs) {
 }
 
 bool writeSmallFile(const QString& path, const QByteArray& bytes) {
-  deleteFileIfExists(path);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-  const bool written = file.write(bytes) == bytes.size();
-  file.close();
-  return written && file.error() == QFileDevice::NoError && QFileInfo::exists(path);
+  // Replaced in one step, so a failed write keeps the old file instead of leaving none.
+  return platform::writeFileAtomically(path, bytes);
 }
 
 QByteArray readSmallFile(const QString& path) {

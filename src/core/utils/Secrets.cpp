@@ -1,5 +1,5 @@
 #include "core/utils/Methods.h"
-#include "platform/system/PrivateFile.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/text/Cp1250.h"
 
 #include <QFile>
@@ -29,7 +29,8 @@ QByteArray scrambleText(const QByteArray& text) { return shiftReversed(text, -kS
 QByteArray unscrambleText(const QByteArray& text) { return shiftReversed(text, kScrambleShift); }
 
 bool writeSecretFile(const QString& path, const QString& secret) {
-  return platform::writePrivateFile(path, QByteArray(kSecretHeader) + secret.toUtf8());
+  return platform::writeFileAtomically(path, QByteArray(kSecretHeader) + secret.toUtf8(),
+                                       platform::FileAccess::OwnerOnly);
 }
 
 QString readSecretFile(const QString& path) {

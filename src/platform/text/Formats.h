@@ -40,7 +40,9 @@ QString formatLongTime(const QTime& time);
 // A number in its shortest exact form with at most 15 significant digits, the decimal
 // separator and no thousands separator ("1,5", "100", "1E20").
 QString formatFloat(double value);
-// A number with a fixed count of decimals, optionally with thousands separators.
+// A number with a fixed count of decimals, optionally with thousands separators. The
+// value is written as it is (the nearest decimal of the binary value); money amounts are
+// written through the converter's ::formatFixed, which rounds them by the money rule first.
 QString formatFixed(double value, int decimals, bool thousands = false);
 // An amount with thousands separators, the currency decimals and the currency text.
 QString formatCurrency(double value);

@@ -1,9 +1,9 @@
 #include "platform/text/IniDocument.h"
 
+#include "platform/system/AtomicFile.h"
 #include "platform/text/Cp1250.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace platform {
 namespace {
@@ -101,16 +101,14 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
 }
 
 void IniDocument::save(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    throw IniError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
   QByteArray bytes;
   for (const QString& line : lines_) {
     bytes += toCp1250(line);
     bytes += "\r\n";
   }
-  if (file.write(bytes) != bytes.size() || !file.commit())
-    throw IniError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+  QString error;
+  if (!writeFileAtomically(path, bytes, FileAccess::Keep, &error))
+    throw IniError("Cannot write " + path.toStdString() + ": " + error.toStdString());
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "records/classification/CodeTables.h"
 
+#include "core/convert/Converter.h"
+
 #include <initializer_list>
 
 namespace {
@@ -9,18 +11,10 @@ struct CodeName {
   const char16_t* name;
 };
 
-// Trimmed of characters below code 33 at both ends, then lower-cased (Polish letters too).
-QString normalizedName(const QString& name) {
-  qsizetype begin = 0;
-  qsizetype end = name.size();
-  while (begin < end && name.at(begin).unicode() < 33) ++begin;
-  while (end > begin && name.at(end - 1).unicode() < 33) --end;
-  return name.mid(begin, end - begin).toLower();
-}
-
-// The code of the first accepted name equal to the normalised name, else the fallback.
+// The code of the first accepted name equal to the trimmed, lower-cased name (Polish
+// letters too), else the fallback.
 int codeOf(std::initializer_list<CodeName> accepted, const QString& name, int fallback) {
-  const QString wanted = normalizedName(name);
+  const QString wanted = trimText(name).toLower();
   for (const CodeName& entry : accepted) {
     if (wanted == QStringView(entry.name)) return entry.code;
   }

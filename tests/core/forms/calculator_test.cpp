@@ -3,19 +3,14 @@
 #include "core/colors/Colors.h"
 #include "core/forms/TFormCalculate.h"
 
+#include "Controls.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
 namespace {
-
-template <class T>
-T* child(QWidget* parent, const char* name) {
-  T* widget = parent->findChild<T*>(QString::fromLatin1(name));
-  if (!widget) qFatal("no control %s", name);
-  return widget;
-}
 
 void type(QLineEdit* edit, const QString& text) {
   edit->setText(text);

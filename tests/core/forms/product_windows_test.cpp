@@ -7,6 +7,7 @@
 #include "core/forms/TFormSplashScreen.h"
 #include "core/log/Logging.h"
 
+#include "Controls.h"
 #include "ModalAnswerer.h"
 #include "TempHome.h"
 
@@ -16,17 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
-
-namespace {
-
-template <class T>
-T* child(QWidget* parent, const char* name) {
-  T* widget = parent->findChild<T*>(QString::fromLatin1(name));
-  if (!widget) qFatal("no control %s", name);
-  return widget;
-}
-
-}  // namespace
 
 // Takes the place of the desktop's browser: records the addresses it is asked to open.
 class UrlRecorder : public QObject {

@@ -12,6 +12,7 @@
 #include "core/log/Logging.h"
 #include "core/optionlists/ConfigurableList.h"
 
+#include "Controls.h"
 #include "MessageBoxRecorder.h"
 #include "ModalAnswerer.h"
 #include "TempHome.h"
@@ -31,13 +32,6 @@
 #include <QToolButton>
 
 namespace {
-
-template <class T>
-T* child(QWidget* parent, const char* name) {
-  T* widget = parent->findChild<T*>(QString::fromLatin1(name));
-  if (!widget) qFatal("no control %s", name);
-  return widget;
-}
 
 void click(QWidget* parent, const char* name) { QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton); }
 

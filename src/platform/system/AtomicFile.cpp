@@ -1,0 +1,106 @@
+#include "platform/system/AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+constexpr mode_t kDefaultMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;  // less the umask
+
+// The file a path finally names: links are followed (at most 128 of them), so replacing
+// the file does not replace a link with a plain file. A missing target is fine.
+QString resolveLinks(const QString& path) {
+  QFileInfo info(path);
+  for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+  return info.isSymLink() ? path : info.filePath();
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const QString& path, FileAccess access)
+    : target_(QFile::encodeName(resolveLinks(path))) {
+  struct stat existing {};
+  const bool replacing = ::stat(target_.constData(), &existing) == 0;
+  // Private until the old file's permissions are copied, so nobody else can open it.
+  const mode_t createMode = access == FileAccess::OwnerOnly || replacing ? kOwnerOnly : kDefaultMode;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary_ = target_ + ".tmp" + QByteArray::number(::getpid()) + "-" + QByteArray::number(attempt);
+    fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+    if (fd_ >= 0 || errno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    temporary_.clear();  // nothing of ours to remove
+    fail("create");
+    return;
+  }
+  if (access == FileAccess::Keep && replacing && ::fchmod(fd_, existing.st_mode & 07777) != 0) fail("chmod");
+}
+
+AtomicFile::~AtomicFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_ && !temporary_.isEmpty()) ::unlink(temporary_.constData());
+}
+
+void AtomicFile::fail(const char* step) {
+  if (error_.isEmpty()) {
+    const QByteArray& file = temporary_.isEmpty() ? target_ : temporary_;
+    error_ = QString::fromLatin1(step) + QLatin1Char(' ') + QFile::decodeName(file) + QStringLiteral(": ") +
+             QString::fromLocal8Bit(std::strerror(errno));
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool AtomicFile::write(const char* data, qsizetype size) {
+  while (isOpen() && size > 0) {
+    const ssize_t written = ::write(fd_, data, static_cast<size_t>(size));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail("write");
+      break;
+    }
+    data += written;
+    size -= written;
+  }
+  return isOpen();
+}
+
+bool AtomicFile::commit() {
+  if (!isOpen()) return false;
+  if (::fsync(fd_) != 0) {
+    fail("fsync");
+    return false;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    fail("close");
+    return false;
+  }
+  if (::rename(temporary_.constData(), target_.constData()) != 0) {
+    fail("rename");
+    return false;
+  }
+  committed_ = true;
+  return true;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access, QString* error) {
+  AtomicFile file(path, access);
+  if (file.write(bytes) && file.commit()) return true;
+  if (error) *error = file.errorString();
+  return false;
+}
+
+bool restrictToOwner(const QString& path) { return ::chmod(QFile::encodeName(path).constData(), kOwnerOnly) == 0; }
+
+}  // namespace platform

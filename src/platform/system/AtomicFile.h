@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Who may read a file written through AtomicFile.
+enum class FileAccess {
+  // The permissions of the file being replaced; a new file gets the process's defaults.
+  Keep,
+  // Only the owner may read or write (mode 0600), from the temporary file's creation on,
+  // so a secret is never readable by others, not even for a moment.
+  OwnerOnly,
+};
+
+// Replaces a whole file without ever leaving a half-written one behind: the bytes go to a
+// new temporary file beside the target, which is flushed to disk and renamed over the
+// target only on commit(). Until then, and whenever a step fails, the old file stays as it
+// was; the temporary file is removed unless it was committed. A link is followed, so the
+// file it points to is replaced.
+class AtomicFile {
+ public:
+  explicit AtomicFile(const QString& path, FileAccess access = FileAccess::Keep);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // False when the temporary file could not be created or an earlier step failed.
+  bool isOpen() const { return fd_ >= 0; }
+  bool write(const char* data, qsizetype size);
+  bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+  // Makes the written bytes the file's contents; false (and the old file kept) on failure.
+  bool commit();
+  // The reason of the first failure; empty while everything worked.
+  QString errorString() const { return error_; }
+
+ private:
+  void fail(const char* step);
+
+  QByteArray target_;
+  QByteArray temporary_;
+  int fd_ = -1;
+  bool committed_ = false;
+  QString error_;
+};
+
+// Writes the whole file through an AtomicFile. On failure the old file stays as it was and,
+// when error is given, the reason is stored there.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Keep,
+                         QString* error = nullptr);
+
+// Restricts an existing file to its owner (mode 0600).
+bool restrictToOwner(const QString& path);
+
+}  // namespace platform
