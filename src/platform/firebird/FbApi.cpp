@@ -1,0 +1,90 @@
+#include "platform/firebird/FbApi.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace platform::fb {
+
+using namespace Firebird;
+
+IMaster* master() {
+  static IMaster* m = fb_get_master_interface();
+  return m;
+}
+
+IUtil* util() {
+  static IUtil* u = master()->getUtilInterface();
+  return u;
+}
+
+IProvider* provider() {
+  static IProvider* p = [] {
+    ensureLockFolder();
+    return master()->getDispatcher();
+  }();
+  return p;
+}
+
+void ensureLockFolder() {
+  const char* given = std::getenv("FIREBIRD_LOCK");
+  if (given && *given) return;
+  // The shared /tmp/firebird belongs to the server's group once a server is installed, so
+  // an ordinary user could not take locks there.
+  QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (base.isEmpty()) base = QDir::tempPath();
+  const QString folder = base + QStringLiteral("/firebird-lock-") + QString::number(getuid());
+  QDir().mkpath(folder);
+  setenv("FIREBIRD_LOCK", QFile::encodeName(folder).constData(), 1);
+}
+
+template <>
+void Handle<IAttachment>::reset() {
+  if (!p_) return;
+  if (!tryCall([&](auto* s) { p_->detach(s); })) p_->release();
+  p_ = nullptr;
+}
+
+template <>
+void Handle<ITransaction>::reset() {
+  if (!p_) return;
+  if (!tryCall([&](auto* s) { p_->rollback(s); })) p_->release();
+  p_ = nullptr;
+}
+
+template <>
+void Handle<IStatement>::reset() {
+  if (!p_) return;
+  if (!tryCall([&](auto* s) { p_->free(s); })) p_->release();
+  p_ = nullptr;
+}
+
+template <>
+void Handle<IResultSet>::reset() {
+  if (!p_) return;
+  if (!tryCall([&](auto* s) { p_->close(s); })) p_->release();
+  p_ = nullptr;
+}
+
+template <>
+void Handle<IBlob>::reset() {
+  if (!p_) return;
+  if (!tryCall([&](auto* s) { p_->cancel(s); })) p_->release();
+  p_ = nullptr;
+}
+
+template <>
+void Handle<IMessageMetadata>::reset() {
+  if (p_) p_->release();
+  p_ = nullptr;
+}
+
+template <>
+void Handle<IXpbBuilder>::reset() {
+  if (p_) p_->dispose();
+  p_ = nullptr;
+}
+
+}  // namespace platform::fb
