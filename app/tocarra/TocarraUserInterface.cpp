@@ -1,6 +1,7 @@
 #include "TocarraUserInterface.h"
 
 #include "core/config/IConfiguration.h"
+#include "database/TFormDatabase.h"
 #include "mainwindow/TFormMain.h"
 
 #include <QApplication>
@@ -15,10 +16,18 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   mainForm_ = std::make_unique<TFormMain>();
   mainForm_->init(services.configuration, services.log, services.iniFile);
 
+  // The data module; a failed connect shows through the start-up error state.
+  formDatabase_ = std::make_unique<TFormDatabase>();
+  formDatabase_->init(services.configuration, services.iniFile, services.log);
+  connectDatabaseFromIni();
+
   mainForm_->initializeProgram();
 
   mainForm_->show();
   QApplication::exec();
 }
 
-void TocarraUserInterface::destroyMainForms() { mainForm_.reset(); }
+void TocarraUserInterface::destroyMainForms() {
+  formDatabase_.reset();
+  mainForm_.reset();
+}

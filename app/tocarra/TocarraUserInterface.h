@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class TFormDatabase;
 class TFormMain;
 
 // The windows of the program: the main window now; the data module and the report form
@@ -18,4 +19,5 @@ class TocarraUserInterface : public IUserInterface {
 
  private:
   std::unique_ptr<TFormMain> mainForm_;
+  std::unique_ptr<TFormDatabase> formDatabase_;
 };

@@ -63,6 +63,7 @@ Transaction& Dataset::transaction() const {
 void Dataset::setSql(const QString& sql) {
   close();
   sql_ = sql;
+  params_.clear();
   table_.clear();
 }
 
@@ -443,9 +444,27 @@ void Dataset::setValue(const QString& field, const QVariant& value) {
   const FieldDef* def = findFieldDef(field);
   if (def && def->readOnly) throw DatabaseError(QStringLiteral("%1: Field '%2' cannot be modified").arg(name_, field));
   QVariant stored = value;
-  if (stored.isValid() && stored.typeId() == QMetaType::QString && stored.toString().isEmpty() &&
-      !columns_[size_t(column)].isText())
-    stored = QVariant();
+  const ColumnInfo& info = columns_[size_t(column)];
+  if (stored.isValid() && stored.typeId() == QMetaType::QString && !info.isText() && !info.isBlob()) {
+    // Text written into a number or date column is read as the user writes it.
+    const QString text = stored.toString().trimmed();
+    if (text.isEmpty()) {
+      stored = QVariant();
+    } else if (info.isNumeric()) {
+      auto d = parseFloat(text);
+      if (!d) {
+        bool ok = false;
+        const double c = text.toDouble(&ok);
+        if (ok) d = c;
+      }
+      if (!d) throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+      stored = *d;
+    } else if (info.isDate()) {
+      const auto d = parseShortDate(text);
+      if (!d) throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(text));
+      stored = *d;
+    }
+  }
   rows_[size_t(current_)][size_t(column)] = stored;
   modified_[size_t(column)] = true;
   emit rowChanged(current_);
