@@ -5,6 +5,7 @@
 using platform::Dataset;
 
 TEST_F(DataModuleFixture, WithoutIniSectionAndDatabaseFileTheDefaultPathIsWrittenBack) {
+  if (againstServer()) GTEST_SKIP() << "a rule of the embedded database";
   TFormDatabase& m = makeModule();
   EXPECT_EQ(m.getServerName(), QStringLiteral("localhost"));
   EXPECT_EQ(m.getDatabasePath(), configuration->getWorkingDatabase());
@@ -14,7 +15,7 @@ TEST_F(DataModuleFixture, WithoutIniSectionAndDatabaseFileTheDefaultPathIsWritte
 
 TEST_F(DataModuleFixture, ConnectWithoutIniSectionOpensTheDefaultDatabaseAndTheTablesThatStayOpen) {
   TFormDatabase& m = connected();
-  EXPECT_EQ(m.MainDatabase.databaseName(), QStringLiteral("localhost:") + configuration->getWorkingDatabase());
+  EXPECT_EQ(m.MainDatabase.databaseName(), businessName());
   EXPECT_TRUE(isStartupOk());
   EXPECT_TRUE(m.TempDatabase.isOpen());
   // The working database is the data folder's copy, not the program folder's file.
@@ -27,6 +28,7 @@ TEST_F(DataModuleFixture, ConnectWithoutIniSectionOpensTheDefaultDatabaseAndTheT
 }
 
 TEST_F(DataModuleFixture, DatabasePathFromIniFollowsTheExactLocalhostRule) {
+  if (againstServer()) GTEST_SKIP() << "a rule of the embedded database";
   makeBusinessDatabase();
   TFormDatabase& m = makeModule();
   const QString missing = home.filePath(QStringLiteral("nie-ma.fdb"));
@@ -71,7 +73,7 @@ TEST_F(DataModuleFixture, MissingDatabaseStartsTheServiceOnceAndFailsAtLevel3) {
   int serviceStarts = 0;
   databaseHooks().startDatabaseServices = [&] { ++serviceStarts; };
   TFormDatabase& m = makeModule();
-  EXPECT_FALSE(m.connectDatabase(QStringLiteral("localhost"), home.filePath(QStringLiteral("brak.fdb"))));
+  EXPECT_FALSE(m.connectDatabase(TestDatabaseHome::server(), home.filePath(QStringLiteral("brak.fdb"))));
   EXPECT_EQ(getErrorLevel(), 3);
   EXPECT_GE(serviceStarts, 1);
   EXPECT_FALSE(m.MainDatabase.isOpen());
@@ -102,11 +104,9 @@ TEST_F(DataModuleFixture, ConnectRunsTheUpgradeHookAndRepairsOnlyAt255Formats) {
 TEST_F(DataModuleFixture, AMissingTableRaisesLevel5AndClosesTheConnections) {
   makeBusinessDatabase();
   {
-    platform::Connection c;
-    c.setDatabaseName(configuration->getWorkingDatabase());
-    c.open();
-    c.execute(QStringLiteral("DROP TABLE KSIEGA"));
-    c.close();
+    auto c = openBusiness();
+    c->execute(QStringLiteral("DROP TABLE KSIEGA"));
+    c->close();
   }
   TFormDatabase& m = makeModule();
   EXPECT_FALSE(connectDatabaseFromIni());
