@@ -25,6 +25,7 @@ TEST_F(DataModuleFixture, ConnectWithoutIniSectionOpensTheDefaultDatabaseAndTheT
     EXPECT_TRUE(m.dataset(QString::fromLatin1(name))->isOpen()) << name;
   EXPECT_FALSE(m.dataset(QStringLiteral("Q_Lumeno"))->isOpen());
   EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_TRUE(logLines().filter(QStringLiteral("ERROR")).isEmpty()) << logLines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DataModuleFixture, DatabasePathFromIniFollowsTheExactLocalhostRule) {
