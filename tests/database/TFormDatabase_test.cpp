@@ -209,3 +209,33 @@ TEST_F(DataModuleFixture, LoadPositionsBindsTheNumberAndRefusesNamesThatAreNoIde
   EXPECT_THROW(m.loadPositions(QStringLiteral("WYST_POZYCJE; DROP TABLE LUMENO"), QStringLiteral("NR_LUMENO"), {}),
                std::exception);
 }
+
+TEST_F(DataModuleFixture, ATableAt255FormatsIsRepairedOnceBeforeTheUpgrade) {
+  makeBusinessDatabase();
+  {
+    // Every change of a table's columns gives it a new record format.
+    auto db = openBusiness();
+    db->execute(QStringLiteral("CREATE TABLE FORMATY (A INTEGER)"));
+    db->defaultTransaction().commit();
+    for (int i = 0; i < 127; ++i) {
+      db->execute(QStringLiteral("ALTER TABLE FORMATY ADD B INTEGER"));
+      db->defaultTransaction().commit();
+      db->execute(QStringLiteral("ALTER TABLE FORMATY DROP B"));
+      db->defaultTransaction().commit();
+    }
+    ASSERT_EQ(db->selectValue(QStringLiteral("SELECT MAX(RDB$FORMAT) FROM RDB$FORMATS")).toInt(), 255);
+    db->close();
+  }
+  QStringList steps;
+  databaseHooks().cleanDatabase = [&](TFormDatabase&) {
+    steps << QStringLiteral("repair");
+    return true;
+  };
+  databaseHooks().updateDatabase = [&](platform::Connection&, ILogging*, IConfiguration*, IIniFile*) {
+    steps << QStringLiteral("upgrade");
+    return true;
+  };
+  makeModule();
+  EXPECT_TRUE(connectDatabaseFromIni());
+  EXPECT_EQ(steps, (QStringList{QStringLiteral("repair"), QStringLiteral("upgrade")}));
+}
