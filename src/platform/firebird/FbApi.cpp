@@ -1,6 +1,8 @@
 #include "platform/firebird/FbApi.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMetaObject>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -20,9 +22,26 @@ IUtil* util() {
   return u;
 }
 
+namespace {
+
+// The client library catches SIGINT and SIGTERM to shut its connections down, and the
+// process would then go on without a database instead of ending. Turn the signal into an
+// ordinary quit of the application, whose shut-down commits and closes the connections.
+int onShutdown(const int reason, const int mask, void*) {
+  if (reason != fb_shutrsn_signal || mask != fb_shut_confirmation) return 0;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return 0;
+  QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+  return 1;  // keep the connections for the application's own shut-down
+}
+
+}  // namespace
+
 IProvider* provider() {
   static IProvider* p = [] {
     ensureLockFolder();
+    ISC_STATUS_ARRAY status{};
+    fb_shutdown_callback(status, onShutdown, fb_shut_confirmation, nullptr);
     return master()->getDispatcher();
   }();
   return p;
