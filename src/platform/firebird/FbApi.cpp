@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMetaObject>
 #include <QStandardPaths>
 
@@ -47,9 +48,9 @@ IProvider* provider() {
   return p;
 }
 
-void ensureLockFolder() {
+QString ensureLockFolder() {
   const char* given = std::getenv("FIREBIRD_LOCK");
-  if (given && *given) return;
+  if (given && *given) return QFile::decodeName(given);
   // The shared /tmp/firebird belongs to the server's group once a server is installed, so
   // an ordinary user could not take locks there.
   QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
@@ -57,6 +58,7 @@ void ensureLockFolder() {
   const QString folder = base + QStringLiteral("/firebird-lock-") + QString::number(getuid());
   QDir().mkpath(folder);
   setenv("FIREBIRD_LOCK", QFile::encodeName(folder).constData(), 1);
+  return folder;
 }
 
 template <>
