@@ -3,6 +3,7 @@
 #include "core/config/IConfiguration.h"
 #include "core/forms/TFormSplashScreen.h"
 #include "core/print/PrintSettings.h"
+#include "database/TFormDatabase.h"
 #include "documents/reportform/TFormReports.h"
 #include "mainwindow/TFormMain.h"
 
@@ -29,7 +30,11 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   mainForm_->init(services.configuration, services.log, services.iniFile);
   splash->stepProgress();
 
-  splash->stepProgress();  // the data module has connected
+  // The data module; a failed connect shows through the start-up error state.
+  formDatabase_ = std::make_unique<TFormDatabase>();
+  formDatabase_->init(services.configuration, services.iniFile, services.log);
+  connectDatabaseFromIni();
+  splash->stepProgress();
 
   // The report form, after the data module.
   reportForm_ = std::make_unique<TFormReports>();
@@ -52,6 +57,7 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
 void TocarraUserInterface::destroyMainForms() {
   reportForm_.reset();
+  formDatabase_.reset();
   mainForm_.reset();
   setPrintSettings(nullptr);
   printSettings_.reset();

@@ -5,11 +5,12 @@
 #include <memory>
 
 class LumenoPrintSettings;
+class TFormDatabase;
 class TFormMain;
 class TFormReports;
 
-// The windows of the program: the main window now; the data module and the report form
-// join it at their places in the start-up order.
+// The windows of the program, created in the start-up order: the print-settings holder,
+// the splash, the main window, the data module and the report form.
 class TocarraUserInterface : public IUserInterface {
  public:
   TocarraUserInterface();
@@ -22,4 +23,5 @@ class TocarraUserInterface : public IUserInterface {
   std::unique_ptr<LumenoPrintSettings> printSettings_;
   std::unique_ptr<TFormMain> mainForm_;
   std::unique_ptr<TFormReports> reportForm_;
+  std::unique_ptr<TFormDatabase> formDatabase_;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class IConfiguration;
+class IIniFile;
+class ILogging;
+class TFormDatabase;
+
+namespace platform {
+class Connection;
+}
+
+// The steps of the connect sequence that other parts of the program supply: the server
+// check and the start of the database service (application core), the repair of a
+// database whose record formats are exhausted and the schema upgrade (the schema code),
+// and the repaint of a list's grid (main window). A step nobody supplied is skipped; the
+// sequence never pretends that it ran.
+struct DatabaseHooks {
+  // Whether the database server answers; by default the TCP check of the Firebird port.
+  std::function<bool(const QString& server)> isHostReachable;
+  // Starts the database server's service before the second attempt to open the database.
+  std::function<void()> startDatabaseServices;
+  // Repairs the business database by backup and restore; true when it succeeded.
+  std::function<bool(TFormDatabase& module)> cleanDatabase;
+  // Upgrades the schema of the open business database; true when it is current.
+  std::function<bool(platform::Connection& database, ILogging* log, IConfiguration* configuration, IIniFile* iniFile)>
+      updateDatabase;
+  // Repaints the grid that shows the list of a dataset kind after it was attached again.
+  std::function<void(int kind)> repaintList;
+};
+
+// The hooks of the process; set them before the data module connects.
+DatabaseHooks& databaseHooks();
+
+// The administrator password of the database server: INI section "Connection", key
+// "AdminPassword", with the installation's default. It is never logged.
+QString databaseAdminPassword(IIniFile* iniFile);

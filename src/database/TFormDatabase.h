@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/firebird/Connection.h"
+#include "platform/firebird/DataSource.h"
+#include "platform/firebird/Dataset.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class IConfiguration;
+class IIniFile;
+class ILogging;
+
+// The data module: one instance for the whole run, never shown. It owns the business
+// connection MainDatabase and the working connection TempDatabase with their default
+// transactions, and every table, query and data source of the dataset catalogue. It
+// connects from the INI file, offers the datasets by dataset kind, commits after every
+// post and delete of its datasets, and empties the working tables when it is destroyed.
+class TFormDatabase : public QObject {
+  Q_OBJECT
+ public:
+  explicit TFormDatabase(QObject* parent = nullptr);
+  ~TFormDatabase() override;
+
+  void init(IConfiguration* configuration, IIniFile* iniFile, ILogging* log);
+
+  bool connectDatabase(const QString& server, const QString& path);
+  void disconnectDatabase(bool commitFirst);
+  QString getServerName();
+  QString getDatabasePath();
+  void setDatabaseName(const QString& server, const QString& path);
+  bool openAndCheckFormats();
+  bool openDatabase();
+  bool cleanDatabase();
+
+  // 1: the working connection; any other number: the business connection.
+  platform::Connection* getDatabase(int which);
+  platform::Dataset* getTable(int kind);
+  platform::Dataset* getQuery(int kind);
+  platform::Dataset* getPositionsTable(int kind);
+  // A component of the catalogue by its name ("Lumeno", "Q_Lumeno", "dsQ_Lumeno").
+  platform::Dataset* dataset(const QString& name) const;
+  platform::DataSource* dataSource(const QString& name) const;
+
+  void setPrecision(int code);
+  void loadPositions(const QString& itemTable, const QString& keyColumn, const QString& number);
+  // The after-post and after-delete handler: commit the business connection, then
+  // re-read the dataset. A commit that does not hold is reported (message 68).
+  void Commit(platform::Dataset& dataset);
+
+  // Detach and attach of the lists that have an after-scroll handler (kinds 0 to 9, 22,
+  // 23, 26, 28); other kinds do nothing.
+  void detachList(int kind);
+  void attachList(int kind);
+
+  // The item-change switch: while false, the item editor event does nothing.
+  bool* itemChangeSwitch() { return &itemChange_; }
+
+  void pozycjeILOSCSetText(platform::Dataset& d, const QString& field, const QString& text);
+  void pozycjeNETTO_JEDNSetText(platform::Dataset& d, const QString& field, const QString& text);
+  void pozycjeNETTOSetText(platform::Dataset& d, const QString& field, const QString& text);
+  void pozycjeKWOTAVATSetText(platform::Dataset& d, const QString& field, const QString& text);
+  void pozycjeBRUTTOSetText(platform::Dataset& d, const QString& field, const QString& text);
+  void pozycjeBRUTTO_JEDNSetText(platform::Dataset& d, const QString& field, const QString& text);
+  void pozycjeRABATPRSetText(platform::Dataset& d, const QString& field, const QString& text);
+
+  // The destroy handler: empties the working tables and disconnects with commit.
+  void FormDestroy();
+
+  // The working database the program opens: the copy in the data folder, made from the
+  // one shipped in the program folder when it is missing.
+  QString workingDatabasePath() const;
+
+  IConfiguration* configuration() const { return configuration_; }
+  IIniFile* iniFile() const { return iniFile_; }
+  ILogging* log() const { return log_; }
+
+  platform::Connection MainDatabase{QStringLiteral("MainDatabase")};
+  platform::Connection TempDatabase{QStringLiteral("TempDatabase")};
+
+ private:
+  void buildCatalogue();
+  platform::Dataset* addDataset(const QString& name, platform::Connection& connection);
+  void setAmountFromText(platform::Dataset& d, const QString& field, const QString& text);
+  void openTables(const QStringList& names);
+  void prepareWorkingDatabase();
+  void logError(const QString& text);
+  void logDebug(const QString& text);
+
+  IConfiguration* configuration_ = nullptr;
+  IIniFile* iniFile_ = nullptr;
+  ILogging* log_ = nullptr;
+  bool itemChange_ = true;
+  bool destroyed_ = false;
+  std::vector<std::unique_ptr<platform::Dataset>> datasets_;
+  QHash<QString, platform::Dataset*> byName_;
+  QHash<QString, platform::DataSource*> sources_;
+  std::map<int, platform::Dataset*> tables_, queries_, positions_;
+  std::map<int, platform::Dataset::Handler> detachedHandlers_;
+};
+
+// The one data module of the run (null while none exists).
+extern TFormDatabase* FormDatabase;
+
+// connectDatabase with the server and path of the INI file, on the one data module.
+bool connectDatabaseFromIni();
+// The repair on the one data module.
+bool cleanDatabase();

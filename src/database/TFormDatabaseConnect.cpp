@@ -1,0 +1,184 @@
+// The connect sequence of the data module: server name and path from the INI file, the
+// server check, opening with a service start, the record-format check, the schema
+// upgrade, and opening the datasets that stay open for the run.
+
+#include "database/TFormDatabase.h"
+
+#include "core/config/IConfiguration.h"
+#include "core/errors/Errors.h"
+#include "core/ini/IniFile.h"
+#include "core/messages/Messages.h"
+#include "database/DataAccess.h"
+#include "database/DatabaseHooks.h"
+#include "platform/firebird/FbError.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kSection = QStringLiteral("Connection");
+const QString kSource = QStringLiteral("CommonCode\\database\\DatabaseF ");
+
+QString textOf(const std::exception& e) {
+  if (const auto* db = dynamic_cast<const platform::DatabaseError*>(&e)) return db->text();
+  return QString::fromLocal8Bit(e.what());
+}
+
+// The schema upgrade when the schema code supplied it; without it the sequence goes on
+// to open the datasets (no version is claimed).
+bool runUpdate(TFormDatabase& module) {
+  auto& update = databaseHooks().updateDatabase;
+  if (!update) return true;
+  return update(module.MainDatabase, module.log(), module.configuration(), module.iniFile());
+}
+
+}  // namespace
+
+QString TFormDatabase::getServerName() {
+  if (!iniFile_) return QStringLiteral("localhost");
+  return iniFile_->getString(kSection, QStringLiteral("Server"), QStringLiteral("localhost"));
+}
+
+QString TFormDatabase::getDatabasePath() {
+  const QString defaultPath = configuration_ ? configuration_->getWorkingDatabase() : QString();
+  if (!iniFile_) return defaultPath;
+  QString path = iniFile_->getString(kSection, QStringLiteral("Database"), defaultPath);
+  // Only a file on this machine can be checked; a server's path is taken as read.
+  if (!QFile::exists(path) && getServerName() == QLatin1String("localhost")) {
+    path = defaultPath;
+    try {
+      iniFile_->setString(kSection, QStringLiteral("Database"), defaultPath);
+    } catch (const std::exception& e) {
+      logError(kSource + QStringLiteral("TFormDatabase::getDatabasePath ") + textOf(e));
+    }
+  }
+  return path;
+}
+
+void TFormDatabase::setDatabaseName(const QString& server, const QString& path) {
+  logDebug(kSource + QStringLiteral("TFormDatabase::setDatabaseName serwer: ") + server + QStringLiteral(" db: ") + path);
+  TempDatabase.close();
+  MainDatabase.close();
+  MainDatabase.setDatabaseName(server + QLatin1Char(':') + path);
+  TempDatabase.setDatabaseName(workingDatabasePath());
+  const QString password = databaseAdminPassword(iniFile_);
+  MainDatabase.setPassword(password);
+  TempDatabase.setPassword(password);
+}
+
+bool TFormDatabase::openAndCheckFormats() {
+  try {
+    MainDatabase.open();
+  } catch (const platform::DatabaseError& first) {
+    logDebug(kSource + QStringLiteral("TFormDatabase::openAndCheckFormats ") + first.text());
+    if (databaseHooks().startDatabaseServices) databaseHooks().startDatabaseServices();
+    try {
+      MainDatabase.open();
+    } catch (const platform::DatabaseError& second) {
+      logError(kSource + QStringLiteral("TFormDatabase::openAndCheckFormats ") + second.text());
+      raiseErrorLevel(3, 0);
+      return true;
+    }
+  }
+  auto cursor = DataAccessI::newQuery(36, QStringLiteral("SELECT MAX(RDB$FORMAT) FROM RDB$FORMATS"));
+  // A format query that cannot run says nothing about the formats: no repair is asked for.
+  if (!cursor) return true;
+  const int formats = cursor->getInt(QStringLiteral("MAX"));
+  return formats != 255;
+}
+
+bool TFormDatabase::cleanDatabase() {
+  auto& repair = databaseHooks().cleanDatabase;
+  if (!repair) {
+    logDebug(kSource + QStringLiteral("TFormDatabase::cleanDatabase no repair available"));
+    return false;
+  }
+  return repair(*this);
+}
+
+bool TFormDatabase::connectDatabase(const QString& server, const QString& path) {
+  if (getErrorLevel() >= 3) resetErrorLevel();
+  disconnectDatabase(true);
+  try {
+    setDatabaseName(server, path);
+  } catch (const std::exception& e) {
+    raiseErrorLevel(3, 0);
+    logError(kSource + QStringLiteral("TFormDatabase::setDatabaseName ") + textOf(e));
+    return false;
+  }
+  const auto& reachable = databaseHooks().isHostReachable;
+  if (reachable && !reachable(server)) {
+    raiseErrorLevel(3, 0);
+    showMessageById(24);
+    return false;
+  }
+  if (!openAndCheckFormats()) cleanDatabase();
+  if (runUpdate(*this)) return openDatabase();
+  if (openAndCheckFormats()) return false;
+  cleanDatabase();
+  if (runUpdate(*this)) return openDatabase();
+  return false;
+}
+
+bool TFormDatabase::openDatabase() {
+  logDebug(kSource + QStringLiteral("TFormDatabase::openDatabase db: ") + MainDatabase.databaseName());
+  try {
+    MainDatabase.open();
+    prepareWorkingDatabase();
+    TempDatabase.open();
+    MainDatabase.defaultTransaction().ensureActive();
+    TempDatabase.defaultTransaction().ensureActive();
+  } catch (const std::exception& e) {
+    raiseErrorLevel(3, 0);
+    logError(kSource + QStringLiteral("TFormDatabase::openDatabase ") + textOf(e));
+    return false;
+  }
+  QStringList names = {QStringLiteral("Numeracje"),       QStringLiteral("Towary"),         QStringLiteral("Kontrahenci"),
+                       QStringLiteral("Sprzedawcy"),      QStringLiteral("Bank"),           QStringLiteral("GrupyK"),
+                       QStringLiteral("GrupyT"),          QStringLiteral("KP"),             QStringLiteral("Noty"),
+                       QStringLiteral("Lumeno_koryg"),    QStringLiteral("Lumeno_koryg_RR"), QStringLiteral("Lumeno_proforma"),
+                       QStringLiteral("Lumeno"),          QStringLiteral("Uwagi"),          QStringLiteral("Teksty"),
+                       QStringLiteral("pozycje"),         QStringLiteral("Zlecenia"),       QStringLiteral("Q_Zlecenia"),
+                       QStringLiteral("Lumeno_zbiorcze"), QStringLiteral("Zdarzenia"),      QStringLiteral("Zakupowe"),
+                       QStringLiteral("Lumeno_zal"),      QStringLiteral("Lumeno_expo"),    QStringLiteral("Lumeno_zagr"),
+                       QStringLiteral("Ksiega")};
+  const int edition = configuration_ ? configuration_->getEdition() : 0;
+  if (edition == 2) names << QStringLiteral("Tocarra") << QStringLiteral("WarunkiTocarrau");
+  if (edition == 1) names << QStringLiteral("Pojazd");
+  try {
+    for (const QString& name : names) dataset(name)->open();
+  } catch (const std::exception& e) {
+    raiseErrorLevel(5, 0);
+    logError(kSource + QStringLiteral("TFormDatabase::openDatabase ") + textOf(e));
+    disconnectDatabase(false);
+    return false;
+  }
+  return true;
+}
+
+void TFormDatabase::disconnectDatabase(bool commitFirst) {
+  if (!MainDatabase.isOpen()) return;
+  try {
+    platform::Transaction& transaction = MainDatabase.defaultTransaction();
+    if (commitFirst && transaction.isActive()) transaction.commit();
+    QStringList names;
+    const int edition = configuration_ ? configuration_->getEdition() : 0;
+    if (edition == 2) names << QStringLiteral("WarunkiTocarrau") << QStringLiteral("Tocarra");
+    if (edition == 1) names << QStringLiteral("Pojazd");
+    names << QStringLiteral("Ksiega") << QStringLiteral("Lumeno_zagr") << QStringLiteral("Lumeno_expo")
+          << QStringLiteral("Lumeno_zal") << QStringLiteral("Zakupowe") << QStringLiteral("Zdarzenia")
+          << QStringLiteral("Lumeno_zbiorcze") << QStringLiteral("Q_Zlecenia") << QStringLiteral("Zlecenia")
+          << QStringLiteral("Teksty") << QStringLiteral("Uwagi") << QStringLiteral("Lumeno")
+          << QStringLiteral("Lumeno_proforma") << QStringLiteral("Lumeno_koryg") << QStringLiteral("Lumeno_koryg_RR")
+          << QStringLiteral("Noty") << QStringLiteral("KP") << QStringLiteral("GrupyT") << QStringLiteral("GrupyK")
+          << QStringLiteral("Bank") << QStringLiteral("L_Sprzedawcy") << QStringLiteral("Sprzedawcy")
+          << QStringLiteral("L_Kontrahenci") << QStringLiteral("Kontrahenci") << QStringLiteral("L_Towary")
+          << QStringLiteral("Towary") << QStringLiteral("Numeracje");
+    for (const QString& name : names) dataset(name)->close();
+    TempDatabase.close();
+    MainDatabase.close();
+  } catch (const std::exception& e) {
+    raiseErrorLevel(3, 0);
+    logError(kSource + QStringLiteral("TFormDatabase::disconnectDatabase ") + textOf(e));
+  }
+}

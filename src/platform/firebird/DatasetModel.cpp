@@ -1,0 +1,118 @@
+#include "platform/firebird/DatasetModel.h"
+
+#include "platform/firebird/DataSource.h"
+#include "platform/firebird/Dataset.h"
+
+#include <QItemSelectionModel>
+
+namespace platform {
+
+DatasetModel::DatasetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DatasetModel::setDataset(Dataset* dataset) {
+  beginResetModel();
+  if (dataset_) disconnect(dataset_, nullptr, this, nullptr);
+  dataset_ = dataset;
+  shownRows_ = dataset_ ? dataset_->recordCount() : 0;
+  if (dataset_) {
+    connect(dataset_, &Dataset::rowsReset, this, [this] {
+      beginResetModel();
+      shownRows_ = dataset_->recordCount();
+      endResetModel();
+      datasetCurrentChanged(dataset_->recNo());
+    });
+    connect(dataset_, &Dataset::rowsFetched, this, [this](int, int last) {
+      if (last < shownRows_) return;
+      beginInsertRows({}, shownRows_, last);
+      shownRows_ = last + 1;
+      endInsertRows();
+    });
+    connect(dataset_, &Dataset::rowInserted, this, [this](int row) {
+      beginInsertRows({}, row, row);
+      ++shownRows_;
+      endInsertRows();
+    });
+    connect(dataset_, &Dataset::rowRemoved, this, [this](int row) {
+      beginRemoveRows({}, row, row);
+      --shownRows_;
+      endRemoveRows();
+    });
+    connect(dataset_, &Dataset::rowChanged, this, &DatasetModel::datasetRowChanged);
+    connect(dataset_, &Dataset::currentRowChanged, this, &DatasetModel::datasetCurrentChanged);
+  }
+  endResetModel();
+}
+
+void DatasetModel::bindDataSource(DataSource* source) {
+  if (source_) disconnect(source_, nullptr, this, nullptr);
+  source_ = source;
+  setDataset(source ? source->dataset() : nullptr);
+  if (source_) connect(source_, &DataSource::datasetChanged, this, &DatasetModel::setDataset);
+}
+
+void DatasetModel::bindSelection(QItemSelectionModel* selection) {
+  if (selection_) disconnect(selection_, nullptr, this, nullptr);
+  selection_ = selection;
+  if (selection_) {
+    connect(selection_, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) { viewCurrentChanged(current); });
+    if (dataset_) datasetCurrentChanged(dataset_->recNo());
+  }
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || !dataset_ ? 0 : shownRows_; }
+
+int DatasetModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() || !dataset_ || !dataset_->isOpen() ? 0 : dataset_->fieldCount();
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const {
+  if (!dataset_ || !index.isValid() || index.row() >= dataset_->recordCount()) return {};
+  if (role == Qt::DisplayRole) return dataset_->displayTextAt(index.row(), index.column());
+  if (role == Qt::EditRole) return dataset_->valueAt(index.row(), index.column());
+  if (role == Qt::TextAlignmentRole && dataset_->fieldInfo(index.column()).isNumeric())
+    return int(Qt::AlignRight | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || !dataset_ || !dataset_->isOpen()) return {};
+  if (orientation == Qt::Horizontal) return section < dataset_->fieldCount() ? dataset_->fieldName(section) : QVariant();
+  return {};
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
+  return !parent.isValid() && dataset_ && dataset_->isOpen() && !dataset_->allFetched();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent) {
+  if (canFetchMore(parent)) dataset_->fetchMore();
+}
+
+void DatasetModel::datasetRowChanged(int row) {
+  if (row < 0 || row >= shownRows_) return;
+  emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+}
+
+void DatasetModel::datasetCurrentChanged(int row) {
+  if (!selection_ || syncing_) return;
+  syncing_ = true;
+  if (row >= 0 && row < shownRows_)
+    selection_->setCurrentIndex(index(row, std::max(0, selection_->currentIndex().column())),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  syncing_ = false;
+}
+
+void DatasetModel::viewCurrentChanged(const QModelIndex& current) {
+  if (!dataset_ || syncing_ || !current.isValid() || current.row() == dataset_->recNo()) return;
+  syncing_ = true;
+  try {
+    dataset_->moveTo(current.row());
+  } catch (...) {
+    syncing_ = false;
+    throw;
+  }
+  syncing_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QPointer>
+
+class QItemSelectionModel;
+
+namespace platform {
+
+class Dataset;
+class DataSource;
+
+// A table model over a dataset for the grids: one row per row read so far (the view asks
+// for more through fetchMore, block by block), one column per field, the display texts
+// with the fields' display formats. The view's current row and the dataset's current row
+// are kept in step both ways once a selection model is bound.
+class DatasetModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit DatasetModel(QObject* parent = nullptr);
+
+  // Shows another dataset (or none: a list detached from its data source).
+  void setDataset(Dataset* dataset);
+  Dataset* dataset() const { return dataset_; }
+  // Shows whatever dataset the data source shows, also after a detach and attach.
+  void bindDataSource(DataSource* source);
+  // Follows the view's current row into the dataset and the dataset's into the view.
+  void bindSelection(QItemSelectionModel* selection);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  bool canFetchMore(const QModelIndex& parent) const override;
+  void fetchMore(const QModelIndex& parent) override;
+
+ private:
+  void datasetRowChanged(int row);
+  void datasetCurrentChanged(int row);
+  void viewCurrentChanged(const QModelIndex& current);
+
+  QPointer<Dataset> dataset_;
+  QPointer<QItemSelectionModel> selection_;
+  QPointer<DataSource> source_;
+  int shownRows_ = 0;
+  bool syncing_ = false;
+};
+
+}  // namespace platform

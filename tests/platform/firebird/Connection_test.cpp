@@ -1,0 +1,163 @@
+#include "TestDatabase.h"
+
+#include "platform/firebird/Connection.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/Statement.h"
+#include "platform/text/Cp1250.h"
+
+#include <QDate>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+const QString kPolish = QStringLiteral("Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ „cytat” – €");
+}
+
+class CharsetTest : public ::testing::TestWithParam<DatabaseCharset> {};
+
+// Texts travel as Windows-1250 bytes: both a WIN1250 database and one of character set
+// NONE made by the Windows program must give back exactly what was written.
+TEST_P(CharsetTest, PolishTextRoundTripsThroughParametersAndStoresWindows1250Bytes) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("text.fdb"), GetParam());
+  db->execute(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(60), OPIS BLOB SUB_TYPE TEXT)"));
+  db->defaultTransaction().commit();
+  db->execute(QStringLiteral("INSERT INTO T (ID, NAZWA, OPIS) VALUES (?, ?, ?)"), {1, kPolish, kPolish});
+  db->defaultTransaction().commit();
+  db->close();
+
+  auto again = home.openDatabase(QStringLiteral("text.fdb"));
+  EXPECT_EQ(again->selectValue(QStringLiteral("SELECT NAZWA FROM T WHERE ID = 1")).toString(), kPolish);
+  EXPECT_EQ(again->selectValue(QStringLiteral("SELECT OPIS FROM T WHERE ID = 1")).toString(), kPolish);
+  // One byte a letter, as the Windows program stores it.
+  EXPECT_EQ(again->selectValue(QStringLiteral("SELECT OCTET_LENGTH(NAZWA) FROM T")).toLongLong(),
+            toCp1250(kPolish).size());
+  // A parameter compares against the stored bytes.
+  EXPECT_EQ(again->selectValue(QStringLiteral("SELECT COUNT(*) FROM T WHERE NAZWA = ?"), {kPolish}).toLongLong(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, CharsetTest, ::testing::Values(DatabaseCharset::Win1250, DatabaseCharset::None));
+
+TEST(Connection, Win1250DatabaseUppercasesPolishLetters) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("upper.fdb"));
+  db->execute(QStringLiteral("CREATE TABLE T (NAZWA VARCHAR(20))"));
+  db->defaultTransaction().commit();
+  db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {QStringLiteral("zażółć")});
+  EXPECT_EQ(db->selectValue(QStringLiteral("SELECT UPPER(NAZWA) FROM T")).toString(), QStringLiteral("ZAŻÓŁĆ"));
+}
+
+TEST(Connection, ValuesOfEveryTypeRoundTrip) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("types.fdb"));
+  db->execute(QStringLiteral(
+      "CREATE TABLE T (S SMALLINT, I INTEGER, B BIGINT, N NUMERIC(18,4), D DOUBLE PRECISION, "
+      "DT DATE, TS TIMESTAMP, C CHAR(3), PIC BLOB)"));
+  db->defaultTransaction().commit();
+  QByteArray picture;
+  for (int i = 0; i < 70000; ++i) picture.append(char(i % 256));
+  const QDateTime ts(QDate(2017, 12, 18), QTime(13, 45, 7, 250));
+  db->execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {-5, 123456, Q_INT64_C(9000000000), 1234.5678, 0.1, QDate(1899, 12, 31), ts, QStringLiteral("ab"), picture});
+  Statement st(*db);
+  st.prepare(QStringLiteral("SELECT * FROM T"));
+  st.open();
+  Row row;
+  ASSERT_TRUE(st.fetch(row));
+  EXPECT_EQ(row[0].toInt(), -5);
+  EXPECT_EQ(row[1].toInt(), 123456);
+  EXPECT_EQ(row[2].toLongLong(), Q_INT64_C(9000000000));
+  EXPECT_DOUBLE_EQ(row[3].toDouble(), 1234.5678);
+  EXPECT_DOUBLE_EQ(row[4].toDouble(), 0.1);
+  EXPECT_EQ(row[5].toDate(), QDate(1899, 12, 31));
+  EXPECT_EQ(row[6].toDateTime(), ts);
+  EXPECT_EQ(row[7].toString(), QStringLiteral("ab "));
+  EXPECT_EQ(row[8].toByteArray(), picture);
+}
+
+TEST(Connection, NullParameterAndTooLongTextAreHandled) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("null.fdb"));
+  db->execute(QStringLiteral("CREATE TABLE T (A VARCHAR(3))"));
+  db->defaultTransaction().commit();
+  db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {QVariant()});
+  EXPECT_FALSE(db->selectValue(QStringLiteral("SELECT A FROM T")).isValid());
+  EXPECT_THROW(db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {QStringLiteral("abcd")}), DatabaseError);
+  EXPECT_THROW(db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {}), DatabaseError);
+}
+
+TEST(Connection, CommitRetainingKeepsRowsAndRollbackRetainingUndoesOnlyLaterOnes) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("retain.fdb"));
+  db->execute(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+  db->defaultTransaction().commit();
+  Transaction& t = db->defaultTransaction();
+  db->execute(QStringLiteral("INSERT INTO T VALUES (10)"));
+  t.commitRetaining();
+  EXPECT_TRUE(t.isActive());
+  db->execute(QStringLiteral("INSERT INTO T VALUES (20)"));
+  t.rollbackRetaining();
+  EXPECT_TRUE(t.isActive());
+  db->execute(QStringLiteral("INSERT INTO T VALUES (30)"));
+  t.rollback();
+  EXPECT_EQ(db->selectValue(QStringLiteral("SELECT LIST(ID) FROM T")).toString(), QStringLiteral("10"));
+}
+
+TEST(Connection, ExplicitTransactionRollsBackWhenDroppedAndCommitsOnRequest) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("explicit.fdb"));
+  db->execute(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+  db->defaultTransaction().commit();
+  {
+    auto unit = db->newTransaction();
+    db->execute(QStringLiteral("INSERT INTO T VALUES (1)"), {}, unit.get());
+  }
+  {
+    auto unit = db->newTransaction();
+    db->execute(QStringLiteral("INSERT INTO T VALUES (2)"), {}, unit.get());
+    unit->commit();
+  }
+  EXPECT_EQ(db->selectValue(QStringLiteral("SELECT LIST(ID) FROM T")).toString(), QStringLiteral("2"));
+}
+
+TEST(Connection, MissingFileAndUnknownServerFailWithAnError) {
+  TestDatabaseHome home;
+  Connection c;
+  c.setDatabaseName(QStringLiteral("localhost:") + home.filePath(QStringLiteral("missing.fdb")));
+  EXPECT_THROW(c.open(), DatabaseError);
+  EXPECT_FALSE(c.isOpen());
+  Connection remote;
+  remote.setDatabaseName(QStringLiteral("127.0.0.1/1:") + home.filePath(QStringLiteral("x.fdb")));
+  EXPECT_THROW(remote.open(), DatabaseError);
+}
+
+TEST(Connection, LocalhostInAnyCaseMeansTheEmbeddedEngine) {
+  EXPECT_TRUE(Connection::isEmbeddedName(QStringLiteral("LocalHost:/a/b.fdb")));
+  EXPECT_TRUE(Connection::isEmbeddedName(QStringLiteral("/a/b.fdb")));
+  EXPECT_FALSE(Connection::isEmbeddedName(QStringLiteral("serwer:/a/b.fdb")));
+  EXPECT_EQ(Connection::attachTarget(QStringLiteral("localhost:/a/b.fdb")), QStringLiteral("/a/b.fdb"));
+  EXPECT_EQ(Connection::attachTarget(QStringLiteral("host/3051:/a/b.fdb")), QStringLiteral("host/3051:/a/b.fdb"));
+}
+
+// The client library catches SIGTERM; the program must still end, through its own quit.
+TEST(Connection, TerminationSignalQuitsTheApplicationWithTheConnectionStillUsable) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("signal.fdb"));
+  QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+  bool fallback = false;
+  QTimer::singleShot(5000, [&] {
+    fallback = true;
+    QCoreApplication::exit(3);
+  });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_FALSE(fallback);
+  EXPECT_TRUE(db->isOpen());
+  EXPECT_EQ(db->selectValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).toInt(), 1);
+}
