@@ -1,0 +1,57 @@
+#include "database/schema/AppliedMigrations.h"
+
+#include "database/DataAccess.h"
+#include "database/TFormDatabase.h"
+#include "database/schema/SchemaChange.h"
+#include "platform/firebird/Connection.h"
+
+const QString kMigrationInvoiceTypes = QStringLiteral("ITYP_RENUMBER");
+const QString kMigrationDiscountSign = QStringLiteral("RABAT_SIGN");
+
+namespace {
+
+const QString kTable = QStringLiteral("MIGRACJE");
+
+// Each migration with the version its step brings.
+struct KnownMigration {
+  const QString* name;
+  int broughtVersion;
+};
+const KnownMigration kKnown[] = {{&kMigrationInvoiceTypes, 40}, {&kMigrationDiscountSign, 79}};
+
+bool record(const QString& name) {
+  return DataAccessI::useDynamic(QStringLiteral("INSERT INTO MIGRACJE (NAZWA) VALUES (?)"), false, true, {name});
+}
+
+}  // namespace
+
+void ensureAppliedMigrations(int storedVersion) {
+  if (tableExists(kTable)) return;
+  if (!runSchemaStatement(QStringLiteral("CREATE TABLE MIGRACJE (NAZWA VARCHAR(60));"), true)) return;
+  for (const KnownMigration& m : kKnown)
+    if (storedVersion >= m.broughtVersion) record(*m.name);
+  DataAccessI::commitDatabase(0);
+}
+
+bool migrationApplied(const QString& name) {
+  return DataAccessI::exists(QStringLiteral("SELECT NAZWA FROM MIGRACJE WHERE NAZWA = ?"), {name});
+}
+
+bool runDataMigration(const QString& name, const QStringList& statements, int broughtVersion) {
+  if (migrationApplied(name)) return true;
+  if (!DataAccessI::commitDatabase(0)) return false;
+  bool ok = true;
+  for (const QString& sql : statements) {
+    if (!DataAccessI::useDynamic(sql, false, true)) {
+      ok = false;
+      break;
+    }
+  }
+  if (ok) ok = record(name);
+  if (ok && broughtVersion >= 0)
+    ok = DataAccessI::useDynamic(QStringLiteral("UPDATE VERSION SET VERSION = ?"), false, true, {broughtVersion});
+  if (ok) return DataAccessI::commitDatabase(0);
+  // Undo the part of the migration that ran; the work before it was committed above.
+  if (FormDatabase) FormDatabase->MainDatabase.defaultTransaction().rollbackRetaining();
+  return false;
+}
