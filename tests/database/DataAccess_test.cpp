@@ -1,0 +1,242 @@
+#include "DataModuleFixture.h"
+
+#include <QImage>
+
+using platform::Dataset;
+
+namespace {
+
+const QString kDataAccess = QStringLiteral("CommonCode\\database\\DataAccess ");
+
+class DataAccessTest : public DataModuleFixture {
+ protected:
+  void SetUp() override {
+    DataModuleFixture::SetUp();
+    connected();
+    for (int i = 1; i <= 250; ++i)
+      ASSERT_TRUE(DataAccessI::useDynamic(
+          QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, NETTO, USUNIETY) VALUES (?, ?, ?, 0)"), false, true,
+          {QStringLiteral("TOWAR%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Łożysko %1").arg(i), i * 1.25}));
+    ASSERT_TRUE(DataAccessI::commitDatabase(0));
+    module->getTable(20)->refresh();
+    clearLog();
+  }
+  QStringList errorLines() const { return logLines().filter(QStringLiteral("ERROR: ")); }
+};
+
+}  // namespace
+
+TEST_F(DataAccessTest, TwoCursorsOfOneKindShareTheCurrentRow) {
+  auto a = DataAccessI::newTable(20);
+  auto b = DataAccessI::newTable(20);
+  ASSERT_TRUE(a && b);
+  a->first();
+  a->next();
+  a->next();
+  EXPECT_EQ(b->getString(QStringLiteral("ident")), a->getString(QStringLiteral("IDENT")));
+  b->next();
+  EXPECT_EQ(a->getString(QStringLiteral("Ident")), QStringLiteral("TOWAR004"));
+  a.reset();
+  // A table cursor leaves its table open.
+  EXPECT_TRUE(module->getTable(20)->isOpen());
+}
+
+TEST_F(DataAccessTest, CountIsRowsReadSoFarAndCountRecordsReadsPastOneBlock) {
+  auto q = DataAccessI::newQuery(36, QStringLiteral("SELECT * FROM TOWARY"));
+  ASSERT_TRUE(q);
+  EXPECT_TRUE(q->hasRecords());
+  EXPECT_LT(q->count(), 250);
+  q.reset();
+  EXPECT_FALSE(module->getQuery(36)->isOpen());
+  EXPECT_EQ(DataAccessI::countRecords(QStringLiteral("SELECT * FROM TOWARY WHERE NETTO > ?"), {10.0}), 242);
+  EXPECT_TRUE(DataAccessI::exists(QStringLiteral("SELECT 1 FROM TOWARY WHERE IDENT = ?"), {QStringLiteral("TOWAR250")}));
+  EXPECT_FALSE(DataAccessI::exists(QStringLiteral("SELECT 1 FROM TOWARY WHERE IDENT = ?"), {QStringLiteral("TOWAR251")}));
+  EXPECT_TRUE(errorLines().isEmpty());
+}
+
+TEST_F(DataAccessTest, FailingStatementsGiveNeutralResultsAndOneLogLineWithTheStatement) {
+  const QString bad = QStringLiteral("SELEC * FROM TOWARY");
+  struct Case {
+    const char* name;
+    std::function<bool()> run;
+    const char* operation;
+  };
+  const Case cases[] = {
+      {"exists", [&] { return DataAccessI::exists(bad) == false; }, "DataAccessI::openQuery "},
+      {"countRecords", [&] { return DataAccessI::countRecords(bad) == 0; }, "DataAccessI::openQuery "},
+      {"newQuery", [&] { return DataAccessI::newQuery(36, bad) == nullptr; }, "DataAccessI::openQuery "},
+      {"openQuery", [&] { return !DataAccessI::openQuery(36, bad) && !module->getQuery(36)->isOpen(); },
+       "DataAccessI::openQuery "},
+      {"useDynamic", [&] { return !DataAccessI::useDynamic(bad, false, true); }, "DataAccessI::useDynamic "},
+  };
+  for (const Case& c : cases) {
+    clearLog();
+    EXPECT_TRUE(c.run()) << c.name;
+    const QStringList lines = errorLines();
+    ASSERT_EQ(lines.size(), 1) << c.name;
+    EXPECT_TRUE(lines[0].contains(kDataAccess + QLatin1String(c.operation))) << c.name;
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" >> SQL: ") + bad)) << c.name;
+  }
+  // The debug level for statements whose failure is expected.
+  clearLog();
+  EXPECT_FALSE(DataAccessI::useDynamic(bad, false, false));
+  EXPECT_TRUE(errorLines().isEmpty());
+  EXPECT_EQ(logLines().filter(QStringLiteral("DEBUG: ")).filter(QStringLiteral("DataAccessI::useDynamic")).size(), 1);
+}
+
+TEST_F(DataAccessTest, ReadsAndWritesOfAnUnknownColumnLogAndGiveNeutralValues) {
+  auto t = DataAccessI::newTable(20);
+  t->first();
+  EXPECT_EQ(t->getString(QStringLiteral("NOPE")), QString());
+  EXPECT_EQ(t->getInt(QStringLiteral("NOPE")), 0);
+  EXPECT_EQ(t->getDouble(QStringLiteral("NOPE")), 0.0);
+  EXPECT_EQ(t->getDate(QStringLiteral("NOPE")), QDateTime(QDate(1899, 12, 31), QTime(0, 0)));
+  t->setString(QStringLiteral("NOPE"), QStringLiteral("x"));
+  const QStringList lines = errorLines();
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_TRUE(lines[0].contains(kDataAccess + QStringLiteral("DataAccess::getString ")));
+  EXPECT_TRUE(lines[3].contains(kDataAccess + QStringLiteral("DataAccess::getDate ")));
+  EXPECT_TRUE(lines[4].contains(kDataAccess + QStringLiteral("DataAccess::setString ")));
+  // append, edit and post let their errors through.
+  EXPECT_THROW(t->post(), std::exception);
+}
+
+TEST_F(DataAccessTest, SetStringDropsLeadingAndTrailingControlCharactersAndTypedValuesRoundTrip) {
+  auto t = DataAccessI::newTable(20);
+  t->append();
+  t->setString(QStringLiteral("IDENT"), QStringLiteral("  NOWY\t"));
+  t->setString(QStringLiteral("NAZWA"), QStringLiteral("\r\n Żółta \x01"));
+  t->setDouble(QStringLiteral("NETTO"), 12.3456);
+  t->setInt(QStringLiteral("USUNIETY"), 1);
+  t->post();
+  ASSERT_TRUE(DataAccessI::locateInTable(20, QStringLiteral("IDENT"), QStringLiteral("NOWY"), 0));
+  EXPECT_EQ(t->getString(QStringLiteral("NAZWA")), QStringLiteral("Żółta"));
+  EXPECT_DOUBLE_EQ(t->getDouble(QStringLiteral("NETTO")), 12.3456);
+  EXPECT_EQ(t->getInt(QStringLiteral("USUNIETY")), 1);
+  EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT NAZWA FROM TOWARY WHERE IDENT = 'NOWY'")).toString(),
+            QStringLiteral("Żółta"));
+}
+
+TEST_F(DataAccessTest, LocateWithTheThreeOptionValues) {
+  struct Case {
+    QString value;
+    int options;
+    bool found;
+  };
+  const Case cases[] = {{QStringLiteral("TOWAR200"), 0, true}, {QStringLiteral("towar200"), 0, false},
+                        {QStringLiteral("towar200"), 1, true}, {QStringLiteral("towar20"), 1, false},
+                        {QStringLiteral("towar20"), 2, true},  {QStringLiteral("towar20"), 7, false},
+                        {QString(), 2, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(DataAccessI::locateInTable(20, QStringLiteral("IDENT"), c.value, c.options), c.found)
+        << c.value.toStdString() << " " << c.options;
+  EXPECT_TRUE(DataAccessI::locateInTable(20, QStringLiteral("NAZWA"), QStringLiteral("łożysko 17"), 2));
+  auto t = DataAccessI::newTable(20);
+  EXPECT_EQ(t->getString(QStringLiteral("IDENT")), QStringLiteral("TOWAR017"));
+  clearLog();
+  EXPECT_FALSE(DataAccessI::locateInTable(20, QStringLiteral("NOPE"), QStringLiteral("x"), 0));
+  EXPECT_EQ(errorLines().filter(kDataAccess + QStringLiteral("locate ")).size(), 1);
+  EXPECT_FALSE(DataAccessI::locateInTable(33, QStringLiteral("IDENT"), QStringLiteral("x"), 0));
+}
+
+TEST_F(DataAccessTest, LocateInQueryRunsTheListHandlerOnceOnTheRowFound) {
+  DataAccessI::useDynamic(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ZAPLACONA) VALUES ('FV 1', 1)"), false, true);
+  DataAccessI::useDynamic(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ZAPLACONA) VALUES ('FV 2', 0)"), false, true);
+  Dataset* list = module->getQuery(0);
+  list->open();
+  QStringList seen;
+  list->afterScroll = [&](Dataset& d) { seen << d.asString(QStringLiteral("NR_LUMENO")); };
+  platform::DataSource* source = module->dataSource(QStringLiteral("dsQ_Lumeno"));
+  QList<platform::Dataset*> shown;
+  QObject::connect(source, &platform::DataSource::datasetChanged, [&](platform::Dataset* d) { shown << d; });
+  EXPECT_TRUE(DataAccessI::locateInQuery(0, QStringLiteral("NR_LUMENO"), QStringLiteral("FV 2"), 0));
+  EXPECT_EQ(seen, QStringList{QStringLiteral("FV 2")});
+  EXPECT_EQ(shown, (QList<platform::Dataset*>{nullptr, list}));
+  EXPECT_TRUE(static_cast<bool>(list->afterScroll));
+}
+
+TEST_F(DataAccessTest, NewQueryWithEmptyTextUsesTheQueryAsLeftAndReleasingClosesIt) {
+  ASSERT_TRUE(DataAccessI::openQuery(36, QStringLiteral("SELECT IDENT FROM TOWARY WHERE IDENT = ?"), {QStringLiteral("TOWAR007")}));
+  auto cursor = DataAccessI::newQuery(36, QString());
+  ASSERT_TRUE(cursor);
+  EXPECT_EQ(cursor->getString(QStringLiteral("IDENT")), QStringLiteral("TOWAR007"));
+  cursor.reset();
+  EXPECT_FALSE(module->getQuery(36)->isOpen());
+}
+
+TEST_F(DataAccessTest, UseDynamicDoesNotCommitAndReconnectsOnlyAfterSuccess) {
+  Dataset* goods = module->getTable(20);
+  ASSERT_TRUE(goods->isOpen());
+  EXPECT_FALSE(DataAccessI::useDynamic(QStringLiteral("ALTER TABLE NOPE ADD X INTEGER"), true, false));
+  EXPECT_TRUE(goods->isOpen()) << "a failed statement must not reconnect";
+  ASSERT_TRUE(DataAccessI::useDynamic(QStringLiteral("DELETE FROM TOWARY WHERE IDENT = ?"), false, true,
+                                      {QStringLiteral("TOWAR001")}));
+  EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT COUNT(*) FROM TOWARY")).toInt(), 250);
+  ASSERT_TRUE(DataAccessI::useDynamic(QStringLiteral("ALTER TABLE TOWARY ADD NOWA INTEGER"), true, true));
+  // The reconnect committed and closed the datasets of the connection.
+  EXPECT_FALSE(goods->isOpen());
+  EXPECT_TRUE(DataAccessI::isConnected());
+  EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT COUNT(*) FROM TOWARY")).toInt(), 249);
+  auto t = DataAccessI::newTable(20);
+  EXPECT_TRUE(goods->isOpen());
+  EXPECT_TRUE(goods->hasField(QStringLiteral("NOWA")));
+}
+
+TEST_F(DataAccessTest, DatabaseVersionInsertsZeroIntoAnEmptyTableAndIsMinusOneWithoutIt) {
+  EXPECT_EQ(DataAccessI::getDatabaseVersion(), -1);
+  ASSERT_TRUE(DataAccessI::useDynamic(QStringLiteral("CREATE TABLE VERSION (VERSION INTEGER)"), true, true));
+  EXPECT_EQ(DataAccessI::getDatabaseVersion(), 0);
+  EXPECT_EQ(DataAccessI::countRecords(QStringLiteral("SELECT * FROM VERSION")), 1);
+  DataAccessI::useDynamic(QStringLiteral("UPDATE VERSION SET VERSION = 57"), false, true);
+  EXPECT_EQ(DataAccessI::getDatabaseVersion(), 57);
+}
+
+TEST_F(DataAccessTest, EmptyTableDeletesEveryRowAndSwallowsErrors) {
+  auto t = DataAccessI::newTable(19);
+  ASSERT_TRUE(t);
+  t->append();
+  t->setString(QStringLiteral("VAT"), QStringLiteral("23"));
+  t->post();
+  module->getTable(19)->applyUpdates();
+  t->emptyTable();
+  EXPECT_TRUE(module->getTable(19)->isOpen());
+  EXPECT_FALSE(t->hasRecords());
+  clearLog();
+  DataAccess nothing(nullptr, false);
+  nothing.emptyTable();
+  EXPECT_TRUE(logLines().isEmpty());
+}
+
+TEST_F(DataAccessTest, PicturesAreStoredAsBinaryBlobsInTheirFormat) {
+  DataAccessI::useDynamic(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES ('S1')"), false, true);
+  module->getTable(18)->refresh();
+  auto s = DataAccessI::newTable(18);
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  image.setText(QStringLiteral("format"), QStringLiteral("BMP"));
+  s->edit();
+  s->setImage(QStringLiteral("LOGO"), nullptr);
+  s->setImage(QStringLiteral("LOGO"), &image);
+  s->post();
+  const QByteArray stored = module->getTable(18)->asBytes(QStringLiteral("LOGO"));
+  EXPECT_TRUE(stored.startsWith("BM"));
+  QImage back;
+  ASSERT_TRUE(back.loadFromData(stored));
+  EXPECT_EQ(back.pixelColor(1, 1), QColor(Qt::red));
+}
+
+TEST_F(DataAccessTest, ListQueryWithAReplacedFilterKeepsItsUpdateObjectAndCommitsEachPost) {
+  DataAccessI::useDynamic(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ZAPLACONA, BRUTTO) VALUES ('FV 9', 1, 100)"), false,
+                          true);
+  DataAccessI::commitDatabase(0);
+  ASSERT_TRUE(DataAccessI::openQuery(
+      0, QStringLiteral("SELECT * FROM LUMENO WHERE ZAPLACONA = ? ORDER BY NR_LUMENO"), {1}));
+  Dataset* list = module->getQuery(0);
+  EXPECT_EQ(list->displayText(QStringLiteral("BRUTTO")), QStringLiteral("100,00"));
+  list->edit();
+  list->setValue(QStringLiteral("ZAPLACONA"), 0);
+  list->setValue(QStringLiteral("NOTATKA"), QStringLiteral("zapłacono"));
+  list->post();
+  EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT ZAPLACONA FROM LUMENO WHERE NR_LUMENO = 'FV 9'")).toInt(), 0);
+  EXPECT_TRUE(boxes.boxes().empty());
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "MessageBoxRecorder.h"
+#include "TestDatabase.h"
+
+#include "core/config/Editions.h"
+#include "core/errors/Errors.h"
+#include "core/ini/IniFile.h"
+#include "core/log/Logging.h"
+#include "core/messages/Messages.h"
+#include "database/DataAccess.h"
+#include "database/DatabaseHooks.h"
+#include "database/TFormDatabase.h"
+#include "platform/firebird/ServerCheck.h"
+#include "platform/firebird/SqlScript.h"
+#include "platform/text/Cp1250.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A program folder with the working database made from its definitions, a data folder
+// with a small business database at the default path, an INI file, a log, and the data
+// module of the service edition.
+class DataModuleFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString programFolder = home.home().root() + QStringLiteral("/program/");
+    QDir().mkpath(programFolder + QStringLiteral("db"));
+    configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
+    const QString source = qEnvironmentVariable("TOCARRA_SOURCE_DIR");
+    platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
+                                       source + QStringLiteral("/db/working/Lumenotmp.sql"));
+    logPath = configuration->getDataFolder() + QStringLiteral("test.log");
+    initLogging(logPath, 1, 1);
+    ini = newIniFile(configuration->getIniPath(), getLogging());
+    resetErrorLevel();
+  }
+
+  void TearDown() override {
+    module.reset();
+    databaseHooks() = DatabaseHooks{};
+    databaseHooks().isHostReachable = [](const QString& s) { return platform::isDatabaseServerReachable(s); };
+  }
+
+  // Makes the business database at the default path from the test schema.
+  void makeBusinessDatabase(const QString& path = {}) {
+    const QString target = path.isEmpty() ? configuration->getWorkingDatabase() : path;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    platform::createDatabaseFromScript(target, qEnvironmentVariable("TOCARRA_SOURCE_DIR") +
+                                                   QStringLiteral("/tests/database/business.sql"));
+  }
+
+  TFormDatabase& makeModule() {
+    module = std::make_unique<TFormDatabase>();
+    module->init(configuration.get(), ini.get(), &getLogging());
+    return *module;
+  }
+
+  // Makes everything and connects.
+  TFormDatabase& connected() {
+    makeBusinessDatabase();
+    TFormDatabase& m = makeModule();
+    EXPECT_TRUE(connectDatabaseFromIni());
+    return m;
+  }
+
+  QStringList logLines() const {
+    return platform::fromCp1250(readFile(logPath)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+  void clearLog() const { QFile::remove(logPath); }
+
+  // Runs a statement through a second connection, as another program would see the data.
+  QVariant otherConnectionValue(const QString& sql) {
+    platform::Connection other;
+    other.setDatabaseName(configuration->getWorkingDatabase());
+    other.open();
+    const QVariant v = other.selectValue(sql);
+    other.close();
+    return v;
+  }
+
+  TestDatabaseHome home;
+  MessageBoxRecorder boxes;
+  ReleasePtr<IConfiguration> configuration;
+  ReleasePtr<IIniFile> ini;
+  QString logPath;
+  std::unique_ptr<TFormDatabase> module;
+};

@@ -1,0 +1,210 @@
+#include "DataModuleFixture.h"
+
+#include <QTcpServer>
+
+using platform::Dataset;
+
+TEST_F(DataModuleFixture, WithoutIniSectionAndDatabaseFileTheDefaultPathIsWrittenBack) {
+  TFormDatabase& m = makeModule();
+  EXPECT_EQ(m.getServerName(), QStringLiteral("localhost"));
+  EXPECT_EQ(m.getDatabasePath(), configuration->getWorkingDatabase());
+  EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}),
+            configuration->getWorkingDatabase());
+}
+
+TEST_F(DataModuleFixture, ConnectWithoutIniSectionOpensTheDefaultDatabaseAndTheTablesThatStayOpen) {
+  TFormDatabase& m = connected();
+  EXPECT_EQ(m.MainDatabase.databaseName(), QStringLiteral("localhost:") + configuration->getWorkingDatabase());
+  EXPECT_TRUE(isStartupOk());
+  EXPECT_TRUE(m.TempDatabase.isOpen());
+  // The working database is the data folder's copy, not the program folder's file.
+  EXPECT_EQ(m.TempDatabase.databaseName(), configuration->getDataFolder() + QStringLiteral("db/Lumenotmp.fdb"));
+  EXPECT_TRUE(QFile::exists(configuration->getDataFolder() + QStringLiteral("db/Lumenotmp.fdb")));
+  for (const char* name : {"Numeracje", "Lumeno", "pozycje", "Q_Zlecenia", "Ksiega", "Tocarra", "WarunkiTocarrau"})
+    EXPECT_TRUE(m.dataset(QString::fromLatin1(name))->isOpen()) << name;
+  EXPECT_FALSE(m.dataset(QStringLiteral("Q_Lumeno"))->isOpen());
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(DataModuleFixture, DatabasePathFromIniFollowsTheExactLocalhostRule) {
+  makeBusinessDatabase();
+  TFormDatabase& m = makeModule();
+  const QString missing = home.filePath(QStringLiteral("nie-ma.fdb"));
+  struct Case {
+    QString server;
+    QString expected;
+    bool writtenBack;
+  };
+  const Case cases[] = {{QStringLiteral("serwer"), missing, false},
+                        {QStringLiteral("LOCALHOST"), missing, false},
+                        {QStringLiteral("localhost"), configuration->getWorkingDatabase(), true}};
+  for (const Case& c : cases) {
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), c.server);
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Database"), missing);
+    EXPECT_EQ(m.getDatabasePath(), c.expected) << c.server.toStdString();
+    EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}),
+              c.writtenBack ? configuration->getWorkingDatabase() : missing);
+  }
+}
+
+TEST_F(DataModuleFixture, UnreachableServerShowsMessage24LowersTheStateAndTriesNothingElse) {
+  // A port nobody listens on: take a free one and close it again.
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+  const QString server = QStringLiteral("127.0.0.1/%1").arg(probe.serverPort());
+  probe.close();
+  int serviceStarts = 0;
+  databaseHooks().startDatabaseServices = [&] { ++serviceStarts; };
+  TFormDatabase& m = makeModule();
+  ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), server);
+  ini->setString(QStringLiteral("Connection"), QStringLiteral("Database"), QStringLiteral("/srv/db/lumeno.fdb"));
+  EXPECT_FALSE(connectDatabaseFromIni());
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, getMessage(24).text);
+  EXPECT_EQ(getErrorLevel(), 3);
+  EXPECT_FALSE(m.MainDatabase.isOpen());
+  EXPECT_EQ(serviceStarts, 0);
+  EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}), QStringLiteral("/srv/db/lumeno.fdb"));
+}
+
+TEST_F(DataModuleFixture, MissingDatabaseStartsTheServiceOnceAndFailsAtLevel3) {
+  int serviceStarts = 0;
+  databaseHooks().startDatabaseServices = [&] { ++serviceStarts; };
+  TFormDatabase& m = makeModule();
+  EXPECT_FALSE(m.connectDatabase(QStringLiteral("localhost"), home.filePath(QStringLiteral("brak.fdb"))));
+  EXPECT_EQ(getErrorLevel(), 3);
+  EXPECT_GE(serviceStarts, 1);
+  EXPECT_FALSE(m.MainDatabase.isOpen());
+  EXPECT_FALSE(isStartupOk());
+}
+
+TEST_F(DataModuleFixture, ConnectRunsTheUpgradeHookAndRepairsOnlyAt255Formats) {
+  makeBusinessDatabase();
+  int upgrades = 0, repairs = 0;
+  databaseHooks().updateDatabase = [&](platform::Connection& db, ILogging*, IConfiguration*, IIniFile*) {
+    ++upgrades;
+    return db.isOpen();
+  };
+  databaseHooks().cleanDatabase = [&](TFormDatabase&) {
+    ++repairs;
+    return true;
+  };
+  TFormDatabase& m = makeModule();
+  EXPECT_TRUE(connectDatabaseFromIni());
+  EXPECT_EQ(upgrades, 1);
+  EXPECT_EQ(repairs, 0);
+  // A failing upgrade with the formats fine gives false without a repair.
+  databaseHooks().updateDatabase = [&](platform::Connection&, ILogging*, IConfiguration*, IIniFile*) { return false; };
+  EXPECT_FALSE(m.connectDatabase(m.getServerName(), m.getDatabasePath()));
+  EXPECT_EQ(repairs, 0);
+}
+
+TEST_F(DataModuleFixture, AMissingTableRaisesLevel5AndClosesTheConnections) {
+  makeBusinessDatabase();
+  {
+    platform::Connection c;
+    c.setDatabaseName(configuration->getWorkingDatabase());
+    c.open();
+    c.execute(QStringLiteral("DROP TABLE KSIEGA"));
+    c.close();
+  }
+  TFormDatabase& m = makeModule();
+  EXPECT_FALSE(connectDatabaseFromIni());
+  EXPECT_EQ(getErrorLevel(), 5);
+  EXPECT_FALSE(m.MainDatabase.isOpen());
+  EXPECT_FALSE(m.TempDatabase.isOpen());
+  EXPECT_TRUE(logLines().filter(QStringLiteral("ERROR")).filter(QStringLiteral("CommonCode\\database\\DatabaseF TFormDatabase::openDatabase ")).size() == 1);
+}
+
+TEST_F(DataModuleFixture, DestroyingTheModuleEmptiesTheWorkingTablesAndCommits) {
+  TFormDatabase& m = connected();
+  Dataset* items = m.dataset(QStringLiteral("pozycje"));
+  items->append();
+  items->setValue(QStringLiteral("NAZWA"), QStringLiteral("Usługa"));
+  items->post();
+  items->applyUpdates();
+  m.TempDatabase.defaultTransaction().commitRetaining();
+  DataAccessI::useDynamic(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI) VALUES (?)"), false, true,
+                          {QStringLiteral("N1")});
+  const QString working = m.workingDatabasePath();
+  module.reset();
+  platform::Connection check;
+  check.setDatabaseName(working);
+  check.open();
+  EXPECT_EQ(check.selectValue(QStringLiteral("SELECT COUNT(*) FROM POZYCJE")).toInt(), 0);
+  check.close();
+  EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT COUNT(*) FROM NUMERACJE")).toInt(), 1);
+}
+
+TEST_F(DataModuleFixture, DestroyingADisconnectedModuleTouchesNothing) {
+  makeModule();
+  clearLog();
+  module.reset();
+  EXPECT_TRUE(logLines().filter(QStringLiteral("ERROR")).isEmpty());
+  EXPECT_TRUE(isStartupOk());
+}
+
+TEST_F(DataModuleFixture, WorkingItemRowGetsItsDefaultsAndTypedAmountsBecomeNumbers) {
+  TFormDatabase& m = connected();
+  Dataset* items = m.dataset(QStringLiteral("pozycje"));
+  items->append();
+  items->setValue(QStringLiteral("NAZWA"), QStringLiteral("Naprawa"));
+  struct Case {
+    const char* column;
+    QString typed;
+    double stored;
+  };
+  const Case cases[] = {{"NETTO", QStringLiteral("1 234,50 zł"), 1234.5}, {"BRUTTO", QStringLiteral("12.5"), 12.5},
+                        {"RABATPR", QStringLiteral("abc"), 0.0},         {"NETTO_JEDN", QStringLiteral("-3,25,1"), -3.251},
+                        {"KWOTAVAT", QStringLiteral("zł 7"), 7.0}};
+  for (const Case& c : cases) {
+    items->setText(QString::fromLatin1(c.column), c.typed);
+    EXPECT_DOUBLE_EQ(items->asDouble(QString::fromLatin1(c.column)), c.stored) << c.column;
+  }
+  items->setValue(QStringLiteral("NETTO"), QVariant());
+  items->post();
+  EXPECT_DOUBLE_EQ(items->asDouble(QStringLiteral("ILOSC")), 1.0);
+  EXPECT_EQ(items->asString(QStringLiteral("JM")), QStringLiteral("szt."));
+  EXPECT_DOUBLE_EQ(items->asDouble(QStringLiteral("NETTO")), 0.0);
+}
+
+TEST_F(DataModuleFixture, PrecisionCodesPickTheDisplayFormat) {
+  TFormDatabase& m = makeModule();
+  const std::pair<int, const char*> cases[] = {{0, "#0"}, {1, "#0.0"}, {2, "#0.00"}, {3, "#0.000"}, {4, "#0.0000"}, {7, "#0.00"}, {-1, "#0.00"}};
+  for (const auto& [code, format] : cases) {
+    m.setPrecision(code);
+    EXPECT_EQ(m.dataset(QStringLiteral("pozycje"))->findFieldDef(QStringLiteral("NETTOPR"))->displayFormat, QLatin1String(format));
+    EXPECT_EQ(m.dataset(QStringLiteral("L_Towary"))->findFieldDef(QStringLiteral("BRUTTO"))->displayFormat, QLatin1String(format));
+  }
+  // Columns outside the precision setting keep theirs.
+  EXPECT_EQ(m.dataset(QStringLiteral("Q_Lumeno"))->findFieldDef(QStringLiteral("BRUTTO"))->displayFormat, QStringLiteral("#0.00"));
+}
+
+TEST_F(DataModuleFixture, PostingAWorkingChartRowCommitsTheBusinessConnection) {
+  TFormDatabase& m = connected();
+  DataAccessI::useDynamic(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI) VALUES (?)"), false, true,
+                          {QStringLiteral("N1")});
+  EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT COUNT(*) FROM NUMERACJE")).toInt(), 0);
+  auto chart = DataAccessI::newTable(27);
+  ASSERT_TRUE(chart);
+  chart->append();
+  chart->setInt(QStringLiteral("MIESIAC"), 3);
+  chart->setDouble(QStringLiteral("KWOTA"), 12.5);
+  chart->post();
+  EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT COUNT(*) FROM NUMERACJE")).toInt(), 1);
+  EXPECT_TRUE(m.dataset(QStringLiteral("Wykresy"))->isOpen());
+}
+
+TEST_F(DataModuleFixture, LoadPositionsBindsTheNumberAndRefusesNamesThatAreNoIdentifiers) {
+  TFormDatabase& m = connected();
+  DataAccessI::useDynamic(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA) VALUES (?, 1, ?)"), false, true,
+                          {QStringLiteral("FV 1/2017"), QStringLiteral("Część")});
+  DataAccessI::useDynamic(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA) VALUES (?, 1, ?)"), false, true,
+                          {QStringLiteral("x' OR '1'='1"), QStringLiteral("Inna")});
+  m.loadPositions(QStringLiteral("WYST_POZYCJE"), QStringLiteral("NR_LUMENO"), QStringLiteral("FV 1/2017"));
+  Dataset* shown = m.dataset(QStringLiteral("wystawionePozycje"));
+  EXPECT_EQ(shown->recordCount(), 1);
+  EXPECT_EQ(shown->asString(QStringLiteral("NAZWA")), QStringLiteral("Część"));
+  EXPECT_THROW(m.loadPositions(QStringLiteral("WYST_POZYCJE; DROP TABLE LUMENO"), QStringLiteral("NR_LUMENO"), {}),
+               std::exception);
+}
