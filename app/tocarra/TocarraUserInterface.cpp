@@ -1,7 +1,9 @@
 #include "TocarraUserInterface.h"
 
 #include "core/config/IConfiguration.h"
+#include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
+#include "database/schema/UpdateDatabase.h"
 #include "mainwindow/TFormMain.h"
 
 #include <QApplication>
@@ -17,6 +19,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   mainForm_->init(services.configuration, services.log, services.iniFile);
 
   // The data module; a failed connect shows through the start-up error state.
+  // The connect brings the business database to the current schema version.
+  databaseHooks().updateDatabase = updateDatabase;
   formDatabase_ = std::make_unique<TFormDatabase>();
   formDatabase_->init(services.configuration, services.iniFile, services.log);
   connectDatabaseFromIni();

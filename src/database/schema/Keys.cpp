@@ -44,9 +44,14 @@ const PrimaryKey kKeys[] = {
     {"ZLECENIA", "NR_LUMENO", ""},
 };
 
+// The engine lists the constraints of its own system tables too; only the user tables'
+// constraints can be dropped (and are meant).
+const QString kUserTable = QStringLiteral(
+    "exists (select 1 from rdb$relations t where t.rdb$relation_name = r.rdb$relation_name "
+    "and coalesce(t.rdb$system_flag, 0) = 0) and ");
 const QString kDropConstraint = QStringLiteral(
     "select 'ALTER TABLE '||r.rdb$relation_name ||' DROP CONSTRAINT '||     r.rdb$constraint_name||';' AS SSQL "
-    "from rdb$relation_constraints r WHERE ");
+    "from rdb$relation_constraints r WHERE ") + kUserTable;
 
 }  // namespace
 
@@ -78,7 +83,8 @@ void dropConstraints() {
   runGeneratedStatements(QStringLiteral(
       "select 'ALTER TABLE '||trim(r.rdb$relation_name)||' ALTER '||trim(c.rdb$trigger_name)||' DROP NOT NULL;' "
       "AS SSQL from rdb$relation_constraints r join rdb$check_constraints c "
-      "on c.rdb$constraint_name = r.rdb$constraint_name WHERE (r.rdb$constraint_type='NOT NULL');"));
+      "on c.rdb$constraint_name = r.rdb$constraint_name WHERE ") + kUserTable +
+                         QStringLiteral("(r.rdb$constraint_type='NOT NULL');"));
   schemaRefresh();
   // User triggers are dropped by statement; the engine refuses writes to its system tables.
   runGeneratedStatements(QStringLiteral(
