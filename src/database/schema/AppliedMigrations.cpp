@@ -30,7 +30,7 @@ void ensureAppliedMigrations(int storedVersion) {
   if (!runSchemaStatement(QStringLiteral("CREATE TABLE MIGRACJE (NAZWA VARCHAR(60));"), true)) return;
   for (const KnownMigration& m : kKnown)
     if (storedVersion >= m.broughtVersion) record(*m.name);
-  DataAccessI::commitDatabase(0);
+  schemaCommit();
 }
 
 bool migrationApplied(const QString& name) {
@@ -39,7 +39,7 @@ bool migrationApplied(const QString& name) {
 
 bool runDataMigration(const QString& name, const QStringList& statements, int broughtVersion) {
   if (migrationApplied(name)) return true;
-  if (!DataAccessI::commitDatabase(0)) return false;
+  if (!schemaCommit()) return false;
   bool ok = true;
   for (const QString& sql : statements) {
     if (!DataAccessI::useDynamic(sql, false, true)) {
@@ -50,8 +50,8 @@ bool runDataMigration(const QString& name, const QStringList& statements, int br
   if (ok) ok = record(name);
   if (ok && broughtVersion >= 0)
     ok = DataAccessI::useDynamic(QStringLiteral("UPDATE VERSION SET VERSION = ?"), false, true, {broughtVersion});
-  if (ok) return DataAccessI::commitDatabase(0);
+  if (ok) return schemaCommit();
   // Undo the part of the migration that ran; the work before it was committed above.
-  if (FormDatabase) FormDatabase->MainDatabase.defaultTransaction().rollbackRetaining();
+  schemaRollback();
   return false;
 }

@@ -102,7 +102,7 @@ void deleteRowsWithNullKey(const QString& table, const QString& column) {
 void setFieldNotNull(const QString& table, const QString& column) {
   if (table.isEmpty() || column.isEmpty()) return;
   // Commit first: the engine checks the existing rows, and the deletes above must count.
-  DataAccessI::commitDatabase(0);
+  schemaCommit();
   DataAccessI::useDynamic(QStringLiteral("ALTER TABLE %1 ALTER %2 SET NOT NULL;").arg(table, column), false, true);
 }
 
@@ -112,7 +112,7 @@ void addPrimaryKey(const QString& table, const QString& first, const QString& se
   setFieldNotNull(table, first);
   setFieldNotNull(table, second);
   // The NOT NULL marks must be committed before the key is made over the columns.
-  DataAccessI::commitDatabase(0);
+  schemaCommit();
   const QString columns = second.isEmpty() ? first : first + QLatin1Char(',') + second;
   runSchemaStatement(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3);")
                          .arg(table, primaryKeyName(table, first, second), columns),

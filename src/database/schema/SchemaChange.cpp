@@ -2,7 +2,9 @@
 
 #include "database/DataAccess.h"
 #include "database/schema/AppliedMigrations.h"
+#include "core/log/Logging.h"
 #include "platform/firebird/Connection.h"
+#include "platform/firebird/FbError.h"
 
 #include <QStringList>
 
@@ -36,17 +38,40 @@ platform::Connection* schemaDatabase() { return theSchemaDatabase; }
 void setSchemaRefresh(SchemaRefresh mode) { theRefresh = mode; }
 SchemaRefresh schemaRefreshMode() { return theRefresh; }
 
-void schemaRefresh() {
-  if (theRefresh == SchemaRefresh::Reconnect)
-    DataAccessI::reconnectDatabase();
-  else
-    DataAccessI::commitDatabase(0);
+bool schemaCommit() {
+  if (!theSchemaDatabase || !theSchemaDatabase->isOpen()) return false;
+  try {
+    theSchemaDatabase->defaultTransaction().commit();
+    return true;
+  } catch (const std::exception& e) {
+    const auto* db = dynamic_cast<const platform::DatabaseError*>(&e);
+    getLogging().error(QStringLiteral("CommonCode\\database\\SchemaChange schemaCommit ") +
+                       (db ? db->text() : QString::fromLocal8Bit(e.what())));
+  }
+  schemaRollback();
+  return false;
+}
+
+void schemaRollback() {
+  if (!theSchemaDatabase) return;
+  try {
+    theSchemaDatabase->defaultTransaction().rollback();
+  } catch (const std::exception& e) {
+    getLogging().error(QStringLiteral("CommonCode\\database\\SchemaChange schemaRollback ") +
+                       QString::fromLocal8Bit(e.what()));
+  }
+}
+
+bool schemaRefresh() {
+  if (theRefresh == SchemaRefresh::Commit) return schemaCommit();
+  DataAccessI::reconnectDatabase();
+  return true;
 }
 
 bool runSchemaStatement(const QString& sql, bool refreshAfter, const QVariantList& params) {
+  // A change the engine refuses only at commit has not been made either.
   const bool ok = DataAccessI::useDynamic(sql, false, true, params);
-  if (ok && refreshAfter) schemaRefresh();
-  return ok;
+  return ok && (!refreshAfter || schemaRefresh());
 }
 
 bool tableExists(const QString& table) {

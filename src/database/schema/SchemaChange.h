@@ -25,8 +25,16 @@ platform::Connection* schemaDatabase();
 enum class SchemaRefresh { Commit, Reconnect };
 void setSchemaRefresh(SchemaRefresh mode);
 SchemaRefresh schemaRefreshMode();
-// Makes the work so far visible to the next statement: commit, or reconnect.
-void schemaRefresh();
+// Makes the work so far visible to the next statement: commit, or reconnect. False when
+// the commit was refused.
+bool schemaRefresh();
+// Commits the schema connection's work; the transaction starts again on its next use (a
+// retained transaction kept the deleted rows in the way of a later NOT NULL check). The engine refuses
+// some changes only at commit (a key over duplicate values); such a refusal is logged
+// and the transaction rolled back whole, so that it is not dragged into later commits.
+bool schemaCommit();
+// Undoes the schema connection's work since the last commit.
+void schemaRollback();
 // Runs one statement through the data module's dynamic query (failures logged as errors);
 // with refreshAfter the schema connection is refreshed after it.
 bool runSchemaStatement(const QString& sql, bool refreshAfter, const QVariantList& params = {});

@@ -51,7 +51,7 @@ void runChain(int edition, IIniFile* iniFile, ILogging& log) {
     return;
   }
   ensureAppliedMigrations(stored);
-  DataAccessI::commitDatabase(0);
+  schemaCommit();
 
   if (stored < 133) {
     if (dropAllViewsHook()) dropAllViewsHook()();
@@ -61,7 +61,7 @@ void runChain(int edition, IIniFile* iniFile, ILogging& log) {
   if (current < kCurrentSchemaVersion) raiseErrorLevel(4, current);
   if (stored != kCurrentSchemaVersion) {
     DataAccessI::useDynamic(QStringLiteral("UPDATE VERSION SET VERSION=") + QString::number(current), false, true);
-    DataAccessI::commitDatabase(0);
+    schemaCommit();
     schemaRefresh();
   }
 }
