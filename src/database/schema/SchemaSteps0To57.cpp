@@ -83,8 +83,8 @@ void addColumns(Ops& ops, const QString& table, std::initializer_list<std::pair<
 // Step 0: the tables an early database lacks, with the first rows of two of them.
 Ops step0() {
   Ops ops = {create(QStringLiteral("NOTYKSG")), create(QStringLiteral("UWAGI")), refresh(true),
-             sqlWhenNew(QStringLiteral("INSERT INTO UWAGI (DODATKOWY, UWAGI, STOPKA, ZESTAWIENIE) VALUES (?, ?, ?, ?);"),
-                        true, {QString(), QString(), QString(), QString()})};
+             sqlWhenNew(QStringLiteral("INSERT INTO UWAGI (DODATKOWY, UWAGI, STOPKA, ZESTAWIENIE) VALUES ('', '', '', '');"),
+                        true)};
   for (const char* table : {"STAWKIVAT_ZAL_ROZL", "KP", "ZAKUPOWE", "POZYCJE_ZAK", "ZLECENIA", "POZYCJE_ZLECENIA"})
     ops.push_back(create(QLatin1String(table)));
   ops.push_back(create(QStringLiteral("ZDARZENIA")));

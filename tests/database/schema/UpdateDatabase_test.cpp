@@ -58,7 +58,10 @@ TEST_F(SchemaFixture, FreshTemplateRunsThroughEveryKnownStep) {
     }
   }
   // First rows written with the tables, in Windows-1250.
+  EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM UWAGI WHERE DODATKOWY = '' AND STOPKA = ''")), 1);
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM UWAGI")), 1);
+  EXPECT_EQ(value(QStringLiteral("SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE")).toString(),
+            QStringLiteral("WIN1250"));
   QStringList events;
   for (const auto& r : rows(QStringLiteral("SELECT IDENT FROM ZDARZENIA"))) events << r[0].toString();
   EXPECT_EQ(events, QStringList({QStringLiteral("Lista płac"), QStringLiteral("Kupno wyrobów, usług i towarów"),
