@@ -1,5 +1,7 @@
 #include "DataModuleFixture.h"
 
+#include "platform/firebird/Statement.h"
+
 #include <QImage>
 
 using platform::Dataset;
@@ -13,10 +15,10 @@ class DataAccessTest : public DataModuleFixture {
   void SetUp() override {
     DataModuleFixture::SetUp();
     connected();
+    platform::Statement insert(module->MainDatabase);
+    insert.prepare(QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, NETTO, USUNIETY) VALUES (?, ?, ?, 0)"));
     for (int i = 1; i <= 250; ++i)
-      ASSERT_TRUE(DataAccessI::useDynamic(
-          QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, NETTO, USUNIETY) VALUES (?, ?, ?, 0)"), false, true,
-          {QStringLiteral("TOWAR%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Łożysko %1").arg(i), i * 1.25}));
+      insert.execute({QStringLiteral("TOWAR%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Łożysko %1").arg(i), i * 1.25});
     ASSERT_TRUE(DataAccessI::commitDatabase(0));
     module->getTable(20)->refresh();
     clearLog();

@@ -34,7 +34,7 @@ class DataModuleFixture : public ::testing::Test {
     configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
     const QString source = qEnvironmentVariable("TOCARRA_SOURCE_DIR");
     platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
-                                       source + QStringLiteral("/db/working/Lumenotmp.sql"));
+                                       source + QStringLiteral("/db/working/Lumenotmp.sql"), {}, false);
     logPath = configuration->getDataFolder() + QStringLiteral("test.log");
     initLogging(logPath, 1, 1);
     ini = newIniFile(configuration->getIniPath(), getLogging());
@@ -52,7 +52,8 @@ class DataModuleFixture : public ::testing::Test {
     const QString target = path.isEmpty() ? configuration->getWorkingDatabase() : path;
     QDir().mkpath(QFileInfo(target).absolutePath());
     platform::createDatabaseFromScript(target, qEnvironmentVariable("TOCARRA_SOURCE_DIR") +
-                                                   QStringLiteral("/tests/database/business.sql"));
+                                                   QStringLiteral("/tests/database/business.sql"),
+                                       TestDatabaseHome::serverPassword(), false);
   }
 
   TFormDatabase& makeModule() {

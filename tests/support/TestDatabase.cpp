@@ -33,7 +33,7 @@ std::unique_ptr<platform::Connection> TestDatabaseHome::createDatabase(const QSt
   auto c = std::make_unique<platform::Connection>();
   c->setDatabaseName(databaseName(fileName));
   c->setPassword(serverPassword());
-  c->createDatabase(charset);
+  c->createDatabase(charset, false);
   return c;
 }
 

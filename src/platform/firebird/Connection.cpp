@@ -54,7 +54,7 @@ QString Connection::attachTarget(const QString& databaseName) {
   return colon < 0 ? databaseName : databaseName.mid(colon + 1);
 }
 
-QByteArray Connection::buildDpb(bool create, DatabaseCharset charset) const {
+QByteArray Connection::buildDpb(bool create, DatabaseCharset charset, bool forcedWrites) const {
   fb::Handle<IXpbBuilder> dpb(fb::call([&](auto* s) { return fb::util()->getXpbBuilder(s, IXpbBuilder::DPB, nullptr, 0); }));
   fb::call([&](auto* s) {
     dpb->insertString(s, isc_dpb_user_name, toCp1250(user_).constData());
@@ -65,6 +65,7 @@ QByteArray Connection::buildDpb(bool create, DatabaseCharset charset) const {
       dpb->insertInt(s, isc_dpb_page_size, 8192);
       dpb->insertInt(s, isc_dpb_sql_dialect, 3);
       dpb->insertString(s, isc_dpb_set_db_charset, charset == DatabaseCharset::Win1250 ? "WIN1250" : "NONE");
+      if (!forcedWrites) dpb->insertInt(s, isc_dpb_force_write, 0);
     }
     return 0;
   });
@@ -85,9 +86,9 @@ void Connection::open() {
   }));
 }
 
-void Connection::createDatabase(DatabaseCharset charset) {
+void Connection::createDatabase(DatabaseCharset charset, bool forcedWrites) {
   if (isOpen()) throw DatabaseError(QStringLiteral("Connection is open"));
-  const QByteArray dpb = buildDpb(true, charset);
+  const QByteArray dpb = buildDpb(true, charset, forcedWrites);
   const QByteArray target = QFile::encodeName(attachTarget(databaseName_));
   IProvider* provider = fb::provider();
   state_->attachment = fb::Handle<IAttachment>(fb::call([&](auto* s) {

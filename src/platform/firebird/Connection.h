@@ -49,7 +49,8 @@ class Connection {
   bool isOpen() const;
 
   // Makes a new database file at the database name and leaves the connection open on it.
-  void createDatabase(DatabaseCharset charset = DatabaseCharset::Win1250);
+  // Without forced writes the file is written faster and less safely (throw-away files).
+  void createDatabase(DatabaseCharset charset = DatabaseCharset::Win1250, bool forcedWrites = true);
 
   Transaction& defaultTransaction() { return *defaultTransaction_; }
   // A transaction of its own for one unit of work; it rolls back when destroyed running.
@@ -73,7 +74,7 @@ class Connection {
   void closeCursorsOf(Transaction& transaction);
 
  private:
-  QByteArray buildDpb(bool create, DatabaseCharset charset) const;
+  QByteArray buildDpb(bool create, DatabaseCharset charset, bool forcedWrites = true) const;
 
   QString name_;
   QString databaseName_;

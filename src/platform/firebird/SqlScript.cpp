@@ -45,14 +45,15 @@ void runSqlScript(Connection& connection, const QString& script) {
   }
 }
 
-void createDatabaseFromScript(const QString& databaseName, const QString& scriptPath, const QString& password) {
+void createDatabaseFromScript(const QString& databaseName, const QString& scriptPath, const QString& password,
+                              bool forcedWrites) {
   QFile file(scriptPath);
   if (!file.open(QIODevice::ReadOnly)) throw DatabaseError(QStringLiteral("Cannot read ") + scriptPath);
   const QString script = QString::fromUtf8(file.readAll());
   Connection connection;
   connection.setDatabaseName(databaseName);
   connection.setPassword(password);
-  connection.createDatabase(DatabaseCharset::Win1250);
+  connection.createDatabase(DatabaseCharset::Win1250, forcedWrites);
   runSqlScript(connection, script);
   connection.close();
 }

@@ -16,6 +16,7 @@ QStringList splitSqlScript(const QString& script);
 void runSqlScript(Connection& connection, const QString& script);
 
 // Makes a new database file (default character set WIN1250) from a script file.
-void createDatabaseFromScript(const QString& databaseName, const QString& scriptPath, const QString& password = {});
+void createDatabaseFromScript(const QString& databaseName, const QString& scriptPath, const QString& password = {},
+                              bool forcedWrites = true);
 
 }  // namespace platform
