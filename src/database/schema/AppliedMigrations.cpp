@@ -1,7 +1,6 @@
 #include "database/schema/AppliedMigrations.h"
 
 #include "database/DataAccess.h"
-#include "database/TFormDatabase.h"
 #include "database/schema/SchemaChange.h"
 #include "platform/firebird/Connection.h"
 
@@ -23,11 +22,16 @@ bool record(const QString& name) {
   return DataAccessI::useDynamic(QStringLiteral("INSERT INTO MIGRACJE (NAZWA) VALUES (?)"), false, true, {name});
 }
 
+// Creates the record table when missing; true when it was created now.
+bool createRecordTable() {
+  if (tableExists(kTable)) return false;
+  return runSchemaStatement(QStringLiteral("CREATE TABLE MIGRACJE (NAZWA VARCHAR(60));"), true);
+}
+
 }  // namespace
 
 void ensureAppliedMigrations(int storedVersion) {
-  if (tableExists(kTable)) return;
-  if (!runSchemaStatement(QStringLiteral("CREATE TABLE MIGRACJE (NAZWA VARCHAR(60));"), true)) return;
+  if (!createRecordTable()) return;
   for (const KnownMigration& m : kKnown)
     if (storedVersion >= m.broughtVersion) record(*m.name);
   schemaCommit();
@@ -38,6 +42,7 @@ bool migrationApplied(const QString& name) {
 }
 
 bool runDataMigration(const QString& name, const QStringList& statements, int broughtVersion) {
+  createRecordTable();
   if (migrationApplied(name)) return true;
   if (!schemaCommit()) return false;
   bool ok = true;

@@ -200,7 +200,7 @@ bool addPrintFlagFields(const QString& table) {
   return true;
 }
 
-bool reverseDiscountSign() {
+bool reverseDiscountSign(int broughtVersion) {
   return runDataMigration(kMigrationDiscountSign,
                           {QStringLiteral("UPDATE KONTRAHENCI SET RABAT=(-1)*RABAT;"),
                            QStringLiteral("UPDATE POZYCJE SET RABAT=(-1)*RABAT;"),
@@ -210,7 +210,8 @@ bool reverseDiscountSign() {
                            QStringLiteral("UPDATE WYST_POZYCJE SET RABATPR=(-1)*RABATPR;"),
                            QStringLiteral("UPDATE WYST_POZYCJE_PROFORMA SET RABATPR=(-1)*RABATPR;"),
                            QStringLiteral("UPDATE WYST_POZYCJE_ZAL SET RABATPR=(-1)*RABATPR;"),
-                           QStringLiteral("UPDATE ZBIORCZE SET RABAT=(-1)*RABAT;")});
+                           QStringLiteral("UPDATE ZBIORCZE SET RABAT=(-1)*RABAT;")},
+                          broughtVersion);
 }
 
 namespace {

@@ -55,6 +55,7 @@ void trimAllKeys();
 bool addPrintFlagFields(const QString& table);
 // Flips the sign of every stored discount. The nine statements run as one unit: when one
 // fails, all are undone; on success they are committed together with the record that
-// the migration was applied (so it never runs twice on one database).
-bool reverseDiscountSign();
+// the migration was applied (so it never runs twice on one database) and, when
+// broughtVersion is not below 0, with the schema version its step brings.
+bool reverseDiscountSign(int broughtVersion = -1);
 bool moveSellerBankAccounts();

@@ -7,6 +7,7 @@
 
 const std::vector<SchemaStep>& schemaSteps() {
   static const std::vector<SchemaStep> steps = [] {
+    // Each range of versions adds its steps here, in order.
     std::vector<SchemaStep> s;
     appendSchemaSteps0To57(s);
     return s;

@@ -58,20 +58,23 @@ TEST_F(SchemaFixture, TrimsTouchOnlyKeyColumnsAndSurviveMissingTables) {
 
 TEST_F(SchemaFixture, DiscountFlipIsOneUnitAndRunsOnce) {
   upgrade();
+  exec(QStringLiteral("DROP TABLE MIGRACJE"));  // the record is made when first needed
   exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, RABAT) VALUES ('K', 5)"));
   exec(QStringLiteral("INSERT INTO POZYCJE (LP, RABAT) VALUES (1, 2)"));
   // POZYCJE_ZBIORCZE is missing: the fourth statement fails and the first two are undone.
   exec(QStringLiteral("ALTER TABLE POZYCJE_ZBIORCZE ADD TMP INTEGER"));
   exec(QStringLiteral("ALTER TABLE POZYCJE_ZBIORCZE DROP RABATPR"));
-  EXPECT_FALSE(reverseDiscountSign());
+  EXPECT_FALSE(reverseDiscountSign(79));
+  EXPECT_EQ(version(), latestKnownSchemaVersion());
   EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), 5);
   EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM POZYCJE")), 2);
   EXPECT_FALSE(migrationApplied(kMigrationDiscountSign));
 
   exec(QStringLiteral("ALTER TABLE POZYCJE_ZBIORCZE ADD RABATPR NUMERIC(18,4)"));
-  EXPECT_TRUE(reverseDiscountSign());
+  EXPECT_TRUE(reverseDiscountSign(79));
   EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), -5);
   EXPECT_TRUE(migrationApplied(kMigrationDiscountSign));
+  EXPECT_EQ(version(), 79);  // committed together with the version its step brings
   EXPECT_TRUE(reverseDiscountSign());  // recorded: not flipped back
   EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), -5);
   EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM POZYCJE")), -2);
