@@ -1,84 +1,11 @@
 // The steps of the version chain for versions 0 to 57.
 
 #include "database/schema/AppliedMigrations.h"
-#include "database/schema/SchemaSteps.h"
+#include "database/schema/SchemaStepBuilders.h"
 
-#include <initializer_list>
+using namespace schema_steps;
 
 namespace {
-
-using Ops = std::vector<SchemaOp>;
-using Tables = std::initializer_list<const char*>;
-
-SchemaOp makeOp(SchemaOpKind kind, const QString& table, const QString& column, const QString& text) {
-  SchemaOp op{kind, {}, {}, {}, true, false, false, {}, {}, {}};
-  op.table = table;
-  op.column = column;
-  op.text = text;
-  return op;
-}
-
-SchemaOp add(const QString& table, const QString& column, const QString& type) {
-  return makeOp(SchemaOpKind::Add, table, column, type);
-}
-SchemaOp retype(const QString& table, const QString& column, const QString& type) {
-  return makeOp(SchemaOpKind::Retype, table, column, type);
-}
-SchemaOp addOrRetype(const QString& table, const QString& column, const QString& type) {
-  SchemaOp op = makeOp(SchemaOpKind::AddOrRetype, table, column, type);
-  op.counted = false;
-  return op;
-}
-SchemaOp drop(const QString& table, const QString& column) { return makeOp(SchemaOpKind::Drop, table, column, {}); }
-// setFieldValue on a column just added (result ignored).
-SchemaOp setWhenNew(const QString& table, const QString& column, const QString& value) {
-  SchemaOp op = makeOp(SchemaOpKind::Set, table, column, value);
-  op.counted = false;
-  op.whenNew = true;
-  return op;
-}
-// A counted statement.
-SchemaOp sql(const QString& text) { return makeOp(SchemaOpKind::Sql, {}, {}, text); }
-// A statement whose result is ignored.
-SchemaOp sqlIgnored(const QString& text, bool refreshAfter = false, const QVariantList& params = {}) {
-  SchemaOp op = makeOp(SchemaOpKind::Sql, {}, {}, text);
-  op.counted = false;
-  op.refreshAfter = refreshAfter;
-  op.params = params;
-  return op;
-}
-// A statement for a column or table just added (result ignored).
-SchemaOp sqlWhenNew(const QString& text, bool refreshAfter = false, const QVariantList& params = {}) {
-  SchemaOp op = sqlIgnored(text, refreshAfter, params);
-  op.whenNew = true;
-  return op;
-}
-// "UPDATE table SET column = 'value' WHERE column IS NULL;" (result ignored).
-SchemaOp fillNulls(const QString& table, const QString& column, const QString& value, bool whenNew = false) {
-  SchemaOp op = sqlIgnored(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %2 IS NULL;").arg(table, column, value));
-  op.whenNew = whenNew;
-  return op;
-}
-SchemaOp refresh(bool whenNew = false) {
-  SchemaOp op = makeOp(SchemaOpKind::Refresh, {}, {}, {});
-  op.whenNew = whenNew;
-  return op;
-}
-SchemaOp create(const QString& table) { return makeOp(SchemaOpKind::CreateTable, table, {}, {}); }
-
-void addToEach(Ops& ops, Tables tables, const QString& column, const QString& type) {
-  for (const char* table : tables) ops.push_back(add(QLatin1String(table), column, type));
-}
-void retypeInEach(Ops& ops, Tables tables, const QString& column, const QString& type) {
-  for (const char* table : tables) ops.push_back(retype(QLatin1String(table), column, type));
-}
-void addOrRetypeInEach(Ops& ops, Tables tables, const QString& column, const QString& type) {
-  for (const char* table : tables) ops.push_back(addOrRetype(QLatin1String(table), column, type));
-}
-// Several columns of one table, each with its type.
-void addColumns(Ops& ops, const QString& table, std::initializer_list<std::pair<const char*, const char*>> columns) {
-  for (const auto& [column, type] : columns) ops.push_back(add(table, QLatin1String(column), QLatin1String(type)));
-}
 
 // Step 0: the tables an early database lacks, with the first rows of two of them.
 Ops step0() {
@@ -100,10 +27,10 @@ Ops step0() {
 
 Ops step7() {
   Ops ops;
-  const Tables columns = {"NR_NK", "NR_RRFUN", "NR_KP", "NR_ZAK", "NR_PKPIR", "NRZLECENIA"};
-  for (const char* column : columns) ops.push_back(add(QStringLiteral("NUMERACJE"), QLatin1String(column), "INT"));
+  const Tables counters = {"NR_NK", "NR_RRFUN", "NR_KP", "NR_ZAK", "NR_PKPIR", "NRZLECENIA"};
+  for (const char* column : counters) ops.push_back(add(QStringLiteral("NUMERACJE"), QLatin1String(column), "INT"));
   ops.push_back(refresh());
-  for (const char* column : columns) ops.push_back(fillNulls(QStringLiteral("NUMERACJE"), QLatin1String(column), "1"));
+  for (const char* column : counters) ops.push_back(fillNulls(QStringLiteral("NUMERACJE"), QLatin1String(column), "1"));
   return ops;
 }
 
@@ -171,29 +98,6 @@ Ops step57() {
   ops.push_back(add(QStringLiteral("KONTRAHENCI"), QStringLiteral("WIDOCZNY"), QStringLiteral("INT")));
   ops.push_back(sqlWhenNew(QStringLiteral("UPDATE KONTRAHENCI SET WIDOCZNY = 1;")));
   return ops;
-}
-
-template <class... T>
-Ops ops(T... op) {
-  return Ops{op...};
-}
-
-Ops concat(Ops a, const Ops& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-Ops each(void (*f)(Ops&, Tables, const QString&, const QString&), Tables tables, const char* column,
-         const char* type) {
-  Ops o;
-  f(o, tables, QLatin1String(column), QLatin1String(type));
-  return o;
-}
-
-Ops columns(const char* table, std::initializer_list<std::pair<const char*, const char*>> list) {
-  Ops o;
-  addColumns(o, QLatin1String(table), list);
-  return o;
 }
 
 }  // namespace
