@@ -3,7 +3,9 @@
 #include "core/config/IConfiguration.h"
 #include "core/forms/TFormSplashScreen.h"
 #include "core/print/PrintSettings.h"
+#include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
+#include "database/schema/UpdateDatabase.h"
 #include "documents/reportform/TFormReports.h"
 #include "mainwindow/TFormMain.h"
 
@@ -31,6 +33,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   splash->stepProgress();
 
   // The data module; a failed connect shows through the start-up error state.
+  // The connect brings the business database to the current schema version.
+  databaseHooks().updateDatabase = updateDatabase;
   formDatabase_ = std::make_unique<TFormDatabase>();
   formDatabase_->init(services.configuration, services.iniFile, services.log);
   connectDatabaseFromIni();

@@ -1,0 +1,113 @@
+#include "SchemaFixture.h"
+
+#include "database/schema/AppliedMigrations.h"
+
+TEST_F(SchemaFixture, ColumnOperationsFollowTheirSuccessRules) {
+  const QString T = QStringLiteral("GRUPYT");
+  // Names are compared without regard to case.
+  EXPECT_TRUE(tableExists(QStringLiteral("grupyt")));
+  EXPECT_TRUE(fieldExists(T, QStringLiteral("Opis")));
+  EXPECT_FALSE(tableExists(QStringLiteral("GRUPY")));
+  // A column that exists with another type: reported as there, unchanged.
+  EXPECT_EQ(addField(T, QStringLiteral("opis"), QStringLiteral("VARCHAR(300)")), 1);
+  EXPECT_EQ(textLength(T, QStringLiteral("OPIS")), 250);
+  EXPECT_TRUE(addOrAlterField(T, QStringLiteral("OPIS"), QStringLiteral("VARCHAR(300)")));
+  EXPECT_EQ(textLength(T, QStringLiteral("OPIS")), 300);
+  EXPECT_EQ(addField(T, QStringLiteral("Notatka"), QStringLiteral("VARCHAR(250)")), 2);
+  EXPECT_EQ(addField(T, QStringLiteral("NOTATKA"), QStringLiteral("VARCHAR(250)")), 1);
+  // Missing column: a retype fails, drop and set succeed without running anything.
+  EXPECT_FALSE(alterFieldType(T, QStringLiteral("BRAK"), QStringLiteral("INTEGER")));
+  EXPECT_TRUE(dropField(T, QStringLiteral("BRAK")));
+  EXPECT_TRUE(setFieldValue(T, QStringLiteral("BRAK"), QStringLiteral("1")));
+  EXPECT_TRUE(dropTable(QStringLiteral("BRAK")));
+  // A statement the server refuses.
+  EXPECT_EQ(addField(T, QStringLiteral("ZLY"), QStringLiteral("NIE_MA_TAKIEGO_TYPU")), 0);
+  EXPECT_TRUE(logText().contains(QStringLiteral("NIE_MA_TAKIEGO_TYPU")));
+
+  exec(QStringLiteral("INSERT INTO GRUPYT (IDENT) VALUES ('A')"));
+  EXPECT_TRUE(addFieldWithValue(T, QStringLiteral("FLAGA"), QStringLiteral("SMALLINT"), QStringLiteral("-1")));
+  EXPECT_EQ(intValue(QStringLiteral("SELECT FLAGA FROM GRUPYT")), -1);
+  exec(QStringLiteral("UPDATE GRUPYT SET FLAGA = 5"));
+  EXPECT_TRUE(addFieldWithValue(T, QStringLiteral("FLAGA"), QStringLiteral("SMALLINT"), QStringLiteral("-1")));
+  EXPECT_EQ(intValue(QStringLiteral("SELECT FLAGA FROM GRUPYT")), 5);  // only a new column is filled
+  EXPECT_TRUE(addPrintFlagFields(T));
+  EXPECT_EQ(intValue(QStringLiteral("SELECT PRZELICZ_WALUTE FROM GRUPYT")), -1);
+  EXPECT_TRUE(dropField(T, QStringLiteral("flaga")));
+  EXPECT_FALSE(fieldExists(T, QStringLiteral("FLAGA")));
+  EXPECT_TRUE(dropTable(QStringLiteral("grupyt")));
+  EXPECT_FALSE(tableExists(T));
+}
+
+TEST_F(SchemaFixture, OperationsWithoutConnectionFail) {
+  module->MainDatabase.close();
+  EXPECT_FALSE(tableExists(QStringLiteral("GRUPYT")));
+  EXPECT_EQ(addField(QStringLiteral("GRUPYT"), QStringLiteral("X"), QStringLiteral("INTEGER")), 0);
+  EXPECT_FALSE(dropField(QStringLiteral("GRUPYT"), QStringLiteral("OPIS")));
+  EXPECT_FALSE(setFieldValue(QStringLiteral("GRUPYT"), QStringLiteral("OPIS"), QStringLiteral("x")));
+}
+
+TEST_F(SchemaFixture, TrimsTouchOnlyKeyColumnsAndSurviveMissingTables) {
+  exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_ODBIORCY2, UWAGI) VALUES (' FV 1 ', ' S ', ' O ', ' u ')"));
+  trimAllKeys();  // KONTO_BANKOWE, KSIEGA and others are missing here: logged, skipped
+  const auto r = rows(QStringLiteral("SELECT NR_LUMENO, ID_SPRZEDAWCY, ID_ODBIORCY2, UWAGI FROM LUMENO")).at(0);
+  EXPECT_EQ(r[0].toString(), QStringLiteral("FV 1"));
+  EXPECT_EQ(r[1].toString(), QStringLiteral("S"));
+  EXPECT_EQ(r[2].toString(), QStringLiteral("O"));
+  EXPECT_EQ(r[3].toString(), QStringLiteral(" u "));
+}
+
+TEST_F(SchemaFixture, DiscountFlipIsOneUnitAndRunsOnce) {
+  upgrade();
+  exec(QStringLiteral("DROP TABLE MIGRACJE"));  // the record is made when first needed
+  exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, RABAT) VALUES ('K', 5)"));
+  exec(QStringLiteral("INSERT INTO POZYCJE (LP, RABAT) VALUES (1, 2)"));
+  // POZYCJE_ZBIORCZE is missing: the fourth statement fails and the first two are undone.
+  exec(QStringLiteral("ALTER TABLE POZYCJE_ZBIORCZE ADD TMP INTEGER"));
+  exec(QStringLiteral("ALTER TABLE POZYCJE_ZBIORCZE DROP RABATPR"));
+  EXPECT_FALSE(reverseDiscountSign(79));
+  EXPECT_EQ(version(), latestKnownSchemaVersion());
+  EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), 5);
+  EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM POZYCJE")), 2);
+  EXPECT_FALSE(migrationApplied(kMigrationDiscountSign));
+
+  exec(QStringLiteral("ALTER TABLE POZYCJE_ZBIORCZE ADD RABATPR NUMERIC(18,4)"));
+  EXPECT_TRUE(reverseDiscountSign(79));
+  EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), -5);
+  EXPECT_TRUE(migrationApplied(kMigrationDiscountSign));
+  EXPECT_EQ(version(), 79);  // committed together with the version its step brings
+  EXPECT_TRUE(reverseDiscountSign());  // recorded: not flipped back
+  EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), -5);
+  EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM POZYCJE")), -2);
+}
+
+TEST_F(SchemaFixture, SellerBankAccountsMoveIntoTheirOwnTable) {
+  upgrade();
+  for (const char* column : {"BANKW VARCHAR(50)", "NR_RKUW VARCHAR(100)", "SWIFTW VARCHAR(20)", "ADRES_BANKUW VARCHAR(90)"})
+    exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD %1").arg(QLatin1String(column)));
+  exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD BANK VARCHAR(50)"));
+  exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD NR_RKU1 VARCHAR(2)"));
+  exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD NR_RKU2 VARCHAR(8)"));
+  exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD NR_RKU3 VARCHAR(100)"));
+  exec(QStringLiteral("CREATE TABLE KONTO_BANKOWE (ID_BANKU VARCHAR(20), NAZWA VARCHAR(50), NUMER VARCHAR(100), "
+                      "SWIFT VARCHAR(20), ADRES VARCHAR(90))"));
+  const QString insert = QStringLiteral(
+      "INSERT INTO SPRZEDAWCY (IDENT, WIDOCZNY, BANK, NR_RKU1, NR_RKU2, NR_RKU3, SWIFT, ADRES_BANKU, BANKW, NR_RKUW) "
+      "VALUES (?, ?, 'Bank', '12', '3456', ?, 'SW', 'Adres', 'BankW', ?)");
+  exec(insert, {QStringLiteral("SKLEP NR 12"), 1, QStringLiteral("789"), QStringLiteral("PL99")});
+  exec(insert, {QStringLiteral("O'Brien/A"), 1, QStringLiteral("111"), QStringLiteral("PL11")});
+  exec(insert, {QStringLiteral("Ukryty"), 0, QStringLiteral("222"), QStringLiteral("PL22")});
+  ASSERT_TRUE(moveSellerBankAccounts());
+  const auto link = [&](const char* seller, const char* column) {
+    return value(QStringLiteral("SELECT %1 FROM SPRZEDAWCY WHERE IDENT = ?").arg(QLatin1String(column)),
+                 {QString::fromUtf8(seller)})
+        .toString();
+  };
+  EXPECT_EQ(link("O'Brien/A", "ID_BANK_POD"), QStringLiteral("bank1_O_Brien_A"));
+  EXPECT_EQ(link("SKLEP NR 12", "ID_BANK_POD"), QStringLiteral("bank2_SKLEP NR "));
+  EXPECT_EQ(link("O'Brien/A", "ID_BANK_ZAG"), QStringLiteral("bank3_O_Brien_A"));
+  EXPECT_EQ(link("SKLEP NR 12", "ID_BANK_ZAG"), QStringLiteral("bank4_SKLEP NR "));
+  EXPECT_TRUE(value(QStringLiteral("SELECT ID_BANK_POD FROM SPRZEDAWCY WHERE IDENT = 'Ukryty'")).isNull());
+  EXPECT_EQ(value(QStringLiteral("SELECT NUMER FROM KONTO_BANKOWE WHERE ID_BANKU = 'bank2_SKLEP NR '")).toString(),
+            QStringLiteral("123456789"));
+  EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM KONTO_BANKOWE")), 4);
+}
