@@ -1,14 +1,18 @@
 #include "database/DatabaseHooks.h"
 
+#include "core/firebirdstart/Firebirdstart.h"
 #include "core/ini/IniFile.h"
-#include "platform/firebird/ServerCheck.h"
+#include "core/validators/NetworkChecks.h"
+
+DatabaseHooks defaultDatabaseHooks() {
+  DatabaseHooks hooks;
+  hooks.isHostReachable = [](const QString& server) { return isHostReachable(server); };
+  hooks.startDatabaseServices = [] { startDatabaseServices(); };
+  return hooks;
+}
 
 DatabaseHooks& databaseHooks() {
-  static DatabaseHooks hooks = [] {
-    DatabaseHooks h;
-    h.isHostReachable = [](const QString& server) { return platform::isDatabaseServerReachable(server); };
-    return h;
-  }();
+  static DatabaseHooks hooks = defaultDatabaseHooks();
   return hooks;
 }
 

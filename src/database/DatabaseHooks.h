@@ -19,9 +19,10 @@ class Connection;
 // and the repaint of a list's grid (main window). A step nobody supplied is skipped; the
 // sequence never pretends that it ran.
 struct DatabaseHooks {
-  // Whether the database server answers; by default the TCP check of the Firebird port.
+  // Whether the database server answers; by default the application core's server check.
   std::function<bool(const QString& server)> isHostReachable;
-  // Starts the database server's service before the second attempt to open the database.
+  // Starts the database server's service before the second attempt to open the database;
+  // by default the application core's service start.
   std::function<void()> startDatabaseServices;
   // Repairs the business database by backup and restore; true when it succeeded.
   std::function<bool(TFormDatabase& module)> cleanDatabase;
@@ -32,6 +33,8 @@ struct DatabaseHooks {
   std::function<void(int kind)> repaintList;
 };
 
+// The server check and the service start of the application core, nothing else.
+DatabaseHooks defaultDatabaseHooks();
 // The hooks of the process; set them before the data module connects.
 DatabaseHooks& databaseHooks();
 

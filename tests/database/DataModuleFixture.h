@@ -11,7 +11,6 @@
 #include "database/DataAccess.h"
 #include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
-#include "platform/firebird/ServerCheck.h"
 #include "platform/firebird/SqlScript.h"
 #include "platform/text/Cp1250.h"
 
@@ -29,6 +28,7 @@
 class DataModuleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    useTestHooks();
     const QString programFolder = home.home().root() + QStringLiteral("/program/");
     QDir().mkpath(programFolder + QStringLiteral("db"));
     configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
@@ -64,8 +64,13 @@ class DataModuleFixture : public ::testing::Test {
 
   void TearDown() override {
     module.reset();
-    databaseHooks() = DatabaseHooks{};
-    databaseHooks().isHostReachable = [](const QString& s) { return platform::isDatabaseServerReachable(s); };
+    useTestHooks();
+  }
+
+  // The core's server check, and no service start: tests have no service manager.
+  static void useTestHooks() {
+    databaseHooks() = defaultDatabaseHooks();
+    databaseHooks().startDatabaseServices = nullptr;
   }
 
   // Makes the business database at the default path from the test schema.
