@@ -1,5 +1,7 @@
 #include "database/schema/SchemaChange.h"
 
+#include "core/convert/Converter.h"
+
 #include "database/DataAccess.h"
 #include "database/schema/AppliedMigrations.h"
 #include "core/log/Logging.h"
@@ -17,17 +19,6 @@ SchemaRefresh theRefresh = SchemaRefresh::Commit;
 // connection) reach the caller: the chain cannot go on without the answer.
 bool metadataHasRow(const QString& sql, const QVariantList& params) {
   return theSchemaDatabase->selectValue(sql, params).isValid();
-}
-
-// The same file-name rule the program applies to texts used in names: trimmed, the
-// characters a file name cannot hold and the apostrophe become '_', line breaks blanks.
-QString sanitizedForName(const QString& text) {
-  QString s = text.trimmed();
-  for (QChar& c : s) {
-    if (QStringLiteral("/\\:*?\"|<>'").contains(c)) c = QLatin1Char('_');
-    else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
-  }
-  return s;
 }
 
 }  // namespace
@@ -226,7 +217,7 @@ bool moveAccounts(const QString& sql, int number, const QString& nameColumn, con
   while (moved < query->count()) {
     const QString ident = query->getString(QStringLiteral("IDENT"));
     const QString id = QStringLiteral("bank") + QString::number(number + moved) + QLatin1Char('_') +
-                       sanitizedForName(ident).left(9);
+                       sanitizeFileName(ident).left(9);
     const QVariantList account = {id, query->getString(nameColumn), query->getString(numberColumn),
                                   query->getString(swiftColumn), query->getString(addressColumn)};
     if (!DataAccessI::useDynamic(
