@@ -1,8 +1,8 @@
 // Build tool: makes the template business database.
 //   tocarra_maketemplate <script.sql> <version0.fdb> <template.fdb>
-// The script gives the base tables (schema version 0); that file is kept for the tests.
-// The template is a copy of it on which the program's own version chain ran, so a first
-// start needs no upgrade. Files are written beside their targets first, so a failed run
+// The script gives the base tables (schema version 0); such a file is kept for the tests.
+// The template is made from the same script, then the program's own version chain runs
+// on it, so a first start needs no upgrade. Files are written beside their targets first, so a failed run
 // never leaves a half-made database behind.
 
 #include "core/errors/Errors.h"
@@ -65,16 +65,16 @@ int main(int argc, char** argv) {
   QFile::remove(partial0);
   QFile::remove(partial);
   try {
-    platform::createDatabaseFromScript(partial0, script);
+    platform::createDatabaseFromScript(partial, script);
+    // The tests' copy is a throw-away file: written without forced writes, it is faster.
+    platform::createDatabaseFromScript(partial0, script, {}, false);
   } catch (const platform::DatabaseError& e) {
     QFile::remove(partial0);
+    QFile::remove(partial);
     std::fprintf(stderr, "tocarra_maketemplate: %s\n", e.what());
     return 1;
   }
-  if (!QFile::copy(partial0, partial) || !replaceFile(partial0, version0)) {
-    std::fprintf(stderr, "tocarra_maketemplate: cannot copy %s\n", qPrintable(version0));
-    return 1;
-  }
+  if (!replaceFile(partial0, version0)) return 1;
   QElapsedTimer timer;
   timer.start();
   int reached = -1;

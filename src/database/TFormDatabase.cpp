@@ -93,7 +93,7 @@ void TFormDatabase::buildCatalogue() {
   };
 
   for (int i = 0; i < kTableCount; ++i) {
-    const TableSpec& t = kTables[i];
+    const TableEntry& t = kTables[i];
     Dataset* d = addDataset(QString::fromLatin1(t.name), t.db == Db::Business ? MainDatabase : TempDatabase);
     d->setTableName(QString::fromLatin1(t.table));
     d->setRefreshAfterPost(t.rereadPosted);
@@ -107,10 +107,10 @@ void TFormDatabase::buildCatalogue() {
   for (int i = 0; i < kWorkingTableColumnCount; ++i)
     dataset(QString::fromLatin1(kWorkingTableColumns[i][0]))->setExposedColumns(listOf(kWorkingTableColumns[i][1]));
 
-  QHash<QString, const UpdateSpec*> updates;
+  QHash<QString, const UpdateEntry*> updates;
   for (int i = 0; i < kUpdateCount; ++i) updates.insert(QString::fromLatin1(kUpdates[i].name), &kUpdates[i]);
   for (int i = 0; i < kQueryCount; ++i) {
-    const QuerySpec& q = kQueries[i];
+    const QueryEntry& q = kQueries[i];
     Dataset* d = addDataset(QString::fromLatin1(q.name), MainDatabase);
     d->setSql(QString::fromLatin1(q.sql));
     d->setExposedColumns(listOf(q.columns));

@@ -242,3 +242,30 @@ TEST_F(DataAccessTest, ListQueryWithAReplacedFilterKeepsItsUpdateObjectAndCommit
   EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT ZAPLACONA FROM LUMENO WHERE NR_LUMENO = 'FV 9'")).toInt(), 0);
   EXPECT_TRUE(boxes.boxes().empty());
 }
+
+TEST_F(DataAccessTest, ACommitThatDoesNotHoldIsRolledBackAndReportedAsMessage68) {
+  // A commit trigger that refuses one name makes the commit itself fail.
+  {
+    auto db = openBusiness();
+    db->execute(QStringLiteral("CREATE EXCEPTION E_REFUSED 'refused'"));
+    db->defaultTransaction().commit();
+    db->execute(QStringLiteral(
+        "CREATE TRIGGER REFUSE_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+        "IF (EXISTS (SELECT 1 FROM TOWARY WHERE NAZWA = 'odmowa')) THEN EXCEPTION E_REFUSED; END"));
+    db->defaultTransaction().commit();
+    db->close();
+  }
+  DataAccessI::reconnectDatabase();
+  auto t = DataAccessI::newTable(20);
+  t->append();
+  t->setString(QStringLiteral("IDENT"), QStringLiteral("ODMOWA"));
+  t->setString(QStringLiteral("NAZWA"), QStringLiteral("odmowa"));
+  t->post();
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, getMessage(68).text);
+  EXPECT_EQ(errorLines().filter(kDataAccess + QStringLiteral("DataAccessI::commitDatabase ")).size(), 1);
+  // The change was undone, and the connection goes on working.
+  EXPECT_FALSE(DataAccessI::exists(QStringLiteral("SELECT 1 FROM TOWARY WHERE IDENT = 'ODMOWA'")));
+  EXPECT_TRUE(DataAccessI::commitDatabase(0));
+  EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT COUNT(*) FROM TOWARY")).toInt(), 250);
+}

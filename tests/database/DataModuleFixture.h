@@ -39,6 +39,27 @@ class DataModuleFixture : public ::testing::Test {
     initLogging(logPath, 1, 1);
     ini = newIniFile(configuration->getIniPath(), getLogging());
     resetErrorLevel();
+    if (againstServer()) {
+      ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), TestDatabaseHome::server());
+      ini->setString(QStringLiteral("Connection"), QStringLiteral("Database"), configuration->getWorkingDatabase());
+      ini->setString(QStringLiteral("Connection"), QStringLiteral("AdminPassword"), TestDatabaseHome::serverPassword());
+    }
+  }
+
+  // Whether the business database is reached through a real server (the "server" label).
+  static bool againstServer() {
+    return TestDatabaseHome::server().compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0;
+  }
+  // The business database's name as the tests reach it.
+  QString businessName(const QString& path = {}) const {
+    return TestDatabaseHome::server() + QLatin1Char(':') + (path.isEmpty() ? configuration->getWorkingDatabase() : path);
+  }
+  std::unique_ptr<platform::Connection> openBusiness() const {
+    auto c = std::make_unique<platform::Connection>();
+    c->setDatabaseName(businessName());
+    c->setPassword(TestDatabaseHome::serverPassword());
+    c->open();
+    return c;
   }
 
   void TearDown() override {
@@ -51,7 +72,7 @@ class DataModuleFixture : public ::testing::Test {
   void makeBusinessDatabase(const QString& path = {}) {
     const QString target = path.isEmpty() ? configuration->getWorkingDatabase() : path;
     QDir().mkpath(QFileInfo(target).absolutePath());
-    platform::createDatabaseFromScript(target, qEnvironmentVariable("TOCARRA_SOURCE_DIR") +
+    platform::createDatabaseFromScript(businessName(target), qEnvironmentVariable("TOCARRA_SOURCE_DIR") +
                                                    QStringLiteral("/tests/database/business.sql"),
                                        TestDatabaseHome::serverPassword(), false);
   }
@@ -77,11 +98,9 @@ class DataModuleFixture : public ::testing::Test {
 
   // Runs a statement through a second connection, as another program would see the data.
   QVariant otherConnectionValue(const QString& sql) {
-    platform::Connection other;
-    other.setDatabaseName(configuration->getWorkingDatabase());
-    other.open();
-    const QVariant v = other.selectValue(sql);
-    other.close();
+    auto other = openBusiness();
+    const QVariant v = other->selectValue(sql);
+    other->close();
     return v;
   }
 

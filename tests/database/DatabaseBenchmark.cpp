@@ -42,7 +42,7 @@ void fillDocuments(platform::Connection& db, platform::Transaction* transaction,
   }
 }
 
-void print(const char* what, qint64 ms) { std::printf("%-60s %8lld ms\n", what, static_cast<long long>(ms)); }
+void print(const char* what, qint64 ns) { std::printf("%-60s %10.1f ms\n", what, double(ns) / 1e6); }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     fillDocuments(db, unit.get(), 1, documents);
     unit->commit();
     std::printf("%d sales documents with 5 items each\n", documents);
-    print("making the database", timer.elapsed());
+    print("making the database", timer.nsecsElapsed());
     db.close();
   }
 
@@ -85,19 +85,27 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The list as the data module holds it at start, then sorted by date as the main window
+  // shows it (without an index on the date the server sorts before the first row comes).
+  timer.restart();
+  module.getQuery(0)->open();
+  for (int i = 1; i < 100; ++i) module.getQuery(0)->next();
+  print("open the sales list (SQL at start), read its first 100 rows", timer.nsecsElapsed());
+  module.getQuery(0)->close();
+
   timer.restart();
   DataAccessI::openQuery(0, QStringLiteral("SELECT NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, NOTATKA, NETTO, WARTOSCVAT, "
                                            "BRUTTO, DATA_WYST, DATA_PL, WPLACONO, POZOSTALO, ZAPLACONA, WALUTA, KURS, "
                                            "RODZAJ, WPLACONO_KP FROM LUMENO ORDER BY DATA_WYST, NR_LUMENO"));
   platform::Dataset* list = module.getQuery(0);
   for (int i = 1; i < 100; ++i) list->next();
-  print("open the sales list and read its first 100 rows", timer.elapsed());
+  print("open the list sorted by date, read its first 100 rows", timer.nsecsElapsed());
   std::printf("%-60s %8d\n", "rows read by then", list->recordCount());
 
   const QString wanted = QStringLiteral("FV %1/2017").arg(documents * 3 / 4);
   timer.restart();
   const bool found = DataAccessI::locateInQuery(0, QStringLiteral("NR_LUMENO"), wanted, 0);
-  print(found ? "locate a document by number in the list" : "locate a document by number (NOT FOUND)", timer.elapsed());
+  print(found ? "locate a document by number in the list" : "locate a document by number (NOT FOUND)", timer.nsecsElapsed());
 
   timer.restart();
   {
@@ -105,6 +113,6 @@ int main(int argc, char** argv) {
     fillDocuments(module.MainDatabase, unit.get(), documents + 1, 1000);
     unit->commit();
   }
-  print("insert 1 000 documents with items in one transaction", timer.elapsed());
+  print("insert 1 000 documents with items in one transaction", timer.nsecsElapsed());
   return 0;
 }

@@ -5,6 +5,7 @@
 using platform::Dataset;
 
 TEST_F(DataModuleFixture, WithoutIniSectionAndDatabaseFileTheDefaultPathIsWrittenBack) {
+  if (againstServer()) GTEST_SKIP() << "a rule of the embedded database";
   TFormDatabase& m = makeModule();
   EXPECT_EQ(m.getServerName(), QStringLiteral("localhost"));
   EXPECT_EQ(m.getDatabasePath(), configuration->getWorkingDatabase());
@@ -14,7 +15,7 @@ TEST_F(DataModuleFixture, WithoutIniSectionAndDatabaseFileTheDefaultPathIsWritte
 
 TEST_F(DataModuleFixture, ConnectWithoutIniSectionOpensTheDefaultDatabaseAndTheTablesThatStayOpen) {
   TFormDatabase& m = connected();
-  EXPECT_EQ(m.MainDatabase.databaseName(), QStringLiteral("localhost:") + configuration->getWorkingDatabase());
+  EXPECT_EQ(m.MainDatabase.databaseName(), businessName());
   EXPECT_TRUE(isStartupOk());
   EXPECT_TRUE(m.TempDatabase.isOpen());
   // The working database is the data folder's copy, not the program folder's file.
@@ -24,9 +25,11 @@ TEST_F(DataModuleFixture, ConnectWithoutIniSectionOpensTheDefaultDatabaseAndTheT
     EXPECT_TRUE(m.dataset(QString::fromLatin1(name))->isOpen()) << name;
   EXPECT_FALSE(m.dataset(QStringLiteral("Q_Lumeno"))->isOpen());
   EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_TRUE(logLines().filter(QStringLiteral("ERROR")).isEmpty()) << logLines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DataModuleFixture, DatabasePathFromIniFollowsTheExactLocalhostRule) {
+  if (againstServer()) GTEST_SKIP() << "a rule of the embedded database";
   makeBusinessDatabase();
   TFormDatabase& m = makeModule();
   const QString missing = home.filePath(QStringLiteral("nie-ma.fdb"));
@@ -71,7 +74,7 @@ TEST_F(DataModuleFixture, MissingDatabaseStartsTheServiceOnceAndFailsAtLevel3) {
   int serviceStarts = 0;
   databaseHooks().startDatabaseServices = [&] { ++serviceStarts; };
   TFormDatabase& m = makeModule();
-  EXPECT_FALSE(m.connectDatabase(QStringLiteral("localhost"), home.filePath(QStringLiteral("brak.fdb"))));
+  EXPECT_FALSE(m.connectDatabase(TestDatabaseHome::server(), home.filePath(QStringLiteral("brak.fdb"))));
   EXPECT_EQ(getErrorLevel(), 3);
   EXPECT_GE(serviceStarts, 1);
   EXPECT_FALSE(m.MainDatabase.isOpen());
@@ -102,11 +105,9 @@ TEST_F(DataModuleFixture, ConnectRunsTheUpgradeHookAndRepairsOnlyAt255Formats) {
 TEST_F(DataModuleFixture, AMissingTableRaisesLevel5AndClosesTheConnections) {
   makeBusinessDatabase();
   {
-    platform::Connection c;
-    c.setDatabaseName(configuration->getWorkingDatabase());
-    c.open();
-    c.execute(QStringLiteral("DROP TABLE KSIEGA"));
-    c.close();
+    auto c = openBusiness();
+    c->execute(QStringLiteral("DROP TABLE KSIEGA"));
+    c->close();
   }
   TFormDatabase& m = makeModule();
   EXPECT_FALSE(connectDatabaseFromIni());
@@ -207,4 +208,34 @@ TEST_F(DataModuleFixture, LoadPositionsBindsTheNumberAndRefusesNamesThatAreNoIde
   EXPECT_EQ(shown->asString(QStringLiteral("NAZWA")), QStringLiteral("Część"));
   EXPECT_THROW(m.loadPositions(QStringLiteral("WYST_POZYCJE; DROP TABLE LUMENO"), QStringLiteral("NR_LUMENO"), {}),
                std::exception);
+}
+
+TEST_F(DataModuleFixture, ATableAt255FormatsIsRepairedOnceBeforeTheUpgrade) {
+  makeBusinessDatabase();
+  {
+    // Every change of a table's columns gives it a new record format.
+    auto db = openBusiness();
+    db->execute(QStringLiteral("CREATE TABLE FORMATY (A INTEGER)"));
+    db->defaultTransaction().commit();
+    for (int i = 0; i < 127; ++i) {
+      db->execute(QStringLiteral("ALTER TABLE FORMATY ADD B INTEGER"));
+      db->defaultTransaction().commit();
+      db->execute(QStringLiteral("ALTER TABLE FORMATY DROP B"));
+      db->defaultTransaction().commit();
+    }
+    ASSERT_EQ(db->selectValue(QStringLiteral("SELECT MAX(RDB$FORMAT) FROM RDB$FORMATS")).toInt(), 255);
+    db->close();
+  }
+  QStringList steps;
+  databaseHooks().cleanDatabase = [&](TFormDatabase&) {
+    steps << QStringLiteral("repair");
+    return true;
+  };
+  databaseHooks().updateDatabase = [&](platform::Connection&, ILogging*, IConfiguration*, IIniFile*) {
+    steps << QStringLiteral("upgrade");
+    return true;
+  };
+  makeModule();
+  EXPECT_TRUE(connectDatabaseFromIni());
+  EXPECT_EQ(steps, (QStringList{QStringLiteral("repair"), QStringLiteral("upgrade")}));
 }

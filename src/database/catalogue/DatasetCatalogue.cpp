@@ -9,7 +9,7 @@ constexpr Db W = Db::Working;
 
 // name, table, database, table of kind, items of kind, commit after post, commit after
 // delete, re-read a posted row, cached updates, forward only, data source
-const TableSpec kTables[] = {
+const TableEntry kTables[] = {
     {"Numeracje", "NUMERACJE", B, 17, -1, true, true, true, false, false, ""},
     {"pozycje", "POZYCJE", W, -1, -1, false, false, false, true, false, "DS_pozycje"},
     {"Zdarzenia", "ZDARZENIA", B, 21, -1, true, true, true, false, false, "dsZdarzenia"},
@@ -62,7 +62,7 @@ const int kTableCount = int(sizeof kTables / sizeof kTables[0]);
 
 // name, kind, SQL at start, update object, commit after post and delete, data source,
 // exposed columns, key column, key required
-const QuerySpec kQueries[] = {
+const QueryEntry kQueries[] = {
     {"Q_Uwagi", -1, "", "", true, "", "", "", false},
     {"L_Towary", 20, "SELECT * FROM TOWARY ORDER BY IDENT", "update_L_Towary", true, "DS_L_Towary",
      "IDENT,NETTO,VAT,BRUTTO,JM,OPIS,PKWIU,KLASA,MAGAZYN,NAZWA,MINIMUM,NOTATKA,USUNIETY", "IDENT", true},
@@ -152,7 +152,7 @@ const int kQueryCount = int(sizeof kQueries / sizeof kQueries[0]);
 
 // name, table, insert columns, modify set, modify where, delete where, refresh columns,
 // refresh where
-const UpdateSpec kUpdates[] = {
+const UpdateEntry kUpdates[] = {
     {"update_L_Towary", "TOWARY", "IDENT", "IDENT,USUNIETY,NOTATKA", "OLD:IDENT", "OLD:IDENT",
      "IDENT,NAZWA,NETTO,VAT,BRUTTO,JM,KOD,OPIS,PKWIU,KLASA,MINIMUM,MAGAZYN,NOTATKA,USUNIETY", "IDENT"},
     {"update_L_Kontrahenci", "KONTRAHENCI", "IDENT", "IDENT,USUNIETY,NOTATKA", "OLD:IDENT", "OLD:IDENT",

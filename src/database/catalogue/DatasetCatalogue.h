@@ -10,7 +10,7 @@ enum class Db { Business, Working };
 
 // kind: the dataset kind whose table this is (-1 none); itemsOf: the kind whose item table
 // this is (-1 none).
-struct TableSpec {
+struct TableEntry {
   const char* name;
   const char* table;
   Db db;
@@ -26,7 +26,7 @@ struct TableSpec {
 
 // columns: the only columns the query exposes ("" = whatever its SQL returns); key: its
 // key column, required in the dataset unless keyRequired is false.
-struct QuerySpec {
+struct QueryEntry {
   const char* name;
   int kind;
   const char* sql;
@@ -41,7 +41,7 @@ struct QuerySpec {
 // Where clauses: "OLD:COL" the column at its old value, "COL" at its current value,
 // "OLDSET" every modified column at its old value, "OLDALL"/"ALL" every refreshed column
 // at its old/current value.
-struct UpdateSpec {
+struct UpdateEntry {
   const char* name;
   const char* table;
   const char* insertColumns;
@@ -52,11 +52,11 @@ struct UpdateSpec {
   const char* refreshWhere;
 };
 
-extern const TableSpec kTables[];
+extern const TableEntry kTables[];
 extern const int kTableCount;
-extern const QuerySpec kQueries[];
+extern const QueryEntry kQueries[];
 extern const int kQueryCount;
-extern const UpdateSpec kUpdates[];
+extern const UpdateEntry kUpdates[];
 extern const int kUpdateCount;
 
 // Columns with the "#0.00" display format: "dataset:COL,COL".

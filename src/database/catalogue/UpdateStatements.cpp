@@ -20,8 +20,8 @@ QString everyColumn(const QStringList& columns, bool old) {
   return parts.join(QStringLiteral(" AND "));
 }
 
-QString whereOf(const char* spec, const UpdateSpec& u) {
-  const QString s = QString::fromLatin1(spec);
+QString whereOf(const char* clause, const UpdateEntry& u) {
+  const QString s = QString::fromLatin1(clause);
   if (s == QLatin1String("OLDSET")) return everyColumn(columnsOf(u.modifySet), true);
   if (s == QLatin1String("OLDALL")) return everyColumn(columnsOf(u.refreshColumns), true);
   if (s == QLatin1String("ALL")) return everyColumn(columnsOf(u.refreshColumns), false);
@@ -34,7 +34,7 @@ QString whereOf(const char* spec, const UpdateSpec& u) {
 
 }  // namespace
 
-platform::UpdateSql buildUpdateSql(const UpdateSpec& u) {
+platform::UpdateSql buildUpdateSql(const UpdateEntry& u) {
   const QString table = QString::fromLatin1(u.table);
   platform::UpdateSql sql;
   const QStringList insert = columnsOf(u.insertColumns);

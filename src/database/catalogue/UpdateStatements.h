@@ -6,6 +6,6 @@
 namespace catalogue {
 
 // The insert, modify, delete and refresh statements of an update object.
-platform::UpdateSql buildUpdateSql(const UpdateSpec& spec);
+platform::UpdateSql buildUpdateSql(const UpdateEntry& entry);
 
 }  // namespace catalogue

@@ -35,7 +35,7 @@ void createWhenMissing(const char* table) {
 }
 
 // Frame steps 3 to 10 on the open connection; the outcome shows in the start-up error
-// state. Errors of the metadata reads reach the caller.
+// state. Errors of the metadata reads (a broken connection) are thrown to the caller.
 void runChain(int edition, IIniFile* iniFile, ILogging& log) {
   if (edition == 2) {
     createWhenMissing("TOCARRA");
@@ -63,7 +63,7 @@ void runChain(int edition, IIniFile* iniFile, ILogging& log) {
   if (stored != kCurrentSchemaVersion) {
     DataAccessI::useDynamic(QStringLiteral("UPDATE VERSION SET VERSION=") + QString::number(current), false, true);
     schemaCommit();
-    schemaRefresh();
+    if (schemaRefreshMode() == SchemaRefresh::Reconnect) DataAccessI::reconnectDatabase();
   }
 }
 

@@ -41,6 +41,8 @@ void Connection::setDefaultTransactionKind(TransactionKind kind) {
   defaultTransaction_ = std::make_unique<Transaction>(*this, kind);
 }
 
+QString Connection::embeddedLockFolder() { return fb::ensureLockFolder(); }
+
 bool Connection::isEmbeddedName(const QString& databaseName) {
   const qsizetype colon = databaseName.indexOf(QLatin1Char(':'));
   if (colon < 0) return true;

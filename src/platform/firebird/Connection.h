@@ -63,6 +63,10 @@ class Connection {
 
   Firebird::IAttachment* handle() const;
 
+  // The lock folder of the embedded engine (FIREBIRD_LOCK), set for this process on first
+  // use. Other programs that open the same files embedded (gbak) must be given the same.
+  static QString embeddedLockFolder();
+
   // The file part of a "server:path" name and whether it is opened embedded.
   static bool isEmbeddedName(const QString& databaseName);
   static QString attachTarget(const QString& databaseName);

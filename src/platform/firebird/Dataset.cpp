@@ -3,6 +3,7 @@
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/DisplayFormat.h"
 #include "platform/firebird/FbError.h"
+#include "platform/text/Cp1250.h"
 #include "platform/text/Formats.h"
 
 #include <algorithm>
@@ -362,7 +363,10 @@ QString Dataset::formatValue(const QVariant& v, int column) const {
 
 QString Dataset::asString(const QString& field) const {
   const int column = requireColumn(field);
-  return formatValue(currentRow()[size_t(column)], column);
+  const QVariant& v = currentRow()[size_t(column)];
+  // A binary value read as text gives its bytes, as the original components did.
+  if (v.typeId() == QMetaType::QByteArray) return fromCp1250(v.toByteArray());
+  return formatValue(v, column);
 }
 
 qint64 Dataset::asInteger(const QString& field) const {

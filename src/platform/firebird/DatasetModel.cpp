@@ -1,5 +1,6 @@
 #include "platform/firebird/DatasetModel.h"
 
+#include "platform/firebird/DataSource.h"
 #include "platform/firebird/Dataset.h"
 
 #include <QItemSelectionModel>
@@ -40,6 +41,13 @@ void DatasetModel::setDataset(Dataset* dataset) {
     connect(dataset_, &Dataset::currentRowChanged, this, &DatasetModel::datasetCurrentChanged);
   }
   endResetModel();
+}
+
+void DatasetModel::bindDataSource(DataSource* source) {
+  if (source_) disconnect(source_, nullptr, this, nullptr);
+  source_ = source;
+  setDataset(source ? source->dataset() : nullptr);
+  if (source_) connect(source_, &DataSource::datasetChanged, this, &DatasetModel::setDataset);
 }
 
 void DatasetModel::bindSelection(QItemSelectionModel* selection) {

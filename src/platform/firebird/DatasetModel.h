@@ -8,6 +8,7 @@ class QItemSelectionModel;
 namespace platform {
 
 class Dataset;
+class DataSource;
 
 // A table model over a dataset for the grids: one row per row read so far (the view asks
 // for more through fetchMore, block by block), one column per field, the display texts
@@ -21,6 +22,8 @@ class DatasetModel : public QAbstractTableModel {
   // Shows another dataset (or none: a list detached from its data source).
   void setDataset(Dataset* dataset);
   Dataset* dataset() const { return dataset_; }
+  // Shows whatever dataset the data source shows, also after a detach and attach.
+  void bindDataSource(DataSource* source);
   // Follows the view's current row into the dataset and the dataset's into the view.
   void bindSelection(QItemSelectionModel* selection);
 
@@ -38,6 +41,7 @@ class DatasetModel : public QAbstractTableModel {
 
   QPointer<Dataset> dataset_;
   QPointer<QItemSelectionModel> selection_;
+  QPointer<DataSource> source_;
   int shownRows_ = 0;
   bool syncing_ = false;
 };

@@ -17,7 +17,8 @@ Firebird::IProvider* provider();
 
 // Sets FIREBIRD_LOCK to a folder of the user's own before the embedded engine starts,
 // unless the environment already names one; every process that opens a file must agree.
-void ensureLockFolder();
+// Returns the folder in use.
+QString ensureLockFolder();
 
 // Runs a call of the OO API with a throwing status and turns the server's error into a
 // DatabaseError with the formatted status text.

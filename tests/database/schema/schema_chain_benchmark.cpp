@@ -1,4 +1,5 @@
-// Benchmark: the version chain from version 0 on a fresh copy of the version-0 template,
+// Benchmark: the version chain from version 0 on a fresh version-0 template (made from its
+// definitions, with forced writes as a real database has them),
 // once refreshing the schema connection by commits and once by reconnects. Prints the
 // time of each full run; not a test.
 
@@ -10,10 +11,10 @@
 #include "database/schema/SchemaChange.h"
 #include "database/schema/SchemaSteps.h"
 #include "database/schema/UpdateDatabase.h"
+#include "platform/firebird/SqlScript.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
 
@@ -21,8 +22,7 @@ namespace {
 
 qint64 runOnce(TestDatabaseHome& home, const QString& fileName, SchemaRefresh mode, int& reached) {
   const QString path = home.filePath(fileName);
-  QFile::copy(QStringLiteral(TOCARRA_TEMPLATE0_DB), path);
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  platform::createDatabaseFromScript(path, QStringLiteral(TOCARRA_TEMPLATE_SCRIPT));
   TFormDatabase module;
   module.MainDatabase.setDatabaseName(QStringLiteral("localhost:") + path);
   setSchemaRefresh(mode);

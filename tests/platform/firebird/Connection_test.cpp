@@ -6,7 +6,11 @@
 #include "platform/text/Cp1250.h"
 
 #include <QDate>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -140,4 +144,20 @@ TEST(Connection, LocalhostInAnyCaseMeansTheEmbeddedEngine) {
   EXPECT_FALSE(Connection::isEmbeddedName(QStringLiteral("serwer:/a/b.fdb")));
   EXPECT_EQ(Connection::attachTarget(QStringLiteral("localhost:/a/b.fdb")), QStringLiteral("/a/b.fdb"));
   EXPECT_EQ(Connection::attachTarget(QStringLiteral("host/3051:/a/b.fdb")), QStringLiteral("host/3051:/a/b.fdb"));
+}
+
+// The client library catches SIGTERM; the program must still end, through its own quit.
+TEST(Connection, TerminationSignalQuitsTheApplicationWithTheConnectionStillUsable) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("signal.fdb"));
+  QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+  bool fallback = false;
+  QTimer::singleShot(5000, [&] {
+    fallback = true;
+    QCoreApplication::exit(3);
+  });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_FALSE(fallback);
+  EXPECT_TRUE(db->isOpen());
+  EXPECT_EQ(db->selectValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).toInt(), 1);
 }

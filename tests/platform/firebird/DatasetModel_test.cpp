@@ -2,6 +2,7 @@
 
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/DataSource.h"
 #include "platform/firebird/DatasetModel.h"
 
 #include <QItemSelectionModel>
@@ -42,4 +43,20 @@ TEST(DatasetModel, FollowsTheDatasetAndKeepsTheCurrentRowInStep) {
   EXPECT_EQ(view.selectionModel()->currentIndex().row(), 29);
   q.close();
   EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(DatasetModel, FollowsItsDataSourceThroughADetachAndAttach) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("source.fdb"));
+  Dataset q(QStringLiteral("q"), db.get());
+  q.setSql(QStringLiteral("SELECT 1 AS A FROM RDB$DATABASE"));
+  q.open();
+  DataSource source(QStringLiteral("dsQ"), &q);
+  DatasetModel model;
+  model.bindDataSource(&source);
+  EXPECT_EQ(model.rowCount(), 1);
+  source.setDataset(nullptr);
+  EXPECT_EQ(model.rowCount(), 0);
+  source.setDataset(&q);
+  EXPECT_EQ(model.rowCount(), 1);
 }
