@@ -3,6 +3,7 @@
 #include "core/config/IConfiguration.h"
 #include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
+#include "database/repair/CleanDatabase.h"
 #include "database/schema/UpdateDatabase.h"
 #include "mainwindow/TFormMain.h"
 
@@ -21,6 +22,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   // The data module; a failed connect shows through the start-up error state.
   // The connect brings the business database to the current schema version.
   databaseHooks().updateDatabase = updateDatabase;
+  // A database whose record formats are exhausted is repaired before the upgrade.
+  databaseHooks().cleanDatabase = cleanDatabaseOf;
   formDatabase_ = std::make_unique<TFormDatabase>();
   formDatabase_->init(services.configuration, services.iniFile, services.log);
   connectDatabaseFromIni();
