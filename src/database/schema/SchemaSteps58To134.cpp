@@ -1,5 +1,5 @@
 // The steps of the version chain for versions 58 to 133; the last brings the schema to
-// 134. Plain steps are data; steps 58, 61, 82, 86, 89, 107, 109 and 132 have hand-written
+// 134. Plain steps are data; steps 58, 61, 68, 77, 82, 86, 89, 107, 109 and 132 have hand-written
 // operations.
 
 #include "core/log/Logging.h"
