@@ -13,10 +13,10 @@ namespace {
 
 const QString kSource = QStringLiteral("CommonCode\\database\\SqlCreateViewF ");
 
-// After views were made or dropped the next statement must see it: inside the version
-// chain by its refresh (commit or reconnect), elsewhere by a reconnect.
+// After views were made or dropped the next statement must see it: on the connection of
+// the version chain by its refresh (commit or reconnect), elsewhere by a reconnect.
 void refreshAfterViews() {
-  if (schemaDatabase())
+  if (FormDatabase && schemaDatabase() == &FormDatabase->MainDatabase)
     schemaRefresh();
   else
     DataAccessI::reconnectDatabase();
