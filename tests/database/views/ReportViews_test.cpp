@@ -247,3 +247,20 @@ TEST_F(ReportViews, CorrectionsEnterAsTheDifferenceToTheCorrectedRow) {
   EXPECT_EQ(registerRow(QStringLiteral("KOR/3")), "none");
   EXPECT_EQ(viewRow(kRegister, {"ID_SPRZEDAWCY", "IDENT_KONTRAHENTA"}, QStringLiteral("NR_LUMENO = 'KOR/1'")), "S1|K1");
 }
+
+TEST_F(ReportViews, EveryViewIsMadeAfterAndDroppedBeforeTheViewsItReads) {
+  int pairs = 0;
+  for (const auto& r : rows(QStringLiteral(
+           "SELECT DISTINCT TRIM(D.RDB$DEPENDENT_NAME), TRIM(D.RDB$DEPENDED_ON_NAME) FROM RDB$DEPENDENCIES D JOIN "
+           "RDB$RELATIONS R ON R.RDB$RELATION_NAME = D.RDB$DEPENDED_ON_NAME WHERE R.RDB$VIEW_BLR IS NOT NULL AND "
+           "D.RDB$DEPENDENT_NAME STARTING WITH 'V_'"))) {
+    const QString reader = r[0].toString(), read = r[1].toString();
+    if (reader == read) continue;
+    ++pairs;
+    EXPECT_LT(reportViewNames().indexOf(read), reportViewNames().indexOf(reader))
+        << reader.toStdString() << " reads " << read.toStdString();
+    EXPECT_LT(droppedViewNames().indexOf(reader), droppedViewNames().indexOf(read))
+        << reader.toStdString() << " reads " << read.toStdString();
+  }
+  EXPECT_GE(pairs, 20);
+}
