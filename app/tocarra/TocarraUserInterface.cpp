@@ -5,6 +5,7 @@
 #include "core/print/PrintSettings.h"
 #include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
+#include "database/repair/CleanDatabase.h"
 #include "database/schema/UpdateDatabase.h"
 #include "documents/reportform/TFormReports.h"
 #include "mainwindow/TFormMain.h"
@@ -35,6 +36,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   // The data module; a failed connect shows through the start-up error state.
   // The connect brings the business database to the current schema version.
   databaseHooks().updateDatabase = updateDatabase;
+  // A database whose record formats are exhausted is repaired before the upgrade.
+  databaseHooks().cleanDatabase = cleanDatabaseOf;
   formDatabase_ = std::make_unique<TFormDatabase>();
   formDatabase_->init(services.configuration, services.iniFile, services.log);
   connectDatabaseFromIni();

@@ -16,7 +16,7 @@ using Ops = std::vector<SchemaOp>;
 using Tables = std::initializer_list<const char*>;
 
 inline SchemaOp makeOp(SchemaOpKind kind, const QString& table, const QString& column, const QString& text) {
-  SchemaOp op{kind, {}, {}, {}, true, false, false, {}, {}, {}};
+  SchemaOp op{kind, {}, {}, {}, true, false, false, {}, {}, {}, {}};
   op.table = table;
   op.column = column;
   op.text = text;
@@ -70,6 +70,26 @@ inline SchemaOp refresh(bool whenNew = false) {
   return op;
 }
 inline SchemaOp create(const QString& table) { return makeOp(SchemaOpKind::CreateTable, table, {}, {}); }
+inline SchemaOp dropTableOp(const QString& table) { return makeOp(SchemaOpKind::DropTable, table, {}, {}); }
+// addFieldWithValue: the add counts; a column added now gets the value in every row.
+inline Ops addWithValue(const QString& table, const QString& column, const QString& type, const QString& value) {
+  return {makeOp(SchemaOpKind::Add, table, column, type), setWhenNew(table, column, value)};
+}
+// A hand-written operation of a special step; counted unless said otherwise.
+inline SchemaOp specialWithIni(const QString& name, std::function<bool(IIniFile*)> run, bool counted = true) {
+  SchemaOp op = makeOp(SchemaOpKind::Special, {}, {}, name);
+  op.run = std::move(run);
+  op.counted = counted;
+  return op;
+}
+inline SchemaOp special(const QString& name, std::function<bool()> run, bool counted = true) {
+  return specialWithIni(name, [run = std::move(run)](IIniFile*) { return run(); }, counted);
+}
+// The same operation with its result ignored.
+inline SchemaOp ignored(SchemaOp op) {
+  op.counted = false;
+  return op;
+}
 
 inline void addToEach(Ops& ops, Tables tables, const QString& column, const QString& type) {
   for (const char* table : tables) ops.push_back(add(QLatin1String(table), column, type));

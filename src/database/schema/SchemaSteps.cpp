@@ -10,6 +10,7 @@ const std::vector<SchemaStep>& schemaSteps() {
     // Each range of versions adds its steps here, in order.
     std::vector<SchemaStep> s;
     appendSchemaSteps0To57(s);
+    appendSchemaSteps58To134(s);
     return s;
   }();
   return steps;
@@ -52,6 +53,10 @@ bool runOp(const SchemaOp& op, const SchemaStep& step, IIniFile* iniFile, bool& 
       return added;
     case SchemaOpKind::Migration:
       return runDataMigration(op.text, op.statements, step.then);
+    case SchemaOpKind::DropTable:
+      return dropTable(op.table);
+    case SchemaOpKind::Special:
+      return op.run && op.run(iniFile);
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class IIniFile;
@@ -23,6 +24,8 @@ enum class SchemaOpKind {
   Refresh,      // make the work so far visible (commit or reconnect)
   CreateTable,  // create the table when missing (a created table counts as new)
   Migration,    // a one-time data migration, run as one unit and recorded
+  DropTable,    // dropTable: the table was missing or is dropped
+  Special,      // a hand-written operation (run); true when it succeeded
 };
 
 struct SchemaOp {
@@ -37,6 +40,7 @@ struct SchemaOp {
   QVariantList params;        // Sql: bound parameters
   QStringList iniKey;         // IniSql: section, key, default
   QStringList statements;     // Migration: its statements; text is its name
+  std::function<bool(IIniFile*)> run;  // Special: the operation; text is its name
 };
 
 struct SchemaStep {
@@ -53,6 +57,8 @@ const std::vector<SchemaStep>& schemaSteps();
 int latestKnownSchemaVersion();
 // The steps for versions 0 to 57.
 void appendSchemaSteps0To57(std::vector<SchemaStep>& steps);
+// The steps for versions 58 to 133 (the last brings 134).
+void appendSchemaSteps58To134(std::vector<SchemaStep>& steps);
 
 // Runs one step; true when no counted operation failed.
 bool runSchemaStep(const SchemaStep& step, IIniFile* iniFile);

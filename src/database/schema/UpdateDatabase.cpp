@@ -9,6 +9,7 @@
 #include "database/schema/Keys.h"
 #include "database/schema/SchemaChange.h"
 #include "database/schema/SchemaSteps.h"
+#include "database/views/ReportViews.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/FbError.h"
 
@@ -17,7 +18,7 @@ namespace {
 const QString kSource = QStringLiteral("CommonCode\\database\\UpdateDatabaseF updateDatabase ");
 
 std::function<void()>& dropAllViewsHook() {
-  static std::function<void()> hook;
+  static std::function<void()> hook = dropAllViews;
   return hook;
 }
 

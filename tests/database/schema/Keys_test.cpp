@@ -31,12 +31,14 @@ TEST_F(SchemaFixture, DropConstraintsRemovesKeysNotNullMarksAndUserTriggers) {
 }
 
 TEST_F(SchemaFixture, PrimaryKeysAfterNullKeysAreDeletedAndDuplicatesKeepTheirTableKeyless) {
-  upgrade();  // no keys left
+  upgrade();
+  withoutViewsAndKeys();
+  exec(QStringLiteral("DROP TABLE LUMENO_ZAGR"));
   exec(QStringLiteral("INSERT INTO GRUPYT (IDENT) VALUES (NULL)"));
   exec(QStringLiteral("INSERT INTO GRUPYT (IDENT) VALUES ('A')"));
   exec(QStringLiteral("INSERT INTO GRUPYK (IDENT) VALUES ('B')"));
   exec(QStringLiteral("INSERT INTO GRUPYK (IDENT) VALUES ('B')"));
-  createPrimaryKeys();  // tables of later versions (LUMENO_ZAGR, ...) are missing: logged, skipped
+  createPrimaryKeys();  // a missing table (LUMENO_ZAGR) is logged and skipped
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM GRUPYT")), 1);
   const auto hasKey = [&](const char* name) {
     return intValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = ? AND "

@@ -85,11 +85,12 @@ TEST_F(SchemaFixture, SellerBankAccountsMoveIntoTheirOwnTable) {
   for (const char* column : {"BANKW VARCHAR(50)", "NR_RKUW VARCHAR(100)", "SWIFTW VARCHAR(20)", "ADRES_BANKUW VARCHAR(90)"})
     exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD %1").arg(QLatin1String(column)));
   exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD BANK VARCHAR(50)"));
+  exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD SWIFT VARCHAR(20)"));
+  exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD ADRES_BANKU VARCHAR(90)"));
   exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD NR_RKU1 VARCHAR(2)"));
   exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD NR_RKU2 VARCHAR(8)"));
   exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD NR_RKU3 VARCHAR(100)"));
-  exec(QStringLiteral("CREATE TABLE KONTO_BANKOWE (ID_BANKU VARCHAR(20), NAZWA VARCHAR(50), NUMER VARCHAR(100), "
-                      "SWIFT VARCHAR(20), ADRES VARCHAR(90))"));
+  ASSERT_TRUE(tableExists(QStringLiteral("KONTO_BANKOWE")));
   const QString insert = QStringLiteral(
       "INSERT INTO SPRZEDAWCY (IDENT, WIDOCZNY, BANK, NR_RKU1, NR_RKU2, NR_RKU3, SWIFT, ADRES_BANKU, BANKW, NR_RKUW) "
       "VALUES (?, ?, 'Bank', '12', '3456', ?, 'SW', 'Adres', 'BankW', ?)");

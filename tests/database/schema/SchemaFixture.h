@@ -11,6 +11,8 @@
 #include "database/schema/SchemaChange.h"
 #include "database/schema/SchemaSteps.h"
 #include "database/schema/UpdateDatabase.h"
+#include "database/schema/Keys.h"
+#include "database/views/ReportViews.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Statement.h"
 #include "platform/text/Cp1250.h"
@@ -62,6 +64,22 @@ class SchemaFixture : public ::testing::Test {
   bool upgrade() {
     resetErrorLevel();
     return updateDatabase(db(), &getLogging(), configuration.get(), ini.get());
+  }
+
+  // The finished schema without its views and keys, so that a test can change tables the
+  // way an older database has them.
+  void withoutViewsAndKeys() {
+    dropAllViews();
+    dropConstraints();
+    schemaCommit();
+  }
+
+  int viewCount() {
+    return intValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL AND "
+                                   "COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+  }
+  int primaryKeyCount() {
+    return intValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
   }
 
   void exec(const QString& sql, const QVariantList& params = {}) {

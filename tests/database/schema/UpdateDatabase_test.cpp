@@ -14,22 +14,39 @@ int declaredLength(const QString& type) {
 }  // namespace
 
 TEST_F(SchemaFixture, FreshTemplateRunsThroughEveryKnownStep) {
-  EXPECT_FALSE(upgrade());  // the chain has not reached the program's version yet
-  EXPECT_EQ(version(), latestKnownSchemaVersion());
-  EXPECT_EQ(getErrorLevel(), latestKnownSchemaVersion() < kCurrentSchemaVersion ? 4 : 7);
-  EXPECT_EQ(getErrorCode(), latestKnownSchemaVersion());
+  EXPECT_TRUE(upgrade());
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
+  EXPECT_EQ(latestKnownSchemaVersion(), kCurrentSchemaVersion);
+  EXPECT_EQ(getErrorLevel(), 7);
 
   // Every table a step creates, and every column a step adds or retypes, is there with
-  // the length the step gives (later steps may widen, never narrow).
+  // the length the step gives (later steps may widen, never narrow), unless a later step
+  // removes it: the dropped tables and columns, and the old account columns of the sellers
+  // that the bank-account step replaces.
+  QStringList removed = {QStringLiteral("SPRZEDAWCY.BANK"),     QStringLiteral("SPRZEDAWCY.NR_RKU1"),
+                         QStringLiteral("SPRZEDAWCY.NR_RKU2"),  QStringLiteral("SPRZEDAWCY.NR_RKU3"),
+                         QStringLiteral("SPRZEDAWCY.SWIFT"),    QStringLiteral("SPRZEDAWCY.ADRES_BANKU"),
+                         QStringLiteral("SPRZEDAWCY.BANKW"),    QStringLiteral("SPRZEDAWCY.ADRES_BANKUW"),
+                         QStringLiteral("SPRZEDAWCY.SWIFTW"),   QStringLiteral("SPRZEDAWCY.NR_RKUW")};
+  for (const SchemaStep& step : schemaSteps())
+    for (const SchemaOp& op : step.ops) {
+      if (op.kind == SchemaOpKind::Drop) removed << op.table.toUpper() + QLatin1Char('.') + op.column.toUpper();
+      if (op.kind == SchemaOpKind::DropTable) removed << op.table.toUpper();
+    }
   for (const SchemaStep& step : schemaSteps()) {
     for (const SchemaOp& op : step.ops) {
       switch (op.kind) {
         case SchemaOpKind::CreateTable:
+          if (removed.contains(op.table.toUpper())) break;
           EXPECT_TRUE(tableExists(op.table)) << op.table.toStdString();
+          break;
+        case SchemaOpKind::DropTable:
+          EXPECT_FALSE(tableExists(op.table)) << op.table.toStdString();
           break;
         case SchemaOpKind::Add:
         case SchemaOpKind::AddOrRetype:
         case SchemaOpKind::Retype:
+          if (removed.contains(op.table.toUpper() + QLatin1Char('.') + op.column.toUpper())) break;
           EXPECT_TRUE(fieldExists(op.table, op.column)) << op.table.toStdString() << "." << op.column.toStdString();
           if (const int length = declaredLength(op.text)) {
             EXPECT_GE(textLength(op.table, op.column), length) << op.table.toStdString() << "." << op.column.toStdString();
@@ -71,8 +88,9 @@ TEST_F(SchemaFixture, FreshTemplateRunsThroughEveryKnownStep) {
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM WARUNKI_TOCARRAU")), 1);
   EXPECT_EQ(value(QStringLiteral("SELECT P9 FROM WARUNKI_TOCARRAU")).toString(),
             QStringLiteral("Tocarra  nie zwraca kosztów dostarczenia towaru do tocarrau."));
-  // Keys, NOT NULL marks and triggers are gone until the step that makes the keys.
-  EXPECT_EQ(userConstraints(), 0);
+  // The last steps made the reporting views and the primary keys.
+  EXPECT_EQ(viewCount(), 27);
+  EXPECT_EQ(primaryKeyCount(), 36);
 }
 
 TEST_F(SchemaFixture, ReconnectsAndCommitsGiveTheSameDatabase) {
@@ -159,12 +177,13 @@ TEST_F(SchemaFixture, StoredVersionsEnterAtTheStepThatListsThem) {
   };
   const Case cases[] = {
       {9, "LUMENO_KORYG", "WALUTA", "SPRZEDAWCY", "PODPIS"},
-      {10, "LUMENO_KORYG", "KURS", "SPRZEDAWCY", "PODPIS"},
+      {10, "LUMENO_KORYG", "WALUTA", "SPRZEDAWCY", "PODPIS"},  // (KURS is read by the views)
       {16, "SPRZEDAWCY", "MTEMAT1", "KONTRAHENCI", "EMAIL2"},
       {20, "KONTRAHENCI", "EMAIL2", "ZLECENIA", "SP_WYSYLKI"},
   };
   for (const Case& c : cases) {
     const QString skipped = QLatin1String(c.skippedTable), entered = QLatin1String(c.enteredTable);
+    withoutViewsAndKeys();
     if (fieldExists(skipped, QLatin1String(c.skippedColumn)))
       exec(QStringLiteral("ALTER TABLE %1 DROP %2").arg(skipped, QLatin1String(c.skippedColumn)));
     exec(QStringLiteral("ALTER TABLE %1 DROP %2").arg(entered, QLatin1String(c.enteredColumn)));
@@ -178,6 +197,7 @@ TEST_F(SchemaFixture, StoredVersionsEnterAtTheStepThatListsThem) {
 
 TEST_F(SchemaFixture, StepFailingAtItsThirdOperationResumesOnTheNextRun) {
   upgrade();
+  withoutViewsAndKeys();
   // Step 4: add LICZOD, retype ZAMOWIENIE, retype NR_POD (fails: the column is missing).
   exec(QStringLiteral("ALTER TABLE LUMENO_ZAL DROP LICZOD"));
   exec(QStringLiteral("ALTER TABLE LUMENO_ZAL DROP NR_POD"));

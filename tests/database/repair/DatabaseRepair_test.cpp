@@ -1,0 +1,138 @@
+// The repair of the business database by backup and restore on the embedded engine.
+
+#include "ViewsFixture.h"
+
+#include "MessageBoxRecorder.h"
+#include "database/DatabaseHooks.h"
+#include "database/repair/CleanDatabase.h"
+#include "database/repair/DatabaseCleaner.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+class DatabaseRepair : public ViewsFixture {
+ protected:
+  void SetUp() override {
+    ViewsFixture::SetUp();
+    if (HasFatalFailure()) return;
+    path = platform::Connection::attachTarget(db().databaseName());
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QStringLiteral("localhost"));
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Database"), path);
+  }
+  void TearDown() override {
+    databaseHooks().cleanDatabase = nullptr;
+    databaseHooks().updateDatabase = nullptr;
+    ViewsFixture::TearDown();
+  }
+  void polishData() {
+    const QStringList names = {QStringLiteral("Zażółć gęślą jaźń"), QStringLiteral("ŻÓŁW Łódź sp. z o.o."),
+                               QStringLiteral("Świętokrzyskie Śruby")};
+    for (int i = 0; i < names.size(); ++i)
+      insert(QStringLiteral("KONTRAHENCI"), {{"IDENT", QStringLiteral("K%1").arg(i)}, {"FIRMA", names[i]}, {"NIP", "123"}});
+    for (int i = 0; i < 50; ++i)
+      insert(QStringLiteral("LUMENO"), {{"NR_LUMENO", QStringLiteral("FV %1/2024").arg(i)},
+                                        {"ID_KONTRAHENTA", QStringLiteral("K%1").arg(i % 3)},
+                                        {"NETTO", 100.0 + i},
+                                        {"UWAGI", QStringLiteral("Uwaga ąę %1").arg(i)}});
+    db().defaultTransaction().commit();
+  }
+  // Row counts and a checksum of the contents of two tables.
+  QString contents() {
+    QStringList parts;
+    parts << QString::number(intValue(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI")))
+          << QString::number(intValue(QStringLiteral("SELECT COUNT(*) FROM LUMENO")));
+    QByteArray all;
+    for (const char* sql : {"SELECT IDENT, FIRMA, NIP FROM KONTRAHENCI ORDER BY IDENT",
+                            "SELECT NR_LUMENO, ID_KONTRAHENTA, NETTO, UWAGI FROM LUMENO ORDER BY NR_LUMENO"})
+      for (const auto& r : rows(QLatin1String(sql)))
+        for (const QVariant& v : r) all += v.toString().toUtf8() + '|';
+    parts << QString::fromLatin1(QCryptographicHash::hash(all, QCryptographicHash::Sha256).toHex());
+    return parts.join(QLatin1Char(' '));
+  }
+  int maxFormat() { return intValue(QStringLiteral("SELECT MAX(RDB$FORMAT) FROM RDB$FORMATS")); }
+  QStringList leftovers() {
+    QStringList found;
+    for (const QString& f : {path + QStringLiteral(".old"), path + QStringLiteral(".restored"),
+                             configuration->getTempFolder() + QStringLiteral("tmp_backup.fbk")})
+      if (QFile::exists(f)) found << f;
+    return found;
+  }
+
+  QString path;
+};
+
+TEST_F(DatabaseRepair, RoundTripKeepsTheDataTheSchemaAndTheVersion) {
+  polishData();
+  const QString before = contents();
+  ASSERT_TRUE(cleanDatabaseOf(*module));
+  EXPECT_FALSE(db().isOpen());  // the connect sequence opens it again
+  db().open();
+  EXPECT_EQ(contents(), before);
+  EXPECT_EQ(value(QStringLiteral("SELECT FIRMA FROM KONTRAHENCI WHERE IDENT = 'K0'")).toString(),
+            QStringLiteral("Zażółć gęślą jaźń"));
+  EXPECT_EQ(version(), 134);  // not set back: the chain does not run again over the data
+  EXPECT_EQ(viewCount(), 27);
+  EXPECT_EQ(primaryKeyCount(), 36);
+  EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(QLatin1Char(' ')).toStdString();
+  // The copy of the file taken before the repair stays in the data folder.
+  const QStringList copies =
+      QDir(configuration->getDataFolder()).entryList({QStringLiteral("views_kopia_*.fdb")}, QDir::Files);
+  EXPECT_EQ(copies.size(), 1);
+  EXPECT_TRUE(logText().contains(QStringLiteral("CZYSZCZENIE BAZY DANYCH. Dane zarchiwizowane: ") +
+                                 configuration->getDataFolder()));
+}
+
+TEST_F(DatabaseRepair, OnlyALocalDatabaseIsRepaired) {
+  ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QStringLiteral("serwer.firma.pl"));
+  MessageBoxRecorder boxes;
+  EXPECT_FALSE(cleanDatabaseOf(*module));
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("Wystąpił błąd bazy danych. Proszę uruchomić program na serwerze")));
+  EXPECT_TRUE(db().isOpen());
+  EXPECT_EQ(version(), 134);
+}
+
+TEST_F(DatabaseRepair, AFailedBackupLeavesTheOldFileInPlace) {
+  db().close(true);
+  // Not a database: the backup fails, nothing is restored and the file stays as it was.
+  const QString broken = home.filePath(QStringLiteral("uszkodzona.fdb"));
+  writeFile(broken, QByteArray(16384, 'x'));
+  platform::Connection connection;
+  connection.setDatabaseName(QStringLiteral("localhost:") + broken);
+  ReleasePtr<IDatabaseCleaner> cleaner = newDatabaseCleaner(&getLogging(), configuration.get());
+  EXPECT_FALSE(cleaner->repairDatabase(connection));
+  EXPECT_EQ(readFile(broken), QByteArray(16384, 'x'));
+  EXPECT_FALSE(QFile::exists(broken + QStringLiteral(".restored")));
+  EXPECT_FALSE(QFile::exists(configuration->getTempFolder() + QStringLiteral("tmp_backup.fbk")));
+  EXPECT_TRUE(logText().contains(
+      QStringLiteral("CommonCode\\database\\DatabaseCleaner\\ADatabaseCleaner ADatabaseCleaner::repairDatabase ")));
+  // A remote database is never touched.
+  connection.setDatabaseName(QStringLiteral("serwer:/dane/Lumeno.fdb"));
+  EXPECT_FALSE(cleaner->repairDatabase(connection));
+}
+
+TEST_F(DatabaseRepair, ATableAt255RecordFormatsIsRepairedBeforeTheUpgrade) {
+  polishData();
+  exec(QStringLiteral("CREATE TABLE FORMATY (A INTEGER)"));
+  exec(QStringLiteral("INSERT INTO FORMATY (A) VALUES (1)"));
+  db().defaultTransaction().commit();
+  // Every change of the table's layout gives it a new record format.
+  for (int i = 0; maxFormat() < 255; ++i) {
+    exec(i % 2 == 0 ? QStringLiteral("ALTER TABLE FORMATY ADD B INTEGER") : QStringLiteral("ALTER TABLE FORMATY DROP B"));
+    db().defaultTransaction().commit();
+  }
+  ASSERT_EQ(maxFormat(), 255);
+  const QString before = contents();
+  db().close(true);
+
+  // The connect also opens the working database, made from the one in the program folder.
+  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumenotmp.fdb"),
+                          configuration->getProgramFolder() + QStringLiteral("db/Lumenotmp.fdb")));
+  databaseHooks().cleanDatabase = cleanDatabaseOf;
+  databaseHooks().updateDatabase = updateDatabase;
+  EXPECT_TRUE(module->connectDatabase(QStringLiteral("localhost"), path)) << logText().toStdString();
+  EXPECT_LT(maxFormat(), 255);
+  EXPECT_EQ(contents(), before);
+  EXPECT_EQ(version(), 134);
+  EXPECT_EQ(logText().count(QStringLiteral("CZYSZCZENIE BAZY DANYCH")), 1);
+}
