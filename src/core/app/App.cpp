@@ -4,6 +4,7 @@
 #include "core/forms/TFormTextBox.h"
 #include "core/log/Logging.h"
 #include "core/password/Password.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/text/Formats.h"
 #include "platform/text/IniDocument.h"
 
@@ -86,15 +87,10 @@ void App::copyEmptyDatabase() {
     const QString target = configuration_->getWorkingDatabase();
     const QString source = configuration_->getTemplateDatabase();
     if (QFile::exists(target) || !QFile::exists(source)) return;
-    // Copy beside the target and rename, so a failed copy never leaves a broken database.
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial)) throw std::runtime_error("cannot copy " + source.toStdString());
-    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
-    if (!QFile::rename(partial, target)) {
-      QFile::remove(partial);
-      throw std::runtime_error("cannot create " + target.toStdString());
-    }
+    // A failed copy never leaves a broken database behind; the copy is the user's alone.
+    QString error;
+    if (!platform::copyFileAtomically(source, target, platform::FileAccess::OwnerOnly, &error))
+      throw std::runtime_error(error.toStdString());
   } catch (const std::exception& e) {
     getLogging().error(QStringLiteral("CommonCode\\class\\App App::copyEmptyDatabase ") + QString::fromLocal8Bit(e.what()));
   }

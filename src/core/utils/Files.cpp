@@ -18,18 +18,6 @@ namespace {
 constexpr int kCopyAttempts = 10;
 constexpr qsizetype kSmallFileLimit = 30;
 
-// One copy into a temporary file beside the target that is renamed over it when complete.
-bool copyOnce(const QString& source, const QString& target) {
-  QFile input(source);
-  if (!input.open(QIODevice::ReadOnly)) return false;
-  platform::AtomicFile output(target);
-  QByteArray buffer;
-  while (!(buffer = input.read(1 << 20)).isEmpty()) {
-    if (!output.write(buffer)) return false;
-  }
-  return input.error() == QFileDevice::NoError && output.commit();
-}
-
 }  // namespace
 
 bool deleteFileIfExists(const QString& path) {
@@ -52,7 +40,7 @@ bool removeDirTree(const QString& path) {
 
 bool copyFileWithRetry(const QString& source, const QString& target, int pauseMs) {
   for (int attempt = 0; attempt < kCopyAttempts; ++attempt) {
-    const bool copied = copyOnce(source, target);
+    const bool copied = platform::copyFileAtomically(source, target);
     if (pauseMs > 0) QThread::msleep(static_cast<unsigned long>(pauseMs));
     if (copied) return true;
   }

@@ -101,6 +101,26 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAcces
   return false;
 }
 
+bool copyFileAtomically(const QString& source, const QString& target, FileAccess access, QString* error) {
+  QFile input(source);
+  if (!input.open(QIODevice::ReadOnly)) {
+    if (error) *error = input.errorString();
+    return false;
+  }
+  AtomicFile output(target, access);
+  QByteArray buffer;
+  while (!(buffer = input.read(1 << 20)).isEmpty()) {
+    if (!output.write(buffer)) break;
+  }
+  if (input.error() != QFileDevice::NoError) {
+    if (error) *error = input.errorString();
+    return false;
+  }
+  if (output.commit()) return true;
+  if (error) *error = output.errorString();
+  return false;
+}
+
 bool restrictToOwner(const QString& path) { return ::chmod(QFile::encodeName(path).constData(), kOwnerOnly) == 0; }
 
 }  // namespace platform

@@ -50,6 +50,11 @@ class AtomicFile {
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Keep,
                          QString* error = nullptr);
 
+// Copies the source over the target through an AtomicFile, so a failed copy never leaves a
+// broken or half-written target. On failure the reason is stored in error when given.
+bool copyFileAtomically(const QString& source, const QString& target, FileAccess access = FileAccess::Keep,
+                        QString* error = nullptr);
+
 // Restricts an existing file to its owner (mode 0600).
 bool restrictToOwner(const QString& path);
 
