@@ -156,4 +156,4 @@ class ProductWindowsTest : public QObject {
 };
 
 QTEST_MAIN(ProductWindowsTest)
-#include "product_windows_test.moc"
+#include "ProductWindows_test.moc"

@@ -130,4 +130,4 @@ class CalculatorTest : public QObject {
 };
 
 QTEST_MAIN(CalculatorTest)
-#include "calculator_test.moc"
+#include "TFormCalculate_test.moc"

@@ -143,4 +143,4 @@ class FocusColorsTest : public QObject {
 };
 
 QTEST_MAIN(FocusColorsTest)
-#include "focus_colors_test.moc"
+#include "Colors_test.moc"

@@ -327,4 +327,4 @@ class SmallDialogsTest : public QObject {
 };
 
 QTEST_MAIN(SmallDialogsTest)
-#include "small_dialogs_test.moc"
+#include "SmallDialogs_test.moc"

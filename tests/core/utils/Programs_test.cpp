@@ -88,4 +88,4 @@ TEST(DesktopOpener, MailAndWebAddressesGoToTheDesktop) {
 
 }  // namespace
 
-#include "programs_test.moc"
+#include "Programs_test.moc"

@@ -116,4 +116,4 @@ class AppStartupTest : public QObject {
 };
 
 QTEST_MAIN(AppStartupTest)
-#include "app_startup_test.moc"
+#include "AppStartup_test.moc"

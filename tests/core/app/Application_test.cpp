@@ -55,4 +55,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "ApplicationEventsTest.moc"
+#include "Application_test.moc"
