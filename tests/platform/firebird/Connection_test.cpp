@@ -5,12 +5,26 @@
 #include "platform/firebird/Statement.h"
 #include "platform/text/Cp1250.h"
 
-#include <QDate>
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QTimer>
+#include "platform/system/TerminationSignals.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDeadlineTimer>
+
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -146,18 +160,80 @@ TEST(Connection, LocalhostInAnyCaseMeansTheEmbeddedEngine) {
   EXPECT_EQ(Connection::attachTarget(QStringLiteral("host/3051:/a/b.fdb")), QStringLiteral("host/3051:/a/b.fdb"));
 }
 
-// The client library catches SIGTERM; the program must still end, through its own quit.
-TEST(Connection, TerminationSignalQuitsTheApplicationWithTheConnectionStillUsable) {
+namespace {
+
+// Runs work on a thread of its own and waits for it. The engine fault it guards against is
+// an endless loop, which no test can interrupt: past the deadline the test process ends.
+void mustFinishWithin(int seconds, const std::function<void()>& work, const char* what) {
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> finished = done->get_future();
+  std::thread([work, done] {
+    try {
+      work();
+      done->set_value();
+    } catch (...) {
+      done->set_exception(std::current_exception());
+    }
+  }).detach();
+  if (finished.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
+    std::fprintf(stderr, "%s did not return within %d s\n", what, seconds);
+    std::_Exit(1);
+  }
+  finished.get();
+}
+
+}  // namespace
+
+// A signal that interrupted the event loop leaves errno at EINTR; the embedded engine
+// loops on that value while it opens its shared files. Attach and detach must not care.
+TEST(Connection, AttachAndDetachReturnThoughAnInterruptedCallLeftEintrBehind) {
   TestDatabaseHome home;
+  home.createDatabase(QStringLiteral("eintr.fdb"))->close();
+  mustFinishWithin(20, [&] {
+    Connection c;
+    c.setDatabaseName(home.databaseName(QStringLiteral("eintr.fdb")));
+    c.setPassword(TestDatabaseHome::serverPassword());
+    errno = EINTR;
+    c.open();
+    EXPECT_EQ(c.selectValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).toInt(), 1);
+    errno = EINTR;
+    c.close();
+    EXPECT_FALSE(c.isOpen());
+  }, "attach or detach");
+}
+
+// The client library has a SIGTERM handler of its own that would shut every connection
+// down from one of its threads. A process that ends on the signal by itself refuses that:
+// its own shut-down then finds the connection working and closes it.
+TEST(Connection, TheLibrarysSignalShutdownIsRefusedWhenTheProcessEndsOnSignalsByItself) {
+  // The program installs its handlers before its first database call, so the library's
+  // handler is chained after them; a process whose library started first cannot show that.
+  struct sigaction before = {};
+  sigaction(SIGTERM, nullptr, &before);
+  if (before.sa_handler != SIG_DFL) GTEST_SKIP() << "the client library was started earlier in this process";
+  TestDatabaseHome home;
+  TerminationSignals terminationSignals;
   auto db = home.createDatabase(QStringLiteral("signal.fdb"));
-  QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-  bool fallback = false;
-  QTimer::singleShot(5000, [&] {
-    fallback = true;
-    QCoreApplication::exit(3);
-  });
-  EXPECT_EQ(QCoreApplication::exec(), 0);
-  EXPECT_FALSE(fallback);
-  EXPECT_TRUE(db->isOpen());
-  EXPECT_EQ(db->selectValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).toInt(), 1);
+  db->execute(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+  db->defaultTransaction().commit();
+
+  // A second callback sees when the library's thread has asked for consent.
+  static std::atomic<int> asked{0};
+  ISC_STATUS_ARRAY status{};
+  fb_shutdown_callback(status, [](int reason, int, void*) {
+    if (reason == fb_shutrsn_signal) ++asked;
+    return 0;
+  }, fb_shut_confirmation, nullptr);
+
+  int requested = 0;
+  QObject::connect(&terminationSignals, &TerminationSignals::requested, [&](int s) { requested = s; });
+  ::kill(::getpid(), SIGTERM);
+  QDeadlineTimer deadline(10000);
+  while ((requested == 0 || asked == 0) && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(requested, SIGTERM);
+  EXPECT_EQ(asked, 1);
+
+  db->execute(QStringLiteral("INSERT INTO T VALUES (7)"));
+  mustFinishWithin(20, [&] { db->close(); }, "the commit and detach after the signal");
+  EXPECT_EQ(home.openDatabase(QStringLiteral("signal.fdb"))->selectValue(QStringLiteral("SELECT ID FROM T")).toInt(), 7);
 }
