@@ -103,6 +103,8 @@ App& newApp(int edition, const QString& version, const QString& programPath, std
 
 App* getApp() { return theApp().get(); }
 
+void discardApp() { theApp().reset(); }
+
 IConfiguration* getConfiguration() { return getApp() ? getApp()->getConfiguration() : nullptr; }
 
 IIniFile* getIniFile() { return getApp() ? getApp()->getIniFile() : nullptr; }
