@@ -8,6 +8,7 @@
 #include "database/TFormDatabase.h"
 #include "database/repair/DatabaseCleaner.h"
 #include "platform/firebird/Connection.h"
+#include "platform/firebird/ServerName.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,9 @@ QString copyToDataFolder(const QString& path, IConfiguration* configuration) {
 }  // namespace
 
 bool cleanDatabaseOf(TFormDatabase& module) {
-  if (module.getServerName() != QLatin1String("localhost")) {
+  // The file must be on this machine, opened by the embedded engine: the same rule as the
+  // connection's ("LocalHost" and an empty server included).
+  if (!platform::isEmbeddedServer(module.getServerName())) {
     showMessageById(94);
     return false;
   }

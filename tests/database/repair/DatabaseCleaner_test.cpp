@@ -3,6 +3,7 @@
 #include "ViewsFixture.h"
 
 #include "MessageBoxRecorder.h"
+#include "core/messages/Messages.h"
 #include "database/DatabaseHooks.h"
 #include "database/repair/CleanDatabase.h"
 #include "database/repair/DatabaseCleaner.h"
@@ -82,14 +83,29 @@ TEST_F(DatabaseRepair, RoundTripKeepsTheDataTheSchemaAndTheVersion) {
                                  configuration->getDataFolder()));
 }
 
-TEST_F(DatabaseRepair, OnlyALocalDatabaseIsRepaired) {
-  ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QStringLiteral("serwer.firma.pl"));
-  MessageBoxRecorder boxes;
-  EXPECT_FALSE(cleanDatabaseOf(*module));
-  ASSERT_EQ(boxes.boxes().size(), 1u);
-  EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("Wystąpił błąd bazy danych. Proszę uruchomić program na serwerze")));
-  EXPECT_TRUE(db().isOpen());
-  EXPECT_EQ(version(), 134);
+// The repair follows the connection's rule for the embedded engine; a database behind a
+// server, even one on this machine, is refused with message 94 and left as it is.
+TEST_F(DatabaseRepair, OnlyADatabaseOfTheEmbeddedEngineIsRepaired) {
+  struct Case {
+    const char* server;
+    bool repaired;
+  };
+  const Case cases[] = {{"serwer.firma.pl", false}, {"127.0.0.1", false}, {"LocalHost", true}, {"", true}, {" localhost ", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.server);
+    if (!db().isOpen()) db().open();
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QString::fromLatin1(c.server));
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(cleanDatabaseOf(*module), c.repaired);
+    if (c.repaired) {
+      EXPECT_TRUE(boxes.boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, getMessage(94).text);
+    EXPECT_TRUE(db().isOpen());
+    EXPECT_EQ(version(), 134);
+  }
 }
 
 TEST_F(DatabaseRepair, AFailedBackupLeavesTheOldFileInPlace) {
