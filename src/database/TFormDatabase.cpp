@@ -291,7 +291,10 @@ void TFormDatabase::prepareWorkingDatabase() {
 
 bool connectDatabaseFromIni() {
   if (!FormDatabase) return false;
-  return FormDatabase->connectDatabase(FormDatabase->getServerName(), FormDatabase->getDatabasePath());
+  const QString configured = FormDatabase->configuredDatabasePath();
+  const QString path = FormDatabase->getDatabasePath();
+  if (!configured.isEmpty() && path != configured) FormDatabase->reportMissingDatabase(configured, path);
+  return FormDatabase->connectDatabase(FormDatabase->getServerName(), path);
 }
 
 bool cleanDatabase() { return FormDatabase ? FormDatabase->cleanDatabase() : false; }

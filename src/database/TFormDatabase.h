@@ -3,6 +3,7 @@
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/DataSource.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/FbError.h"
 
 #include <QHash>
 #include <QObject>
@@ -32,7 +33,15 @@ class TFormDatabase : public QObject {
   bool connectDatabase(const QString& server, const QString& path);
   void disconnectDatabase(bool commitFirst);
   QString getServerName();
+  // The business database to open: the INI file's path. At the first start (no path in
+  // the INI file) the default path, written into the INI file when no file is there yet.
+  // A configured file that is missing on this machine gives the default path for this
+  // run, and the INI file keeps its value.
   QString getDatabasePath();
+  // The path the INI file names; empty when it names none.
+  QString configuredDatabasePath();
+  // Logs and shows that the configured database is missing and which one is opened.
+  void reportMissingDatabase(const QString& missing, const QString& opened);
   void setDatabaseName(const QString& server, const QString& path);
   bool openAndCheckFormats();
   bool openDatabase();
@@ -89,12 +98,18 @@ class TFormDatabase : public QObject {
   void setAmountFromText(platform::Dataset& d, const QString& field, const QString& text);
   void openTables(const QStringList& names);
   void prepareWorkingDatabase();
+  // Logs why the business database did not open and, once per connect, tells the user
+  // when the server refused the login (with the server's reason, never the password).
+  void reportOpenFailure(const platform::DatabaseError& error);
+  QString withoutPassword(QString text) const;
   void logError(const QString& text);
   void logDebug(const QString& text);
 
   IConfiguration* configuration_ = nullptr;
   IIniFile* iniFile_ = nullptr;
   ILogging* log_ = nullptr;
+  QString server_;
+  bool loginRefusalShown_ = false;
   bool itemChange_ = true;
   bool destroyed_ = false;
   std::vector<std::unique_ptr<platform::Dataset>> datasets_;
