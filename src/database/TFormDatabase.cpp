@@ -5,12 +5,11 @@
 #include "core/messages/Messages.h"
 #include "database/DataAccess.h"
 #include "database/DatabaseHooks.h"
+#include "database/WorkingDatabase.h"
 #include "database/catalogue/DatasetCatalogue.h"
 #include "database/catalogue/UpdateStatements.h"
 #include "platform/firebird/FbError.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -274,19 +273,8 @@ QString TFormDatabase::workingDatabasePath() const {
 
 void TFormDatabase::prepareWorkingDatabase() {
   const QString target = workingDatabasePath();
-  if (target.isEmpty() || QFile::exists(target)) return;
-  const QString source = configuration_->getTemporaryDatabase();
-  QDir().mkpath(QFileInfo(target).absolutePath());
-  // Copy beside the target and rename, so an interrupted copy never looks like a database.
-  const QString partial = target + QStringLiteral(".part");
-  QFile::remove(partial);
-  if (!QFile::copy(source, partial))
-    throw platform::DatabaseError(QStringLiteral("Cannot copy the working database ") + source);
-  QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
-  if (!QFile::rename(partial, target)) {
-    QFile::remove(partial);
-    throw platform::DatabaseError(QStringLiteral("Cannot create the working database ") + target);
-  }
+  if (target.isEmpty()) return;
+  ::prepareWorkingDatabase(configuration_->getTemporaryDatabase(), target, log_ ? *log_ : getLogging());
 }
 
 bool connectDatabaseFromIni() {

@@ -81,8 +81,9 @@ class TFormDatabase : public QObject {
   // The destroy handler: empties the working tables and disconnects with commit.
   void FormDestroy();
 
-  // The working database the program opens: the copy in the data folder, made from the
-  // one shipped in the program folder when it is missing.
+  // The working database the program opens: the copy in the data folder, made anew from
+  // the one shipped in the program folder when it is missing, damaged or of another
+  // layout version.
   QString workingDatabasePath() const;
 
   IConfiguration* configuration() const { return configuration_; }
