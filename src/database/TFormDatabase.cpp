@@ -3,11 +3,11 @@
 #include "core/config/IConfiguration.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
-#include "database/DataAccess.h"
 #include "database/DatabaseHooks.h"
 #include "database/catalogue/DatasetCatalogue.h"
 #include "database/catalogue/UpdateStatements.h"
 #include "platform/firebird/FbError.h"
+#include "platform/text/ErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,6 +165,19 @@ DataSource* TFormDatabase::dataSource(const QString& name) const { return source
 
 platform::Connection* TFormDatabase::getDatabase(int which) { return which == 1 ? &TempDatabase : &MainDatabase; }
 
+bool TFormDatabase::commitDatabase(int which) {
+  platform::Transaction& transaction = getDatabase(which)->defaultTransaction();
+  try {
+    transaction.commitRetaining();
+    return true;
+  } catch (const std::exception& e) {
+    logError(QStringLiteral("CommonCode\\database\\DataAccess DataAccessI::commitDatabase ") + platform::errorText(e));
+  }
+  // An error of the rollback itself reaches the caller.
+  transaction.rollbackRetaining();
+  return false;
+}
+
 namespace {
 template <class Map>
 Dataset* lookup(const Map& map, DatasetKind kind) {
@@ -202,7 +215,7 @@ void TFormDatabase::loadPositions(const QString& itemTable, const QString& keyCo
 }
 
 void TFormDatabase::Commit(Dataset& dataset) {
-  if (!DataAccessI::commitDatabase(0)) showMessageById(68);
+  if (!commitDatabase(0)) showMessageById(68);
   if (dataset.isOpen()) dataset.refresh();
 }
 

@@ -41,6 +41,9 @@ class TFormDatabase : public QObject {
 
   // 1: the working connection; any other number: the business connection.
   platform::Connection* getDatabase(int which);
+  // Commit retaining of that connection's default transaction; when it fails, its work is
+  // rolled back (retaining), the failure logged, and the result is false.
+  bool commitDatabase(int which);
   // The table, list query and item table of a kind; null where the kind has none.
   platform::Dataset* getTable(DatasetKind kind);
   platform::Dataset* getQuery(DatasetKind kind);
