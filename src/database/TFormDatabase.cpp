@@ -1,8 +1,10 @@
 #include "database/TFormDatabase.h"
 
 #include "core/config/IConfiguration.h"
+#include "core/convert/Converter.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
+#include "core/utils/Vclmethods.h"
 #include "database/DatabaseHooks.h"
 #include "database/catalogue/DatasetCatalogue.h"
 #include "database/catalogue/UpdateStatements.h"
@@ -58,9 +60,11 @@ TFormDatabase::TFormDatabase(QObject* parent) : QObject(parent) {
   TempDatabase.setDefaultTransactionKind(platform::TransactionKind::ServerDefault);
   buildCatalogue();
   FormDatabase = this;
+  setTableColumnReader([this](const QString& table, const QString& column) { return readTableColumn(table, column); });
 }
 
 TFormDatabase::~TFormDatabase() {
+  setTableColumnReader({});
   FormDestroy();
   if (FormDatabase == this) FormDatabase = nullptr;
 }
@@ -191,6 +195,31 @@ Dataset* TFormDatabase::getTable(DatasetKind kind) { return lookup(tables_, kind
 Dataset* TFormDatabase::getQuery(DatasetKind kind) { return lookup(queries_, kind); }
 
 Dataset* TFormDatabase::getPositionsTable(DatasetKind kind) { return lookup(positions_, kind); }
+
+std::optional<QStringList> TFormDatabase::readTableColumn(const QString& table, const QString& column) {
+  Dataset* query = getQuery(DatasetKind::StaticQuery);
+  const QString sql = QStringLiteral("SELECT %2 FROM %1 ORDER BY LOWER(%2)").arg(table, column);
+  try {
+    requireName(table);
+    requireName(column);
+    query->close();
+    query->setSql(sql);
+    query->setParams({});
+    query->open();
+    QStringList values;
+    for (query->first(); !query->eof(); query->next()) {
+      const QString value = trimText(query->asString(column));
+      if (!value.isEmpty()) values << value;
+    }
+    query->close();
+    return values;
+  } catch (const std::exception& e) {
+    query->close();
+    logError(QStringLiteral("CommonCode\\database\\DatabaseF TFormDatabase::readTableColumn ") +
+             platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+    return std::nullopt;
+  }
+}
 
 void TFormDatabase::setPrecision(int code) {
   static const char* const formats[] = {"#0", "#0.0", "#0.00", "#0.000", "#0.0000"};
