@@ -7,6 +7,7 @@
 #include "database/DataAccess.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
+#include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
 
 #include <QComboBox>
@@ -15,7 +16,7 @@ namespace {
 
 const QString kSource = QStringLiteral("CommonCode\\classDb\\ClassBank");
 // The data module's KONTO_BANKOWE table.
-constexpr int kBankTable = 10;
+constexpr DatasetKind kBankTable = DatasetKind::Bank;
 const QString kBullet = QStringLiteral(" \u2022 ");
 const QString kLineBreak = QStringLiteral("\r\n");
 
@@ -101,7 +102,7 @@ bool Bank::save() {
     work.committedByPost();
   } catch (const std::exception& e) {
     work.undo();
-    return failed(exceptionText(e));
+    return failed(platform::errorText(e));
   }
   storedId_ = id_;
   return true;

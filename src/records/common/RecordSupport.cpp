@@ -4,28 +4,23 @@
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
 #include "platform/firebird/Dataset.h"
-#include "platform/firebird/FbError.h"
-
-QString exceptionText(const std::exception& e) {
-  if (const auto* db = dynamic_cast<const platform::DatabaseError*>(&e)) return db->text();
-  return QString::fromLocal8Bit(e.what());
-}
+#include "platform/text/ErrorText.h"
 
 void logRecordError(const QString& source, const QString& method, const QString& text) {
   getLogging().error(source + QLatin1Char(' ') + method + QLatin1Char(' ') + text);
 }
 
 void logRecordError(const QString& source, const QString& method, const std::exception& e) {
-  logRecordError(source, method, exceptionText(e));
+  logRecordError(source, method, platform::errorText(e));
 }
 
-platform::Dataset* recordTable(int kind) { return FormDatabase ? FormDatabase->getTable(kind) : nullptr; }
+platform::Dataset* recordTable(DatasetKind kind) { return FormDatabase ? FormDatabase->getTable(kind) : nullptr; }
 
-platform::Dataset* recordQuery(int kind) { return FormDatabase ? FormDatabase->getQuery(kind) : nullptr; }
+platform::Dataset* recordQuery(DatasetKind kind) { return FormDatabase ? FormDatabase->getQuery(kind) : nullptr; }
 
 bool forEachRow(const QString& sql, const QVariantList& params, const std::function<void(platform::Dataset&)>& reader) {
   // The static query of the data module.
-  constexpr int kStaticQuery = 36;
+  constexpr DatasetKind kStaticQuery = DatasetKind::StaticQuery;
   if (!DataAccessI::openQuery(kStaticQuery, sql, params)) return false;
   platform::Dataset* query = recordQuery(kStaticQuery);
   try {
@@ -39,7 +34,7 @@ bool forEachRow(const QString& sql, const QVariantList& params, const std::funct
   } catch (const std::exception& e) {
     query->close();
     logRecordError(QStringLiteral("CommonCode\\classDb\\Records"), QStringLiteral("forEachRow"),
-                   exceptionText(e) + QStringLiteral(" >> SQL: ") + sql);
+                   platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
     return false;
   }
 }

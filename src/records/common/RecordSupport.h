@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatasetKind.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -14,16 +16,13 @@ class Dataset;
 // What the records share: the log line of a failure, the data module's datasets by kind,
 // and reading every row a query returns.
 
-// The text of a failure of the database layer or of any other exception.
-QString exceptionText(const std::exception& e);
-
 // Writes "<source> <method> <text>" at the error level of the one log.
 void logRecordError(const QString& source, const QString& method, const QString& text);
 void logRecordError(const QString& source, const QString& method, const std::exception& e);
 
 // The data module's table or query of a kind; null without a data module.
-platform::Dataset* recordTable(int kind);
-platform::Dataset* recordQuery(int kind);
+platform::Dataset* recordTable(DatasetKind kind);
+platform::Dataset* recordQuery(DatasetKind kind);
 
 // Runs the SELECT on the static query and hands every row to the reader (the query is
 // positioned on the row). False when the statement failed (logged by the data layer).

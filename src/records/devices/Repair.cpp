@@ -2,8 +2,8 @@
 
 namespace {
 
-// The data module's TOCARRA table and devices list (dataset kind 22).
-const ServiceTable kDevices{22, "TOCARRA", "NR", "CommonCode\\classDb\\ClassTocarra", "Repair::save"};
+// The data module's TOCARRA table and devices list .
+const ServiceTable kDevices{DatasetKind::Tocarra, "TOCARRA", "NR", "CommonCode\\classDb\\ClassTocarra", "Repair::save"};
 
 const QStringList& columns() {
   static const QStringList list = {QStringLiteral("NR"),        QStringLiteral("ID_KONTRAHENTA"),

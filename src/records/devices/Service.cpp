@@ -8,9 +8,9 @@
 
 namespace {
 // The data module's orders grid query and the list queries of devices and vehicles.
-constexpr int kOrdersGrid = 29;
-constexpr int kDevicesList = 22;
-constexpr int kVehiclesList = 23;
+constexpr DatasetKind kOrdersGrid = DatasetKind::ZleceniaArchive;
+constexpr DatasetKind kDevicesList = DatasetKind::Tocarra;
+constexpr DatasetKind kVehiclesList = DatasetKind::Pojazd;
 }  // namespace
 
 void Service::showOrders(const QString& number) {
@@ -18,7 +18,7 @@ void Service::showOrders(const QString& number) {
 }
 
 void Service::followListsWithOrders() {
-  const std::pair<int, const char*> lists[] = {{kDevicesList, "NR"}, {kVehiclesList, "NR_REJ"}};
+  const std::pair<DatasetKind, const char*> lists[] = {{kDevicesList, "NR"}, {kVehiclesList, "NR_REJ"}};
   for (const auto& [kind, column] : lists) {
     platform::Dataset* list = recordQuery(kind);
     if (!list) continue;

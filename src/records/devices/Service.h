@@ -1,12 +1,14 @@
 #pragma once
 
+#include "database/DatasetKind.h"
+
 #include <QString>
 #include <QStringList>
 
 // The table of one kind of serviced object (its dataset kind serves the table and the
 // list query alike), its number column and the names its failures are logged under.
 struct ServiceTable {
-  int datasetKind;
+  DatasetKind datasetKind;
   const char* table;
   const char* numberColumn;
   const char* source;

@@ -2,8 +2,8 @@
 
 namespace {
 
-// The data module's SAMOCHODY table and vehicles list (dataset kind 23).
-const ServiceTable kVehicles{23, "SAMOCHODY", "NR_REJ", "CommonCode\\classDb\\ClassVehicle", "Vehicle::save"};
+// The data module's SAMOCHODY table and vehicles list .
+const ServiceTable kVehicles{DatasetKind::Pojazd, "SAMOCHODY", "NR_REJ", "CommonCode\\classDb\\ClassVehicle", "Vehicle::save"};
 
 const QStringList& columns() {
   static const QStringList list = {QStringLiteral("NR_REJ"),   QStringLiteral("ID_KONTRAHENTA"),

@@ -6,6 +6,7 @@
 #include "database/DataAccess.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
+#include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
 
 #include <QComboBox>
@@ -17,7 +18,7 @@ const QString kSource = QStringLiteral("CommonCode\\classDb\\ClassGroup");
 Group::Group(const GroupSettings& settings, const QString& ident, const QString& description, const QString& storedIdent)
     : settings_(settings), ident_(ident), description_(description), storedIdent_(storedIdent) {}
 
-bool Group::exists(const QString& ident, bool showMessage, const QString& allLabel, int groupTableKind) {
+bool Group::exists(const QString& ident, bool showMessage, const QString& allLabel, DatasetKind groupTableKind) {
   if (ident == allLabel) return false;
   const bool found = DataAccessI::locateInTable(groupTableKind, QStringLiteral("IDENT"), ident, 0);
   if (!found && showMessage) showMessageById(61);
@@ -82,7 +83,7 @@ bool Group::save() {
     work.committedByPost();
   } catch (const std::exception& e) {
     work.undo();
-    return failed(exceptionText(e));
+    return failed(platform::errorText(e));
   }
   storedIdent_ = ident_;
   return true;

@@ -45,7 +45,7 @@ class Group final : public GroupI {
 
   // The group row of that ident (exact case) becomes the current row of the group table;
   // the all-label is never a group.
-  static bool exists(const QString& ident, bool showMessage, const QString& allLabel, int groupTableKind);
+  static bool exists(const QString& ident, bool showMessage, const QString& allLabel, DatasetKind groupTableKind);
   // After question 6, deletes the group and its memberships in one commit; the members
   // themselves stay.
   static bool remove(const GroupSettings& settings, const QString& ident);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatasetKind.h"
+
 #include <QString>
 
 // The tables and columns of one family of groups: kind 0 the groups of wares, any other
@@ -10,8 +12,8 @@ struct GroupSettings {
   QString memberColumn;
   // The text of the group combo boxes for "no group filter"; never a group.
   QString allLabel;
-  int groupTableKind;
-  int membershipTableKind;
+  DatasetKind groupTableKind;
+  DatasetKind membershipTableKind;
 };
 
 const GroupSettings& groupSettings(int kind);

@@ -13,12 +13,12 @@
 namespace {
 
 // The data module's KSIEGA table and ledger list; the seller and contractor tables.
-constexpr int kKsiega = 16;
-constexpr int kSprzedawcy = 18;
-constexpr int kKontrahenci = 15;
+constexpr DatasetKind kKsiega = DatasetKind::Ksiega;
+constexpr DatasetKind kSprzedawcy = DatasetKind::Sprzedawcy;
+constexpr DatasetKind kKontrahenci = DatasetKind::Kontrahenci;
 
 // A party named by the entry must be stored under exactly that ident; message 117 when not.
-bool partyExists(int tableKind, const QString& ident) {
+bool partyExists(DatasetKind tableKind, const QString& ident) {
   if (!ident.isEmpty() && DataAccessI::locateInTable(tableKind, QStringLiteral("IDENT"), ident, 0)) return true;
   showMessageById(117);
   return false;

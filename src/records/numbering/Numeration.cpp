@@ -8,6 +8,7 @@
 #include "database/DataAccess.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
+#include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
 
 #include <QComboBox>
@@ -15,8 +16,7 @@
 namespace {
 
 const QString kSource = QStringLiteral("CommonCode\\classDb\\ClassNumeration");
-// The data module's NUMERACJE table.
-constexpr int kNumeracje = 17;
+constexpr DatasetKind kNumeracje = DatasetKind::Numeracje;
 
 std::array<int, kCounterCount> freshCounters() {
   std::array<int, kCounterCount> counters;
@@ -106,7 +106,7 @@ bool Numeration::insert() {
     work.committedByPost();
   } catch (const std::exception& e) {
     work.undo();
-    return writeFailed("Numeration::post", exceptionText(e));
+    return writeFailed("Numeration::post", platform::errorText(e));
   }
   storedName_ = name_;
   return true;
@@ -133,7 +133,7 @@ bool Numeration::update() {
     work.committedByPost();
   } catch (const std::exception& e) {
     work.undo();
-    return writeFailed("Numeration::post", exceptionText(e));
+    return writeFailed("Numeration::post", platform::errorText(e));
   }
   storedName_ = name_;
   return true;

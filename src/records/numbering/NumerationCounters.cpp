@@ -17,7 +17,7 @@
 namespace {
 
 const QString kSource = QStringLiteral("CommonCode\\classDb\\ClassNumeration");
-constexpr int kNumeracje = 17;
+constexpr DatasetKind kNumeracje = DatasetKind::Numeracje;
 constexpr int kMaxNumberLength = 25;
 
 // The calendar period [from, to) of a date: its month, or its year.

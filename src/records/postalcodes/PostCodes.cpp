@@ -5,6 +5,7 @@
 #include "database/DatabaseHooks.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
 
 #include <QComboBox>
@@ -48,7 +49,7 @@ void PostCodes::fill(const QString& postalCode, QComboBox* placeCombo) {
     query_->open();
     for (query_->first(); !query_->eof(); query_->next()) placeCombo->addItem(query_->asString(QStringLiteral("V")));
   } catch (const std::exception& e) {
-    log_.error(kSource + QStringLiteral(" PostCodes::fill ") + exceptionText(e));
+    log_.error(kSource + QStringLiteral(" PostCodes::fill ") + platform::errorText(e));
   }
   if (typed.isEmpty()) {
     if (placeCombo->count() > 0) placeCombo->setCurrentIndex(0);
@@ -62,7 +63,7 @@ void PostCodes::fill(const QString& postalCode, QComboBox* placeCombo) {
     query_->close();
     connection_->close(false);
   } catch (const std::exception& e) {
-    log_.error(kSource + QStringLiteral(" PostCodes::fill ") + exceptionText(e));
+    log_.error(kSource + QStringLiteral(" PostCodes::fill ") + platform::errorText(e));
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 const QString kSource = QStringLiteral("CommonCode\\classDb\\ClassWare");
 // The data module's TOWARY table and wares list.
-constexpr int kWares = 20;
+constexpr DatasetKind kWares = DatasetKind::Towary;
 // Stock is stored with four decimals.
 constexpr int kStockPrecision = 4;
 

@@ -8,6 +8,7 @@
 #include "database/DataAccess.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
+#include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
 #include "records/groups/GroupSettings.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 const QString kSource = QStringLiteral("CommonCode\\classDb\\ClassWare");
-constexpr int kWares = 20;
+constexpr DatasetKind kWares = DatasetKind::Towary;
 
 struct WaresState {
   bool warehouseMode = false;
@@ -116,7 +117,7 @@ int Ware::sort(const QString& filterText) {
   try {
     return openAndCount(*list, sql, params);
   } catch (const std::exception& e) {
-    logRecordError(kSource, QStringLiteral("Ware::sort"), exceptionText(e) + QStringLiteral(" >> SQL: ") + sql);
+    logRecordError(kSource, QStringLiteral("Ware::sort"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
   }
   try {
     return openAndCount(*list, kListStatement, {});
