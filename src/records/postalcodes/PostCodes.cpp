@@ -43,12 +43,14 @@ void PostCodes::fill(const QString& postalCode, QComboBox* placeCombo) {
   const QString typed = placeCombo->currentText();
   const QSignalBlocker blocker(placeCombo);
   placeCombo->clear();
+  bool failed = false;
   try {
     if (!connection_->isOpen()) connection_->open();
     query_->setParams({postalCode});
     query_->open();
     for (query_->first(); !query_->eof(); query_->next()) placeCombo->addItem(query_->asString(QStringLiteral("V")));
   } catch (const std::exception& e) {
+    failed = true;
     log_.error(kSource + QStringLiteral(" PostCodes::fill ") + platform::errorText(e));
   }
   if (typed.isEmpty()) {
@@ -59,9 +61,11 @@ void PostCodes::fill(const QString& postalCode, QComboBox* placeCombo) {
     placeCombo->setCurrentIndex(-1);
     placeCombo->setEditText(typed);
   }
+  // The connection stays open for the next lookup (attaching costs tens of milliseconds);
+  // after a failure it is closed, so that the next lookup starts afresh.
   try {
     query_->close();
-    connection_->close(false);
+    if (failed) connection_->close(false);
   } catch (const std::exception& e) {
     log_.error(kSource + QStringLiteral(" PostCodes::fill ") + platform::errorText(e));
   }

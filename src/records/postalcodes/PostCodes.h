@@ -16,7 +16,7 @@ class Dataset;
 
 // The places of a Polish postal code, looked up in the small postal-code database (table
 // T: code C, place V) that ships in the program folder as "kody.fdb". It keeps a
-// connection of its own, apart from the data module's, opened for each lookup only.
+// connection of its own, apart from the data module's, opened at the first lookup.
 class IPostCodes {
  public:
   // Deletes the object; owners call it instead of deleting.

@@ -44,13 +44,20 @@ Ware::Ware(const QString& ident, const QString& name, const QString& code, const
       removed_(removed) {}
 
 bool Ware::exists(const QString& ident, const QString& name, bool showMessage) {
-  const QString ident_column = QStringLiteral("IDENT");
-  const bool found = DataAccessI::locateInTable(kWares, ident_column, ident, 0) ||
-                     DataAccessI::locateInTable(kWares, ident_column, ident, 1) ||
-                     (!name.isEmpty() &&
-                      DataAccessI::locateInTable(kWares, QStringLiteral("NAZWA"), name, 1));
-  if (!found && showMessage) showMessageById(117);
-  return found;
+  // The server finds the card (by the key, then ignoring letter case, then by name); the
+  // wares table is then positioned on that card's exact ident.
+  QString found;
+  auto firstIdent = [&found](const QString& condition, const QString& text) {
+    if (!found.isEmpty() || text.isEmpty()) return;
+    forEachRow(QStringLiteral("SELECT FIRST 1 IDENT FROM TOWARY WHERE ") + condition, {text},
+               [&found](platform::Dataset& q) { found = q.asString(QStringLiteral("IDENT")); });
+  };
+  firstIdent(QStringLiteral("IDENT = ?"), ident);
+  firstIdent(QStringLiteral("UPPER(IDENT) = UPPER(?)"), ident);
+  firstIdent(QStringLiteral("UPPER(NAZWA) = UPPER(?)"), name);
+  const bool positioned = !found.isEmpty() && DataAccessI::locateInTable(kWares, QStringLiteral("IDENT"), found, 0);
+  if (!positioned && showMessage) showMessageById(117);
+  return positioned;
 }
 
 bool Ware::load(const QString& ident, bool showMessage) { return load(ident, QString(), showMessage); }
