@@ -2,8 +2,13 @@
 
 namespace {
 
-// The data module's TOCARRA table and devices list .
-const ServiceTable kDevices{DatasetKind::Tocarra, "TOCARRA", "NR", "CommonCode\\classDb\\ClassTocarra", "Repair::save"};
+// The data module's TOCARRA table and devices list; some columns order by the length of
+// their text alone.
+int devicesSortColumn = 0;
+const ServiceTable kDevices{DatasetKind::Tocarra, "TOCARRA", "NR", "CommonCode\\classDb\\ClassTocarra", "Repair::save",
+                            {"NR", "CHAR_LENGTH(ID_KONTRAHENTA)", "CHAR_LENGTH(NAZWA)", "CHAR_LENGTH(PRODUCENT)",
+                             "CHAR_LENGTH(MODEL)", "NUMER_SERYJNY", "ROK_PRODUKCJI", "NR"},
+                            &devicesSortColumn};
 
 const QStringList& columns() {
   static const QStringList list = {QStringLiteral("NR"),        QStringLiteral("ID_KONTRAHENTA"),
@@ -11,25 +16,6 @@ const QStringList& columns() {
                                    QStringLiteral("MODEL"),     QStringLiteral("NUMER_SERYJNY"),
                                    QStringLiteral("ROK_PRODUKCJI")};
   return list;
-}
-
-int& sortColumn() {
-  static int column = 0;
-  return column;
-}
-
-// What a click on a column title orders the devices by: some columns by the length of
-// their text alone.
-QString orderOf(int index) {
-  switch (index) {
-    case 1: return QStringLiteral("CHAR_LENGTH(ID_KONTRAHENTA)");
-    case 2: return QStringLiteral("CHAR_LENGTH(NAZWA)");
-    case 3: return QStringLiteral("CHAR_LENGTH(PRODUCENT)");
-    case 4: return QStringLiteral("CHAR_LENGTH(MODEL)");
-    case 5: return QStringLiteral("NUMER_SERYJNY");
-    case 6: return QStringLiteral("ROK_PRODUKCJI");
-    default: return QStringLiteral("NR");
-  }
 }
 
 }  // namespace
@@ -60,8 +46,8 @@ bool Repair::load(const QString& number) {
 
 bool Repair::save() { return Service::save(kDevices, columns(), values()); }
 
-void Repair::setSortColumn(int index) { sortColumn() = index; }
+void Repair::setSortColumn(int index) { *kDevices.sortColumn = index; }
 
 void Repair::sort(const QString& numberFilter, const QString& ownerId) {
-  Service::sort(kDevices, numberFilter, ownerId, orderOf(sortColumn()));
+  Service::sort(kDevices, numberFilter, ownerId);
 }

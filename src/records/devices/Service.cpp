@@ -70,7 +70,9 @@ bool Service::save(const ServiceTable& kind, const QStringList& columns, const Q
   }
 }
 
-void Service::sort(const ServiceTable& kind, const QString& numberFilter, const QString& ownerId, const QString& order) {
+void Service::sort(const ServiceTable& kind, const QString& numberFilter, const QString& ownerId) {
+  const int column = *kind.sortColumn;
+  const char* order = column >= 0 && column < int(kind.orders.size()) ? kind.orders[size_t(column)] : kind.orders[0];
   QString sql = QStringLiteral("SELECT * FROM %1 WHERE UPPER(%2) LIKE UPPER(?) ESCAPE '\\'")
                     .arg(QLatin1String(kind.table), QLatin1String(kind.numberColumn));
   QVariantList params{containsPattern(numberFilter)};
@@ -78,7 +80,7 @@ void Service::sort(const ServiceTable& kind, const QString& numberFilter, const 
     sql += QStringLiteral(" AND ID_KONTRAHENTA = ?");
     params << ownerId;
   }
-  sql += QStringLiteral(" ORDER BY ") + order;
+  sql += QStringLiteral(" ORDER BY ") + QLatin1String(order);
   // The data layer logs a list that cannot be opened; the list then stays closed.
   if (!DataAccessI::openQuery(kind.datasetKind, sql, params)) return;
   recordQuery(kind.datasetKind)->last();

@@ -3,6 +3,8 @@
 #include "database/DatasetKind.h"
 
 #include <QString>
+
+#include <array>
 #include <QStringList>
 
 // The table of one kind of serviced object (its dataset kind serves the table and the
@@ -13,6 +15,11 @@ struct ServiceTable {
   const char* numberColumn;
   const char* source;
   const char* saveMethod;
+  // What a click on the list's column titles orders by, by the column's position; any
+  // other position orders by the number.
+  std::array<const char*, 8> orders;
+  // The column last clicked, for the whole run.
+  int* sortColumn;
 };
 
 // A serviced object owned by a purchaser: a device of the service edition (Repair, table
@@ -47,8 +54,8 @@ class Service {
   // keeps the stored row; false after a database error (logged).
   static bool save(const ServiceTable& kind, const QStringList& columns, const QStringList& values);
   // Reopens the list: numbers containing the filter (any letter case), of one owner when
-  // given, ordered by the order expression (a fixed text of the kind).
-  static void sort(const ServiceTable& kind, const QString& numberFilter, const QString& ownerId, const QString& order);
+  // given, in the order of the column last clicked.
+  static void sort(const ServiceTable& kind, const QString& numberFilter, const QString& ownerId);
 
   QString number_;
   QString owner_;

@@ -2,8 +2,12 @@
 
 namespace {
 
-// The data module's SAMOCHODY table and vehicles list .
-const ServiceTable kVehicles{DatasetKind::Pojazd, "SAMOCHODY", "NR_REJ", "CommonCode\\classDb\\ClassVehicle", "Vehicle::save"};
+// The data module's SAMOCHODY table and vehicles list.
+int vehiclesSortColumn = 0;
+const ServiceTable kVehicles{DatasetKind::Pojazd, "SAMOCHODY", "NR_REJ", "CommonCode\\classDb\\ClassVehicle", "Vehicle::save",
+                             {"NR_REJ", "CHAR_LENGTH(ID_KONTRAHENTA)", "CHAR_LENGTH(MARKA)", "ROCZNIK", "POJEMNOSC",
+                              "PRZEBIEG", "SILNIK", "NADWOZIE"},
+                             &vehiclesSortColumn};
 
 const QStringList& columns() {
   static const QStringList list = {QStringLiteral("NR_REJ"),   QStringLiteral("ID_KONTRAHENTA"),
@@ -11,24 +15,6 @@ const QStringList& columns() {
                                    QStringLiteral("SILNIK"),   QStringLiteral("NADWOZIE"),
                                    QStringLiteral("POJEMNOSC"), QStringLiteral("PRZEBIEG")};
   return list;
-}
-
-int& sortColumn() {
-  static int column = 0;
-  return column;
-}
-
-QString orderOf(int index) {
-  switch (index) {
-    case 1: return QStringLiteral("CHAR_LENGTH(ID_KONTRAHENTA)");
-    case 2: return QStringLiteral("CHAR_LENGTH(MARKA)");
-    case 3: return QStringLiteral("ROCZNIK");
-    case 4: return QStringLiteral("POJEMNOSC");
-    case 5: return QStringLiteral("PRZEBIEG");
-    case 6: return QStringLiteral("SILNIK");
-    case 7: return QStringLiteral("NADWOZIE");
-    default: return QStringLiteral("NR_REJ");
-  }
 }
 
 }  // namespace
@@ -61,8 +47,8 @@ bool Vehicle::load(const QString& number) {
 
 bool Vehicle::save() { return Service::save(kVehicles, columns(), values()); }
 
-void Vehicle::setSortColumn(int index) { sortColumn() = index; }
+void Vehicle::setSortColumn(int index) { *kVehicles.sortColumn = index; }
 
 void Vehicle::sort(const QString& numberFilter, const QString& ownerId) {
-  Service::sort(kVehicles, numberFilter, ownerId, orderOf(sortColumn()));
+  Service::sort(kVehicles, numberFilter, ownerId);
 }

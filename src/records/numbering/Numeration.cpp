@@ -98,10 +98,17 @@ bool Numeration::insert() {
     return false;
   }
   BusinessWork work(recordTable(kNumeracje));
+  return postRow(work, true);
+}
+
+bool Numeration::postRow(BusinessWork& work, bool append) {
   try {
     auto table = DataAccessI::newTable(kNumeracje);
     if (!table) throw std::runtime_error("no NUMERACJE table");
-    table->append();
+    if (append)
+      table->append();
+    else
+      table->edit();
     post(*table);
     work.committedByPost();
   } catch (const std::exception& e) {
@@ -125,18 +132,7 @@ bool Numeration::update() {
     return writeFailed("Numeration::update", QStringLiteral("the sellers could not follow the new name"));
   if (!exists(storedName_, false))
     return writeFailed("Numeration::update", QStringLiteral("the scheme ") + storedName_ + QStringLiteral(" is gone"));
-  try {
-    auto table = DataAccessI::newTable(kNumeracje);
-    if (!table) throw std::runtime_error("no NUMERACJE table");
-    table->edit();
-    post(*table);
-    work.committedByPost();
-  } catch (const std::exception& e) {
-    work.undo();
-    return writeFailed("Numeration::post", platform::errorText(e));
-  }
-  storedName_ = name_;
-  return true;
+  return postRow(work, false);
 }
 
 void Numeration::post(DataAccessI& table) {

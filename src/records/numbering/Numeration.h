@@ -123,6 +123,8 @@ class Numeration {
   std::vector<UsedNumber> usedNumbers(const DocumentTypes& types, const QDate& from, const QDate& to,
                                       const QString& vendorIdent) const;
   bool writeFailed(const char* method, const QString& text);
+  // Appends or edits the table's row, writes it and so commits the unit; undone on failure.
+  bool postRow(BusinessWork& work, bool append);
   // Advances the stored counter in the unit; the stored value, or 0 when the row is gone.
   int advanceStored(int index, BusinessWork& work);
 
