@@ -90,7 +90,8 @@ TEST_F(DatabaseRepair, OnlyADatabaseOfTheEmbeddedEngineIsRepaired) {
     const char* server;
     bool repaired;
   };
-  const Case cases[] = {{"serwer.firma.pl", false}, {"127.0.0.1", false}, {"LocalHost", true}, {"", true}, {" localhost ", true}};
+  // Every spelling of the rule is a case of the rule's own test; one repair runs here.
+  const Case cases[] = {{"serwer.firma.pl", false}, {"127.0.0.1", false}, {"LocalHost", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.server);
     if (!db().isOpen()) db().open();
