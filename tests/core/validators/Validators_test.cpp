@@ -42,6 +42,8 @@ struct ChecksumCase {
   std::vector<const char*> numbers;
 };
 
+void PrintTo(const ChecksumCase& c, std::ostream* os) { *os << c.kind; }
+
 class OneDigitChanges : public ::testing::TestWithParam<ChecksumCase> {};
 TEST_P(OneDigitChanges, AreAllRefused) {
   for (const char* number : GetParam().numbers) {
