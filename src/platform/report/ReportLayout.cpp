@@ -181,7 +181,6 @@ class Layouter {
       append(laid, y_);
       y_ += laid.height;
     }
-    bodyStart_ = y_;
     for (const ReportBand* band : *repeats_) {
       if (!bandShown(*band)) continue;
       record(bands_.layout(*band), Role::RepeatedHeader, band->keepWithNext, totals_.snapshot());
@@ -319,12 +318,13 @@ class Layouter {
   }
 
   // Breaks the page before a band whose row values (added after start) are already in the
-  // totals: the bands that keep with it and the row's values go to the next page.
-  void breakBefore(ReportTotals::Snapshot& start) {
+  // totals: the row's values, and the bands at the page's end that keep with it, go to the
+  // next page.
+  void breakBefore(ReportTotals::Snapshot& start, bool withKeepChain = true) {
     const ReportTotals::Snapshot rowBefore = start;
     const ReportTotals::Snapshot rowAfter = totals_.snapshot();
     totals_.restore(start);
-    moveToNextPage(takeBack(keepChainStart(records_.size())));
+    moveToNextPage(withKeepChain ? takeBack(keepChainStart(records_.size())) : std::vector<Moved>());
     start = totals_.snapshot();
     totals_.addDifference(rowBefore, rowAfter);
   }
@@ -345,13 +345,7 @@ class Layouter {
   void takePendingBreak(ReportTotals::Snapshot& start) {
     if (!breakPending_) return;
     breakPending_ = false;
-    if (!hasBody()) return;
-    const ReportTotals::Snapshot rowBefore = start;
-    const ReportTotals::Snapshot rowAfter = totals_.snapshot();
-    totals_.restore(start);
-    newPage();
-    start = totals_.snapshot();
-    totals_.addDifference(rowBefore, rowAfter);
+    if (hasBody()) breakBefore(start, false);
   }
 
   void placeBand(const ReportBand& band, Role role, const ReportTotals::Snapshot* before, double lookahead = 0,
@@ -603,7 +597,6 @@ class Layouter {
   double marginRight_ = 0;
   double pageBottom_ = 0;
   double bottom_ = 0;
-  double bodyStart_ = 0;
   double y_ = 0;
   int pageNumber_ = 0;
   int bandIndex_ = 0;

@@ -107,4 +107,25 @@ TEST(ReportKinds, ATemplateThatFailsItsChecksIsNoTemplate) {
   }
 }
 
+TEST(ReportKinds, TheExampleOfTheTemplateGuideIsAValidTemplate) {
+  QFile guide(templateFolder() + QStringLiteral("/README.md"));
+  ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(guide.readAll());
+  const qsizetype start = text.indexOf(QStringLiteral("```xml\n<?xml"));
+  ASSERT_GE(start, 0);
+  const qsizetype end = text.indexOf(QStringLiteral("```"), start + 6);
+  const QString xml = text.mid(start + 7, end - start - 7);
+  const platform::DatasetCatalog& catalogue = TFormReports::datasetCatalog();
+  std::unique_ptr<platform::Report> example;
+  ASSERT_NO_THROW(example = platform::Report::fromXml(xml.toUtf8(), QStringLiteral("README.md"), &catalogue));
+  platform::MemoryDataset items({"NAZWA", "RABATPR", "BRUTTO"});
+  for (int i = 0; i < 60; ++i) items.addRow({QStringLiteral("Usługa serwisowa nr %1").arg(i + 1), 5.0, 1234.5 * i});
+  platform::ReportDataAdapter adapter(QStringLiteral("pozycje"));
+  adapter.bind(&items);
+  platform::ReportDataAdapter seller(QStringLiteral("Sprzedawcy"));
+  example->addDataset(&adapter);
+  example->addDataset(&seller);
+  EXPECT_EQ(platform::layoutFaults(example->prepare()), QStringList());
+}
+
 }  // namespace
