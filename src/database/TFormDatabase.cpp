@@ -1,13 +1,15 @@
 #include "database/TFormDatabase.h"
 
 #include "core/config/IConfiguration.h"
+#include "core/convert/Converter.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
-#include "database/DataAccess.h"
+#include "core/utils/Vclmethods.h"
 #include "database/DatabaseHooks.h"
 #include "database/catalogue/DatasetCatalogue.h"
 #include "database/catalogue/UpdateStatements.h"
 #include "platform/firebird/FbError.h"
+#include "platform/text/ErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,9 +60,11 @@ TFormDatabase::TFormDatabase(QObject* parent) : QObject(parent) {
   TempDatabase.setDefaultTransactionKind(platform::TransactionKind::ServerDefault);
   buildCatalogue();
   FormDatabase = this;
+  setTableColumnReader([this](const QString& table, const QString& column) { return readTableColumn(table, column); });
 }
 
 TFormDatabase::~TFormDatabase() {
+  setTableColumnReader({});
   FormDestroy();
   if (FormDatabase == this) FormDatabase = nullptr;
 }
@@ -100,8 +104,8 @@ void TFormDatabase::buildCatalogue() {
     d->setCachedUpdates(t.cachedUpdates);
     if (t.commitAfterPost) d->afterPost = commitHandler;
     if (t.commitAfterDelete) d->afterDelete = commitHandler;
-    if (t.kind >= 0) tables_[t.kind] = d;
-    if (t.itemsOf >= 0) positions_[t.itemsOf] = d;
+    if (t.kind) tables_[*t.kind] = d;
+    if (t.itemsOf) positions_[*t.itemsOf] = d;
     addSource(t.dataSource, d);
   }
   for (int i = 0; i < kWorkingTableColumnCount; ++i)
@@ -121,7 +125,7 @@ void TFormDatabase::buildCatalogue() {
       d->afterDelete = commitHandler;
     }
     if (*q.key && q.keyRequired) d->fieldDef(QString::fromLatin1(q.key)).required = true;
-    if (q.kind >= 0) queries_[q.kind] = d;
+    if (q.kind) queries_[*q.kind] = d;
     addSource(q.dataSource, d);
   }
 
@@ -165,19 +169,57 @@ DataSource* TFormDatabase::dataSource(const QString& name) const { return source
 
 platform::Connection* TFormDatabase::getDatabase(int which) { return which == 1 ? &TempDatabase : &MainDatabase; }
 
+bool TFormDatabase::commitDatabase(int which) {
+  platform::Transaction& transaction = getDatabase(which)->defaultTransaction();
+  try {
+    transaction.commitRetaining();
+    return true;
+  } catch (const std::exception& e) {
+    logError(QStringLiteral("CommonCode\\database\\DataAccess DataAccessI::commitDatabase ") + platform::errorText(e));
+  }
+  // An error of the rollback itself reaches the caller.
+  transaction.rollbackRetaining();
+  return false;
+}
+
 namespace {
 template <class Map>
-Dataset* lookup(const Map& map, int kind) {
+Dataset* lookup(const Map& map, DatasetKind kind) {
   const auto it = map.find(kind);
   return it == map.end() ? nullptr : it->second;
 }
 }  // namespace
 
-Dataset* TFormDatabase::getTable(int kind) { return lookup(tables_, kind); }
+Dataset* TFormDatabase::getTable(DatasetKind kind) { return lookup(tables_, kind); }
 
-Dataset* TFormDatabase::getQuery(int kind) { return lookup(queries_, kind); }
+Dataset* TFormDatabase::getQuery(DatasetKind kind) { return lookup(queries_, kind); }
 
-Dataset* TFormDatabase::getPositionsTable(int kind) { return lookup(positions_, kind); }
+Dataset* TFormDatabase::getPositionsTable(DatasetKind kind) { return lookup(positions_, kind); }
+
+std::optional<QStringList> TFormDatabase::readTableColumn(const QString& table, const QString& column) {
+  Dataset* query = getQuery(DatasetKind::StaticQuery);
+  const QString sql = QStringLiteral("SELECT %2 FROM %1 ORDER BY LOWER(%2)").arg(table, column);
+  try {
+    requireName(table);
+    requireName(column);
+    query->close();
+    query->setSql(sql);
+    query->setParams({});
+    query->open();
+    QStringList values;
+    for (query->first(); !query->eof(); query->next()) {
+      const QString value = trimText(query->asString(column));
+      if (!value.isEmpty()) values << value;
+    }
+    query->close();
+    return values;
+  } catch (const std::exception& e) {
+    query->close();
+    logError(QStringLiteral("CommonCode\\database\\DatabaseF TFormDatabase::readTableColumn ") +
+             platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+    return std::nullopt;
+  }
+}
 
 void TFormDatabase::setPrecision(int code) {
   static const char* const formats[] = {"#0", "#0.0", "#0.00", "#0.000", "#0.0000"};
@@ -202,15 +244,35 @@ void TFormDatabase::loadPositions(const QString& itemTable, const QString& keyCo
 }
 
 void TFormDatabase::Commit(Dataset& dataset) {
-  if (!DataAccessI::commitDatabase(0)) showMessageById(68);
+  if (!commitDatabase(0)) showMessageById(68);
   if (dataset.isOpen()) dataset.refresh();
 }
 
 namespace {
-bool hasListEvents(int kind) { return (kind >= 0 && kind <= 9) || kind == 22 || kind == 23 || kind == 26 || kind == 28; }
+bool hasListEvents(DatasetKind kind) {
+  switch (kind) {
+    case DatasetKind::Lumeno:
+    case DatasetKind::Zakupowe:
+    case DatasetKind::Lumeno_zal:
+    case DatasetKind::Lumeno_proforma:
+    case DatasetKind::Lumeno_expo:
+    case DatasetKind::Lumeno_zagr:
+    case DatasetKind::Lumeno_koryg:
+    case DatasetKind::Lumeno_koryg_RR:
+    case DatasetKind::Zlecenia:
+    case DatasetKind::Lumeno_zbiorcze:
+    case DatasetKind::Tocarra:
+    case DatasetKind::Pojazd:
+    case DatasetKind::Noty:
+    case DatasetKind::KP:
+      return true;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
-void TFormDatabase::detachList(int kind) {
+void TFormDatabase::detachList(DatasetKind kind) {
   if (!hasListEvents(kind)) return;
   Dataset* query = getQuery(kind);
   if (!query) return;
@@ -221,7 +283,7 @@ void TFormDatabase::detachList(int kind) {
       sources_.value(QString::fromLatin1(catalogue::kQueries[i].dataSource))->setDataset(nullptr);
 }
 
-void TFormDatabase::attachList(int kind) {
+void TFormDatabase::attachList(DatasetKind kind) {
   if (!hasListEvents(kind)) return;
   Dataset* query = getQuery(kind);
   if (!query) return;
