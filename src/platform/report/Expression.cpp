@@ -23,22 +23,8 @@ namespace {
 
 using NodePtr = std::shared_ptr<const ExpressionNode>;
 
-bool isNumeric(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-      return true;
-    default:
-      return false;
-  }
-}
+// Booleans count as numbers in arithmetic and comparisons.
+bool isNumeric(const QVariant& v) { return isNumber(v) || v.typeId() == QMetaType::Bool; }
 
 bool isDate(const QVariant& v) {
   return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
@@ -552,6 +538,22 @@ QString displayText(const QVariant& value) {
       return QString();
     default:
       return value.toString();
+  }
+}
+
+bool isNumber(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -91,6 +91,8 @@ class TextTemplate {
 // Values as they appear on paper: texts as they are, numbers in the shortest form with a
 // decimal comma, dates as the short date, booleans as "1"/"0" and nothing as "".
 QString displayText(const QVariant& value);
+// Whether the value holds a number type (not a boolean, not a text).
+bool isNumber(const QVariant& value);
 // Truth of a value: booleans as they are, numbers not 0, texts not empty.
 bool isTrue(const QVariant& value);
 double toNumber(const QVariant& value);

@@ -23,9 +23,8 @@ QPen pen(const QColor& color, double points, double s) {
 }
 
 void paintFrame(QPainter& painter, const PreparedItem& item, double s) {
-  const QRectF r = toDevice(item.rect, s);
-  if (item.fill.isValid()) painter.fillRect(r, item.fill);
   if (!item.frame) return;
+  const QRectF r = toDevice(item.rect, s);
   painter.setPen(pen(item.frameColor, item.frameWidth, s));
   if (item.frame & FrameLeft) painter.drawLine(r.topLeft(), r.bottomLeft());
   if (item.frame & FrameTop) painter.drawLine(r.topLeft(), r.topRight());
@@ -106,26 +105,24 @@ void paintPage(QPainter& painter, const PreparedPage& page, double s) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   if (!page.background.isNull())
     painter.drawImage(QRectF(0, 0, page.size.width() * s, page.size.height() * s), page.background);
-  FontCache fonts;
+  // In layers: fills, pictures, lines and frames, texts. Texts always lie on top, and a
+  // layer keeps the painter's pen and font from changing at every object (fewer state
+  // changes in a PDF).
+  for (const auto& item : page.items)
+    if (item.fill.isValid() && item.kind != PreparedItem::Kind::Line) painter.fillRect(toDevice(item.rect, s), item.fill);
+  for (const auto& item : page.items)
+    if (item.kind == PreparedItem::Kind::Picture) paintPicture(painter, item, s);
   for (const auto& item : page.items) {
-    switch (item.kind) {
-      case PreparedItem::Kind::Text:
-        paintFrame(painter, item, s);
-        paintText(painter, item, s, fonts);
-        break;
-      case PreparedItem::Kind::Rect:
-        paintFrame(painter, item, s);
-        break;
-      case PreparedItem::Kind::Picture:
-        paintPicture(painter, item, s);
-        paintFrame(painter, item, s);
-        break;
-      case PreparedItem::Kind::Line:
-        painter.setPen(pen(item.frameColor, item.lineWidth, s));
-        painter.drawLine(QLineF(item.line.p1() * s, item.line.p2() * s));
-        break;
+    if (item.kind == PreparedItem::Kind::Line) {
+      painter.setPen(pen(item.frameColor, item.lineWidth, s));
+      painter.drawLine(QLineF(item.line.p1() * s, item.line.p2() * s));
+    } else {
+      paintFrame(painter, item, s);
     }
   }
+  FontCache fonts;
+  for (const auto& item : page.items)
+    if (item.kind == PreparedItem::Kind::Text) paintText(painter, item, s, fonts);
   painter.restore();
 }
 

@@ -20,7 +20,7 @@ class Checker {
     checkTotals();
     checkPage();
     for (const auto* bands : {&report_.pageHeaders, &report_.pageFooters})
-      for (const auto& band : *bands) checkBand(band, nullptr);
+      for (const auto& band : *bands) checkBand(band);
     for (const auto& section : report_.body) checkSection(section);
   }
 
@@ -158,10 +158,10 @@ class Checker {
   void checkSection(const ReportSection& section) const {
     if (section.kind == SectionKind::Master) checkDataset(section.dataset, section.line);
     for (const auto& group : section.groups) checkExpression(group.key, group.line);
-    for (const auto& band : section.bands) checkBand(band, &section);
+    for (const auto& band : section.bands) checkBand(band);
   }
 
-  void checkBand(const ReportBand& band, const ReportSection*) const {
+  void checkBand(const ReportBand& band) const {
     checkExpression(band.visibleIf, band.line);
     for (const auto& object : band.objects) checkObject(object.spec());
   }

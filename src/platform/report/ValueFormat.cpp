@@ -13,25 +13,13 @@ namespace platform {
 
 namespace {
 
+// The number a value holds, also a number written as text ("1 234,5").
 std::optional<double> numberOf(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::QString: {
-      QString text = value.toString().trimmed();
-      text.remove(u' ').remove(QChar(kNoBreakSpace));
-      return parseFloat(text);
-    }
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-      return value.toDouble();
-    default:
-      return std::nullopt;
-  }
+  if (isNumber(value)) return value.toDouble();
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  QString text = value.toString().trimmed();
+  text.remove(u' ').remove(QChar(kNoBreakSpace));
+  return parseFloat(text);
 }
 
 // The shortest form of the value rounded to at most the given decimals, grouped.

@@ -1,6 +1,7 @@
 // Prints how long the bill (5 items) and a 500-row list take from template to PDF file,
-// and, in the same run, how long bare QPdfWriter takes to draw the same text runs, lines and
-// fills (positions and fonts already known): the ratio is the engine's cost over the floor.
+// and, in the same run, how long bare QPdfWriter takes to draw the same text runs, lines,
+// fills and pictures (positions and fonts already known): the ratio is the engine's cost
+// over the floor. Times are the thread's processor time, the best of 15 alternating rounds.
 // Usage: report_benchmark [output folder]  (the PDF files stay there for a look)
 #include "BillFixture.h"
 #include "documents/reportform/TFormReports.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -110,11 +111,17 @@ void drawBare(const std::vector<BarePage>& pages, const QString& path) {
   }
 }
 
+// The processor time the calling thread spends on the work: other programs on a busy machine
+// do not count, as they would in wall-clock time.
 double milliseconds(const std::function<void()>& work) {
-  QElapsedTimer timer;
-  timer.start();
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+  };
+  const double start = now();
   work();
-  return timer.nsecsElapsed() / 1e6;
+  return now() - start;
 }
 
 // Times the engine (layout and PDF) and bare drawing of the same pages, alternating, and
@@ -124,7 +131,7 @@ void compare(const char* what, platform::Report& report, const QString& folder, 
   QFile::remove(folder + QStringLiteral("/probe.pdf"));
   const std::vector<BarePage> bare = bareDrawing(report.prepare(), dpi);
   double engine = 1e9, layout = 1e9, floor = 1e9;
-  for (int round = 0; round < 7; ++round) {
+  for (int round = 0; round < 15; ++round) {
     double laid = 0;
     const double total = milliseconds([&] {
       laid = milliseconds([&] { report.prepare(); });
