@@ -313,7 +313,7 @@ LaidBand BandLayouter::layout(const ReportBand& band) {
   for (auto& p : placements) {
     if (p.removed) continue;
     if (p.child) {
-      // Children were placed in the stack's own coordinates; the stack may have moved.
+      // Children were placed below the stack's declared top; the stack may have moved.
       p.top += placements[static_cast<size_t>(p.spec->stack)].delta();
     }
     if (p.spec->kind == ObjectKind::Stack && !p.spec->frame && !p.spec->fill.isValid()) continue;

@@ -31,7 +31,6 @@ struct ObjectSpec {
   QString follows;  // shown only while the named object is shown
   QString column;   // a cell of this table column: takes its x and width
   int stack = -1;   // index of the stack (in its band) that places this object
-  bool explicitX = false;  // an object in a stack keeps the x it names
 
   // Text
   TextTemplate text;

@@ -465,8 +465,7 @@ class Reader {
   void placeInStack(ObjectSpec& o, const Attributes& a, const ObjectSpec& stack) {
     if (o.kind == ObjectKind::Line) fail(QStringLiteral("w <stack> nie ma miejsca na <line>"));
     if (a.contains(QStringLiteral("y"))) fail(QStringLiteral("obiekt w <stack> nie ma atrybutu y: stos sam go układa"));
-    o.explicitX = a.contains(QStringLiteral("x"));
-    const double x = stack.rect.x() + (o.explicitX ? o.rect.x() : 0);
+    const double x = stack.rect.x() + (a.contains(QStringLiteral("x")) ? o.rect.x() : 0);
     const double width = a.contains(QStringLiteral("width")) ? o.rect.width() : stack.rect.width() - (x - stack.rect.x());
     o.rect = QRectF(x, stack.rect.y(), width, o.rect.height());
     // In a stack a text is as high as its lines, and an empty one takes no room, unless the

@@ -2,6 +2,7 @@
 
 #include "BillFixture.h"
 #include "documents/reportform/TFormReports.h"
+#include "documents/words/AmountInWords.h"
 
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@ class BillTemplateFixture final : public TemplateFixture {
     text("sKonto2", QStringLiteral("Santander 98 1090 1014 0000 0712 1981 2874"));
     text("sZamowienie", QStringLiteral("ZL/115/2017 z dnia 14.12.2017"));
     text("sWaluta", QStringLiteral("EUR"));
+    report.setVariable(QStringLiteral("sSlownie"), amountInWords(bill_.grossTotal(), QStringLiteral("EUR"), 0));
     report.setVariable(QStringLiteral("bPrzelicz"), true);
     text("sKurs", QStringLiteral("Kurs EUR: 4,2135 zł, tabela NBP 245/A/NBP/2017 z 15.12.2017"));
     report.setVariable(QStringLiteral("sBruttoP"), bill_.grossTotal() * 4.2135);
