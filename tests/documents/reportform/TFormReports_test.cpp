@@ -2,7 +2,6 @@
 
 #include "core/config/Editions.h"
 #include "core/convert/Converter.h"
-#include "platform/report/LayoutCheck.h"
 #include "platform/report/ReportOutput.h"
 
 #include "BillFixture.h"
@@ -12,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -376,6 +376,27 @@ TEST_F(ReportFormTest, EachPrintoutStartsFromTheTemplateAsDeclared) {
   for (const char* absent : {"Kurs EUR", "Santander", "EUR"}) EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
   EXPECT_TRUE(text.contains(QStringLiteral("Rabat %")));
   EXPECT_TRUE(text.contains(QStringLiteral("nr 13/2017")));
+}
+
+TEST_F(ReportFormTest, PreparedPagesAppendedByAPrintoutAreShownInThePreview) {
+  // As the sales chart does: one page set per run of the template, appended, then shown.
+  platform::Report* report = preparedBill(3);
+  form.run(rmSetUpOnly, report, QStringLiteral("Wykresy"));
+  report->prepare();
+  report->prepare(true);
+  report->prepare(true);
+  QString shown;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    if (auto* label = preview->findChild<QLabel*>(QStringLiteral("lblPage"))) shown = label->text();
+    preview->reject();
+  });
+  timer.start(10);
+  EXPECT_FALSE(form.previewPrepared(report, QStringLiteral("Wykresy")));
+  EXPECT_EQ(shown, QStringLiteral("Strona 1 z 3"));
+  EXPECT_EQ(form.currentReport(), report);
 }
 
 }  // namespace
