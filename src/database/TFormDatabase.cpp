@@ -57,6 +57,7 @@ TFormDatabase::TFormDatabase(QObject* parent) : QObject(parent) {
   MainDatabase.setDefaultTransactionKind(platform::TransactionKind::ReadCommittedNoRecVersion);
   TempDatabase.setDefaultTransactionKind(platform::TransactionKind::ServerDefault);
   buildCatalogue();
+  wireEvents();
   FormDatabase = this;
 }
 

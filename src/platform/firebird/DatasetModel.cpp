@@ -3,6 +3,7 @@
 #include "platform/firebird/DataSource.h"
 #include "platform/firebird/Dataset.h"
 
+#include <QFont>
 #include <QItemSelectionModel>
 
 namespace platform {
@@ -76,9 +77,40 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || !dataset_ || !dataset_->isOpen()) return {};
-  if (orientation == Qt::Horizontal) return section < dataset_->fieldCount() ? dataset_->fieldName(section) : QVariant();
-  return {};
+  if (orientation != Qt::Horizontal) return {};
+  const QString field = fieldOfColumn(section);
+  if (field.isEmpty()) return {};
+  switch (role) {
+    case Qt::DisplayRole: {
+      const auto caption = captions_.constFind(field.toUpper());
+      return caption == captions_.constEnd() ? field : *caption;
+    }
+    case FieldNameRole:
+      return field;
+    case Qt::FontRole: {
+      if (boldField_.isEmpty()) return {};
+      QFont font;
+      font.setBold(field.compare(boldField_, Qt::CaseInsensitive) == 0);
+      return font;
+    }
+    default:
+      return {};
+  }
+}
+
+QString DatasetModel::fieldOfColumn(int column) const {
+  if (!dataset_ || !dataset_->isOpen() || column < 0 || column >= dataset_->fieldCount()) return {};
+  return dataset_->fieldName(column);
+}
+
+void DatasetModel::setColumnCaption(const QString& field, const QString& caption) {
+  captions_.insert(field.trimmed().toUpper(), caption);
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void DatasetModel::setBoldField(const QString& field) {
+  boldField_ = field.trimmed();
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPointer>
 
 class QItemSelectionModel;
@@ -17,6 +18,9 @@ class DataSource;
 class DatasetModel : public QAbstractTableModel {
   Q_OBJECT
  public:
+  // The header of a column gives its field's name under this role, whatever its caption.
+  static constexpr int FieldNameRole = Qt::UserRole + 1;
+
   explicit DatasetModel(QObject* parent = nullptr);
 
   // Shows another dataset (or none: a list detached from its data source).
@@ -34,6 +38,14 @@ class DatasetModel : public QAbstractTableModel {
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
 
+  // The title of a field's column (the field's name until one is given); an empty title
+  // makes an untitled column. Titles belong to the field, so they outlive a reopen.
+  void setColumnCaption(const QString& field, const QString& caption);
+  // Draws the title of this field's column in bold and every other title plain; an empty
+  // name makes all titles plain.
+  void setBoldField(const QString& field);
+  QString fieldOfColumn(int column) const;
+
  private:
   void datasetRowChanged(int row);
   void datasetCurrentChanged(int row);
@@ -42,6 +54,8 @@ class DatasetModel : public QAbstractTableModel {
   QPointer<Dataset> dataset_;
   QPointer<QItemSelectionModel> selection_;
   QPointer<DataSource> source_;
+  QHash<QString, QString> captions_;
+  QString boldField_;
   int shownRows_ = 0;
   bool syncing_ = false;
 };
