@@ -51,9 +51,10 @@ void DatasetModel::bindDataSource(DataSource* source) {
   if (source_) connect(source_, &DataSource::datasetChanged, this, &DatasetModel::setDataset);
 }
 
-void DatasetModel::bindSelection(QItemSelectionModel* selection) {
+void DatasetModel::bindSelection(QItemSelectionModel* selection, bool selectCurrent) {
   if (selection_) disconnect(selection_, nullptr, this, nullptr);
   selection_ = selection;
+  selectCurrent_ = selectCurrent;
   if (selection_) {
     connect(selection_, &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { viewCurrentChanged(current); });
@@ -131,7 +132,8 @@ void DatasetModel::datasetCurrentChanged(int row) {
   syncing_ = true;
   if (row >= 0 && row < shownRows_)
     selection_->setCurrentIndex(index(row, std::max(0, selection_->currentIndex().column())),
-                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                selectCurrent_ ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                               : QItemSelectionModel::SelectionFlags(QItemSelectionModel::NoUpdate));
   syncing_ = false;
 }
 

@@ -28,8 +28,10 @@ class DatasetModel : public QAbstractTableModel {
   Dataset* dataset() const { return dataset_; }
   // Shows whatever dataset the data source shows, also after a detach and attach.
   void bindDataSource(DataSource* source);
-  // Follows the view's current row into the dataset and the dataset's into the view.
-  void bindSelection(QItemSelectionModel* selection);
+  // Follows the view's current row into the dataset and the dataset's into the view; the
+  // view's selection becomes the current row unless the rows keep a selection of their
+  // own (the grid helper's multi-row selection).
+  void bindSelection(QItemSelectionModel* selection, bool selectCurrent = true);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -58,6 +60,7 @@ class DatasetModel : public QAbstractTableModel {
   QString boldField_;
   int shownRows_ = 0;
   bool syncing_ = false;
+  bool selectCurrent_ = true;
 };
 
 }  // namespace platform

@@ -96,7 +96,7 @@ DataGrid* DataGrid::of(const QWidget* view) {
 
 DataGrid::DataGrid(QTableView* view, DatasetModel* model) : QObject(view), view_(view), model_(model) {
   if (view_->model() != model) view_->setModel(model);
-  model->bindSelection(view_->selectionModel());
+  model->bindSelection(view_->selectionModel(), false);
   // The view's own selection stays unused: the rows' selection is the dataset's.
   view_->setSelectionMode(QAbstractItemView::NoSelection);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
