@@ -65,11 +65,13 @@ class GridDelegate : public QStyledItemDelegate {
       cell.state |= QStyle::State_Selected;
     else
       cell.state &= ~QStyle::State_Selected;
+    // Selected rows keep their text colour (red, green, grey mean something) on a light
+    // shade of the selection colour, where every one of them stays readable.
     const RowLook look = grid_->rowLook(*rows, row);
-    if (look.text.isValid()) {
-      cell.palette.setColor(QPalette::Text, look.text);
-      cell.palette.setColor(QPalette::HighlightedText, look.text);
-    }
+    const QColor text = look.text.isValid() ? look.text : cell.palette.color(QPalette::Text);
+    cell.palette.setColor(QPalette::Text, text);
+    cell.palette.setColor(QPalette::HighlightedText, text);
+    cell.palette.setColor(QPalette::Highlight, DataGrid::selectionColor(cell.palette));
     const bool untitled = index.model()->headerData(index.column(), Qt::Horizontal).toString().isEmpty();
     if (untitled) cell.text.clear();
     const QWidget* widget = cell.widget;
@@ -375,6 +377,13 @@ void DataGrid::setRowLook(RowLookRule rule) {
 }
 
 RowLook DataGrid::rowLook(const Dataset& rows, int row) const { return rowLook_ ? rowLook_(rows, row) : RowLook{}; }
+
+QColor DataGrid::selectionColor(const QPalette& palette) {
+  const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+  const QColor base = palette.color(QPalette::Active, QPalette::Base);
+  const auto mix = [](int a, int b) { return (a * 2 + b * 3) / 5; };
+  return QColor(mix(highlight.red(), base.red()), mix(highlight.green(), base.green()), mix(highlight.blue(), base.blue()));
+}
 
 void forceRepaint(QWidget* control) {
   if (!control) return;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -105,6 +106,8 @@ class DataGrid : public QObject {
   void setNotePicture(const QPixmap& picture) { notePicture_ = picture; }
   const QPixmap& notePicture() const { return notePicture_; }
   RowLook rowLook(const Dataset& rows, int row) const;
+  // The background of selected rows: a light shade of the palette's selection colour.
+  static QColor selectionColor(const QPalette& palette);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -266,7 +266,7 @@ TEST(DataGrid, RowsAreDrawnInTheirColoursWithTheNotePictureInUntitledColumns) {
   const QRect plain = f.view->visualRect(f.model->index(4, 2));
   EXPECT_NE(image.pixelColor(plain.left() + 4, plain.top() + 5), QColor(255, 200, 0));
   // The selected row is painted selected, the others are not.
-  const QColor highlight = f.view->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor highlight = DataGrid::selectionColor(f.view->palette());
   const QRect selected = f.view->visualRect(f.model->index(5, 1));
   EXPECT_EQ(image.pixelColor(selected.right() - 2, selected.center().y()), highlight);
   for (int row : {0, 6}) {
