@@ -93,34 +93,37 @@ bool rowHasNote(const Dataset& rows, int row) {
   return note.isValid() && !note.toString().isEmpty();
 }
 
-void drawInvoiceColumn(QTableView* grid, std::function<bool()> colorOn, const QPixmap& note) {
+namespace {
+
+// Draws the rows of the grid in the colour of the rule (black where it cannot read the row,
+// logged under the operation's name), with the note picture.
+void drawColoured(QTableView* grid, const QPixmap& note, const QString& operation,
+                  std::function<QColor(const Dataset& rows, int row)> colour) {
   DataGrid* helper = helperWithNote(grid, note);
   if (!helper) return;
-  helper->setRowLook([colorOn = std::move(colorOn)](const Dataset& rows, int row) {
+  helper->setRowLook([operation, colour = std::move(colour)](const Dataset& rows, int row) {
     RowLook look{gridcolors::black, false};
     try {
-      look.text = invoiceRowColor(colorOn && colorOn(), rows, row, currentDate());
+      look.text = colour(rows, row);
     } catch (const std::exception& e) {
-      logDrawingFailure(QStringLiteral("drawInvoiceColumn"), e);
+      logDrawingFailure(operation, e);
     }
     look.note = noteOf(rows, row);
     return look;
   });
 }
 
+}  // namespace
+
+void drawInvoiceColumn(QTableView* grid, std::function<bool()> colorOn, const QPixmap& note) {
+  drawColoured(grid, note, QStringLiteral("drawInvoiceColumn"),
+               [colorOn = std::move(colorOn)](const Dataset& rows, int row) {
+                 return invoiceRowColor(colorOn && colorOn(), rows, row, currentDate());
+               });
+}
+
 void drawRemovedColumn(QTableView* grid, const QPixmap& note) {
-  DataGrid* helper = helperWithNote(grid, note);
-  if (!helper) return;
-  helper->setRowLook([](const Dataset& rows, int row) {
-    RowLook look{gridcolors::black, false};
-    try {
-      look.text = removedRowColor(rows, row);
-    } catch (const std::exception& e) {
-      logDrawingFailure(QStringLiteral("drawRemovedColumn"), e);
-    }
-    look.note = noteOf(rows, row);
-    return look;
-  });
+  drawColoured(grid, note, QStringLiteral("drawRemovedColumn"), removedRowColor);
 }
 
 void drawNoteColumn(QTableView* grid, const QPixmap& note) {
@@ -149,8 +152,9 @@ bool basicDelete(QTableView* grid) {
   } catch (const std::exception& e) {
     getLogging().error(kSource + QStringLiteral("basicDelete ") + platform::errorText(e));
   }
-  showMessageBox(MessageType::Error, QStringLiteral("Wystąpił błąd podczas usuwania.\nProszę sprawdzić na liście, "
-                                                    "które rekordy zostały usunięte."));
+  showMessageBox(MessageType::Error,
+                 QStringLiteral("Wystąpił błąd podczas usuwania.\nProszę sprawdzić na liście, które rekordy zostały "
+                                "usunięte."));
   return false;
 }
 

@@ -32,6 +32,19 @@ RangeAnchor& rangeAnchor() {
   return anchor;
 }
 
+// Edit, set, post. A row that fails keeps its stored value, and the list stays usable for
+// the next action; the error goes on to the caller.
+void writeCurrentRow(Dataset& rows, const QString& field, const QVariant& value) {
+  rows.edit();
+  try {
+    rows.setValue(field, value);
+    rows.post();
+  } catch (...) {
+    rows.cancel();
+    throw;
+  }
+}
+
 bool isNavigationKey(int key) {
   switch (key) {
     case Qt::Key_Up:
@@ -323,15 +336,7 @@ void DataGrid::setIntOnSelectedRows(const QString& field, int value) {
   });
   for (int row : selected) {
     rows->gotoBookmark(row);
-    rows->edit();
-    try {
-      rows->setValue(field, value);
-      rows->post();
-    } catch (...) {
-      // The row keeps its stored value and the list stays usable for the next action.
-      rows->cancel();
-      throw;
-    }
+    writeCurrentRow(*rows, field, value);
   }
 }
 
@@ -340,14 +345,7 @@ void DataGrid::setFlagOnSelectedRows(const QString& field, bool flag) { setIntOn
 void DataGrid::setTextOnCurrentRow(const QString& field, const QString& text) {
   Dataset* rows = dataset();
   if (!rows || !rows->isOpen() || rows->isEmpty()) return;
-  rows->edit();
-  try {
-    rows->setValue(field, text);
-    rows->post();
-  } catch (...) {
-    rows->cancel();
-    throw;
-  }
+  writeCurrentRow(*rows, field, text);
 }
 
 int DataGrid::deleteSelectedRows() {
@@ -382,7 +380,8 @@ QColor DataGrid::selectionColor(const QPalette& palette) {
   const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
   const QColor base = palette.color(QPalette::Active, QPalette::Base);
   const auto mix = [](int a, int b) { return (a * 2 + b * 3) / 5; };
-  return QColor(mix(highlight.red(), base.red()), mix(highlight.green(), base.green()), mix(highlight.blue(), base.blue()));
+  return QColor(mix(highlight.red(), base.red()), mix(highlight.green(), base.green()),
+                mix(highlight.blue(), base.blue()));
 }
 
 void forceRepaint(QWidget* control) {
