@@ -11,7 +11,10 @@
 // A stand-in of the main window for the data module's events: records what they ask of it.
 class RecordingMainWindow : public IDataModuleEvents {
  public:
-  void showPaidState(DatasetKind list, bool paid) override { paidBoxes[list] = paid; }
+  void showPaidState(DatasetKind list, bool paid) override {
+    paidBoxes[list] = paid;
+    ++paidStatesShown;
+  }
   void showPaidAmounts(const QString& paid, const QString& remaining) override {
     paidText = paid;
     remainingText = remaining;
@@ -35,6 +38,7 @@ class RecordingMainWindow : public IDataModuleEvents {
   QStringList orders;
   bool takeStock = false;
   bool failRecalculation = false;
+  int paidStatesShown = 0;
   int recalculations = 0;
   int discounts = 0;
   int confirmations = 0;

@@ -4,6 +4,12 @@
 
 #include "RecordingMainWindow.h"
 
+#include "core/grids/DBGrid.h"
+#include "platform/firebird/DatasetModel.h"
+#include "platform/widgets/DataGrid.h"
+
+#include <QTableView>
+
 #include <optional>
 #include <stdexcept>
 
@@ -275,4 +281,36 @@ TEST_F(DataEventsTest, TheStockCheckLowersTheQuantityOnlyWhereTheItemsTakeStock)
     if (c.checks) EXPECT_EQ(checked.first(), QStringLiteral("T-1/toner")) << c.name;
     EXPECT_EQ(window.recalculations, 1) << c.name;
   }
+}
+
+TEST_F(DataEventsTest, MarkingSelectedInvoicesPaidCommitsEachRowWithoutLoadingItsDocument) {
+  TFormDatabase& m = connectedWithEvents();
+  {
+    auto db = openBusiness();
+    for (int n = 1; n <= 5; ++n)
+      db->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ZAPLACONA) VALUES (?, 1)"), {QStringLiteral("FV %1").arg(n)});
+    db->close();
+  }
+  platform::DatasetModel model;
+  model.bindDataSource(m.dataSource(QStringLiteral("dsQ_Lumeno")));
+  QTableView view;
+  platform::DataGrid* grid = platform::DataGrid::attach(&view, &model);
+  Dataset* list = m.getQuery(DatasetKind::Lumeno);
+  list->open();
+  grid->setRowSelected(1, true);
+  grid->setRowSelected(3, true);
+  const int number = list->fieldIndex(QStringLiteral("NR_LUMENO"));
+  const QStringList marked = {list->valueAt(1, number).toString(), list->valueAt(3, number).toString()};
+  window.paidStatesShown = 0;
+  setPaidOnSelectedRows(&view, true);
+  EXPECT_EQ(window.paidStatesShown, 0);
+  for (int n = 1; n <= 5; ++n) {
+    const QString nr = QStringLiteral("FV %1").arg(n);
+    // Seen from another connection: each row was committed.
+    EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT ZAPLACONA FROM LUMENO WHERE NR_LUMENO = '%1'").arg(nr)).toInt(),
+              marked.contains(nr) ? 0 : 1)
+        << nr.toStdString();
+  }
+  EXPECT_EQ(grid->selectedRows(), (QList<int>{1, 3}));
+  ASSERT_TRUE(list->afterScroll);
 }
