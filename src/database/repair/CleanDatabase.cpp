@@ -8,7 +8,6 @@
 #include "database/TFormDatabase.h"
 #include "database/repair/DatabaseCleaner.h"
 #include "platform/firebird/Connection.h"
-#include "platform/firebird/ServerName.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,9 +31,10 @@ QString copyToDataFolder(const QString& path, IConfiguration* configuration) {
 }  // namespace
 
 bool cleanDatabaseOf(TFormDatabase& module) {
-  // The file must be on this machine, opened by the embedded engine: the same rule as the
-  // connection's ("LocalHost" and an empty server included).
-  if (!platform::isEmbeddedServer(module.getServerName())) {
+  // The file must be on this machine, opened by the embedded engine. The rule is asked of the
+  // connection being repaired, whose server may differ from the INI file's (the connection
+  // dialog, a database given for this run only).
+  if (!platform::Connection::isEmbeddedName(module.MainDatabase.databaseName())) {
     showMessageById(94);
     return false;
   }

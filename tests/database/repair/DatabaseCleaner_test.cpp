@@ -83,19 +83,24 @@ TEST_F(DatabaseRepair, RoundTripKeepsTheDataTheSchemaAndTheVersion) {
                                  configuration->getDataFolder()));
 }
 
-// The repair follows the connection's rule for the embedded engine; a database behind a
-// server, even one on this machine, is refused with message 94 and left as it is.
+// The repair follows the connection's rule for the embedded engine, asked of the connection
+// it repairs, whatever server the INI file names; a database behind a server, even one on
+// this machine, is refused with message 94 and left as it is.
 TEST_F(DatabaseRepair, OnlyADatabaseOfTheEmbeddedEngineIsRepaired) {
   struct Case {
-    const char* server;
+    const char* connectionServer;
+    const char* iniServer;
     bool repaired;
   };
   // Every spelling of the rule is a case of the rule's own test; one repair runs here.
-  const Case cases[] = {{"serwer.firma.pl", false}, {"127.0.0.1", false}, {"LocalHost", true}};
+  const Case cases[] = {{"serwer.firma.pl", "serwer.firma.pl", false},
+                        {"127.0.0.1", "localhost", false},
+                        {"LocalHost", "serwer.firma.pl", true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.server);
-    if (!db().isOpen()) db().open();
-    ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QString::fromLatin1(c.server));
+    SCOPED_TRACE(c.connectionServer);
+    db().close();
+    db().setDatabaseName(QString::fromLatin1(c.connectionServer) + QLatin1Char(':') + path);
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QString::fromLatin1(c.iniServer));
     MessageBoxRecorder boxes;
     EXPECT_EQ(cleanDatabaseOf(*module), c.repaired);
     if (c.repaired) {
@@ -104,9 +109,12 @@ TEST_F(DatabaseRepair, OnlyADatabaseOfTheEmbeddedEngineIsRepaired) {
     }
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, getMessage(94).text);
-    EXPECT_TRUE(db().isOpen());
+    // Left as it is: the file opens as before, with its version.
+    db().setDatabaseName(QStringLiteral("localhost:") + path);
+    db().open();
     EXPECT_EQ(version(), 134);
   }
+  EXPECT_EQ(QDir(configuration->getDataFolder()).entryList({QStringLiteral("views_kopia_*.fdb")}, QDir::Files).size(), 1);
 }
 
 TEST_F(DatabaseRepair, AFailedBackupLeavesTheOldFileInPlace) {
