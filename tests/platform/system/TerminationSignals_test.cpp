@@ -18,6 +18,20 @@ void processEventsFor(int ms) {
   while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Runs the event loop until done() holds; a loaded machine may take its time.
+template <class Condition>
+bool processEventsUntil(Condition done) {
+  QDeadlineTimer deadline(60000);
+  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+sighandler_t handlerOf(int signalNumber) {
+  struct sigaction now = {};
+  sigaction(signalNumber, nullptr, &now);
+  return now.sa_handler;
+}
+
 bool isPending(int signalNumber) {
   sigset_t pending;
   sigpending(&pending);
@@ -41,19 +55,17 @@ TEST_P(TerminationSignalsTest, TheFirstSignalIsOneRequestAndTheNextIsIgnored) {
     EXPECT_TRUE(TerminationSignals::isInstalled());
     EXPECT_EQ(TerminationSignals::received(), 0);
     ::kill(::getpid(), GetParam().first);
-    processEventsFor(200);
+    ASSERT_TRUE(processEventsUntil([&] { return !requests.empty(); }));
+    // From the first signal on the three are ignored, so the kernel drops the second at once.
+    for (const int s : {SIGTERM, SIGINT, SIGHUP}) EXPECT_EQ(handlerOf(s), SIG_IGN) << s;
     ::kill(::getpid(), GetParam().second);
-    processEventsFor(200);
+    processEventsFor(200);  // a second request, were there one, would show by now
     EXPECT_EQ(requests, std::vector<int>{GetParam().first});
     EXPECT_EQ(TerminationSignals::received(), GetParam().first);
   }
   // Gone: the handling the signals had before is back.
   EXPECT_FALSE(TerminationSignals::isInstalled());
-  for (const int s : {SIGTERM, SIGINT, SIGHUP}) {
-    struct sigaction now = {};
-    sigaction(s, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL) << s;
-  }
+  for (const int s : {SIGTERM, SIGINT, SIGHUP}) EXPECT_EQ(handlerOf(s), SIG_DFL) << s;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest,
@@ -71,7 +83,7 @@ TEST(TerminationSignalsHeld, ASignalWaitsUntilTheHoldEnds) {
     EXPECT_EQ(TerminationSignals::received(), 0);
   }
   EXPECT_FALSE(isPending(SIGTERM));
-  processEventsFor(200);
+  EXPECT_TRUE(processEventsUntil([&] { return requested != 0; }));
   EXPECT_EQ(requested, SIGTERM);
 }
 
