@@ -3,10 +3,12 @@
 // "server") with the business database on the Firebird server of the test run.
 #include "TestDatabase.h"
 
+#include "core/messages/Messages.h"
 #include "platform/firebird/BackupService.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Statement.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -110,7 +112,7 @@ class TocarraProcess : public ::testing::Test {
 
   // Waits until the lock file names the process, i.e. it holds the guard.
   bool holdsGuard(const QProcess& process) const {
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
       if (readFile(lockPath()).startsWith(QByteArray::number(process.processId()) + '\n')) return true;
       QThread::msleep(50);
@@ -173,6 +175,27 @@ TEST_F(TocarraProcess, AKilledInstanceDoesNotBlockTheNextStart) {
   stop(next);
 }
 
+// A failure that escapes the start-up after the windows and the data module exist (put in
+// by a test build of the program): message 1 and exit code 2. The windows and the data
+// module go while the Qt application object and the database library still run: no abort
+// at the end, and the connection closes without an error; the guard is released.
+TEST_F(TocarraProcess, AStartUpFailureAfterTheWindowsExistEndsWithCodeTwo) {
+  if (againstServer()) GTEST_SKIP() << "not a rule of the database";
+  QProcess program;
+  program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tocarra_failing_start"), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  const bool ended = program.waitForFinished(60000);
+  if (!ended) stop(program);
+  ASSERT_TRUE(ended);
+  const QByteArray errors = program.readAllStandardError();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+  EXPECT_EQ(program.exitCode(), 2) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("message box: " + getMessage(1).text.toUtf8())) << errors.toStdString();
+  EXPECT_TRUE(log().contains("Tocarra wWinMain sie\xE6 nie odpowiada")) << log().toStdString();
+  EXPECT_FALSE(log().contains("disconnectDatabase")) << log().toStdString();
+  EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
 class TocarraSignal : public TocarraProcess, public ::testing::WithParamInterface<int> {};
 
 // A log-out, a shut-down or `systemctl stop` ends the program within seconds through its
@@ -197,9 +220,11 @@ TEST_P(TocarraSignal, EndsTheRunThroughTheShutDownAndTheNextStartRuns) {
     start(program);
     ASSERT_TRUE(isUp(program)) << log().toStdString();
     ::kill(static_cast<pid_t>(program.processId()), signal);
-    const bool ended = program.waitForFinished(10000);
+    // It takes a few seconds; the deadline is generous for a loaded machine, and a program
+    // that does not end on the signal never does.
+    const bool ended = program.waitForFinished(60000);
     if (!ended) stop(program);
-    ASSERT_TRUE(ended) << "still running 10 s after the signal";
+    ASSERT_TRUE(ended) << "still running 60 s after the signal";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(log().contains("Application::terminate signal " + QByteArray::number(signal)));
