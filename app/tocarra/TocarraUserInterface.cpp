@@ -9,6 +9,7 @@
 #include "database/schema/UpdateDatabase.h"
 #include "documents/reportform/TFormReports.h"
 #include "mainwindow/TFormMain.h"
+#include "online/backup/IExportImport.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -31,6 +32,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
   mainForm_ = std::make_unique<TFormMain>();
   mainForm_->init(services.configuration, services.log, services.iniFile);
+  // The backup service shows its progress window over the main window.
+  if (services.exportImport) services.exportImport->setOwner(mainForm_.get());
   splash->stepProgress();
 
   // The data module; a failed connect shows through the start-up error state.

@@ -16,7 +16,8 @@ class Connection;
 // The steps of the connect sequence that other parts of the program supply: the server
 // check and the start of the database service (application core), the repair of a
 // database whose record formats are exhausted and the schema upgrade (the schema code),
-// and the repaint of a list's grid (main window). A step nobody supplied is skipped; the
+// the archive taken before a repair (backup service), and the repaint of a list's grid
+// (main window). A step nobody supplied is skipped; the
 // sequence never pretends that it ran.
 struct DatabaseHooks {
   // Whether the database server answers; by default the application core's server check.
@@ -29,6 +30,11 @@ struct DatabaseHooks {
   // Upgrades the schema of the open business database; true when it is current.
   std::function<bool(platform::Connection& database, ILogging* log, IConfiguration* configuration, IIniFile* iniFile)>
       updateDatabase;
+  // Archives the closed business database file before the repair rebuilds it (the backup
+  // service's zip in the data folder); the archive's path, or the empty text when none
+  // could be made, and then the repair does not start.
+  std::function<QString(const QString& databaseFile, IConfiguration* configuration, ILogging* log, IIniFile* iniFile)>
+      archiveDatabase;
   // Repaints the grid that shows the list of a dataset kind after it was attached again.
   std::function<void(int kind)> repaintList;
 };

@@ -1,0 +1,28 @@
+#include "online/OnlineServices.h"
+
+#include "core/app/ServiceMakers.h"
+#include "core/config/IConfiguration.h"
+#include "database/DatabaseHooks.h"
+#include "online/backup/ExportImport.h"
+
+namespace {
+
+// The repair's archive: the backup service's zip of the closed database, made by an
+// instance of its own without a window, under a name that never replaces another archive.
+QString archiveBeforeRepair(const QString& databaseFile, IConfiguration* configuration, ILogging* log,
+                            IIniFile* iniFile) {
+  if (configuration == nullptr) return {};
+  ReleasePtr<IExportImport> service = newExportImport(configuration, log, iniFile);
+  const QString archive = uniqueArchivePath(configuration->getDataFolder(), service->archiveName());
+  return service->exportTo(databaseFile, archive) ? archive : QString();
+}
+
+}  // namespace
+
+void registerOnlineServices() {
+  serviceMakers().exportImport = [](IConfiguration* configuration, ILogging* log, IIniFile* iniFile) {
+    return ServiceHandle<IExportImport>(newExportImport(configuration, log, iniFile).release(),
+                                        [](IExportImport* service) { service->release(); });
+  };
+  databaseHooks().archiveDatabase = archiveBeforeRepair;
+}
