@@ -4,6 +4,7 @@
 #include "core/config/IConfiguration.h"
 #include "database/DatabaseHooks.h"
 #include "online/backup/ExportImport.h"
+#include "online/mail/IMailService.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ QString archiveBeforeRepair(const QString& databaseFile, IConfiguration* configu
 }  // namespace
 
 void registerOnlineServices() {
+  // The application object's mail service shows its messages.
+  serviceMakers().mailService = [](ILogging& log) {
+    return ServiceHandle<IMailService>(newMailService(&log, true).release(),
+                                       [](IMailService* service) { service->release(); });
+  };
   serviceMakers().exportImport = [](IConfiguration* configuration, ILogging* log, IIniFile* iniFile) {
     return ServiceHandle<IExportImport>(newExportImport(configuration, log, iniFile).release(),
                                         [](IExportImport* service) { service->release(); });

@@ -7,6 +7,7 @@
 #include "database/repair/CleanDatabase.h"
 #include "online/OnlineServices.h"
 #include "online/backup/IExportImport.h"
+#include "online/mail/IMailService.h"
 #include "zip/TestArchives.h"
 
 class OnlineServicesTest : public DataModuleFixture {
@@ -28,9 +29,13 @@ class OnlineServicesTest : public DataModuleFixture {
 
 TEST_F(OnlineServicesTest, TheApplicationObjectGetsBothMakers) {
   ASSERT_TRUE(serviceMakers().exportImport);
+  ASSERT_TRUE(serviceMakers().mailService);
   ServiceHandle<IExportImport> backup = serviceMakers().exportImport(configuration.get(), &getLogging(), ini.get());
   ASSERT_NE(backup, nullptr);
   EXPECT_TRUE(backup->archiveName().startsWith(QStringLiteral("dane_Tocarra_")));
+  ServiceHandle<IMailService> mail = serviceMakers().mailService(getLogging());
+  ASSERT_NE(mail, nullptr);
+  EXPECT_FALSE(mail->isValidAddress(QStringLiteral("  ")));
 }
 
 TEST_F(OnlineServicesTest, TheRepairArchivesTheClosedDatabaseAsAZip) {

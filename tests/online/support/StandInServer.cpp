@@ -7,7 +7,8 @@
 #include <csignal>
 #include <sys/types.h>
 
-StandInServer::StandInServer(const QString& script, const QStringList& arguments) : port_(freePort()) {
+StandInServer::StandInServer(const QString& script, const QStringList& arguments, quint16 port)
+    : port_(port != 0 ? port : freePort()) {
   // The system's Python holds the Debian modules (aiosmtpd); another one on PATH may not.
   process_.setProgram(QStringLiteral("/usr/bin/python3"));
   process_.setArguments(QStringList{scriptPath(script), QStringLiteral("--port"), QString::number(port_)} + arguments);

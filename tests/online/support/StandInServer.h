@@ -5,11 +5,11 @@
 #include <QStringList>
 
 // A stand-in server for a test: a script of this folder run by the system's Python on
-// 127.0.0.1, on a free port it is given. It is ready once it prints "READY"; it is stopped
+// 127.0.0.1, on the port it is given (a free one by default). It is ready once it prints "READY"; it is stopped
 // by its pid (SIGTERM, then SIGKILL) when the object goes.
 class StandInServer {
  public:
-  StandInServer(const QString& script, const QStringList& arguments);
+  StandInServer(const QString& script, const QStringList& arguments, quint16 port = 0);
   ~StandInServer();
   StandInServer(const StandInServer&) = delete;
   StandInServer& operator=(const StandInServer&) = delete;

@@ -59,7 +59,8 @@ class Recorder:
             "mail_from": envelope.mail_from,
             "rcpt_tos": envelope.rcpt_tos,
             "subject": str(message["subject"]),
-            "from": str(message["from"]),
+            "from_name": message["from"].addresses[0].display_name,
+            "from_address": message["from"].addresses[0].addr_spec,
             "to": [str(a) for a in message["to"].addresses],
             "content_type": message.get_content_type(),
             "charset": message.get_param("charset"),
@@ -78,7 +79,7 @@ class Recorder:
                     "sha256": hashlib.sha256(data).hexdigest(),
                 })
             elif part.get_content_type() == "text/plain" and summary["body"] is None:
-                summary["body"] = part.get_content()
+                summary["body"] = part.get_content().replace("\r\n", "\n")
         with open(os.path.join(self.out, "%d.json" % number), "w", encoding="utf-8") as f:
             json.dump(summary, f, ensure_ascii=False)
         return "250 OK"
