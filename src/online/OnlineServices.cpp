@@ -2,9 +2,11 @@
 
 #include "core/app/ServiceMakers.h"
 #include "core/config/IConfiguration.h"
+#include "core/forms/TFormAbout.h"
 #include "database/DatabaseHooks.h"
 #include "online/backup/ExportImport.h"
 #include "online/mail/IMailService.h"
+#include "online/suggestions/TFormSuggestions.h"
 
 namespace {
 
@@ -31,4 +33,5 @@ void registerOnlineServices() {
                                         [](IExportImport* service) { service->release(); });
   };
   databaseHooks().archiveDatabase = archiveBeforeRepair;
+  TFormAbout::setSuggestionsOpener(showFormSuggestions);
 }

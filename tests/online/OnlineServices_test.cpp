@@ -4,6 +4,7 @@
 #include "DataModuleFixture.h"
 
 #include "core/app/ServiceMakers.h"
+#include "core/forms/TFormAbout.h"
 #include "database/repair/CleanDatabase.h"
 #include "online/OnlineServices.h"
 #include "online/backup/IExportImport.h"
@@ -18,6 +19,7 @@ class OnlineServicesTest : public DataModuleFixture {
   }
   void TearDown() override {
     serviceMakers() = ServiceMakers{};
+    TFormAbout::setSuggestionsOpener({});
     DataModuleFixture::TearDown();
   }
   int count(const QString& sql) { return module->MainDatabase.selectValue(sql).toInt(); }
@@ -36,6 +38,9 @@ TEST_F(OnlineServicesTest, TheApplicationObjectGetsBothMakers) {
   ServiceHandle<IMailService> mail = serviceMakers().mailService(getLogging());
   ASSERT_NE(mail, nullptr);
   EXPECT_FALSE(mail->isValidAddress(QStringLiteral("  ")));
+  // The About window offers the error report.
+  TFormAbout about(nullptr, *configuration, getLogging(), QStringLiteral("jan@firma.pl"));
+  EXPECT_TRUE(about.findChild<QWidget*>(QStringLiteral("lblZgloszenie"))->isEnabled());
 }
 
 TEST_F(OnlineServicesTest, TheRepairArchivesTheClosedDatabaseAsAZip) {
