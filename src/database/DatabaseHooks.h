@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatasetKind.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,7 +38,7 @@ struct DatabaseHooks {
   std::function<QString(const QString& databaseFile, IConfiguration* configuration, ILogging* log, IIniFile* iniFile)>
       archiveDatabase;
   // Repaints the grid that shows the list of a dataset kind after it was attached again.
-  std::function<void(int kind)> repaintList;
+  std::function<void(DatasetKind kind)> repaintList;
 };
 
 // The server check and the service start of the application core, nothing else.

@@ -88,23 +88,23 @@ int main(int argc, char** argv) {
   // The list as the data module holds it at start, then sorted by date as the main window
   // shows it (without an index on the date the server sorts before the first row comes).
   timer.restart();
-  module.getQuery(0)->open();
-  for (int i = 1; i < 100; ++i) module.getQuery(0)->next();
+  module.getQuery(DatasetKind::Lumeno)->open();
+  for (int i = 1; i < 100; ++i) module.getQuery(DatasetKind::Lumeno)->next();
   print("open the sales list (SQL at start), read its first 100 rows", timer.nsecsElapsed());
-  module.getQuery(0)->close();
+  module.getQuery(DatasetKind::Lumeno)->close();
 
   timer.restart();
-  DataAccessI::openQuery(0, QStringLiteral("SELECT NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, NOTATKA, NETTO, WARTOSCVAT, "
+  DataAccessI::openQuery(DatasetKind::Lumeno, QStringLiteral("SELECT NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, NOTATKA, NETTO, WARTOSCVAT, "
                                            "BRUTTO, DATA_WYST, DATA_PL, WPLACONO, POZOSTALO, ZAPLACONA, WALUTA, KURS, "
                                            "RODZAJ, WPLACONO_KP FROM LUMENO ORDER BY DATA_WYST, NR_LUMENO"));
-  platform::Dataset* list = module.getQuery(0);
+  platform::Dataset* list = module.getQuery(DatasetKind::Lumeno);
   for (int i = 1; i < 100; ++i) list->next();
   print("open the list sorted by date, read its first 100 rows", timer.nsecsElapsed());
   std::printf("%-60s %8d\n", "rows read by then", list->recordCount());
 
   const QString wanted = QStringLiteral("FV %1/2017").arg(documents * 3 / 4);
   timer.restart();
-  const bool found = DataAccessI::locateInQuery(0, QStringLiteral("NR_LUMENO"), wanted, 0);
+  const bool found = DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
   print(found ? "locate a document by number in the list" : "locate a document by number (NOT FOUND)", timer.nsecsElapsed());
 
   timer.restart();
