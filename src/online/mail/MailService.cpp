@@ -10,6 +10,7 @@
 #include "platform/net/BlockingCall.h"
 #include "platform/net/MimeMail.h"
 #include "platform/text/Formats.h"
+#include "platform/text/ErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,7 +112,7 @@ void MailService::disconnect() {
     platform::SmtpSession* session = smtp_.get();
     platform::runBlockingCall([session] { session->close(); });
   } catch (const std::exception& e) {
-    logError("disconnect", QString::fromUtf8(e.what()));
+    logError("disconnect", platform::errorText(e));
   }
 }
 

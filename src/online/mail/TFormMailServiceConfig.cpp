@@ -10,6 +10,7 @@
 #include "core/utils/Methods.h"
 #include "core/validators/Validators.h"
 #include "online/mail/IMailService.h"
+#include "platform/text/ErrorText.h"
 
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -190,7 +191,7 @@ void TFormMailServiceConfig::writeCheckBoxes() {
     iniFile_.setBool(kAdmin, kCopyKey, ui->checkCopy->isChecked());
     iniFile_.setBool(kAdmin, kPrintKey, ui->checkPrint->isChecked());
   } catch (const std::exception& e) {
-    log_.error(kSource + QStringLiteral("sbtnMailClick ") + QString::fromUtf8(e.what()));
+    log_.error(kSource + QStringLiteral("sbtnMailClick ") + platform::errorText(e));
   }
 }
 

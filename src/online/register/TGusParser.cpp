@@ -3,6 +3,7 @@
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "platform/net/HttpPost.h"
+#include "platform/text/ErrorText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -232,7 +233,7 @@ void TGusParser::CheckIfReport(const QString& value) {
     DownloadReport(reportRegon, reportName);
   } catch (const GusError& e) {
     showMessageById(6);
-    logError("CheckIfReport", QString::fromUtf8(e.what()));
+    logError("CheckIfReport", platform::errorText(e));
   }
 }
 

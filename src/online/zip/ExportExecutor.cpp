@@ -5,6 +5,7 @@
 #include "core/messages/Messages.h"
 #include "online/zip/ZipArchive.h"
 #include "platform/system/Folders.h"
+#include "platform/text/ErrorText.h"
 
 #include <QFileInfo>
 
@@ -28,7 +29,7 @@ bool ExportExecutor::execute() {
                           platform::withTrailingSlash(QFileInfo(archiveFile_).absolutePath()));
     } catch (const std::exception& e) {
       // The archive is sound; only the dialogs' starting folder stays as it was.
-      log_->error(kSource + QString::fromUtf8(e.what()));
+      log_->error(kSource + platform::errorText(e));
     }
   }
   return true;

@@ -3,6 +3,7 @@
 #include "core/log/Logging.h"
 #include "online/zip/ExportExecutor.h"
 #include "online/zip/ImportExecutor.h"
+#include "platform/text/ErrorText.h"
 
 ExportImportExecutor::ExportImportExecutor(IConfiguration* configuration, ILogging* log, IIniFile* iniFile)
     : configuration_(configuration), log_(log != nullptr ? log : &getLogging()), iniFile_(iniFile) {}
@@ -31,7 +32,7 @@ void ExportImportExecutor::run() {
     done = execute();
   } catch (const std::exception& e) {
     log_->error(QStringLiteral("CommonCode\\class\\ExportImport\\ExportImportExecutor ExportImportExecutor::Execute ") +
-                QString::fromUtf8(e.what()));
+                platform::errorText(e));
   }
   result_.store(done, std::memory_order_release);
   running_.store(false, std::memory_order_release);

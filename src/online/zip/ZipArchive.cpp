@@ -108,7 +108,9 @@ bool storeFile(const QString& archivePath, const QString& source, const QString&
     if (error) *error = archiveError(archive.get());
     return false;
   }
-  if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0) {
+  // The fastest deflate: three times the speed of the default level for a few per cent more
+  // archive (a database compresses to about a sixth either way).
+  if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) != 0) {
     if (error) *error = archiveError(archive.get());
     return false;
   }

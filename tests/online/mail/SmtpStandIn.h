@@ -18,13 +18,14 @@ class SmtpStandIn {
   static constexpr const char* kPassword = "Hasło z ąę i 40 znakami, dość długie!!";
 
   SmtpStandIn(const TestCertificates& certs, const QString& mode, int refuseData = 0, quint16 port = 0,
-              bool selfSigned = false)
+              bool selfSigned = false, const QStringList& extra = {})
       : server_(QStringLiteral("smtp_stand_in.py"),
-                {QStringLiteral("--mode"), mode, QStringLiteral("--cert"),
+                QStringList{QStringLiteral("--mode"), mode, QStringLiteral("--cert"),
                  selfSigned ? certs.selfSignedCert() : certs.serverCert(), QStringLiteral("--key"),
                  selfSigned ? certs.selfSignedKey() : certs.serverKey(), QStringLiteral("--user"),
                  QString::fromUtf8(kUser), QStringLiteral("--password"), QString::fromUtf8(kPassword),
-                 QStringLiteral("--out"), out_.path(), QStringLiteral("--refuse-data"), QString::number(refuseData)},
+                 QStringLiteral("--out"), out_.path(), QStringLiteral("--refuse-data"), QString::number(refuseData)} +
+                    extra,
                 port) {}
 
   bool ready() const { return server_.ready(); }

@@ -34,13 +34,16 @@ def parse_arguments():
     parser.add_argument("--password", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--refuse-data", type=int, default=0)
+    parser.add_argument("--no-summary", action="store_true",
+                        help="store the raw message only (for timing the client)")
     return parser.parse_args()
 
 
 class Recorder:
-    def __init__(self, out, refuse):
+    def __init__(self, out, refuse, summary=True):
         self.out = out
         self.refuse = refuse
+        self.summary = summary
         self.count = 0
         self.lock = threading.Lock()
 
@@ -54,6 +57,8 @@ class Recorder:
         raw = envelope.original_content or envelope.content
         with open(os.path.join(self.out, "%d.eml" % number), "wb") as f:
             f.write(raw)
+        if not self.summary:
+            return "250 OK"
         message = email.message_from_bytes(raw, policy=email.policy.default)
         summary = {
             "mail_from": envelope.mail_from,
@@ -108,13 +113,13 @@ def main():
                    authenticator=make_authenticator(args.user, args.password, args.out),
                    auth_exclude_mechanism=["PLAIN"])
     if args.mode == "implicit":
-        controller = Controller(Recorder(args.out, args.refuse_data), ssl_context=context,
+        controller = Controller(Recorder(args.out, args.refuse_data, not args.no_summary), ssl_context=context,
                                 auth_require_tls=False, **options)
     elif args.mode == "starttls":
-        controller = Controller(Recorder(args.out, args.refuse_data), tls_context=context,
+        controller = Controller(Recorder(args.out, args.refuse_data, not args.no_summary), tls_context=context,
                                 require_starttls=True, auth_require_tls=True, **options)
     else:
-        controller = Controller(Recorder(args.out, args.refuse_data), auth_require_tls=False, **options)
+        controller = Controller(Recorder(args.out, args.refuse_data, not args.no_summary), auth_require_tls=False, **options)
     controller.start()
     stop = threading.Event()
     signal.signal(signal.SIGTERM, lambda *unused: stop.set())
