@@ -100,14 +100,17 @@ TEST_F(MailServiceTest, ThePortPicksTheModeAndAWrongModeIsRetriedTheOtherWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SmtpStandIn server(*certificates, QString::fromLatin1(c.serverMode), 0, c.port);
+    // Port 465 is taken on an address of this run's own, so that two runs never meet.
+    const QString host = c.port == 465 ? TestCertificates::ownLoopbackAddress() : QStringLiteral("127.0.0.1");
+    SmtpStandIn server(*certificates, QString::fromLatin1(c.serverMode), 0, c.port, false,
+                       {QStringLiteral("--host"), host});
     if (!server.ready()) {
       // Port 465 needs the rights to open it.
       EXPECT_EQ(c.port, 465) << server.errors().toStdString();
       continue;
     }
     service = std::make_unique<ServiceHolder>(true);
-    EXPECT_TRUE(connectTo(server));
+    EXPECT_TRUE(mail().connect(kUser, kPassword, host, server.port()));
     EXPECT_TRUE(mail().isConnected());
     EXPECT_EQ(mail().security(), c.connectedWith);
     EXPECT_EQ(server.authAttempts(), QStringList{QStringLiteral("LOGIN ok")});

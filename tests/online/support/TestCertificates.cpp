@@ -1,13 +1,21 @@
 #include "TestCertificates.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QProcess>
 
 namespace {
 
-const QString kServerNames = QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1");
+QString serverNames() {
+  return QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1,IP:") + TestCertificates::ownLoopbackAddress();
+}
 
 }  // namespace
+
+QString TestCertificates::ownLoopbackAddress() {
+  const qint64 pid = QCoreApplication::applicationPid();
+  return QStringLiteral("127.%1.%2.1").arg(pid % 250 + 1).arg(pid / 250 % 250 + 1);
+}
 
 bool TestCertificates::run(const QStringList& arguments) {
   QProcess openssl;
@@ -21,7 +29,7 @@ TestCertificates::TestCertificates() {
                              QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
   QFile extensions(dir_.filePath(QStringLiteral("server.ext")));
   if (!extensions.open(QIODevice::WriteOnly)) return;
-  extensions.write(kServerNames.toLatin1() + "\n");
+  extensions.write(serverNames().toLatin1() + "\n");
   extensions.close();
   ok_ = run(QStringList{"req", "-x509"} + ecKey +
             QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Tocarra Test CA"}) &&
@@ -31,5 +39,5 @@ TestCertificates::TestCertificates() {
              "server.pem", "-days", "2", "-extfile", "server.ext"}) &&
         run(QStringList{"req", "-x509"} + ecKey +
             QStringList{"-keyout", "self.key", "-out", "self.pem", "-days", "2", "-subj", "/CN=localhost", "-addext",
-                        kServerNames});
+                        serverNames()});
 }

@@ -27,6 +27,7 @@ from aiosmtpd.smtp import AuthResult, LoginPassword
 def parse_arguments():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, required=True)
+    parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--mode", choices=["implicit", "starttls", "plain"], required=True)
     parser.add_argument("--cert")
     parser.add_argument("--key")
@@ -109,7 +110,7 @@ def main():
     if args.mode != "plain":
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         context.load_cert_chain(args.cert, args.key)
-    options = dict(hostname="127.0.0.1", port=args.port,
+    options = dict(hostname=args.host, port=args.port,
                    authenticator=make_authenticator(args.user, args.password, args.out),
                    auth_exclude_mechanism=["PLAIN"])
     if args.mode == "implicit":
