@@ -73,7 +73,17 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
 
 }  // namespace
 
-void performHttp(CURL* h, HttpResponse& response, long timeoutMs, long connectTimeoutMs) {
+HttpResponse transferHttp(long timeoutMs, long connectTimeoutMs, const std::function<void(CURL*, List&)>& configure) {
+  HttpResponse response;
+  Handle handle = newHandle();
+  if (!handle) {
+    response.error = QStringLiteral("curl_easy_init failed");
+    return response;
+  }
+  CURL* h = handle.get();
+  List headers;
+  configure(h, headers);
+  if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
   char errorBuffer[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
@@ -94,7 +104,9 @@ void performHttp(CURL* h, HttpResponse& response, long timeoutMs, long connectTi
   } else {
     response.ok = true;
   }
+  // The buffer goes before the handle does.
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+  return response;
 }
 
 }  // namespace curl

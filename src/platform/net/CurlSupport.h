@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // What every libcurl transfer of the program shares: one global initialisation, an owned
@@ -32,8 +33,9 @@ Handle newHandle();
 void append(List& list, const QByteArray& line);
 // The error buffer's text, or libcurl's text for the code when the buffer is empty.
 QString errorText(CURLcode code, const char* buffer);
-// Runs a prepared HTTP transfer with the two time-outs and fills the response: body,
+// One HTTP transfer on a new handle: configure sets its address, method and options and
+// may add header lines; then it runs with the two time-outs. The response holds body,
 // status, content type and the verdict (only a 2xx answer counts as success).
-void performHttp(CURL* handle, HttpResponse& response, long timeoutMs, long connectTimeoutMs);
+HttpResponse transferHttp(long timeoutMs, long connectTimeoutMs, const std::function<void(CURL*, List&)>& configure);
 
 }  // namespace platform::curl

@@ -3,6 +3,7 @@
 
 #include "MessageBoxRecorder.h"
 #include "SmtpStandIn.h"
+#include "TlsFixture.h"
 #include "TempHome.h"
 #include "TestDocument.h"
 
@@ -10,7 +11,6 @@
 #include "core/messages/Messages.h"
 #include "online/mail/MailService.h"
 #include "platform/net/NetworkState.h"
-#include "platform/net/TlsTrust.h"
 #include "platform/text/Cp1250.h"
 
 #include <QCryptographicHash>
@@ -23,26 +23,16 @@ namespace {
 const QString kUser = QString::fromUtf8(SmtpStandIn::kUser);
 const QString kPassword = QString::fromUtf8(SmtpStandIn::kPassword);
 
-class MailServiceTest : public ::testing::Test {
+class MailServiceTest : public TlsFixture {
  protected:
-  static void SetUpTestSuite() { certificates = new TestCertificates; }
-  static void TearDownTestSuite() {
-    delete certificates;
-    certificates = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(certificates->ok()) << "openssl could not make the test certificates";
-    platform::setTrustedCaFile(certificates->caFile());
-    platform::setNetworkConnectionOverride(true);
+    TlsFixture::SetUp();
     initLogging(home.root() + QStringLiteral("/logs"), 1, 0);
     service = std::make_unique<ServiceHolder>(true);
   }
   void TearDown() override {
     service.reset();
-    platform::setTrustedCaFile(QString());
-    platform::setNetworkConnectionOverride(std::nullopt);
-    initLogging(QString(), 0, 0);
+    TlsFixture::TearDown();
   }
 
   // A service with the short time-outs the tests need (a wrong TLS mode waits for an answer).
@@ -77,13 +67,10 @@ class MailServiceTest : public ::testing::Test {
     return path;
   }
 
-  static TestCertificates* certificates;
   TempHome home;
   MessageBoxRecorder boxes;
   std::unique_ptr<ServiceHolder> service;
 };
-
-TestCertificates* MailServiceTest::certificates = nullptr;
 
 TEST_F(MailServiceTest, ThePortPicksTheModeAndAWrongModeIsRetriedTheOtherWay) {
   struct Case {
@@ -102,7 +89,7 @@ TEST_F(MailServiceTest, ThePortPicksTheModeAndAWrongModeIsRetriedTheOtherWay) {
     SCOPED_TRACE(c.name);
     // Port 465 is taken on an address of this run's own, so that two runs never meet.
     const QString host = c.port == 465 ? TestCertificates::ownLoopbackAddress() : QStringLiteral("127.0.0.1");
-    SmtpStandIn server(*certificates, QString::fromLatin1(c.serverMode), 0, c.port, false,
+    SmtpStandIn server(certificates(), QString::fromLatin1(c.serverMode), 0, c.port, false,
                        {QStringLiteral("--host"), host});
     if (!server.ready()) {
       // Port 465 needs the rights to open it.
@@ -123,9 +110,9 @@ TEST_F(MailServiceTest, ThePortPicksTheModeAndAWrongModeIsRetriedTheOtherWay) {
 }
 
 TEST_F(MailServiceTest, RefusalsGiveTheirMessages) {
-  SmtpStandIn starttls(*certificates, QStringLiteral("starttls"));
-  SmtpStandIn plain(*certificates, QStringLiteral("plain"));
-  SmtpStandIn untrusted(*certificates, QStringLiteral("starttls"), 0, 0, true);
+  SmtpStandIn starttls(certificates(), QStringLiteral("starttls"));
+  SmtpStandIn plain(certificates(), QStringLiteral("plain"));
+  SmtpStandIn untrusted(certificates(), QStringLiteral("starttls"), 0, 0, true);
   ASSERT_TRUE(starttls.ready() && plain.ready() && untrusted.ready());
   const quint16 closedPort = StandInServer::freePort();
   struct Case {
@@ -170,7 +157,7 @@ TEST_F(MailServiceTest, RefusalsGiveTheirMessages) {
 }
 
 TEST_F(MailServiceTest, OneConnectionServesTheBatchAndNewSettingsConnectAnew) {
-  SmtpStandIn server(*certificates, QStringLiteral("starttls"));
+  SmtpStandIn server(certificates(), QStringLiteral("starttls"));
   ASSERT_TRUE(server.ready());
   ASSERT_TRUE(connectTo(server));
   ASSERT_TRUE(connectTo(server));  // the same settings: nothing new
@@ -190,7 +177,7 @@ TEST_F(MailServiceTest, OneConnectionServesTheBatchAndNewSettingsConnectAnew) {
 }
 
 TEST_F(MailServiceTest, TheRecipientGetsUtf8TextTheCopyAndThePdfByteForByte) {
-  SmtpStandIn server(*certificates, QStringLiteral("starttls"));
+  SmtpStandIn server(certificates(), QStringLiteral("starttls"));
   ASSERT_TRUE(server.ready());
   ASSERT_TRUE(connectTo(server));
   TestDocument document(home.root() + QLatin1Char('/'), QStringLiteral("x"), QStringLiteral("1"));
@@ -228,7 +215,7 @@ TEST_F(MailServiceTest, TheRecipientGetsUtf8TextTheCopyAndThePdfByteForByte) {
 }
 
 TEST_F(MailServiceTest, ContentTypeFollowsTheList) {
-  SmtpStandIn server(*certificates, QStringLiteral("starttls"));
+  SmtpStandIn server(certificates(), QStringLiteral("starttls"));
   ASSERT_TRUE(server.ready());
   ASSERT_TRUE(connectTo(server));
   ASSERT_TRUE(mail().setMessage(QStringLiteral("Firma"), QStringLiteral("klient@odbiorca.pl"), QStringLiteral("Temat"),
@@ -247,7 +234,7 @@ TEST_F(MailServiceTest, ContentTypeFollowsTheList) {
 
 TEST_F(MailServiceTest, ARefusedMessageKeepsItsFilesAndAnotherConnectionGetsASecondChance) {
   {
-    SmtpStandIn refusing(*certificates, QStringLiteral("starttls"), 2);
+    SmtpStandIn refusing(certificates(), QStringLiteral("starttls"), 2);
     ASSERT_TRUE(refusing.ready());
     ASSERT_TRUE(connectTo(refusing));
     const QString attachment = file(QStringLiteral("faktura.pdf"), "%PDF-1.4");
@@ -259,7 +246,7 @@ TEST_F(MailServiceTest, ARefusedMessageKeepsItsFilesAndAnotherConnectionGetsASec
     EXPECT_EQ(logText().count(QStringLiteral("MailService::send ")), 1);
   }
   service = std::make_unique<ServiceHolder>(true);
-  SmtpStandIn once(*certificates, QStringLiteral("starttls"), 1);
+  SmtpStandIn once(certificates(), QStringLiteral("starttls"), 1);
   ASSERT_TRUE(once.ready());
   ASSERT_TRUE(connectTo(once));
   ASSERT_TRUE(mail().setMessage(QStringLiteral("Firma"), QStringLiteral("klient@odbiorca.pl"), QStringLiteral("Temat"),
@@ -271,7 +258,7 @@ TEST_F(MailServiceTest, ARefusedMessageKeepsItsFilesAndAnotherConnectionGetsASec
 }
 
 TEST_F(MailServiceTest, DocumentsAreFilledSentAsPdfAndPrintedAfterwards) {
-  SmtpStandIn server(*certificates, QStringLiteral("starttls"));
+  SmtpStandIn server(certificates(), QStringLiteral("starttls"));
   ASSERT_TRUE(server.ready());
   ASSERT_TRUE(connectTo(server));
   const QString folder = home.root() + QLatin1Char('/');
@@ -306,7 +293,7 @@ TEST_F(MailServiceTest, DocumentsAreFilledSentAsPdfAndPrintedAfterwards) {
 }
 
 TEST_F(MailServiceTest, ARecipientFromEachDocument) {
-  SmtpStandIn server(*certificates, QStringLiteral("starttls"));
+  SmtpStandIn server(certificates(), QStringLiteral("starttls"));
   ASSERT_TRUE(server.ready());
   ASSERT_TRUE(connectTo(server));
   ASSERT_TRUE(mail().setMessage(QStringLiteral("Firma"), QString(), QStringLiteral("Faktura <NR>"), QString(), false,
@@ -333,7 +320,7 @@ TEST_F(MailServiceTest, MessagesNeedAnAddressAndSendsAConnection) {
                            false, false));
   EXPECT_FALSE(m.send(QStringList{}));  // not connected
   // An address with a line break never reaches the headers.
-  SmtpStandIn server(*certificates, QStringLiteral("starttls"));
+  SmtpStandIn server(certificates(), QStringLiteral("starttls"));
   ASSERT_TRUE(server.ready());
   ASSERT_TRUE(connectTo(server));
   ASSERT_TRUE(m.setMessage(QStringLiteral("Firma"), QStringLiteral("a@b.pl\r\nBcc: c@d.pl"), QStringLiteral("T"),

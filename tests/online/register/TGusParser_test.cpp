@@ -4,11 +4,11 @@
 #include "HttpsStandIn.h"
 #include "MessageBoxRecorder.h"
 #include "TempHome.h"
+#include "TlsFixture.h"
 
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "online/register/TGusParser.h"
-#include "platform/net/TlsTrust.h"
 #include "platform/text/Cp1250.h"
 
 #include <QJsonArray>
@@ -39,28 +39,18 @@ QString company(const QString& type, const QString& name, const QString& link = 
       .arg(name, type, link.toHtmlEscaped());
 }
 
-class GusParserTest : public ::testing::Test {
+class GusParserTest : public TlsFixture {
  protected:
-  static void SetUpTestSuite() { certificates = new TestCertificates; }
-  static void TearDownTestSuite() {
-    delete certificates;
-    certificates = nullptr;
-  }
   void SetUp() override {
-    ASSERT_TRUE(certificates->ok());
-    platform::setTrustedCaFile(certificates->caFile());
+    TlsFixture::SetUp();
     initLogging(home.root() + QStringLiteral("/logs"), 1, 0);
-  }
-  void TearDown() override {
-    platform::setTrustedCaFile(QString());
-    initLogging(QString(), 0, 0);
   }
 
   // A client of the stand-in; its operations answered as the scenario says.
   std::unique_ptr<HttpsStandIn> serve(const QJsonObject& operations, bool selfSigned = false) {
     QJsonObject scenario;
     for (auto it = operations.begin(); it != operations.end(); ++it) scenario.insert(kEndpoint + it.key(), it.value());
-    auto server = std::make_unique<HttpsStandIn>(*certificates, scenario, selfSigned);
+    auto server = std::make_unique<HttpsStandIn>(certificates(), scenario, selfSigned);
     EXPECT_TRUE(server->ready()) << server->errors().toStdString();
     GusSettings settings;
     settings.host = server->host();
@@ -75,13 +65,10 @@ class GusParserTest : public ::testing::Test {
     return texts;
   }
 
-  static TestCertificates* certificates;
   TempHome home;
   MessageBoxRecorder boxes;
   TGusParser parser;
 };
-
-TestCertificates* GusParserTest::certificates = nullptr;
 
 TEST_F(GusParserTest, TheWireFormatIsTheServicesOwn) {
   auto server = serve({{"Zaloguj", answer(QStringLiteral("sesja-42"))},
@@ -257,7 +244,7 @@ TEST_F(GusParserTest, SearchAndDataStateFailuresGoToTheCaller) {
 TEST_F(GusParserTest, TheUserKeyComesFromTheSettingOrOverHttpsOnly) {
   QJsonObject scenario{{"GET /Wersje/Gus.txt", QJsonObject{{"body", "klucz-z-pliku"}, {"encoding", "utf-16"},
                                                           {"content_type", "text/plain"}}}};
-  HttpsStandIn server(*certificates, scenario);
+  HttpsStandIn server(certificates(), scenario);
   ASSERT_TRUE(server.ready());
   GusSettings settings;
   EXPECT_EQ(gusUserKey(settings, server.host() + QStringLiteral("/Wersje/Gus.txt")), QStringLiteral("klucz-z-pliku"));

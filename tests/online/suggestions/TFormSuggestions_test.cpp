@@ -5,6 +5,7 @@
 #include "MessageBoxRecorder.h"
 #include "SmtpStandIn.h"
 #include "TempHome.h"
+#include "TlsFixture.h"
 
 #include "core/config/Editions.h"
 #include "core/config/IConfiguration.h"
@@ -13,8 +14,6 @@
 #include "core/messages/Messages.h"
 #include "online/mail/MailService.h"
 #include "online/suggestions/TFormSuggestions.h"
-#include "platform/net/NetworkState.h"
-#include "platform/net/TlsTrust.h"
 #include "platform/text/Cp1250.h"
 
 #include <QCryptographicHash>
@@ -31,28 +30,15 @@ namespace {
 
 const QString kPassword = QString::fromUtf8(SmtpStandIn::kPassword);
 
-class ErrorReportTest : public ::testing::Test {
+class ErrorReportTest : public TlsFixture {
  protected:
-  static void SetUpTestSuite() { certificates = new TestCertificates; }
-  static void TearDownTestSuite() {
-    delete certificates;
-    certificates = nullptr;
-  }
   void SetUp() override {
-    ASSERT_TRUE(certificates->ok());
-    platform::setTrustedCaFile(certificates->caFile());
-    platform::setNetworkConnectionOverride(true);
+    TlsFixture::SetUp();
     configuration = newConfiguration(2, QStringLiteral("2017.02"), home.root() + QStringLiteral("/program/tocarra"));
     initLogging(configuration->getLogFile(), 1, 0);
     getLogging().error(QStringLiteral("wpis w dzienniku przed zgłoszeniem"));
     writeFile(configuration->getIniPath(), "[Admin]\r\nem_kopia=1\r\n");
   }
-  void TearDown() override {
-    platform::setTrustedCaFile(QString());
-    platform::setNetworkConnectionOverride(std::nullopt);
-    initLogging(QString(), 0, 0);
-  }
-
   ErrorReportSettings settingsFor(const HttpsStandIn& web, const SmtpStandIn& smtp) const {
     ErrorReportSettings settings;
     settings.credentialAddress = web.url(QStringLiteral("/uwagi.txt"));
@@ -83,17 +69,14 @@ class ErrorReportTest : public ::testing::Test {
     return found;
   }
 
-  static TestCertificates* certificates;
   TempHome home;
   MessageBoxRecorder boxes;
   ReleasePtr<IConfiguration> configuration;
 };
 
-TestCertificates* ErrorReportTest::certificates = nullptr;
-
 TEST_F(ErrorReportTest, AReportGoesOutWithCopiesAndTheLiveFilesStay) {
-  HttpsStandIn web(*certificates, credentialAnswer(kPassword));
-  SmtpStandIn smtp(*certificates, QStringLiteral("starttls"));
+  HttpsStandIn web(certificates(), credentialAnswer(kPassword));
+  SmtpStandIn smtp(certificates(), QStringLiteral("starttls"));
   ASSERT_TRUE(web.ready() && smtp.ready()) << web.errors().toStdString() << smtp.errors().toStdString();
   const QByteArray ini = readFile(configuration->getIniPath());
   const QByteArray log = readFile(configuration->getLogFile());
@@ -134,8 +117,8 @@ TEST_F(ErrorReportTest, AReportGoesOutWithCopiesAndTheLiveFilesStay) {
 }
 
 TEST_F(ErrorReportTest, AFailedReportSaysSoAndLeavesNothingBehind) {
-  HttpsStandIn web(*certificates, credentialAnswer(QStringLiteral("złe hasło")));
-  SmtpStandIn smtp(*certificates, QStringLiteral("starttls"));
+  HttpsStandIn web(certificates(), credentialAnswer(QStringLiteral("złe hasło")));
+  SmtpStandIn smtp(certificates(), QStringLiteral("starttls"));
   ASSERT_TRUE(web.ready() && smtp.ready());
   auto form = dialog(settingsFor(web, smtp), QStringLiteral("klient@firma.pl"));
   form->btnSendClick();
@@ -151,9 +134,9 @@ TEST_F(ErrorReportTest, AFailedReportSaysSoAndLeavesNothingBehind) {
 }
 
 TEST_F(ErrorReportTest, WithoutEndpointsOrAReplyAddressNothingIsSent) {
-  SmtpStandIn smtp(*certificates, QStringLiteral("starttls"));
-  HttpsStandIn web(*certificates, credentialAnswer(kPassword));
-  HttpsStandIn untrusted(*certificates, credentialAnswer(kPassword), true);
+  SmtpStandIn smtp(certificates(), QStringLiteral("starttls"));
+  HttpsStandIn web(certificates(), credentialAnswer(kPassword));
+  HttpsStandIn untrusted(certificates(), credentialAnswer(kPassword), true);
   ASSERT_TRUE(smtp.ready() && web.ready() && untrusted.ready());
   struct Case {
     const char* name;

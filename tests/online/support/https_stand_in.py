@@ -8,11 +8,11 @@ one JSON line: method, path, headers, body. Prints READY once it listens; stops 
 
 import argparse
 import json
-import signal
-import ssl
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from stand_in_common import announce_and_wait, server_context
 
 
 def parse_arguments():
@@ -72,15 +72,9 @@ def main():
         scenario = json.load(f)
     server = ThreadingHTTPServer(("127.0.0.1", args.port), make_handler(scenario, args.log))
     server.daemon_threads = True
-    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-    context.load_cert_chain(args.cert, args.key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
+    server.socket = server_context(args.cert, args.key).wrap_socket(server.socket, server_side=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    stop = threading.Event()
-    signal.signal(signal.SIGTERM, lambda *unused: stop.set())
-    print("READY", flush=True)
-    while not stop.wait(0.2):
-        pass
+    announce_and_wait()
     server.shutdown()
 
 

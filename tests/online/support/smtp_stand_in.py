@@ -9,19 +9,17 @@ Prints READY once it listens; stops on SIGTERM.
 """
 
 import argparse
-import asyncio
 import email
 import email.policy
 import hashlib
 import json
 import os
-import signal
-import ssl
-import sys
 import threading
 
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
+
+from stand_in_common import announce_and_wait, server_context
 
 
 def parse_arguments():
@@ -106,10 +104,7 @@ def make_authenticator(user, password, out):
 
 def main():
     args = parse_arguments()
-    context = None
-    if args.mode != "plain":
-        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-        context.load_cert_chain(args.cert, args.key)
+    context = server_context(args.cert, args.key) if args.mode != "plain" else None
     options = dict(hostname=args.host, port=args.port,
                    authenticator=make_authenticator(args.user, args.password, args.out),
                    auth_exclude_mechanism=["PLAIN"])
@@ -122,11 +117,7 @@ def main():
     else:
         controller = Controller(Recorder(args.out, args.refuse_data, not args.no_summary), auth_require_tls=False, **options)
     controller.start()
-    stop = threading.Event()
-    signal.signal(signal.SIGTERM, lambda *unused: stop.set())
-    print("READY", flush=True)
-    while not stop.wait(0.2):
-        pass
+    announce_and_wait()
     controller.stop()
 
 
