@@ -114,6 +114,21 @@ class MailDialogTest : public QObject {
     look(form.get(), QStringLiteral("mail_dialog_expanded"));
   }
 
+  void longSummariesEndInAnEllipsisWithinTheWindow() {
+    writeSecretFile(passwordFile(), QStringLiteral("hasło"));
+    MailServiceSenderData sender = fullSender();
+    sender.email = QStringLiteral("dzial.ksiegowosci.i.rozliczen.miedzynarodowych@przedsiebiorstwo-uslugowe.com.pl");
+    sender.topic = QStringLiteral("Faktura VAT nr <NR> za usługi serwisowe wykonane w okresie rozliczeniowym");
+    auto form = dialog(sender, false, QStringLiteral("a@b.pl,zarzad@spolka-z-bardzo-dluga-nazwa-firmy.com.pl"));
+    QVERIFY(form->isCollapsed());
+    for (const char* name : {"lblSender", "lblReceiver", "lblMailContent"}) {
+      auto* label = child<QLabel>(form.get(), name);
+      QVERIFY2(label->text().endsWith(QChar(0x2026)), name);
+      QVERIFY2(label->geometry().right() < form->width(), name);
+    }
+    look(form.get(), QStringLiteral("mail_dialog_collapsed_long"));
+  }
+
   void incompleteSettingsOpenExpandedAndTheSummaryFollowsTheFields() {
     MailServiceSenderData sender = fullSender();
     sender.content.clear();

@@ -81,8 +81,12 @@ TEST_F(ErrorReportTest, AReportGoesOutWithCopiesAndTheLiveFilesStay) {
   const QByteArray ini = readFile(configuration->getIniPath());
   const QByteArray log = readFile(configuration->getLogFile());
   auto form = dialog(settingsFor(web, smtp), QStringLiteral(" klient@firma.pl "));
-  if (qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS"))
+  if (qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS")) {
     form->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QStringLiteral("/error_report.png"));
+    form->setIdle(false);
+    form->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QStringLiteral("/error_report_sending.png"));
+    form->setIdle(true);
+  }
   QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnSend")), Qt::LeftButton);
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, getMessage(18).text);
