@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 
 class DatabaseRepair : public ViewsFixture {
  protected:
@@ -19,8 +20,15 @@ class DatabaseRepair : public ViewsFixture {
     path = platform::Connection::attachTarget(db().databaseName());
     ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QStringLiteral("localhost"));
     ini->setString(QStringLiteral("Connection"), QStringLiteral("Database"), path);
+    // Stands in for the backup service's archive: a plain copy in the data folder.
+    databaseHooks().archiveDatabase = [this](const QString& file, IConfiguration* config, ILogging*, IIniFile*) {
+      archived << file;
+      const QString copy = config->getDataFolder() + QStringLiteral("archiwum_") + QFileInfo(file).fileName();
+      return QFile::copy(file, copy) ? copy : QString();
+    };
   }
   void TearDown() override {
+    databaseHooks().archiveDatabase = nullptr;
     databaseHooks().cleanDatabase = nullptr;
     databaseHooks().updateDatabase = nullptr;
     ViewsFixture::TearDown();
@@ -60,6 +68,7 @@ class DatabaseRepair : public ViewsFixture {
   }
 
   QString path;
+  QStringList archived;
 };
 
 TEST_F(DatabaseRepair, RoundTripKeepsTheDataTheSchemaAndTheVersion) {
@@ -75,12 +84,29 @@ TEST_F(DatabaseRepair, RoundTripKeepsTheDataTheSchemaAndTheVersion) {
   EXPECT_EQ(viewCount(), 27);
   EXPECT_EQ(primaryKeyCount(), 36);
   EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(QLatin1Char(' ')).toStdString();
-  // The copy of the file taken before the repair stays in the data folder.
-  const QStringList copies =
-      QDir(configuration->getDataFolder()).entryList({QStringLiteral("views_kopia_*.fdb")}, QDir::Files);
-  EXPECT_EQ(copies.size(), 1);
+  // The archive of the closed file, taken before the repair, stays in the data folder.
+  EXPECT_EQ(archived, QStringList{path});
+  EXPECT_TRUE(QFile::exists(configuration->getDataFolder() + QStringLiteral("archiwum_") + QFileInfo(path).fileName()));
   EXPECT_TRUE(logText().contains(QStringLiteral("CZYSZCZENIE BAZY DANYCH. Dane zarchiwizowane: ") +
-                                 configuration->getDataFolder()));
+                                 configuration->getDataFolder() + QStringLiteral("archiwum_")));
+}
+
+TEST_F(DatabaseRepair, NothingIsRebuiltWithoutAnArchive) {
+  polishData();
+  const QString before = contents();
+  db().close(true);
+  const QByteArray file = readFile(path);
+  for (bool hookMissing : {false, true}) {
+    if (hookMissing)
+      databaseHooks().archiveDatabase = nullptr;
+    else
+      databaseHooks().archiveDatabase = [](const QString&, IConfiguration*, ILogging*, IIniFile*) { return QString(); };
+    EXPECT_FALSE(cleanDatabaseOf(*module));
+    EXPECT_EQ(readFile(path), file);
+  }
+  db().open();
+  EXPECT_EQ(contents(), before);
+  EXPECT_EQ(logText().count(QStringLiteral("the database could not be archived")), 2);
 }
 
 // The repair follows the connection's rule for the embedded engine, asked of the connection
@@ -114,7 +140,7 @@ TEST_F(DatabaseRepair, OnlyADatabaseOfTheEmbeddedEngineIsRepaired) {
     db().open();
     EXPECT_EQ(version(), 134);
   }
-  EXPECT_EQ(QDir(configuration->getDataFolder()).entryList({QStringLiteral("views_kopia_*.fdb")}, QDir::Files).size(), 1);
+  EXPECT_EQ(archived, QStringList{path});  // archived once: by the one repair that ran
 }
 
 TEST_F(DatabaseRepair, AFailedBackupLeavesTheOldFileInPlace) {
