@@ -25,7 +25,11 @@ struct ColumnInfo {
   unsigned charset = 0;
   bool nullable = true;
   bool isText() const;
+  // Text of character set OCTETS: bytes, not characters.
+  bool isOctets() const;
   bool isNumeric() const;
+  // A whole number: SMALLINT, INTEGER or BIGINT without decimals.
+  bool isInteger() const;
   bool isBlob() const;
   bool isDate() const;
 };
@@ -68,6 +72,7 @@ class Statement {
   Transaction& transaction() const { return *transaction_; }
 
  private:
+  void readParameterSlots();
   QByteArray encodeParams(const QVariantList& params);
   Row decodeRow(const unsigned char* buffer) const;
 
