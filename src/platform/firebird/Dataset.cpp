@@ -775,37 +775,4 @@ void Dataset::readBack(Row& row) {
   }
 }
 
-// ---- locate -----------------------------------------------------------------------------
-
-bool Dataset::locate(const QString& field, const QVariant& value, int options) {
-  const int column = requireColumn(field);
-  checkBrowse();
-  const bool caseless = options & LocateCaseInsensitive;
-  const bool partial = options & LocatePartialKey;
-  const Qt::CaseSensitivity cs = caseless ? Qt::CaseInsensitive : Qt::CaseSensitive;
-  const bool textual = value.typeId() == QMetaType::QString;
-  const QString wanted = value.toString();
-  auto matches = [&](const QVariant& v) {
-    if (!v.isValid()) return !value.isValid();
-    if (textual || caseless || partial) {
-      const QString have = formatValue(v, column);
-      const QString raw = v.toString();
-      if (partial) return have.startsWith(wanted, cs) || raw.startsWith(wanted, cs);
-      return have.compare(wanted, cs) == 0 || raw.compare(wanted, cs) == 0;
-    }
-    if (v.typeId() == QMetaType::Double || value.typeId() == QMetaType::Double) return v.toDouble() == value.toDouble();
-    return v == value;
-  };
-  for (int i = 0;; ++i) {
-    if (i >= recordCount() && !fetchMore()) return false;
-    if (matches(rows_[size_t(i)][size_t(column)])) {
-      current_ = i;
-      bof_ = i == 0;
-      eof_ = false;
-      scrolled();
-      return true;
-    }
-  }
-}
-
 }  // namespace platform

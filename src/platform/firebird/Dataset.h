@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -162,6 +163,12 @@ class Dataset : public QObject {
   // Searches the rows (reading them all when needed) from the first for a row whose column
   // matches; the row found becomes the current row.
   bool locate(const QString& field, const QVariant& value, int options = 0);
+  // The same search against the rows as the server holds them now. The server says
+  // whether a row matches and, when the dataset is ordered by plain columns, how many rows
+  // come before it; the rows held are read again only when they disagree with that, and
+  // the row found is read again. Where the server cannot answer (a comparison or a
+  // statement it cannot express), the rows are read again and searched as locate does.
+  bool locateOnServer(const QString& field, const QVariant& value, int options = 0);
 
   Bookmark bookmark() const { return current_; }
   bool bookmarkValid(Bookmark b) const { return b >= 0 && b < recordCount(); }
@@ -206,6 +213,18 @@ class Dataset : public QObject {
   void runUpdate(const QString& sql, const Row& oldRow, const Row& newRow);
   QVariantList whereKey(const Row& row, QString& where) const;
   QString formatValue(const QVariant& v, int column) const;
+  bool matches(const QVariant& have, int column, const QVariant& wanted, int options) const;
+  int findRow(int column, const QVariant& wanted, int options, int from, int end);
+  void makeCurrent(int row);
+  bool moveToFirstMatch(int column, const QVariant& value, int options);
+  // Where the server puts the first matching row: nowhere, or among the rows [first, end)
+  // of the dataset's order (end -1: the ordering is none the server can count by).
+  struct ServerPlace {
+    bool found = false;
+    int first = 0;
+    int end = -1;
+  };
+  std::optional<ServerPlace> serverPlace(int column, const QVariant& value, int options);
 
   QString name_;
   Connection* connection_ = nullptr;
