@@ -7,9 +7,11 @@
 #include "core/config/IConfiguration.h"
 #include "core/errors/Errors.h"
 #include "core/ini/IniFile.h"
+#include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "database/DataAccess.h"
 #include "database/DatabaseHooks.h"
+#include "database/indexes/ListIndexes.h"
 #include "platform/firebird/FbError.h"
 
 #include <QFile>
@@ -133,6 +135,8 @@ bool TFormDatabase::openDatabase() {
     logError(kSource + QStringLiteral("TFormDatabase::openDatabase ") + textOf(e));
     return false;
   }
+  // Before the lists are opened, so that their first statements already use the indexes.
+  makeListIndexes(MainDatabase, log_ ? *log_ : getLogging());
   QStringList names = {QStringLiteral("Numeracje"),       QStringLiteral("Towary"),         QStringLiteral("Kontrahenci"),
                        QStringLiteral("Sprzedawcy"),      QStringLiteral("Bank"),           QStringLiteral("GrupyK"),
                        QStringLiteral("GrupyT"),          QStringLiteral("KP"),             QStringLiteral("Noty"),

@@ -1,0 +1,163 @@
+#include "database/indexes/ListIndexes.h"
+
+#include "core/log/Logging.h"
+#include "platform/firebird/Connection.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/Statement.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+const ListIndex kListIndexes[] = {
+    // The document lists: ordered by issue date and number, filtered by a date range.
+    {"IX_LUMENO_DATE_NUMBER", "LUMENO", "DATA_WYST,NR_LUMENO"},
+    {"IX_ZAKUPOWE_DATE_NUMBER", "ZAKUPOWE", "DATA_WYST,NR_LUMENO"},
+    {"IX_ZLECENIA_DATE_NUMBER", "ZLECENIA", "DATA_WYST,NR_LUMENO"},
+    {"IX_LUMENO_ZAL_DATE_NUMBER", "LUMENO_ZAL", "DATA_WYST,NR_F_ZAL"},
+    {"IX_LUMENO_PROFORMA_DATE_NUMBER", "LUMENO_PROFORMA", "DATA_WYST,NR_F_PROFORMA"},
+    {"IX_LUMENO_EXPO_DATE_NUMBER", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO"},
+    {"IX_LUMENO_KORYG_DATE_NUMBER", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG"},
+    {"IX_LUMENO_KORYG_RR_DATE_NUMBER", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG"},
+    {"IX_LUMENO_ZAGR_DATE", "LUMENO_ZAGR", "DATA_WYST"},
+    {"IX_ZBIORCZE_DATE", "ZBIORCZE", "DATA_WYST"},
+    // The ledger list: one seller's entries in a date range.
+    {"IX_KSIEGA_SELLER_DATE", "KSIEGA", "ID_SPRZEDAWCY,DATA_WYST"},
+    // A numbering family's numbers: the documents of one seller (and kind).
+    {"IX_LUMENO_SELLER_KIND", "LUMENO", "ID_SPRZEDAWCY,RODZAJ"},
+    {"IX_ZAKUPOWE_SELLER_KIND", "ZAKUPOWE", "ID_SPRZEDAWCY,RODZAJ"},
+    {"IX_ZLECENIA_SELLER", "ZLECENIA", "ID_SPRZEDAWCY"},
+    {"IX_LUMENO_PROFORMA_SELLER", "LUMENO_PROFORMA", "ID_SPRZEDAWCY"},
+    {"IX_LUMENO_EXPO_SELLER", "LUMENO_EXPO", "ID_SPRZEDAWCY"},
+    {"IX_LUMENO_ZAL_SELLER", "LUMENO_ZAL", "ID_SPRZEDAWCY"},
+    {"IX_LUMENO_ZAGR_SELLER", "LUMENO_ZAGR", "ID_SPRZEDAWCY"},
+    // A purchaser's documents: the lists' purchaser filter, renaming a purchaser, and the
+    // collective documents counted per purchaser and year.
+    {"IX_LUMENO_PURCHASER", "LUMENO", "ID_KONTRAHENTA"},
+    {"IX_ZAKUPOWE_PURCHASER", "ZAKUPOWE", "ID_KONTRAHENTA"},
+    {"IX_ZLECENIA_PURCHASER", "ZLECENIA", "ID_KONTRAHENTA"},
+    {"IX_LUMENO_PROFORMA_PURCHASER", "LUMENO_PROFORMA", "ID_KONTRAHENTA"},
+    {"IX_LUMENO_EXPO_PURCHASER", "LUMENO_EXPO", "ID_KONTRAHENTA"},
+    {"IX_LUMENO_ZAL_PURCHASER", "LUMENO_ZAL", "ID_KONTRAHENTA"},
+    {"IX_LUMENO_ZAGR_PURCHASER", "LUMENO_ZAGR", "ID_KONTRAHENTA"},
+    {"IX_ZBIORCZE_PURCHASER_DATE", "ZBIORCZE", "ID_KONTRAHENTA,DATA_WYST"},
+    // The corrections of one invoice.
+    {"IX_LUMENO_KORYG_INVOICE", "LUMENO_KORYG", "NR_LUMENO"},
+    {"IX_LUMENO_KORYG_RR_INVOICE", "LUMENO_KORYG_RR", "NR_LUMENO"},
+    // A purchaser by its tax number.
+    {"IX_KONTRAHENCI_NIP", "KONTRAHENCI", "NIP"},
+};
+const int kListIndexCount = int(sizeof kListIndexes / sizeof kListIndexes[0]);
+
+namespace {
+
+const QString kSource = QStringLiteral("CommonCode\\database\\ListIndexes ");
+
+struct ExistingIndex {
+  QString table;
+  bool descending = false;
+  QStringList columns;
+};
+
+QStringList columnsOf(const ListIndex& index) {
+  return QString::fromLatin1(index.columns).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// The user indexes of the database with their columns in order (none for an index on an
+// expression).
+QHash<QString, ExistingIndex> existingIndexes(platform::Connection& database, platform::Transaction& transaction) {
+  platform::Statement st(database, &transaction);
+  st.prepare(QStringLiteral(
+      "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), COALESCE(i.RDB$INDEX_TYPE, 0), "
+      "TRIM(s.RDB$FIELD_NAME) FROM RDB$INDICES i "
+      "LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+      "ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"));
+  st.open();
+  QHash<QString, ExistingIndex> indexes;
+  for (platform::Row row; st.fetch(row);) {
+    ExistingIndex& index = indexes[row[0].toString()];
+    index.table = row[1].toString();
+    index.descending = row[2].toLongLong() == 1;
+    if (row[3].isValid()) index.columns << row[3].toString();
+  }
+  return indexes;
+}
+
+// "TABLE.COLUMN" of every column of the database's own tables.
+QSet<QString> existingColumns(platform::Connection& database, platform::Transaction& transaction) {
+  platform::Statement st(database, &transaction);
+  st.prepare(QStringLiteral(
+      "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+      "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+  st.open();
+  QSet<QString> columns;
+  for (platform::Row row; st.fetch(row);) columns.insert(row[0].toString());
+  return columns;
+}
+
+bool isPresent(const ListIndex& wanted, const QHash<QString, ExistingIndex>& existing) {
+  if (existing.contains(QString::fromLatin1(wanted.name))) return true;
+  const QStringList columns = columnsOf(wanted);
+  for (const ExistingIndex& index : existing)
+    if (index.table == QLatin1String(wanted.table) && !index.descending && index.columns == columns) return true;
+  return false;
+}
+
+bool isPlainName(const QString& name) {
+  static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Z0-9_]{0,30}$"));
+  return identifier.match(name).hasMatch();
+}
+
+}  // namespace
+
+QStringList makeListIndexes(platform::Connection& database, ILogging& log) {
+  QHash<QString, ExistingIndex> existing;
+  QSet<QString> columns;
+  try {
+    auto reading = database.newTransaction();
+    existing = existingIndexes(database, *reading);
+    columns = existingColumns(database, *reading);
+    reading->commit();
+  } catch (const platform::DatabaseError& e) {
+    log.error(kSource + QStringLiteral("makeListIndexes ") + e.text());
+    return {};
+  }
+  QStringList made;
+  for (int i = 0; i < kListIndexCount; ++i) {
+    const ListIndex& index = kListIndexes[i];
+    if (isPresent(index, existing)) continue;
+    const QString table = QString::fromLatin1(index.table);
+    const QStringList indexColumns = columnsOf(index);
+    bool complete = true;
+    for (const QString& column : indexColumns) complete = complete && columns.contains(table + QLatin1Char('.') + column);
+    if (!complete) {
+      log.debug(kSource + QStringLiteral("makeListIndexes ") + QLatin1String(index.name) +
+                QStringLiteral(" left out: the database has no ") + table + QLatin1Char('(') + index.columns +
+                QLatin1Char(')'));
+      continue;
+    }
+    // The names come from the table above; a name that is not a plain one is a mistake here.
+    const QString name = QString::fromLatin1(index.name);
+    bool plain = isPlainName(name) && isPlainName(table);
+    for (const QString& column : indexColumns) plain = plain && isPlainName(column);
+    if (!plain) {
+      log.error(kSource + QStringLiteral("makeListIndexes not a plain name: ") + name);
+      continue;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    try {
+      auto unit = database.newTransaction();
+      database.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(name, table, indexColumns.join(QLatin1Char(','))),
+                       {}, unit.get());
+      unit->commit();
+      made << name;
+      log.debug(kSource + QStringLiteral("makeListIndexes made ") + name + QStringLiteral(" in ") +
+                QString::number(timer.elapsed()) + QStringLiteral(" ms"));
+    } catch (const platform::DatabaseError& e) {
+      log.error(kSource + QStringLiteral("makeListIndexes ") + name + QLatin1Char(' ') + e.text());
+    }
+  }
+  return made;
+}
