@@ -4,6 +4,7 @@
 #include "database/TFormDatabase.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/FbError.h"
+#include "platform/text/ErrorText.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -14,11 +15,6 @@ namespace {
 
 const QString kSource = QStringLiteral("CommonCode\\database\\DataAccess ");
 
-QString textOf(const std::exception& e) {
-  if (const auto* db = dynamic_cast<const platform::DatabaseError*>(&e)) return db->text();
-  return QString::fromLocal8Bit(e.what());
-}
-
 QString trimControl(const QString& text) {
   qsizetype begin = 0;
   qsizetype end = text.size();
@@ -27,7 +23,7 @@ QString trimControl(const QString& text) {
   return text.mid(begin, end - begin);
 }
 
-Dataset* queryOf(int kind) { return FormDatabase ? FormDatabase->getQuery(kind) : nullptr; }
+Dataset* queryOf(DatasetKind kind) { return FormDatabase ? FormDatabase->getQuery(kind) : nullptr; }
 
 }  // namespace
 
@@ -40,7 +36,7 @@ DataAccess::~DataAccess() {
   try {
     dataset_->close();
   } catch (const std::exception& e) {
-    getLogging().error(kSource + QStringLiteral("~DataAccess::DataAccess ") + textOf(e));
+    getLogging().error(kSource + QStringLiteral("~DataAccess::DataAccess ") + platform::errorText(e));
   }
 }
 
@@ -52,7 +48,8 @@ void DataAccess::guarded(const char* operation, F&& f) {
     if (!dataset_) throw platform::DatabaseError(QStringLiteral("No dataset"));
     f();
   } catch (const std::exception& e) {
-    getLogging().error(kSource + QStringLiteral("DataAccess::") + QLatin1String(operation) + QLatin1Char(' ') + textOf(e));
+    getLogging().error(kSource + QStringLiteral("DataAccess::") + QLatin1String(operation) + QLatin1Char(' ') +
+                       platform::errorText(e));
   }
 }
 
@@ -148,31 +145,31 @@ void DataAccess::setImage(const QString& column, const QImage* image) {
 
 // ---- free operations --------------------------------------------------------------------
 
-ReleasePtr<DataAccessI> DataAccessI::newTable(int kind) {
+ReleasePtr<DataAccessI> DataAccessI::newTable(DatasetKind kind) {
   Dataset* table = FormDatabase ? FormDatabase->getTable(kind) : nullptr;
   if (!table) {
-    getLogging().error(kSource + QStringLiteral("DataAccessI::newTable no table of kind ") + QString::number(kind));
+    getLogging().error(kSource + QStringLiteral("DataAccessI::newTable no table of kind ") + QString::number(kindNumber(kind)));
     return nullptr;
   }
   try {
     if (!table->isOpen()) table->open();
   } catch (const std::exception& e) {
-    getLogging().error(kSource + QStringLiteral("DataAccessI::newTable ") + textOf(e));
+    getLogging().error(kSource + QStringLiteral("DataAccessI::newTable ") + platform::errorText(e));
   }
   return ReleasePtr<DataAccessI>(new DataAccess(table, false));
 }
 
-ReleasePtr<DataAccessI> DataAccessI::newQuery(int kind, const QString& sql, const QVariantList& params) {
+ReleasePtr<DataAccessI> DataAccessI::newQuery(DatasetKind kind, const QString& sql, const QVariantList& params) {
   if (!sql.isEmpty() && !openQuery(kind, sql, params)) return nullptr;
   Dataset* query = queryOf(kind);
   if (!query) return nullptr;
   return ReleasePtr<DataAccessI>(new DataAccess(query, true));
 }
 
-bool DataAccessI::openQuery(int kind, const QString& sql, const QVariantList& params) {
+bool DataAccessI::openQuery(DatasetKind kind, const QString& sql, const QVariantList& params) {
   Dataset* query = queryOf(kind);
   try {
-    if (!query) throw platform::DatabaseError(QStringLiteral("No query of kind ") + QString::number(kind));
+    if (!query) throw platform::DatabaseError(QStringLiteral("No query of kind ") + QString::number(kindNumber(kind)));
     query->close();
     query->setSql(sql);
     query->setParams(params);
@@ -181,13 +178,13 @@ bool DataAccessI::openQuery(int kind, const QString& sql, const QVariantList& pa
     return true;
   } catch (const std::exception& e) {
     if (query) query->close();
-    getLogging().error(kSource + QStringLiteral("DataAccessI::openQuery ") + textOf(e) + QStringLiteral(" >> SQL: ") + sql);
+    getLogging().error(kSource + QStringLiteral("DataAccessI::openQuery ") + platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
     return false;
   }
 }
 
 bool DataAccessI::useDynamic(const QString& sql, bool reconnectAfter, bool logAsError, const QVariantList& params) {
-  Dataset* query = queryOf(35);
+  Dataset* query = queryOf(DatasetKind::Dynamic);
   try {
     if (!query) throw platform::DatabaseError(QStringLiteral("No data module"));
     query->close();
@@ -195,7 +192,7 @@ bool DataAccessI::useDynamic(const QString& sql, bool reconnectAfter, bool logAs
     query->setParams(params);
     query->execSql();
   } catch (const std::exception& e) {
-    const QString line = kSource + QStringLiteral("DataAccessI::useDynamic ") + textOf(e) + QStringLiteral(" >> SQL: ") + sql;
+    const QString line = kSource + QStringLiteral("DataAccessI::useDynamic ") + platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql;
     if (logAsError)
       getLogging().error(line);
     else
@@ -207,12 +204,12 @@ bool DataAccessI::useDynamic(const QString& sql, bool reconnectAfter, bool logAs
 }
 
 bool DataAccessI::exists(const QString& sql, const QVariantList& params) {
-  auto cursor = newQuery(35, sql, params);
+  auto cursor = newQuery(DatasetKind::Dynamic, sql, params);
   return cursor ? cursor->hasRecords() : false;
 }
 
 int DataAccessI::countRecords(const QString& sql, const QVariantList& params) {
-  auto cursor = newQuery(35, sql, params);
+  auto cursor = newQuery(DatasetKind::Dynamic, sql, params);
   if (!cursor) return 0;
   cursor->last();
   return cursor->count();
@@ -226,16 +223,16 @@ bool locate(Dataset* dataset, const QString& column, const QVariant& value, int 
     if (options == 2) flags = platform::LocateCaseInsensitive | platform::LocatePartialKey;
     return dataset->locateOnServer(column, value, flags);
   } catch (const std::exception& e) {
-    getLogging().error(kSource + QStringLiteral("locate ") + textOf(e));
+    getLogging().error(kSource + QStringLiteral("locate ") + platform::errorText(e));
     return false;
   }
 }
 
-bool DataAccessI::locateInTable(int kind, const QString& column, const QVariant& value, int options) {
+bool DataAccessI::locateInTable(DatasetKind kind, const QString& column, const QVariant& value, int options) {
   return locate(FormDatabase ? FormDatabase->getTable(kind) : nullptr, column, value, options);
 }
 
-bool DataAccessI::locateInQuery(int kind, const QString& column, const QVariant& value, int options) {
+bool DataAccessI::locateInQuery(DatasetKind kind, const QString& column, const QVariant& value, int options) {
   if (!FormDatabase) return false;
   FormDatabase->detachList(kind);
   const bool found = locate(FormDatabase->getQuery(kind), column, value, options);
@@ -250,7 +247,7 @@ bool DataAccessI::commitDatabase(int database) {
     transaction.commitRetaining();
     return true;
   } catch (const std::exception& e) {
-    getLogging().error(kSource + QStringLiteral("DataAccessI::commitDatabase ") + textOf(e));
+    getLogging().error(kSource + QStringLiteral("DataAccessI::commitDatabase ") + platform::errorText(e));
   }
   // An error of the rollback itself reaches the caller.
   transaction.rollbackRetaining();
@@ -264,7 +261,7 @@ void DataAccessI::reconnectDatabase() {
     connection.close(true);
     connection.open();
   } catch (const std::exception& e) {
-    getLogging().error(kSource + QStringLiteral("DataAccessI::reconnectDatabase ") + textOf(e));
+    getLogging().error(kSource + QStringLiteral("DataAccessI::reconnectDatabase ") + platform::errorText(e));
   }
 }
 
@@ -283,7 +280,7 @@ QString DataAccessI::getServerName() { return FormDatabase ? FormDatabase->getSe
 QString DataAccessI::getDatabasePath() { return FormDatabase ? FormDatabase->getDatabasePath() : QString(); }
 
 int DataAccessI::getDatabaseVersion() {
-  auto cursor = newQuery(36, QStringLiteral("SELECT VERSION FROM VERSION"));
+  auto cursor = newQuery(DatasetKind::StaticQuery, QStringLiteral("SELECT VERSION FROM VERSION"));
   if (!cursor) return -1;
   if (!cursor->hasRecords()) {
     cursor.reset();

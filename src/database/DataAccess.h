@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/memory/Releasable.h"
+#include "database/DatasetKind.h"
 
 #include <QDateTime>
 #include <QString>
@@ -48,14 +49,14 @@ class DataAccessI {
   virtual void setImage(const QString& column, const QImage* image) = 0;
   virtual ~DataAccessI() = default;
 
-  static ReleasePtr<DataAccessI> newTable(int kind);
-  static ReleasePtr<DataAccessI> newQuery(int kind, const QString& sql, const QVariantList& params = {});
-  static bool openQuery(int kind, const QString& sql, const QVariantList& params = {});
+  static ReleasePtr<DataAccessI> newTable(DatasetKind kind);
+  static ReleasePtr<DataAccessI> newQuery(DatasetKind kind, const QString& sql, const QVariantList& params = {});
+  static bool openQuery(DatasetKind kind, const QString& sql, const QVariantList& params = {});
   static bool useDynamic(const QString& sql, bool reconnectAfter, bool logAsError, const QVariantList& params = {});
   static bool exists(const QString& sql, const QVariantList& params = {});
   static int countRecords(const QString& sql, const QVariantList& params = {});
-  static bool locateInTable(int kind, const QString& column, const QVariant& value, int options);
-  static bool locateInQuery(int kind, const QString& column, const QVariant& value, int options);
+  static bool locateInTable(DatasetKind kind, const QString& column, const QVariant& value, int options);
+  static bool locateInQuery(DatasetKind kind, const QString& column, const QVariant& value, int options);
   // Commit retaining of the business (0) or working (1) database; when it fails, its work
   // is rolled back (retaining) and the result is false, so the caller learns of it.
   static bool commitDatabase(int database);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatasetKind.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,7 +32,7 @@ struct DatabaseHooks {
   std::function<bool(platform::Connection& database, ILogging* log, IConfiguration* configuration, IIniFile* iniFile)>
       updateDatabase;
   // Repaints the grid that shows the list of a dataset kind after it was attached again.
-  std::function<void(int kind)> repaintList;
+  std::function<void(DatasetKind kind)> repaintList;
 };
 
 // The server check and the service start of the application core, nothing else.

@@ -100,8 +100,8 @@ void TFormDatabase::buildCatalogue() {
     d->setCachedUpdates(t.cachedUpdates);
     if (t.commitAfterPost) d->afterPost = commitHandler;
     if (t.commitAfterDelete) d->afterDelete = commitHandler;
-    if (t.kind >= 0) tables_[t.kind] = d;
-    if (t.itemsOf >= 0) positions_[t.itemsOf] = d;
+    if (t.kind) tables_[*t.kind] = d;
+    if (t.itemsOf) positions_[*t.itemsOf] = d;
     addSource(t.dataSource, d);
   }
   for (int i = 0; i < kWorkingTableColumnCount; ++i)
@@ -121,7 +121,7 @@ void TFormDatabase::buildCatalogue() {
       d->afterDelete = commitHandler;
     }
     if (*q.key && q.keyRequired) d->fieldDef(QString::fromLatin1(q.key)).required = true;
-    if (q.kind >= 0) queries_[q.kind] = d;
+    if (q.kind) queries_[*q.kind] = d;
     addSource(q.dataSource, d);
   }
 
@@ -167,17 +167,17 @@ platform::Connection* TFormDatabase::getDatabase(int which) { return which == 1 
 
 namespace {
 template <class Map>
-Dataset* lookup(const Map& map, int kind) {
+Dataset* lookup(const Map& map, DatasetKind kind) {
   const auto it = map.find(kind);
   return it == map.end() ? nullptr : it->second;
 }
 }  // namespace
 
-Dataset* TFormDatabase::getTable(int kind) { return lookup(tables_, kind); }
+Dataset* TFormDatabase::getTable(DatasetKind kind) { return lookup(tables_, kind); }
 
-Dataset* TFormDatabase::getQuery(int kind) { return lookup(queries_, kind); }
+Dataset* TFormDatabase::getQuery(DatasetKind kind) { return lookup(queries_, kind); }
 
-Dataset* TFormDatabase::getPositionsTable(int kind) { return lookup(positions_, kind); }
+Dataset* TFormDatabase::getPositionsTable(DatasetKind kind) { return lookup(positions_, kind); }
 
 void TFormDatabase::setPrecision(int code) {
   static const char* const formats[] = {"#0", "#0.0", "#0.00", "#0.000", "#0.0000"};
@@ -207,10 +207,30 @@ void TFormDatabase::Commit(Dataset& dataset) {
 }
 
 namespace {
-bool hasListEvents(int kind) { return (kind >= 0 && kind <= 9) || kind == 22 || kind == 23 || kind == 26 || kind == 28; }
+bool hasListEvents(DatasetKind kind) {
+  switch (kind) {
+    case DatasetKind::Lumeno:
+    case DatasetKind::Zakupowe:
+    case DatasetKind::Lumeno_zal:
+    case DatasetKind::Lumeno_proforma:
+    case DatasetKind::Lumeno_expo:
+    case DatasetKind::Lumeno_zagr:
+    case DatasetKind::Lumeno_koryg:
+    case DatasetKind::Lumeno_koryg_RR:
+    case DatasetKind::Zlecenia:
+    case DatasetKind::Lumeno_zbiorcze:
+    case DatasetKind::Tocarra:
+    case DatasetKind::Pojazd:
+    case DatasetKind::Noty:
+    case DatasetKind::KP:
+      return true;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
-void TFormDatabase::detachList(int kind) {
+void TFormDatabase::detachList(DatasetKind kind) {
   if (!hasListEvents(kind)) return;
   Dataset* query = getQuery(kind);
   if (!query) return;
@@ -221,7 +241,7 @@ void TFormDatabase::detachList(int kind) {
       sources_.value(QString::fromLatin1(catalogue::kQueries[i].dataSource))->setDataset(nullptr);
 }
 
-void TFormDatabase::attachList(int kind) {
+void TFormDatabase::attachList(DatasetKind kind) {
   if (!hasListEvents(kind)) return;
   Dataset* query = getQuery(kind);
   if (!query) return;

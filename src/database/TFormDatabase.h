@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/DatasetKind.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/DataSource.h"
 #include "platform/firebird/Dataset.h"
@@ -40,9 +41,10 @@ class TFormDatabase : public QObject {
 
   // 1: the working connection; any other number: the business connection.
   platform::Connection* getDatabase(int which);
-  platform::Dataset* getTable(int kind);
-  platform::Dataset* getQuery(int kind);
-  platform::Dataset* getPositionsTable(int kind);
+  // The table, list query and item table of a kind; null where the kind has none.
+  platform::Dataset* getTable(DatasetKind kind);
+  platform::Dataset* getQuery(DatasetKind kind);
+  platform::Dataset* getPositionsTable(DatasetKind kind);
   // A component of the catalogue by its name ("Lumeno", "Q_Lumeno", "dsQ_Lumeno").
   platform::Dataset* dataset(const QString& name) const;
   platform::DataSource* dataSource(const QString& name) const;
@@ -53,10 +55,10 @@ class TFormDatabase : public QObject {
   // re-read the dataset. A commit that does not hold is reported (message 68).
   void Commit(platform::Dataset& dataset);
 
-  // Detach and attach of the lists that have an after-scroll handler (kinds 0 to 9, 22,
-  // 23, 26, 28); other kinds do nothing.
-  void detachList(int kind);
-  void attachList(int kind);
+  // Detach and attach of the lists that have an after-scroll handler (the ten document
+  // lists, Tocarra, Pojazd, Noty and KP); other kinds do nothing.
+  void detachList(DatasetKind kind);
+  void attachList(DatasetKind kind);
 
   // The item-change switch: while false, the item editor event does nothing.
   bool* itemChangeSwitch() { return &itemChange_; }
@@ -100,8 +102,8 @@ class TFormDatabase : public QObject {
   std::vector<std::unique_ptr<platform::Dataset>> datasets_;
   QHash<QString, platform::Dataset*> byName_;
   QHash<QString, platform::DataSource*> sources_;
-  std::map<int, platform::Dataset*> tables_, queries_, positions_;
-  std::map<int, platform::Dataset::Handler> detachedHandlers_;
+  std::map<DatasetKind, platform::Dataset*> tables_, queries_, positions_;
+  std::map<DatasetKind, platform::Dataset::Handler> detachedHandlers_;
 };
 
 // The one data module of the run (null while none exists).

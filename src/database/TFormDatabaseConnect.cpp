@@ -13,6 +13,7 @@
 #include "database/DatabaseHooks.h"
 #include "database/indexes/ListIndexes.h"
 #include "platform/firebird/FbError.h"
+#include "platform/text/ErrorText.h"
 
 #include <QFile>
 
@@ -20,11 +21,6 @@ namespace {
 
 const QString kSection = QStringLiteral("Connection");
 const QString kSource = QStringLiteral("CommonCode\\database\\DatabaseF ");
-
-QString textOf(const std::exception& e) {
-  if (const auto* db = dynamic_cast<const platform::DatabaseError*>(&e)) return db->text();
-  return QString::fromLocal8Bit(e.what());
-}
 
 // The schema upgrade when the schema code supplied it; without it the sequence goes on
 // to open the datasets (no version is claimed).
@@ -51,7 +47,7 @@ QString TFormDatabase::getDatabasePath() {
     try {
       iniFile_->setString(kSection, QStringLiteral("Database"), defaultPath);
     } catch (const std::exception& e) {
-      logError(kSource + QStringLiteral("TFormDatabase::getDatabasePath ") + textOf(e));
+      logError(kSource + QStringLiteral("TFormDatabase::getDatabasePath ") + platform::errorText(e));
     }
   }
   return path;
@@ -82,7 +78,7 @@ bool TFormDatabase::openAndCheckFormats() {
       return true;
     }
   }
-  auto cursor = DataAccessI::newQuery(36, QStringLiteral("SELECT MAX(RDB$FORMAT) FROM RDB$FORMATS"));
+  auto cursor = DataAccessI::newQuery(DatasetKind::StaticQuery, QStringLiteral("SELECT MAX(RDB$FORMAT) FROM RDB$FORMATS"));
   // A format query that cannot run says nothing about the formats: no repair is asked for.
   if (!cursor) return true;
   const int formats = cursor->getInt(QStringLiteral("MAX"));
@@ -105,7 +101,7 @@ bool TFormDatabase::connectDatabase(const QString& server, const QString& path) 
     setDatabaseName(server, path);
   } catch (const std::exception& e) {
     raiseErrorLevel(3, 0);
-    logError(kSource + QStringLiteral("TFormDatabase::setDatabaseName ") + textOf(e));
+    logError(kSource + QStringLiteral("TFormDatabase::setDatabaseName ") + platform::errorText(e));
     return false;
   }
   const auto& reachable = databaseHooks().isHostReachable;
@@ -132,7 +128,7 @@ bool TFormDatabase::openDatabase() {
     TempDatabase.defaultTransaction().ensureActive();
   } catch (const std::exception& e) {
     raiseErrorLevel(3, 0);
-    logError(kSource + QStringLiteral("TFormDatabase::openDatabase ") + textOf(e));
+    logError(kSource + QStringLiteral("TFormDatabase::openDatabase ") + platform::errorText(e));
     return false;
   }
   // Before the lists are opened, so that their first statements already use the indexes.
@@ -153,7 +149,7 @@ bool TFormDatabase::openDatabase() {
     for (const QString& name : names) dataset(name)->open();
   } catch (const std::exception& e) {
     raiseErrorLevel(5, 0);
-    logError(kSource + QStringLiteral("TFormDatabase::openDatabase ") + textOf(e));
+    logError(kSource + QStringLiteral("TFormDatabase::openDatabase ") + platform::errorText(e));
     disconnectDatabase(false);
     return false;
   }
@@ -183,6 +179,6 @@ void TFormDatabase::disconnectDatabase(bool commitFirst) {
     MainDatabase.close();
   } catch (const std::exception& e) {
     raiseErrorLevel(3, 0);
-    logError(kSource + QStringLiteral("TFormDatabase::disconnectDatabase ") + textOf(e));
+    logError(kSource + QStringLiteral("TFormDatabase::disconnectDatabase ") + platform::errorText(e));
   }
 }

@@ -24,7 +24,7 @@ class DataAccessTest : public DataModuleFixture {
     for (int i = 1; i <= 250; ++i)
       insert.execute({QStringLiteral("TOWAR%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Łożysko %1").arg(i), i * 1.25});
     ASSERT_TRUE(DataAccessI::commitDatabase(0));
-    module->getTable(20)->refresh();
+    module->getTable(DatasetKind::Towary)->refresh();
     clearLog();
   }
   QStringList errorLines() const { return logLines().filter(QStringLiteral("ERROR: ")); }
@@ -33,8 +33,8 @@ class DataAccessTest : public DataModuleFixture {
 }  // namespace
 
 TEST_F(DataAccessTest, TwoCursorsOfOneKindShareTheCurrentRow) {
-  auto a = DataAccessI::newTable(20);
-  auto b = DataAccessI::newTable(20);
+  auto a = DataAccessI::newTable(DatasetKind::Towary);
+  auto b = DataAccessI::newTable(DatasetKind::Towary);
   ASSERT_TRUE(a && b);
   a->first();
   a->next();
@@ -44,16 +44,16 @@ TEST_F(DataAccessTest, TwoCursorsOfOneKindShareTheCurrentRow) {
   EXPECT_EQ(a->getString(QStringLiteral("Ident")), QStringLiteral("TOWAR004"));
   a.reset();
   // A table cursor leaves its table open.
-  EXPECT_TRUE(module->getTable(20)->isOpen());
+  EXPECT_TRUE(module->getTable(DatasetKind::Towary)->isOpen());
 }
 
 TEST_F(DataAccessTest, CountIsRowsReadSoFarAndCountRecordsReadsPastOneBlock) {
-  auto q = DataAccessI::newQuery(36, QStringLiteral("SELECT * FROM TOWARY"));
+  auto q = DataAccessI::newQuery(DatasetKind::StaticQuery, QStringLiteral("SELECT * FROM TOWARY"));
   ASSERT_TRUE(q);
   EXPECT_TRUE(q->hasRecords());
   EXPECT_LT(q->count(), 250);
   q.reset();
-  EXPECT_FALSE(module->getQuery(36)->isOpen());
+  EXPECT_FALSE(module->getQuery(DatasetKind::StaticQuery)->isOpen());
   EXPECT_EQ(DataAccessI::countRecords(QStringLiteral("SELECT * FROM TOWARY WHERE NETTO > ?"), {10.0}), 242);
   EXPECT_TRUE(DataAccessI::exists(QStringLiteral("SELECT 1 FROM TOWARY WHERE IDENT = ?"), {QStringLiteral("TOWAR250")}));
   EXPECT_FALSE(DataAccessI::exists(QStringLiteral("SELECT 1 FROM TOWARY WHERE IDENT = ?"), {QStringLiteral("TOWAR251")}));
@@ -70,8 +70,8 @@ TEST_F(DataAccessTest, FailingStatementsGiveNeutralResultsAndOneLogLineWithTheSt
   const Case cases[] = {
       {"exists", [&] { return DataAccessI::exists(bad) == false; }, "DataAccessI::openQuery "},
       {"countRecords", [&] { return DataAccessI::countRecords(bad) == 0; }, "DataAccessI::openQuery "},
-      {"newQuery", [&] { return DataAccessI::newQuery(36, bad) == nullptr; }, "DataAccessI::openQuery "},
-      {"openQuery", [&] { return !DataAccessI::openQuery(36, bad) && !module->getQuery(36)->isOpen(); },
+      {"newQuery", [&] { return DataAccessI::newQuery(DatasetKind::StaticQuery, bad) == nullptr; }, "DataAccessI::openQuery "},
+      {"openQuery", [&] { return !DataAccessI::openQuery(DatasetKind::StaticQuery, bad) && !module->getQuery(DatasetKind::StaticQuery)->isOpen(); },
        "DataAccessI::openQuery "},
       {"useDynamic", [&] { return !DataAccessI::useDynamic(bad, false, true); }, "DataAccessI::useDynamic "},
   };
@@ -91,7 +91,7 @@ TEST_F(DataAccessTest, FailingStatementsGiveNeutralResultsAndOneLogLineWithTheSt
 }
 
 TEST_F(DataAccessTest, ReadsAndWritesOfAnUnknownColumnLogAndGiveNeutralValues) {
-  auto t = DataAccessI::newTable(20);
+  auto t = DataAccessI::newTable(DatasetKind::Towary);
   t->first();
   EXPECT_EQ(t->getString(QStringLiteral("NOPE")), QString());
   EXPECT_EQ(t->getInt(QStringLiteral("NOPE")), 0);
@@ -108,14 +108,14 @@ TEST_F(DataAccessTest, ReadsAndWritesOfAnUnknownColumnLogAndGiveNeutralValues) {
 }
 
 TEST_F(DataAccessTest, SetStringDropsLeadingAndTrailingControlCharactersAndTypedValuesRoundTrip) {
-  auto t = DataAccessI::newTable(20);
+  auto t = DataAccessI::newTable(DatasetKind::Towary);
   t->append();
   t->setString(QStringLiteral("IDENT"), QStringLiteral("  NOWY\t"));
   t->setString(QStringLiteral("NAZWA"), QStringLiteral("\r\n Żółta \x01"));
   t->setDouble(QStringLiteral("NETTO"), 12.3456);
   t->setInt(QStringLiteral("USUNIETY"), 1);
   t->post();
-  ASSERT_TRUE(DataAccessI::locateInTable(20, QStringLiteral("IDENT"), QStringLiteral("NOWY"), 0));
+  ASSERT_TRUE(DataAccessI::locateInTable(DatasetKind::Towary, QStringLiteral("IDENT"), QStringLiteral("NOWY"), 0));
   EXPECT_EQ(t->getString(QStringLiteral("NAZWA")), QStringLiteral("Żółta"));
   EXPECT_DOUBLE_EQ(t->getDouble(QStringLiteral("NETTO")), 12.3456);
   EXPECT_EQ(t->getInt(QStringLiteral("USUNIETY")), 1);
@@ -134,28 +134,28 @@ TEST_F(DataAccessTest, LocateWithTheThreeOptionValues) {
                         {QStringLiteral("towar20"), 2, true},  {QStringLiteral("towar20"), 7, false},
                         {QString(), 2, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(DataAccessI::locateInTable(20, QStringLiteral("IDENT"), c.value, c.options), c.found)
+    EXPECT_EQ(DataAccessI::locateInTable(DatasetKind::Towary, QStringLiteral("IDENT"), c.value, c.options), c.found)
         << c.value.toStdString() << " " << c.options;
-  EXPECT_TRUE(DataAccessI::locateInTable(20, QStringLiteral("NAZWA"), QStringLiteral("łożysko 17"), 2));
-  auto t = DataAccessI::newTable(20);
+  EXPECT_TRUE(DataAccessI::locateInTable(DatasetKind::Towary, QStringLiteral("NAZWA"), QStringLiteral("łożysko 17"), 2));
+  auto t = DataAccessI::newTable(DatasetKind::Towary);
   EXPECT_EQ(t->getString(QStringLiteral("IDENT")), QStringLiteral("TOWAR017"));
   clearLog();
-  EXPECT_FALSE(DataAccessI::locateInTable(20, QStringLiteral("NOPE"), QStringLiteral("x"), 0));
+  EXPECT_FALSE(DataAccessI::locateInTable(DatasetKind::Towary, QStringLiteral("NOPE"), QStringLiteral("x"), 0));
   EXPECT_EQ(errorLines().filter(kDataAccess + QStringLiteral("locate ")).size(), 1);
-  EXPECT_FALSE(DataAccessI::locateInTable(33, QStringLiteral("IDENT"), QStringLiteral("x"), 0));
+  EXPECT_FALSE(DataAccessI::locateInTable(static_cast<DatasetKind>(33), QStringLiteral("IDENT"), QStringLiteral("x"), 0));
 }
 
 TEST_F(DataAccessTest, LocateInQueryRunsTheListHandlerOnceOnTheRowFound) {
   DataAccessI::useDynamic(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ZAPLACONA) VALUES ('FV 1', 1)"), false, true);
   DataAccessI::useDynamic(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ZAPLACONA) VALUES ('FV 2', 0)"), false, true);
-  Dataset* list = module->getQuery(0);
+  Dataset* list = module->getQuery(DatasetKind::Lumeno);
   list->open();
   QStringList seen;
   list->afterScroll = [&](Dataset& d) { seen << d.asString(QStringLiteral("NR_LUMENO")); };
   platform::DataSource* source = module->dataSource(QStringLiteral("dsQ_Lumeno"));
   QList<platform::Dataset*> shown;
   QObject::connect(source, &platform::DataSource::datasetChanged, [&](platform::Dataset* d) { shown << d; });
-  EXPECT_TRUE(DataAccessI::locateInQuery(0, QStringLiteral("NR_LUMENO"), QStringLiteral("FV 2"), 0));
+  EXPECT_TRUE(DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), QStringLiteral("FV 2"), 0));
   EXPECT_EQ(seen, QStringList{QStringLiteral("FV 2")});
   EXPECT_EQ(shown, (QList<platform::Dataset*>{nullptr, list}));
   EXPECT_TRUE(static_cast<bool>(list->afterScroll));
@@ -171,8 +171,8 @@ TEST_F(DataAccessTest, LocateInTheSortedSalesListEndsTheListAndItsGridOnTheRowFo
     ASSERT_TRUE(DataAccessI::commitDatabase(0));
   }
   const QString sorted = QStringLiteral("SELECT * FROM LUMENO ORDER BY DATA_WYST, NR_LUMENO");
-  ASSERT_TRUE(DataAccessI::openQuery(0, sorted));
-  Dataset* list = module->getQuery(0);
+  ASSERT_TRUE(DataAccessI::openQuery(DatasetKind::Lumeno, sorted));
+  Dataset* list = module->getQuery(DatasetKind::Lumeno);
   int reads = 0;
   list->afterOpen = [&reads](Dataset&) { ++reads; };
   QTableView grid;
@@ -220,7 +220,7 @@ TEST_F(DataAccessTest, LocateInTheSortedSalesListEndsTheListAndItsGridOnTheRowFo
   for (const Case& c : cases) {
     const QString what = c.value + QLatin1Char('/') + QString::number(c.options);
     const int before = list->recNo();
-    EXPECT_EQ(DataAccessI::locateInQuery(0, QStringLiteral("NR_LUMENO"), c.value, c.options), !c.found.isEmpty())
+    EXPECT_EQ(DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), c.value, c.options), !c.found.isEmpty())
         << what.toStdString();
     if (!c.found.isEmpty()) {
       expectOn(c.found, qPrintable(what));
@@ -234,7 +234,7 @@ TEST_F(DataAccessTest, LocateInTheSortedSalesListEndsTheListAndItsGridOnTheRowFo
 
   // Documents added through the data module's table and by another program come into
   // their place in the order.
-  auto table = DataAccessI::newTable(0);
+  auto table = DataAccessI::newTable(DatasetKind::Lumeno);
   table->append();
   table->setString(QStringLiteral("NR_LUMENO"), QStringLiteral("FV 41/2024"));
   table->setDate(QStringLiteral("DATA_WYST"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
@@ -245,7 +245,7 @@ TEST_F(DataAccessTest, LocateInTheSortedSalesListEndsTheListAndItsGridOnTheRowFo
     other->defaultTransaction().commit();
   }
   for (const QString number : {QStringLiteral("FV 41/2024"), QStringLiteral("FV 42/2024"), QStringLiteral("FV 17/2024")}) {
-    EXPECT_TRUE(DataAccessI::locateInQuery(0, QStringLiteral("NR_LUMENO"), number, 0)) << number.toStdString();
+    EXPECT_TRUE(DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), number, 0)) << number.toStdString();
     expectOn(number, qPrintable(number));
   }
   EXPECT_EQ(reads, 1);
@@ -253,16 +253,16 @@ TEST_F(DataAccessTest, LocateInTheSortedSalesListEndsTheListAndItsGridOnTheRowFo
 }
 
 TEST_F(DataAccessTest, NewQueryWithEmptyTextUsesTheQueryAsLeftAndReleasingClosesIt) {
-  ASSERT_TRUE(DataAccessI::openQuery(36, QStringLiteral("SELECT IDENT FROM TOWARY WHERE IDENT = ?"), {QStringLiteral("TOWAR007")}));
-  auto cursor = DataAccessI::newQuery(36, QString());
+  ASSERT_TRUE(DataAccessI::openQuery(DatasetKind::StaticQuery, QStringLiteral("SELECT IDENT FROM TOWARY WHERE IDENT = ?"), {QStringLiteral("TOWAR007")}));
+  auto cursor = DataAccessI::newQuery(DatasetKind::StaticQuery, QString());
   ASSERT_TRUE(cursor);
   EXPECT_EQ(cursor->getString(QStringLiteral("IDENT")), QStringLiteral("TOWAR007"));
   cursor.reset();
-  EXPECT_FALSE(module->getQuery(36)->isOpen());
+  EXPECT_FALSE(module->getQuery(DatasetKind::StaticQuery)->isOpen());
 }
 
 TEST_F(DataAccessTest, UseDynamicDoesNotCommitAndReconnectsOnlyAfterSuccess) {
-  Dataset* goods = module->getTable(20);
+  Dataset* goods = module->getTable(DatasetKind::Towary);
   ASSERT_TRUE(goods->isOpen());
   EXPECT_FALSE(DataAccessI::useDynamic(QStringLiteral("ALTER TABLE NOPE ADD X INTEGER"), true, false));
   EXPECT_TRUE(goods->isOpen()) << "a failed statement must not reconnect";
@@ -274,7 +274,7 @@ TEST_F(DataAccessTest, UseDynamicDoesNotCommitAndReconnectsOnlyAfterSuccess) {
   EXPECT_FALSE(goods->isOpen());
   EXPECT_TRUE(DataAccessI::isConnected());
   EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT COUNT(*) FROM TOWARY")).toInt(), 249);
-  auto t = DataAccessI::newTable(20);
+  auto t = DataAccessI::newTable(DatasetKind::Towary);
   EXPECT_TRUE(goods->isOpen());
   EXPECT_TRUE(goods->hasField(QStringLiteral("NOWA")));
 }
@@ -289,14 +289,14 @@ TEST_F(DataAccessTest, DatabaseVersionInsertsZeroIntoAnEmptyTableAndIsMinusOneWi
 }
 
 TEST_F(DataAccessTest, EmptyTableDeletesEveryRowAndSwallowsErrors) {
-  auto t = DataAccessI::newTable(19);
+  auto t = DataAccessI::newTable(DatasetKind::StawkiVATZaliczka);
   ASSERT_TRUE(t);
   t->append();
   t->setString(QStringLiteral("VAT"), QStringLiteral("23"));
   t->post();
-  module->getTable(19)->applyUpdates();
+  module->getTable(DatasetKind::StawkiVATZaliczka)->applyUpdates();
   t->emptyTable();
-  EXPECT_TRUE(module->getTable(19)->isOpen());
+  EXPECT_TRUE(module->getTable(DatasetKind::StawkiVATZaliczka)->isOpen());
   EXPECT_FALSE(t->hasRecords());
   clearLog();
   DataAccess nothing(nullptr, false);
@@ -306,8 +306,8 @@ TEST_F(DataAccessTest, EmptyTableDeletesEveryRowAndSwallowsErrors) {
 
 TEST_F(DataAccessTest, PicturesAreStoredAsBinaryBlobsInTheirFormat) {
   DataAccessI::useDynamic(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES ('S1')"), false, true);
-  module->getTable(18)->refresh();
-  auto s = DataAccessI::newTable(18);
+  module->getTable(DatasetKind::Sprzedawcy)->refresh();
+  auto s = DataAccessI::newTable(DatasetKind::Sprzedawcy);
   QImage image(4, 3, QImage::Format_RGB32);
   image.fill(Qt::red);
   image.setText(QStringLiteral("format"), QStringLiteral("BMP"));
@@ -315,7 +315,7 @@ TEST_F(DataAccessTest, PicturesAreStoredAsBinaryBlobsInTheirFormat) {
   s->setImage(QStringLiteral("LOGO"), nullptr);
   s->setImage(QStringLiteral("LOGO"), &image);
   s->post();
-  const QByteArray stored = module->getTable(18)->asBytes(QStringLiteral("LOGO"));
+  const QByteArray stored = module->getTable(DatasetKind::Sprzedawcy)->asBytes(QStringLiteral("LOGO"));
   EXPECT_TRUE(stored.startsWith("BM"));
   QImage back;
   ASSERT_TRUE(back.loadFromData(stored));
@@ -327,8 +327,8 @@ TEST_F(DataAccessTest, ListQueryWithAReplacedFilterKeepsItsUpdateObjectAndCommit
                           true);
   DataAccessI::commitDatabase(0);
   ASSERT_TRUE(DataAccessI::openQuery(
-      0, QStringLiteral("SELECT * FROM LUMENO WHERE ZAPLACONA = ? ORDER BY NR_LUMENO"), {1}));
-  Dataset* list = module->getQuery(0);
+      DatasetKind::Lumeno, QStringLiteral("SELECT * FROM LUMENO WHERE ZAPLACONA = ? ORDER BY NR_LUMENO"), {1}));
+  Dataset* list = module->getQuery(DatasetKind::Lumeno);
   EXPECT_EQ(list->displayText(QStringLiteral("BRUTTO")), QStringLiteral("100,00"));
   list->edit();
   list->setValue(QStringLiteral("ZAPLACONA"), 0);
@@ -351,7 +351,7 @@ TEST_F(DataAccessTest, ACommitThatDoesNotHoldIsRolledBackAndReportedAsMessage68)
     db->close();
   }
   DataAccessI::reconnectDatabase();
-  auto t = DataAccessI::newTable(20);
+  auto t = DataAccessI::newTable(DatasetKind::Towary);
   t->append();
   t->setString(QStringLiteral("IDENT"), QStringLiteral("ODMOWA"));
   t->setString(QStringLiteral("NAZWA"), QStringLiteral("odmowa"));

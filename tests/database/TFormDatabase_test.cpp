@@ -186,7 +186,7 @@ TEST_F(DataModuleFixture, PostingAWorkingChartRowCommitsTheBusinessConnection) {
   DataAccessI::useDynamic(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI) VALUES (?)"), false, true,
                           {QStringLiteral("N1")});
   EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT COUNT(*) FROM NUMERACJE")).toInt(), 0);
-  auto chart = DataAccessI::newTable(27);
+  auto chart = DataAccessI::newTable(DatasetKind::Wykresy);
   ASSERT_TRUE(chart);
   chart->append();
   chart->setInt(QStringLiteral("MIESIAC"), 3);

@@ -297,17 +297,17 @@ int main(int argc, char** argv) {
   }
   module.disconnectDatabase(true);
   print("a later connect", milliseconds([&] { connectDatabaseFromIni(); }));
-  platform::Dataset* list = module.getQuery(0);
+  platform::Dataset* list = module.getQuery(DatasetKind::Lumeno);
   sortedOpen.after = milliseconds([&] {
-    DataAccessI::openQuery(0, kSortedList);
+    DataAccessI::openQuery(DatasetKind::Lumeno, kSortedList);
     for (int i = 1; i < 100; ++i) list->next();
   });
   bool found = false;
-  locateDeep.after = milliseconds([&] { found = DataAccessI::locateInQuery(0, QStringLiteral("NR_LUMENO"), wanted, 0); });
+  locateDeep.after = milliseconds([&] { found = DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0); });
   const int positionAfter = list->recNo();
-  locateAgain.after = milliseconds([&] { DataAccessI::locateInQuery(0, QStringLiteral("NR_LUMENO"), wanted, 0); });
-  locateMissing.after = milliseconds([&] { DataAccessI::locateInQuery(0, QStringLiteral("NR_LUMENO"), missing, 0); });
-  locateTable.after = milliseconds([&] { DataAccessI::locateInTable(0, QStringLiteral("NR_LUMENO"), wanted, 0); });
+  locateAgain.after = milliseconds([&] { DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0); });
+  locateMissing.after = milliseconds([&] { DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), missing, 0); });
+  locateTable.after = milliseconds([&] { DataAccessI::locateInTable(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0); });
 
   std::printf("\n%-50s %13s %13s %9s\n", "", "before", "after", "faster");
   for (const Figure* f : {&sortedOpen, &locateDeep, &locateAgain, &locateMissing, &locateTable})

@@ -1,6 +1,7 @@
 #include "core/ini/IniFile.h"
 
 #include "core/log/Logging.h"
+#include "platform/text/ErrorText.h"
 #include "platform/text/Formats.h"
 #include "platform/text/IniDocument.h"
 
@@ -17,7 +18,7 @@ std::optional<QString> IniFile::read(const char* getter, const QString& section,
   try {
     return platform::IniDocument::load(path_).value(section, key);
   } catch (const std::exception& e) {
-    logFailure(getter, section, key, QString::fromLocal8Bit(e.what()));
+    logFailure(getter, section, key, platform::errorText(e));
     return std::nullopt;
   }
 }
@@ -75,7 +76,7 @@ void IniFile::setDate(const QString& section, const QString& key, const QDate& v
     if (!value.isValid()) throw std::invalid_argument("invalid date");
     setString(section, key, value.toString(QStringLiteral("yyyy-MM-dd")));
   } catch (const std::exception& e) {
-    logFailure("setDate", section, key, QString::fromLocal8Bit(e.what()));
+    logFailure("setDate", section, key, platform::errorText(e));
   }
 }
 

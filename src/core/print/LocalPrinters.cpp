@@ -1,6 +1,7 @@
 #include "core/print/LocalPrinters.h"
 
 #include "core/log/Logging.h"
+#include "platform/text/ErrorText.h"
 
 #include <QComboBox>
 #include <QPrinterInfo>
@@ -16,7 +17,7 @@ Source& currentSource() {
 }
 
 void logFailure(const std::exception& e) {
-  getLogging().error(QStringLiteral("CommonCode\\code\\LocalPrinters load ") + QString::fromUtf8(e.what()));
+  getLogging().error(QStringLiteral("CommonCode\\code\\LocalPrinters load ") + platform::errorText(e));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/messages/Messages.h"
 #include "core/settings/SafeFile.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/text/ErrorText.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -80,7 +81,7 @@ bool loadFromFile(const QString& path, records& list) {
   } catch (const std::exception& e) {
     list.clear();  // half a file is no better than none: the caller uses its defaults
     getLogging().error(QStringLiteral("CommonCode\\code\\XmlParser loadFromFile File: ") + path +
-                       QString::fromUtf8(e.what()));
+                       platform::errorText(e));
     // The user's file is kept under another name rather than deleted; the caller goes on
     // with its defaults.
     const QString kept = keepAside(path);

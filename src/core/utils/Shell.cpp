@@ -2,6 +2,7 @@
 #include "core/utils/Methods.h"
 #include "platform/system/Process.h"
 #include "platform/system/ShellOpen.h"
+#include "platform/text/ErrorText.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void openFile(const QString& fileOrAddress) {
       getLogging().error(kSource + QStringLiteral("openFile ") + QStringLiteral("nie można otworzyć: ") + fileOrAddress);
     }
   } catch (const std::exception& e) {
-    getLogging().error(kSource + QStringLiteral("openFile ") + QString::fromUtf8(e.what()));
+    getLogging().error(kSource + QStringLiteral("openFile ") + platform::errorText(e));
   }
 }
 

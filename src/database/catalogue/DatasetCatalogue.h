@@ -4,18 +4,22 @@
 // and data source with its SQL, fields and handlers. The data module builds its components
 // from these descriptions once, when it is created.
 
+#include "database/DatasetKind.h"
+
+#include <optional>
+
 namespace catalogue {
 
 enum class Db { Business, Working };
 
-// kind: the dataset kind whose table this is (-1 none); itemsOf: the kind whose item table
-// this is (-1 none).
+// kind: the dataset kind whose table this is (none for a table reached by name only);
+// itemsOf: the kind whose item table this is.
 struct TableEntry {
   const char* name;
   const char* table;
   Db db;
-  int kind;
-  int itemsOf;
+  std::optional<DatasetKind> kind;
+  std::optional<DatasetKind> itemsOf;
   bool commitAfterPost;
   bool commitAfterDelete;
   bool rereadPosted;
@@ -28,7 +32,7 @@ struct TableEntry {
 // key column, required in the dataset unless keyRequired is false.
 struct QueryEntry {
   const char* name;
-  int kind;
+  std::optional<DatasetKind> kind;
   const char* sql;
   const char* updateObject;
   bool commit;

@@ -2,8 +2,8 @@
 
 #include "core/log/Logging.h"
 #include "platform/firebird/Connection.h"
-#include "platform/firebird/FbError.h"
 #include "platform/firebird/Statement.h"
+#include "platform/text/ErrorText.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -119,8 +119,8 @@ QStringList makeListIndexes(platform::Connection& database, ILogging& log) {
     existing = existingIndexes(database, *reading);
     columns = existingColumns(database, *reading);
     reading->commit();
-  } catch (const platform::DatabaseError& e) {
-    log.error(kSource + QStringLiteral("makeListIndexes ") + e.text());
+  } catch (const std::exception& e) {
+    log.error(kSource + QStringLiteral("makeListIndexes ") + platform::errorText(e));
     return {};
   }
   QStringList made;
@@ -155,8 +155,8 @@ QStringList makeListIndexes(platform::Connection& database, ILogging& log) {
       made << name;
       log.debug(kSource + QStringLiteral("makeListIndexes made ") + name + QStringLiteral(" in ") +
                 QString::number(timer.elapsed()) + QStringLiteral(" ms"));
-    } catch (const platform::DatabaseError& e) {
-      log.error(kSource + QStringLiteral("makeListIndexes ") + name + QLatin1Char(' ') + e.text());
+    } catch (const std::exception& e) {
+      log.error(kSource + QStringLiteral("makeListIndexes ") + name + QLatin1Char(' ') + platform::errorText(e));
     }
   }
   return made;

@@ -6,6 +6,7 @@
 #include "platform/firebird/BackupService.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/FbError.h"
+#include "platform/text/ErrorText.h"
 
 #include <QFile>
 
@@ -79,7 +80,7 @@ bool ADatabaseCleaner::repairDatabase(platform::Connection& connection) {
   } catch (const platform::DatabaseError& e) {
     log.error(kSource + e.text());
   } catch (const std::exception& e) {
-    log.error(kSource + QString::fromLocal8Bit(e.what()));
+    log.error(kSource + platform::errorText(e));
   }
   if (!restored.isEmpty()) removeIfExists(restored);
   removeIfExists(backup);

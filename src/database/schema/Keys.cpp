@@ -67,7 +67,7 @@ QString primaryKeyName(const QString& table, const QString& first, const QString
 }
 
 void runGeneratedStatements(const QString& select) {
-  auto query = DataAccessI::newQuery(36, select);
+  auto query = DataAccessI::newQuery(DatasetKind::StaticQuery, select);
   if (!query) return;
   for (int row = 0; row < query->count(); ++row) {
     DataAccessI::useDynamic(query->getString(QStringLiteral("SSQL")), false, true);

@@ -6,7 +6,7 @@
 #include "database/schema/AppliedMigrations.h"
 #include "core/log/Logging.h"
 #include "platform/firebird/Connection.h"
-#include "platform/firebird/FbError.h"
+#include "platform/text/ErrorText.h"
 
 #include <QStringList>
 
@@ -35,9 +35,7 @@ bool schemaCommit() {
     theSchemaDatabase->defaultTransaction().commit();
     return true;
   } catch (const std::exception& e) {
-    const auto* db = dynamic_cast<const platform::DatabaseError*>(&e);
-    getLogging().error(QStringLiteral("CommonCode\\database\\SchemaChange schemaCommit ") +
-                       (db ? db->text() : QString::fromLocal8Bit(e.what())));
+    getLogging().error(QStringLiteral("CommonCode\\database\\SchemaChange schemaCommit ") + platform::errorText(e));
   }
   schemaRollback();
   return false;
@@ -48,8 +46,7 @@ void schemaRollback() {
   try {
     theSchemaDatabase->defaultTransaction().rollback();
   } catch (const std::exception& e) {
-    getLogging().error(QStringLiteral("CommonCode\\database\\SchemaChange schemaRollback ") +
-                       QString::fromLocal8Bit(e.what()));
+    getLogging().error(QStringLiteral("CommonCode\\database\\SchemaChange schemaRollback ") + platform::errorText(e));
   }
 }
 
@@ -211,7 +208,7 @@ namespace {
 // seller's link to it. number is the running number of the first row of this pass.
 bool moveAccounts(const QString& sql, int number, const QString& nameColumn, const QString& numberColumn,
                   const QString& swiftColumn, const QString& addressColumn, const QString& linkColumn, int& moved) {
-  auto query = DataAccessI::newQuery(36, sql);
+  auto query = DataAccessI::newQuery(DatasetKind::StaticQuery, sql);
   if (!query) return false;
   moved = 0;
   while (moved < query->count()) {

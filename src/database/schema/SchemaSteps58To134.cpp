@@ -13,6 +13,7 @@
 #include "platform/firebird/FbError.h"
 
 #include "core/ini/IniFile.h"
+#include "platform/text/ErrorText.h"
 
 using namespace schema_steps;
 
@@ -46,7 +47,7 @@ bool correctionSnapshotsAndLedgerParties() {
 void moveHiddenParties(const QString& list, const QString& party, const QString& snapshot) {
   QStringList hidden;
   {
-    auto cursor = DataAccessI::newQuery(36, list);
+    auto cursor = DataAccessI::newQuery(DatasetKind::StaticQuery, list);
     if (!cursor) throw platform::DatabaseError(QStringLiteral("step 61: the list cannot be opened: ") + list);
     for (int row = 0; row < cursor->count(); ++row) {
       hidden << cursor->getString(QStringLiteral("IDENT"));
@@ -115,8 +116,7 @@ bool moveBankAccountsOnce() {
   try {
     ok = moveSellerBankAccounts();
   } catch (const std::exception& e) {
-    const auto* db = dynamic_cast<const platform::DatabaseError*>(&e);
-    getLogging().error(kSource + (db ? db->text() : QString::fromLocal8Bit(e.what())));
+    getLogging().error(kSource + platform::errorText(e));
   }
   if (ok)
     ok = DataAccessI::useDynamic(QStringLiteral("INSERT INTO MIGRACJE (NAZWA) VALUES (?)"), false, true,

@@ -11,7 +11,7 @@
 #include "database/schema/SchemaSteps.h"
 #include "database/views/ReportViews.h"
 #include "platform/firebird/Connection.h"
-#include "platform/firebird/FbError.h"
+#include "platform/text/ErrorText.h"
 
 namespace {
 
@@ -20,11 +20,6 @@ const QString kSource = QStringLiteral("CommonCode\\database\\UpdateDatabaseF up
 std::function<void()>& dropAllViewsHook() {
   static std::function<void()> hook = dropAllViews;
   return hook;
-}
-
-QString textOf(const std::exception& e) {
-  if (const auto* db = dynamic_cast<const platform::DatabaseError*>(&e)) return db->text();
-  return QString::fromLocal8Bit(e.what());
 }
 
 void createWhenMissing(const char* table) {
@@ -78,7 +73,7 @@ bool updateDatabase(platform::Connection& database, ILogging* log, IConfiguratio
     database.open();
   } catch (const std::exception& e) {
     raiseErrorLevel(3, 0);
-    logging.error(kSource + textOf(e));
+    logging.error(kSource + platform::errorText(e));
     return false;
   }
   try {
@@ -86,7 +81,7 @@ bool updateDatabase(platform::Connection& database, ILogging* log, IConfiguratio
   } catch (const std::exception& e) {
     // A connection that breaks while the metadata is read: the version stays as stored,
     // so the next start resumes where this one was.
-    logging.error(kSource + textOf(e));
+    logging.error(kSource + platform::errorText(e));
     raiseErrorLevel(4, 0);
   }
   return getErrorLevel() == 7;

@@ -6,6 +6,7 @@
 #include "database/schema/SchemaChange.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/FbError.h"
+#include "platform/text/ErrorText.h"
 
 #include <QFile>
 
@@ -104,7 +105,7 @@ QString viewStatement(const QString& name) {
 
 bool execSql(const QString& sql) {
   try {
-    platform::Dataset* query = FormDatabase ? FormDatabase->getQuery(35) : nullptr;
+    platform::Dataset* query = FormDatabase ? FormDatabase->getQuery(DatasetKind::Dynamic) : nullptr;
     if (!query) throw platform::DatabaseError(QStringLiteral("No data module"));
     query->close();
     query->setSql(sql);
@@ -114,7 +115,7 @@ bool execSql(const QString& sql) {
   } catch (const platform::DatabaseError& e) {
     getLogging().error(kSource + QStringLiteral("execSql ") + e.text());
   } catch (const std::exception& e) {
-    getLogging().error(kSource + QStringLiteral("execSql ") + QString::fromLocal8Bit(e.what()));
+    getLogging().error(kSource + QStringLiteral("execSql ") + platform::errorText(e));
   }
   return false;
 }

@@ -20,7 +20,7 @@ class SystemdServiceManager final : public IServiceManager {
   SystemdServiceManager(QString systemctl, QString bootedMarker)
       : systemctl_(std::move(systemctl)), bootedMarker_(std::move(bootedMarker)) {}
 
-  std::optional<QList<ServiceUnit>> listServices(const QString& namePart) override {
+  std::optional<QList<ServiceUnit>> listServices() override {
     if (systemctl_.isEmpty() || !QFileInfo(bootedMarker_).isDir()) return std::nullopt;
     const ProcessResult loadedUnits = run({"list-units", "--all", "--type=service", "--no-legend", "--no-pager",
                                            "--plain", "--full"});
@@ -30,12 +30,12 @@ class SystemdServiceManager final : public IServiceManager {
     // Loaded units tell their state; unit files add the services that are not loaded now.
     QMap<QString, ServiceUnit> units;
     for (const QStringList& columns : rows(loadedUnits.output)) {
-      if (columns.size() < 3 || !isStartable(columns[0], namePart)) continue;
+      if (columns.size() < 3) continue;
       units.insert(columns[0], ServiceUnit{columns[0], columns[2] == QLatin1String("active"),
                                            columns[1] == QLatin1String("loaded")});
     }
     for (const QStringList& columns : rows(unitFiles.output)) {
-      if (columns.isEmpty() || !isStartable(columns[0], namePart) || units.contains(columns[0])) continue;
+      if (columns.isEmpty() || units.contains(columns[0])) continue;
       const bool masked = columns.size() > 1 && columns[1].startsWith(QLatin1String("masked"));
       units.insert(columns[0], ServiceUnit{columns[0], false, !masked});
     }
@@ -46,6 +46,10 @@ class SystemdServiceManager final : public IServiceManager {
     return request(run({"start", "--no-block", "--no-ask-password", "--", name}));
   }
 
+  ServiceRequest stopService(const QString& name) override {
+    return request(run({"stop", "--no-block", "--no-ask-password", "--", name}));
+  }
+
   ServiceRequest enableService(const QString& name) override {
     return request(run({"enable", "--no-ask-password", "--", name}));
   }
@@ -53,11 +57,6 @@ class SystemdServiceManager final : public IServiceManager {
  private:
   ProcessResult run(const QStringList& arguments) const {
     return runProcess(systemctl_, arguments, kSystemctlTimeoutMs);
-  }
-
-  static bool isStartable(const QString& unit, const QString& namePart) {
-    // Templates ("name@.service") need an instance name and cannot be started as they are.
-    return unit.contains(namePart) && unit.endsWith(QLatin1String(".service")) && !unit.contains(QLatin1String("@."));
   }
 
   static QList<QStringList> rows(const QByteArray& output) {
@@ -73,15 +72,33 @@ class SystemdServiceManager final : public IServiceManager {
   }
 
   static ServiceRequest request(const ProcessResult& result) {
-    if (result.succeeded()) return {ServiceRequest::Outcome::Done, 0};
+    if (result.succeeded()) return {ServiceRequest::Outcome::Done, 0, QString()};
     static const QRegularExpression denied(
         QStringLiteral("access denied|authentication required|not permitted|permission denied"),
         QRegularExpression::CaseInsensitiveOption);
-    if ((result.finished && result.exitCode == kNoPermission) ||
-        denied.match(QString::fromUtf8(result.errorOutput)).hasMatch()) {
-      return {ServiceRequest::Outcome::AccessDenied, 0};
+    const QString said = lastLine(result.errorOutput);
+    if ((result.finished && result.exitCode == kNoPermission) || denied.match(QString::fromUtf8(result.errorOutput)).hasMatch()) {
+      return {ServiceRequest::Outcome::AccessDenied, 0, said};
     }
-    return {ServiceRequest::Outcome::Failed, result.finished ? result.exitCode : -1};
+    return {ServiceRequest::Outcome::Failed, result.finished ? result.exitCode : -1, failureReason(result, said)};
+  }
+
+  // systemctl's own words without its "Failed to start x.service: " lead, which only
+  // repeats what the caller asked for.
+  static QString lastLine(const QByteArray& errorOutput) {
+    static const QRegularExpression lead(QStringLiteral("^Failed to [^:]*: "));
+    const QList<QByteArray> lines = errorOutput.trimmed().split('\n');
+    return QString::fromUtf8(lines.last()).trimmed().remove(lead);
+  }
+
+  static QString failureReason(const ProcessResult& result, const QString& said) {
+    if (!result.started) return QStringLiteral("systemctl could not be run: ") + result.error;
+    if (!result.finished) {
+      return QStringLiteral("systemctl gave no answer within %1 s").arg(kSystemctlTimeoutMs / 1000);
+    }
+    if (!said.isEmpty()) return said;
+    if (result.crashed) return QStringLiteral("systemctl crashed");
+    return QStringLiteral("systemctl ended with exit status %1").arg(result.exitCode);
   }
 
   QString systemctl_;
@@ -92,7 +109,10 @@ class SystemdServiceManager final : public IServiceManager {
 
 std::unique_ptr<IServiceManager> newSystemdServiceManager(const QString& systemctl, const QString& bootedMarker) {
   const QString program = systemctl.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("systemctl")) : systemctl;
-  return std::make_unique<SystemdServiceManager>(program, bootedMarker);
+  QString marker = bootedMarker;
+  if (marker.isEmpty()) marker = qEnvironmentVariable(kSystemdMarkerVariable);
+  if (marker.isEmpty()) marker = QStringLiteral("/run/systemd/system");
+  return std::make_unique<SystemdServiceManager>(program, marker);
 }
 
 }  // namespace platform

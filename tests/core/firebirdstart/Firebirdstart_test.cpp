@@ -10,6 +10,9 @@ namespace {
 
 using platform::ServiceRequest;
 using platform::ServiceUnit;
+using Outcome = ServiceRequest::Outcome;
+
+ServiceRequest answer(Outcome outcome, int code = 0) { return ServiceRequest{outcome, code, QString()}; }
 
 // A service manager whose units and answers the test sets, recording every request.
 class FakeServices : public platform::IServiceManager {
@@ -18,17 +21,18 @@ class FakeServices : public platform::IServiceManager {
   QMap<QString, ServiceRequest> startAnswers;  // Done when absent
   QStringList requests;
 
-  std::optional<QList<ServiceUnit>> listServices(const QString& namePart) override {
-    EXPECT_EQ(namePart, QStringLiteral("firebird"));
-    return units;
-  }
+  std::optional<QList<ServiceUnit>> listServices() override { return units; }
   ServiceRequest startService(const QString& name) override {
     requests << QStringLiteral("start ") + name;
-    return startAnswers.value(name, ServiceRequest{ServiceRequest::Outcome::Done, 0});
+    return startAnswers.value(name, answer(Outcome::Done, 0));
+  }
+  ServiceRequest stopService(const QString& name) override {
+    requests << QStringLiteral("stop ") + name;
+    return answer(Outcome::Done, 0);
   }
   ServiceRequest enableService(const QString& name) override {
     requests << QStringLiteral("enable ") + name;
-    return {ServiceRequest::Outcome::Done, 0};
+    return answer(Outcome::Done, 0);
   }
 };
 
@@ -40,7 +44,11 @@ class StartDatabaseServices : public ::testing::Test {
 };
 
 TEST_F(StartDatabaseServices, NoServiceOrNoServiceManagerIsLevelZero) {
+  // Units that do not count as the database server's are no service either.
+  services.units = QList<ServiceUnit>{
+      {"cron.service", false, true}, {"Firebird-caps.service", false, true}, {"firebird@.service", false, true}};
   startDatabaseServices(services);
+  EXPECT_TRUE(services.requests.isEmpty());
   EXPECT_EQ(getErrorLevel(), 0);
   EXPECT_EQ(getErrorCode(), 0);
 
@@ -59,7 +67,7 @@ TEST_F(StartDatabaseServices, RunningServicesAreLeftAlone) {
 
 TEST_F(StartDatabaseServices, StoppedServicesAreStartedAndEnabledWhateverTheStartGives) {
   services.units = QList<ServiceUnit>{{"firebird3.0.service", false, true}, {"firebird-guard.service", false, true}};
-  services.startAnswers.insert("firebird3.0.service", {ServiceRequest::Outcome::Failed, 1});
+  services.startAnswers.insert("firebird3.0.service", answer(Outcome::Failed, 1));
   startDatabaseServices(services);
   EXPECT_EQ(services.requests, QStringList({"start firebird3.0.service", "enable firebird3.0.service",
                                             "start firebird-guard.service", "enable firebird-guard.service"}));
@@ -68,7 +76,7 @@ TEST_F(StartDatabaseServices, StoppedServicesAreStartedAndEnabledWhateverTheStar
 
 TEST_F(StartDatabaseServices, MissingRightsStopAtTheFirstRefusal) {
   services.units = QList<ServiceUnit>{{"firebird-a.service", false, true}, {"firebird-b.service", false, true}};
-  services.startAnswers.insert("firebird-a.service", {ServiceRequest::Outcome::AccessDenied, 0});
+  services.startAnswers.insert("firebird-a.service", answer(Outcome::AccessDenied, 0));
   startDatabaseServices(services);
   EXPECT_EQ(services.requests, QStringList({"start firebird-a.service"}));
   EXPECT_EQ(getErrorLevel(), 2);
@@ -77,7 +85,7 @@ TEST_F(StartDatabaseServices, MissingRightsStopAtTheFirstRefusal) {
 
 TEST_F(StartDatabaseServices, AUnitThatCannotBeLoadedIsLevelOneAndTheNextIsTried) {
   services.units = QList<ServiceUnit>{{"firebird-masked.service", false, false}, {"firebird3.0.service", false, true}};
-  services.startAnswers.insert("firebird-masked.service", {ServiceRequest::Outcome::Failed, 5});
+  services.startAnswers.insert("firebird-masked.service", answer(Outcome::Failed, 5));
   startDatabaseServices(services);
   EXPECT_EQ(services.requests, QStringList({"start firebird-masked.service", "start firebird3.0.service",
                                             "enable firebird3.0.service"}));
@@ -87,8 +95,8 @@ TEST_F(StartDatabaseServices, AUnitThatCannotBeLoadedIsLevelOneAndTheNextIsTried
 
 TEST_F(StartDatabaseServices, TheLowestLevelOfARunStands) {
   services.units = QList<ServiceUnit>{{"firebird-x.service", false, false}, {"firebird-y.service", false, true}};
-  services.startAnswers.insert("firebird-x.service", {ServiceRequest::Outcome::Failed, 1});
-  services.startAnswers.insert("firebird-y.service", {ServiceRequest::Outcome::AccessDenied, 0});
+  services.startAnswers.insert("firebird-x.service", answer(Outcome::Failed, 1));
+  services.startAnswers.insert("firebird-y.service", answer(Outcome::AccessDenied, 0));
   startDatabaseServices(services);
   EXPECT_EQ(getErrorLevel(), 1);
   EXPECT_EQ(getErrorCode(), 1);

@@ -25,42 +25,67 @@ TEST(Catalogue, UpdateStatementsUseOldValuesWhereTheObjectSaysSo) {
 
 TEST_F(DataModuleFixture, EveryDatasetKindAnswersTheGetters) {
   TFormDatabase& m = makeModule();
-  const std::map<int, std::pair<const char*, const char*>> kinds = {
-      {0, {"Lumeno", "Q_Lumeno"}},        {1, {"Zakupowe", "Q_Zakupowe"}},
-      {2, {"Lumeno_zal", "Q_Lumeno_zal"}}, {3, {"Lumeno_proforma", "Q_Lumeno_proforma"}},
-      {4, {"Lumeno_expo", "Q_Lumeno_expo"}}, {5, {"Lumeno_zagr", "Q_Zagraniczne"}},
-      {6, {"Lumeno_koryg", "Q_Lumeno_koryg"}}, {7, {"Lumeno_koryg_RR", "Q_Lumeno_koryg_RR"}},
-      {8, {"Zlecenia", "Q_Zlecenia"}},    {9, {"Lumeno_zbiorcze", "Q_Lumeno_zbiorcze"}},
-      {10, {"Bank", ""}},                 {11, {"GrupyK", ""}},
-      {12, {"Grupy_Kontr", ""}},          {13, {"GrupyT", ""}},
-      {14, {"Grupy_Towary", ""}},         {15, {"Kontrahenci", "L_Kontrahenci"}},
-      {16, {"Ksiega", "Q_Ksiega"}},       {17, {"Numeracje", ""}},
-      {18, {"Sprzedawcy", "L_Sprzedawcy"}}, {19, {"stawkiVATZaliczka", ""}},
-      {20, {"Towary", "L_Towary"}},       {21, {"Zdarzenia", ""}},
-      {22, {"Tocarra", "Q_Tocarra"}},     {23, {"Pojazd", "Q_Pojazd"}},
-      {24, {"NotyKsiegowe", "L_NotyKsiegowe"}}, {25, {"", "Q_AccountingNoteContent"}},
-      {26, {"Noty", "Q_Noty"}},           {27, {"Wykresy", ""}},
-      {28, {"KP", "Q_KP"}},               {29, {"", "ZleceniaArchive"}},
-      {35, {"", "dynamic"}},              {36, {"", "staticQuery"}},
-      {37, {"", "reportSql"}}};
+  using K = DatasetKind;
+  // The named kinds keep their numbers: stored values and the archive's list numbers use them.
+  struct Kind {
+    int number;
+    K kind;
+    const char* table;
+    const char* query;
+    const char* items;
+  };
+  const Kind named[] = {
+      {0, K::Lumeno, "Lumeno", "Q_Lumeno", "Wyst_pozycje"},
+      {1, K::Zakupowe, "Zakupowe", "Q_Zakupowe", "Pozycje_zak"},
+      {2, K::Lumeno_zal, "Lumeno_zal", "Q_Lumeno_zal", ""},
+      {3, K::Lumeno_proforma, "Lumeno_proforma", "Q_Lumeno_proforma", ""},
+      {4, K::Lumeno_expo, "Lumeno_expo", "Q_Lumeno_expo", "Wyst_pozycje_expo"},
+      {5, K::Lumeno_zagr, "Lumeno_zagr", "Q_Zagraniczne", ""},
+      {6, K::Lumeno_koryg, "Lumeno_koryg", "Q_Lumeno_koryg", "Wyst_pozycje_koryg"},
+      {7, K::Lumeno_koryg_RR, "Lumeno_koryg_RR", "Q_Lumeno_koryg_RR", "Wyst_pozycje_koryg_RR"},
+      {8, K::Zlecenia, "Zlecenia", "Q_Zlecenia", ""},
+      {9, K::Lumeno_zbiorcze, "Lumeno_zbiorcze", "Q_Lumeno_zbiorcze", ""},
+      {10, K::Bank, "Bank", "", ""},
+      {11, K::GrupyK, "GrupyK", "", ""},
+      {12, K::Grupy_Kontr, "Grupy_Kontr", "", ""},
+      {13, K::GrupyT, "GrupyT", "", ""},
+      {14, K::Grupy_Towary, "Grupy_Towary", "", ""},
+      {15, K::Kontrahenci, "Kontrahenci", "L_Kontrahenci", ""},
+      {16, K::Ksiega, "Ksiega", "Q_Ksiega", ""},
+      {17, K::Numeracje, "Numeracje", "", ""},
+      {18, K::Sprzedawcy, "Sprzedawcy", "L_Sprzedawcy", ""},
+      {19, K::StawkiVATZaliczka, "stawkiVATZaliczka", "", ""},
+      {20, K::Towary, "Towary", "L_Towary", ""},
+      {21, K::Zdarzenia, "Zdarzenia", "", ""},
+      {22, K::Tocarra, "Tocarra", "Q_Tocarra", ""},
+      {23, K::Pojazd, "Pojazd", "Q_Pojazd", ""},
+      {24, K::NotyKsiegowe, "NotyKsiegowe", "L_NotyKsiegowe", ""},
+      {25, K::AccountingNoteContent, "", "Q_AccountingNoteContent", ""},
+      {26, K::Noty, "Noty", "Q_Noty", ""},
+      {27, K::Wykresy, "Wykresy", "", ""},
+      {28, K::KP, "KP", "Q_KP", ""},
+      {29, K::ZleceniaArchive, "", "ZleceniaArchive", ""},
+      {35, K::Dynamic, "", "dynamic", ""},
+      {36, K::StaticQuery, "", "staticQuery", ""},
+      {37, K::ReportSql, "", "reportSql", ""}};
   auto nameOf = [](platform::Dataset* d) { return d ? d->name() : QString(); };
-  for (int kind = -1; kind <= 40; ++kind) {
-    const auto it = kinds.find(kind);
-    const QString table = it == kinds.end() ? QString() : QString::fromLatin1(it->second.first);
-    const QString query = it == kinds.end() ? QString() : QString::fromLatin1(it->second.second);
-    EXPECT_EQ(nameOf(m.getTable(kind)), table) << kind;
-    EXPECT_EQ(nameOf(m.getQuery(kind)), query) << kind;
+  std::map<int, const Kind*> byNumber;
+  for (const Kind& k : named) {
+    EXPECT_EQ(kindNumber(k.kind), k.number) << k.number;
+    byNumber[k.number] = &k;
   }
-  const std::map<int, const char*> items = {{0, "Wyst_pozycje"},       {1, "Pozycje_zak"},
-                                            {4, "Wyst_pozycje_expo"},  {6, "Wyst_pozycje_koryg"},
-                                            {7, "Wyst_pozycje_koryg_RR"}};
-  for (int kind = 0; kind <= 37; ++kind) {
-    const auto it = items.find(kind);
-    EXPECT_EQ(nameOf(m.getPositionsTable(kind)), it == items.end() ? QString() : QString::fromLatin1(it->second)) << kind;
+  // Every other number names nothing.
+  for (int number = -1; number <= 40; ++number) {
+    const auto it = byNumber.find(number);
+    const K kind = static_cast<K>(number);
+    EXPECT_EQ(nameOf(m.getTable(kind)), QString::fromLatin1(it == byNumber.end() ? "" : it->second->table)) << number;
+    EXPECT_EQ(nameOf(m.getQuery(kind)), QString::fromLatin1(it == byNumber.end() ? "" : it->second->query)) << number;
+    EXPECT_EQ(nameOf(m.getPositionsTable(kind)), QString::fromLatin1(it == byNumber.end() ? "" : it->second->items))
+        << number;
   }
   EXPECT_EQ(m.getDatabase(1), &m.TempDatabase);
   EXPECT_EQ(m.getDatabase(0), &m.MainDatabase);
   EXPECT_EQ(m.getDatabase(5), &m.MainDatabase);
-  EXPECT_EQ(m.dataSource(QStringLiteral("dsQ_Lumeno"))->dataset(), m.getQuery(0));
+  EXPECT_EQ(m.dataSource(QStringLiteral("dsQ_Lumeno"))->dataset(), m.getQuery(DatasetKind::Lumeno));
   EXPECT_EQ(m.dataSource(QStringLiteral("DS_pozycje"))->dataset(), m.dataset(QStringLiteral("pozycje")));
 }

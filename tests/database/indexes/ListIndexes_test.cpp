@@ -90,7 +90,7 @@ TEST_F(ListIndexesTest, TheConnectSequenceMakesTheMissingIndexesOnceAndSurvivesO
   const QStringList errors = errorLines();
   ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(errors[0].contains(QStringLiteral("IX_KONTRAHENCI_NIP")));
-  EXPECT_TRUE(module->getTable(0)->isOpen());
+  EXPECT_TRUE(module->getTable(DatasetKind::Lumeno)->isOpen());
 
   // A second connect makes nothing more.
   clearLog();
