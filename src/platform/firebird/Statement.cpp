@@ -43,8 +43,8 @@ bool ColumnInfo::isDate() const {
 // The metadata of the prepared statement is read once, at prepare: executing it again
 // only fills the message buffers.
 struct Statement::State {
-  // Where and how one parameter travels in the input message.
-  struct ParameterSlot {
+  // Where and how one field travels in a message.
+  struct Slot {
     unsigned type = 0;
     unsigned length = 0;
     int scale = 0;
@@ -56,12 +56,18 @@ struct Statement::State {
   fb::Handle<IMessageMetadata> input;
   fb::Handle<IMessageMetadata> output;
   fb::Handle<IResultSet> cursor;
-  std::vector<ParameterSlot> parameters;
+  std::vector<Slot> parameters;
   unsigned inLength = 0;
   std::vector<unsigned> offsets;
   std::vector<unsigned> nullOffsets;
   QByteArray outBuffer;
   unsigned statementType = 0;
+
+  template <class Status>
+  static Slot slotOf(IMessageMetadata* meta, Status* s, unsigned i) {
+    return {meta->getType(s, i),    meta->getLength(s, i), meta->getScale(s, i),
+            meta->getCharSet(s, i), meta->getOffset(s, i), meta->getNullOffset(s, i)};
+  }
 };
 
 namespace {
@@ -210,14 +216,15 @@ void Statement::prepare(const QString& sql) {
       if (c.name.isEmpty()) c.name = fromCp1250(QByteArray(out->getField(s, i)));
       c.field = fromCp1250(QByteArray(out->getField(s, i)));
       c.relation = fromCp1250(QByteArray(out->getRelation(s, i)));
-      c.type = out->getType(s, i);
       c.subType = out->getSubType(s, i);
-      c.length = out->getLength(s, i);
-      c.scale = out->getScale(s, i);
-      c.charset = out->getCharSet(s, i);
       c.nullable = out->isNullable(s, i);
-      state_->offsets[i] = out->getOffset(s, i);
-      state_->nullOffsets[i] = out->getNullOffset(s, i);
+      const State::Slot slot = State::slotOf(out, s, i);
+      c.type = slot.type;
+      c.length = slot.length;
+      c.scale = slot.scale;
+      c.charset = slot.charset;
+      state_->offsets[i] = slot.offset;
+      state_->nullOffsets[i] = slot.nullOffset;
       return 0;
     });
     columns_.push_back(c);
@@ -231,15 +238,7 @@ void Statement::readParameterSlots() {
   fb::call([&](auto* s) {
     const unsigned count = in->getCount(s);
     state_->parameters.resize(count);
-    for (unsigned i = 0; i < count; ++i) {
-      State::ParameterSlot& p = state_->parameters[i];
-      p.type = in->getType(s, i);
-      p.length = in->getLength(s, i);
-      p.scale = in->getScale(s, i);
-      p.charset = in->getCharSet(s, i);
-      p.offset = in->getOffset(s, i);
-      p.nullOffset = in->getNullOffset(s, i);
-    }
+    for (unsigned i = 0; i < count; ++i) state_->parameters[i] = State::slotOf(in, s, i);
     state_->inLength = in->getMessageLength(s);
     return 0;
   });
