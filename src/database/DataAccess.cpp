@@ -240,19 +240,7 @@ bool DataAccessI::locateInQuery(DatasetKind kind, const QString& column, const Q
   return found;
 }
 
-bool DataAccessI::commitDatabase(int database) {
-  if (!FormDatabase) return false;
-  platform::Transaction& transaction = FormDatabase->getDatabase(database)->defaultTransaction();
-  try {
-    transaction.commitRetaining();
-    return true;
-  } catch (const std::exception& e) {
-    getLogging().error(kSource + QStringLiteral("DataAccessI::commitDatabase ") + platform::errorText(e));
-  }
-  // An error of the rollback itself reaches the caller.
-  transaction.rollbackRetaining();
-  return false;
-}
+bool DataAccessI::commitDatabase(int database) { return FormDatabase && FormDatabase->commitDatabase(database); }
 
 void DataAccessI::reconnectDatabase() {
   if (!FormDatabase) return;

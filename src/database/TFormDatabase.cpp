@@ -1,13 +1,15 @@
 #include "database/TFormDatabase.h"
 
 #include "core/config/IConfiguration.h"
+#include "core/convert/Converter.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
-#include "database/DataAccess.h"
+#include "core/utils/Vclmethods.h"
 #include "database/DatabaseHooks.h"
 #include "database/catalogue/DatasetCatalogue.h"
 #include "database/catalogue/UpdateStatements.h"
 #include "platform/firebird/FbError.h"
+#include "platform/text/ErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,9 +60,11 @@ TFormDatabase::TFormDatabase(QObject* parent) : QObject(parent) {
   TempDatabase.setDefaultTransactionKind(platform::TransactionKind::ServerDefault);
   buildCatalogue();
   FormDatabase = this;
+  setTableColumnReader([this](const QString& table, const QString& column) { return readTableColumn(table, column); });
 }
 
 TFormDatabase::~TFormDatabase() {
+  setTableColumnReader({});
   FormDestroy();
   if (FormDatabase == this) FormDatabase = nullptr;
 }
@@ -165,6 +169,19 @@ DataSource* TFormDatabase::dataSource(const QString& name) const { return source
 
 platform::Connection* TFormDatabase::getDatabase(int which) { return which == 1 ? &TempDatabase : &MainDatabase; }
 
+bool TFormDatabase::commitDatabase(int which) {
+  platform::Transaction& transaction = getDatabase(which)->defaultTransaction();
+  try {
+    transaction.commitRetaining();
+    return true;
+  } catch (const std::exception& e) {
+    logError(QStringLiteral("CommonCode\\database\\DataAccess DataAccessI::commitDatabase ") + platform::errorText(e));
+  }
+  // An error of the rollback itself reaches the caller.
+  transaction.rollbackRetaining();
+  return false;
+}
+
 namespace {
 template <class Map>
 Dataset* lookup(const Map& map, DatasetKind kind) {
@@ -178,6 +195,31 @@ Dataset* TFormDatabase::getTable(DatasetKind kind) { return lookup(tables_, kind
 Dataset* TFormDatabase::getQuery(DatasetKind kind) { return lookup(queries_, kind); }
 
 Dataset* TFormDatabase::getPositionsTable(DatasetKind kind) { return lookup(positions_, kind); }
+
+std::optional<QStringList> TFormDatabase::readTableColumn(const QString& table, const QString& column) {
+  Dataset* query = getQuery(DatasetKind::StaticQuery);
+  const QString sql = QStringLiteral("SELECT %2 FROM %1 ORDER BY LOWER(%2)").arg(table, column);
+  try {
+    requireName(table);
+    requireName(column);
+    query->close();
+    query->setSql(sql);
+    query->setParams({});
+    query->open();
+    QStringList values;
+    for (query->first(); !query->eof(); query->next()) {
+      const QString value = trimText(query->asString(column));
+      if (!value.isEmpty()) values << value;
+    }
+    query->close();
+    return values;
+  } catch (const std::exception& e) {
+    query->close();
+    logError(QStringLiteral("CommonCode\\database\\DatabaseF TFormDatabase::readTableColumn ") +
+             platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+    return std::nullopt;
+  }
+}
 
 void TFormDatabase::setPrecision(int code) {
   static const char* const formats[] = {"#0", "#0.0", "#0.00", "#0.000", "#0.0000"};
@@ -202,7 +244,7 @@ void TFormDatabase::loadPositions(const QString& itemTable, const QString& keyCo
 }
 
 void TFormDatabase::Commit(Dataset& dataset) {
-  if (!DataAccessI::commitDatabase(0)) showMessageById(68);
+  if (!commitDatabase(0)) showMessageById(68);
   if (dataset.isOpen()) dataset.refresh();
 }
 

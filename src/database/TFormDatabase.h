@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IConfiguration;
@@ -41,6 +42,9 @@ class TFormDatabase : public QObject {
 
   // 1: the working connection; any other number: the business connection.
   platform::Connection* getDatabase(int which);
+  // Commit retaining of that connection's default transaction; when it fails, its work is
+  // rolled back (retaining), the failure logged, and the result is false.
+  bool commitDatabase(int which);
   // The table, list query and item table of a kind; null where the kind has none.
   platform::Dataset* getTable(DatasetKind kind);
   platform::Dataset* getQuery(DatasetKind kind);
@@ -48,6 +52,12 @@ class TFormDatabase : public QObject {
   // A component of the catalogue by its name ("Lumeno", "Q_Lumeno", "dsQ_Lumeno").
   platform::Dataset* dataset(const QString& name) const;
   platform::DataSource* dataSource(const QString& name) const;
+
+  // The non-empty trimmed values of a column, ordered by their lower-cased value, read on
+  // the static query; nothing when it cannot be read. Table and column are fixed names of
+  // the program (anything but a plain identifier is refused). While the data module
+  // exists, the combo boxes filled from a table read through it.
+  std::optional<QStringList> readTableColumn(const QString& table, const QString& column);
 
   void setPrecision(int code);
   void loadPositions(const QString& itemTable, const QString& keyColumn, const QString& number);

@@ -9,7 +9,6 @@
 #include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
-#include "database/DataAccess.h"
 #include "database/DatabaseHooks.h"
 #include "database/indexes/ListIndexes.h"
 #include "platform/firebird/FbError.h"
@@ -78,11 +77,13 @@ bool TFormDatabase::openAndCheckFormats() {
       return true;
     }
   }
-  auto cursor = DataAccessI::newQuery(DatasetKind::StaticQuery, QStringLiteral("SELECT MAX(RDB$FORMAT) FROM RDB$FORMATS"));
-  // A format query that cannot run says nothing about the formats: no repair is asked for.
-  if (!cursor) return true;
-  const int formats = cursor->getInt(QStringLiteral("MAX"));
-  return formats != 255;
+  try {
+    return MainDatabase.selectValue(QStringLiteral("SELECT MAX(RDB$FORMAT) FROM RDB$FORMATS")).toInt() != 255;
+  } catch (const std::exception& e) {
+    // A format query that cannot run says nothing about the formats: no repair is asked for.
+    logError(kSource + QStringLiteral("TFormDatabase::openAndCheckFormats ") + platform::errorText(e));
+    return true;
+  }
 }
 
 bool TFormDatabase::cleanDatabase() {

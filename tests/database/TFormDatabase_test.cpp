@@ -1,5 +1,8 @@
 #include "DataModuleFixture.h"
 
+#include "core/utils/Vclmethods.h"
+
+#include <QComboBox>
 #include <QTcpServer>
 
 using platform::Dataset;
@@ -238,4 +241,32 @@ TEST_F(DataModuleFixture, ATableAt255FormatsIsRepairedOnceBeforeTheUpgrade) {
   makeModule();
   EXPECT_TRUE(connectDatabaseFromIni());
   EXPECT_EQ(steps, (QStringList{QStringLiteral("repair"), QStringLiteral("upgrade")}));
+}
+
+// The combo boxes that list a column of a table read it through the data module while it
+// exists: trimmed, without empty values, ordered by the lower-cased value.
+TEST_F(DataModuleFixture, CombosFilledFromATableReadTheColumnThroughTheDataModule) {
+  connected();
+  for (const char* ident : {"beta  ", "Alfa", "gamma", " "})
+    DataAccessI::useDynamic(QStringLiteral("INSERT INTO GRUPYK (IDENT) VALUES (?)"), false, true,
+                            {QString::fromUtf8(ident)});
+  QComboBox combo;
+  fillComboFromTable(&combo, QStringLiteral("GRUPYK"), QStringLiteral("IDENT"), QStringLiteral("BETA"));
+  ASSERT_EQ(combo.count(), 3);
+  EXPECT_EQ(combo.itemText(0), QStringLiteral("Alfa"));
+  EXPECT_EQ(combo.itemText(1), QStringLiteral("beta"));
+  EXPECT_EQ(combo.itemText(2), QStringLiteral("gamma"));
+  EXPECT_EQ(combo.currentText(), QStringLiteral("beta"));
+
+  // A name that is no identifier reads nothing and is logged.
+  QComboBox refused;
+  fillComboFromTable(&refused, QStringLiteral("GRUPYK; DROP TABLE GRUPYK"), QStringLiteral("IDENT"), {});
+  EXPECT_EQ(refused.count(), 0);
+  EXPECT_FALSE(logLines().filter(QStringLiteral("readTableColumn")).isEmpty());
+
+  // Without a data module there is nothing to read from.
+  module.reset();
+  QComboBox after;
+  fillComboFromTable(&after, QStringLiteral("GRUPYK"), QStringLiteral("IDENT"), {});
+  EXPECT_EQ(after.count(), 0);
 }

@@ -1,26 +1,16 @@
 #include "core/colors/MemoBox.h"
 
-#include <QAbstractItemModel>
+#include "core/log/Logging.h"
+#include "core/messages/Messages.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/firebird/DatasetModel.h"
+#include "platform/text/ErrorText.h"
+
 #include <QAbstractItemView>
 
 namespace {
 
 const QString kNoteField = QStringLiteral("Notatka");
-
-// The column whose header names the field, or -1.
-int columnOf(const QAbstractItemModel* model, const QString& field) {
-  for (int column = 0; column < model->columnCount(); ++column)
-    if (model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().compare(field, Qt::CaseInsensitive) == 0)
-      return column;
-  return -1;
-}
-
-// The current row, or the first one when the grid has rows but none is current.
-int currentRow(const QAbstractItemView* grid) {
-  const QModelIndex current = grid->currentIndex();
-  if (current.isValid()) return current.row();
-  return grid->model() && grid->model()->rowCount() > 0 ? 0 : -1;
-}
 
 }  // namespace
 
@@ -40,21 +30,37 @@ QString MemoBox::getText() const { return fieldOfCurrentRow(kNoteField); }
 int MemoBox::getMaxLength() const { return kMaxLength; }
 
 bool MemoBox::accept(const QString& text) {
-  QAbstractItemModel* model = grid_ ? grid_->model() : nullptr;
-  const int row = grid_ ? currentRow(grid_) : -1;
-  if (!model || row < 0) return true;  // no record: nothing to store
-  const int column = columnOf(model, kNoteField);
-  if (column >= 0) model->setData(model->index(row, column), text, Qt::EditRole);
-  return true;
+  platform::Dataset* record = currentRecord();
+  if (!record) return true;  // no record: nothing to store
+  try {
+    record->edit();
+    record->setValue(kNoteField, text);
+    record->post();
+    return true;
+  } catch (const std::exception& e) {
+    getLogging().error(QStringLiteral("CommonCode\\class\\MemoBox MemoBox::accept ") + platform::errorText(e));
+  }
+  // The row keeps its stored note; the editor stays open with the text typed.
+  try {
+    record->cancel();
+  } catch (const std::exception& e) {
+    getLogging().error(QStringLiteral("CommonCode\\class\\MemoBox MemoBox::accept ") + platform::errorText(e));
+  }
+  showMessageById(68);
+  return false;
+}
+
+platform::Dataset* MemoBox::currentRecord() const {
+  const auto* model = grid_ ? qobject_cast<const platform::DatasetModel*>(grid_->model()) : nullptr;
+  platform::Dataset* dataset = model ? model->dataset() : nullptr;
+  if (!dataset || !dataset->isOpen() || dataset->isEmpty()) return nullptr;
+  return dataset;
 }
 
 QString MemoBox::fieldOfCurrentRow(const QString& field) const {
-  const QAbstractItemModel* model = grid_ ? grid_->model() : nullptr;
-  const int row = grid_ ? currentRow(grid_) : -1;
-  if (!model || row < 0) return {};
-  const int column = columnOf(model, field);
-  if (column < 0) return {};
-  return model->data(model->index(row, column), Qt::EditRole).toString();
+  const platform::Dataset* record = currentRecord();
+  if (!record || !record->hasField(field)) return {};
+  return record->asString(field);
 }
 
 ReleasePtr<IMemoBox> newMemoBox(QAbstractItemView* grid, int kind, const QString& keyField) {

@@ -6,6 +6,10 @@
 
 class QAbstractItemView;
 
+namespace platform {
+class Dataset;
+}
+
 // The model behind the note dialog TFormMemoBox: the note ("Notatka") of the current row
 // of a list.
 class IMemoBox {
@@ -14,7 +18,7 @@ class IMemoBox {
   virtual QString getCaption() const = 0;
   virtual QString getText() const = 0;
   virtual int getMaxLength() const = 0;
-  // Stores the text as the note of the current row.
+  // Stores the text as the note of the current row; false (and said so) when it could not.
   virtual bool accept(const QString& text) = 0;
 
  protected:
@@ -24,8 +28,10 @@ class IMemoBox {
 // What the row of a note is: the word the caption uses.
 enum class NoteKind { Document = 0, Seller = 1, Purchaser = 2, Ware = 3, Person = 4, Vehicle = 5 };
 
-// The note of the grid's current row. The grid's columns are found by the field names in
-// its model's horizontal header (compared without regard to case); the grid is not owned.
+// The note of the current row of a grid over a dataset (its model a platform::DatasetModel):
+// read from the dataset's current row and written through the dataset (edit, set, post), so
+// the dataset's after-post handler commits it. Fields are found without regard to case; the
+// grid is not owned.
 class MemoBox final : public IMemoBox {
  public:
   MemoBox(QAbstractItemView* grid, int kind, QString keyField);
@@ -40,6 +46,8 @@ class MemoBox final : public IMemoBox {
   static constexpr int kMaxLength = 250;
 
  private:
+  // The grid's dataset when it is open and has a current row; otherwise null.
+  platform::Dataset* currentRecord() const;
   QString fieldOfCurrentRow(const QString& field) const;
 
   QAbstractItemView* grid_;

@@ -60,11 +60,12 @@ QString getMonthName(int month, int form);
 // The number of decimals a precision code selects.
 int decimalsOfPrecision(int precisionCode);
 
-// The one rounding rule of all money in the program: the magnitude is rounded to four
-// decimals (nearest, an exact half to even), that value half up to the code's decimals,
-// and the sign restored (so halves go away from zero). Exact over the whole range of
-// amounts: every double below 2^52 in magnitude is rounded in integer units; larger
-// doubles are whole numbers already and come back unchanged.
+// The one rounding rule of all money in the program: the magnitude is taken as the decimal
+// it stands for (its binary noise removed at nine decimals, fewer for amounts whose whole
+// part leaves a double fewer than nine), that decimal is rounded half up to the code's
+// decimals, once, and the sign restored (so halves go away from zero): 1.005 gives 1.01,
+// 0.2449593 gives 0.24. Every double below 2^52 in magnitude is rounded in integer units;
+// larger doubles are whole numbers already and come back unchanged.
 double roundTo(double value, int precisionCode);
 
 double safeDivide(double dividend, double divisor);  // the dividend itself when the divisor is 0
@@ -87,6 +88,8 @@ QString divideTexts(const QString& divisorText, const QString& dividendText);
 
 double parseVatRate(const QString& rateText);    // 0 for the marks, an empty or unreadable text
 QString formatVatRate(const QString& rateText);  // "23" -> "23%", marks unchanged
+// The net amount of a gross one: the gross less its VAT as splitVat computes it (mode 1),
+// rounded; 0 for the rate -100.
 double netFromGross(double gross, double rate, int precisionCode);
 double grossFromNet(double net, double rate, int precisionCode);
 // These read the amount text with the number reader and throw std::invalid_argument when

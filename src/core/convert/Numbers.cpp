@@ -153,9 +153,20 @@ QString formatVatRate(const QString& rateText) {
   return rateText + QLatin1Char('%');
 }
 
+namespace {
+
+// The VAT held in a gross amount, rounded; the net amount is the rest.
+double vatOfGross(double gross, double rate, int precisionCode) {
+  return rate == -100 ? 0.0 : roundTo(gross * rate / (rate + 100), precisionCode);
+}
+
+}  // namespace
+
 double netFromGross(double gross, double rate, int precisionCode) {
   if (rate == -100) return 0.0;
-  return roundTo(gross * 100 / (rate + 100), precisionCode);
+  // The same split as splitVat, so that a net amount and the VAT totals never differ by a
+  // grosz.
+  return roundTo(gross - vatOfGross(gross, rate, precisionCode), precisionCode);
 }
 
 double grossFromNet(double net, double rate, int precisionCode) {
@@ -173,7 +184,7 @@ QString grossTextFromNet(const QString& netText, const QString& rateText, int pr
 void splitVat(int mode, const QString& rateText, double& vat, double& net, double& gross, int precisionCode) {
   const double rate = parseVatRate(rateText);
   if (mode == 1) {
-    vat = rate == -100 ? 0.0 : roundTo(gross * rate / (rate + 100), precisionCode);
+    vat = vatOfGross(gross, rate, precisionCode);
     net = gross - vat;
   } else {
     vat = roundTo(net * rate * 0.01, precisionCode);

@@ -1,27 +1,28 @@
 #include "core/convert/Converter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-
-// The product of a double and 10000 needs at most 63 significant bits (10000 = 625 * 16
-// and 625 has 10 bits), so it is exact in an extended type with a 64-bit mantissa.
-static_assert(std::numeric_limits<long double>::digits >= 64,
-              "rounding needs an extended floating type with a 64-bit mantissa");
 
 namespace {
 
-constexpr std::int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
+constexpr std::int64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
 
-// Nearest integer of a non-negative value, an exact half to the even neighbour.
-// Independent of the floating-point rounding mode.
-std::int64_t roundHalfEven(long double value) {
+// The decimals at which a double's binary noise is removed: nine (a few units of the last
+// place of an amount below a million), fewer where the whole part leaves fewer of the 15
+// decimal digits a double holds, never fewer than the decimals rounded to.
+int noiseDecimals(double whole, int decimals) {
+  int wholeDigits = 0;
+  for (double w = whole; w >= 1.0 && wholeDigits < 16; w /= 10.0) ++wholeDigits;
+  return std::max(decimals, std::min(9, 15 - wholeDigits));
+}
+
+// Nearest integer of a non-negative value, an exact half away from zero.
+std::int64_t roundHalfUp(long double value) {
   const long double whole = std::floor(value);
-  const long double fraction = value - whole;  // exact: both lie in the same binade or below
   auto result = static_cast<std::int64_t>(whole);
-  if (fraction > 0.5L || (fraction == 0.5L && (result % 2) != 0)) {
-    ++result;
-  }
+  if (value - whole >= 0.5L) ++result;
   return result;
 }
 
@@ -38,16 +39,19 @@ double roundTo(double value, int precisionCode) {
     return value;
   }
   const int decimals = decimalsOfPrecision(precisionCode);
-  const std::int64_t scale = kPowersOfTen[decimals];    // units of 10^-decimals per 1
-  const std::int64_t step = kPowersOfTen[4 - decimals];  // ten-thousandths per unit
+  const std::int64_t scale = kPowersOfTen[decimals];  // units of 10^-decimals per 1
 
-  // The whole part is exact and unaffected by rounding; only the fraction is rounded,
-  // first to ten-thousandths (nearest, ties to even) and then half up to the decimals.
-  // Splitting keeps every intermediate value small, so no amount overflows.
+  // The whole part is exact and unaffected by rounding; only the fraction is rounded.
+  // First the binary noise goes: the fraction is rounded to the nearest 10^-k, so 1.005
+  // (stored as 1.00499999999999989…) counts as the decimal it stands for. Then that
+  // decimal is rounded half up to the decimals, once: a value below a half stays below
+  // (0.2449593… gives 0.24, not 0.2450 and then 0.25).
   const double whole = std::floor(magnitude);
   const double fraction = magnitude - whole;  // exact
-  const std::int64_t tenThousandths = roundHalfEven(static_cast<long double>(fraction) * 10000.0L);
-  const std::int64_t fractionUnits = (tenThousandths + step / 2) / step;  // 0 .. scale
+  const int k = noiseDecimals(whole, decimals);
+  const std::int64_t step = kPowersOfTen[k - decimals];  // units of 10^-k per unit of 10^-decimals
+  const std::int64_t clean = roundHalfUp(static_cast<long double>(fraction) * kPowersOfTen[k]);
+  const std::int64_t fractionUnits = (clean + step / 2) / step;  // 0 .. scale
 
   // The result is the double nearest to whole + fractionUnits / scale. While the count of
   // units fits the 53-bit mantissa a single division gives exactly that double; beyond it

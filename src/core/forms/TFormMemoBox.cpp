@@ -26,12 +26,21 @@ void TFormMemoBox::showEvent(QShowEvent* event) {
   focusControl(ui->memoText);
 }
 
-// The memo stops at the limit: whatever is typed or pasted beyond it is cut off.
+namespace {
+
+// The length of the note as stored: each line break is stored as CR LF, two characters.
+qsizetype storedLength(QStringView text) { return text.size() + text.count(QLatin1Char('\n')); }
+
+}  // namespace
+
+// The memo stops at the limit of the stored note: whatever is typed or pasted beyond it is
+// cut off.
 void TFormMemoBox::memoTextChange() {
-  const QString text = ui->memoText->toPlainText();
-  if (text.size() <= maxLength_) return;
+  QString text = ui->memoText->toPlainText();
+  if (storedLength(text) <= maxLength_) return;
+  while (storedLength(text) > maxLength_) text.chop(1);
   const QSignalBlocker blocker(ui->memoText);
-  ui->memoText->setPlainText(text.left(maxLength_));
+  ui->memoText->setPlainText(text);
   ui->memoText->moveCursor(QTextCursor::End);
 }
 

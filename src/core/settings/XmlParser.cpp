@@ -112,7 +112,7 @@ bool saveToFile(const QString& path, const records& list) {
   xml.writeEndDocument();
 
   QString error;
-  if (platform::writeFileAtomically(path, bytes, platform::FileAccess::Keep, &error)) return true;
+  if (platform::writeFileReplacing(path, bytes, &error)) return true;
   getLogging().error(QStringLiteral("CommonCode\\code\\XmlParser saveToFile File: ") + path + error);
   return false;
 }

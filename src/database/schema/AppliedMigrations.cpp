@@ -6,6 +6,7 @@
 
 const QString kMigrationInvoiceTypes = QStringLiteral("ITYP_RENUMBER");
 const QString kMigrationDiscountSign = QStringLiteral("RABAT_SIGN");
+const QString kMigrationBankAccounts = QStringLiteral("BANK_ACCOUNTS");
 
 namespace {
 
@@ -18,10 +19,6 @@ struct KnownMigration {
 };
 const KnownMigration kKnown[] = {{&kMigrationInvoiceTypes, 40}, {&kMigrationDiscountSign, 79}};
 
-bool record(const QString& name) {
-  return DataAccessI::useDynamic(QStringLiteral("INSERT INTO MIGRACJE (NAZWA) VALUES (?)"), false, true, {name});
-}
-
 // Creates the record table when missing; true when it was created now.
 bool createRecordTable() {
   if (tableExists(kTable)) return false;
@@ -33,8 +30,12 @@ bool createRecordTable() {
 void ensureAppliedMigrations(int storedVersion) {
   if (!createRecordTable()) return;
   for (const KnownMigration& m : kKnown)
-    if (storedVersion >= m.broughtVersion) record(*m.name);
+    if (storedVersion >= m.broughtVersion) recordMigration(*m.name);
   schemaCommit();
+}
+
+bool recordMigration(const QString& name) {
+  return DataAccessI::useDynamic(QStringLiteral("INSERT INTO MIGRACJE (NAZWA) VALUES (?)"), false, true, {name});
 }
 
 bool migrationApplied(const QString& name) {
@@ -52,7 +53,7 @@ bool runDataMigration(const QString& name, const QStringList& statements, int br
       break;
     }
   }
-  if (ok) ok = record(name);
+  if (ok) ok = recordMigration(name);
   if (ok && broughtVersion >= 0)
     ok = DataAccessI::useDynamic(QStringLiteral("UPDATE VERSION SET VERSION = ?"), false, true, {broughtVersion});
   if (ok) return schemaCommit();

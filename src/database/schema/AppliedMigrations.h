@@ -12,11 +12,14 @@
 
 extern const QString kMigrationInvoiceTypes;  // renumbering of LUMENO.ITYP (to version 40)
 extern const QString kMigrationDiscountSign;  // sign of the stored discounts (to version 79)
+extern const QString kMigrationBankAccounts;  // the sellers' bank accounts moved to KONTO_BANKOWE (step 89)
 
 // Creates the record table when it is missing. A database that was stored past a
 // migration's step already had it: such migrations are recorded as applied.
 void ensureAppliedMigrations(int storedVersion);
 bool migrationApplied(const QString& name);
+// Records the migration as applied, in the running transaction (the caller commits).
+bool recordMigration(const QString& name);
 
 // Runs the statements of a migration as one unit in the business connection's
 // transaction: the work before it is committed first; when a statement fails, the

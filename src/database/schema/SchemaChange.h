@@ -9,8 +9,9 @@ class Connection;
 
 // The operations through which the version chain changes the business database: tests
 // for tables and columns, adding, retyping and dropping columns, dropping tables, filling
-// a column, trimming key columns, the print-flag columns, and two one-time data
-// migrations. Table, column, type and value texts are fixed texts of the program.
+// a column, trimming key columns and the print-flag columns (the one-time data
+// migrations are in DataMigrations). Table, column, type and value texts are fixed texts
+// of the program.
 //
 // DDL is followed by a refresh of the schema connection (schemaRefresh), so that the next
 // existence test and statement see the change.
@@ -53,9 +54,3 @@ bool trimField(const QString& table, const QString& column);
 void trimPartyKeys(const QString& table, bool withRecipients);
 void trimAllKeys();
 bool addPrintFlagFields(const QString& table);
-// Flips the sign of every stored discount. The nine statements run as one unit: when one
-// fails, all are undone; on success they are committed together with the record that
-// the migration was applied (so it never runs twice on one database) and, when
-// broughtVersion is not below 0, with the schema version its step brings.
-bool reverseDiscountSign(int broughtVersion = -1);
-bool moveSellerBankAccounts();

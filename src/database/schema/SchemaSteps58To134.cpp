@@ -2,10 +2,10 @@
 // 134. Plain steps are data; steps 58, 61, 68, 77, 82, 86, 89, 107, 109 and 132 have hand-written
 // operations.
 
-#include "core/log/Logging.h"
 #include "database/DataAccess.h"
 #include "database/schema/AppliedMigrations.h"
 #include "database/schema/CreatedTables.h"
+#include "database/schema/DataMigrations.h"
 #include "database/schema/Keys.h"
 #include "database/schema/SchemaChange.h"
 #include "database/schema/SchemaStepBuilders.h"
@@ -13,17 +13,13 @@
 #include "platform/firebird/FbError.h"
 
 #include "core/ini/IniFile.h"
-#include "platform/text/ErrorText.h"
 
 using namespace schema_steps;
 
 namespace {
 
-const QString kSource = QStringLiteral("CommonCode\\database\\UpdateDatabaseF updateDatabase ");
 // The document tables that carry party and snapshot columns, in the order of step 61.
 const char* const kPartyTables[] = {"ZAKUPOWE", "ZBIORCZE", "LUMENO", "LUMENO_EXPO", "LUMENO_PROFORMA", "LUMENO_ZAL"};
-// The record of the seller bank-account move (step 89).
-const QString kMigrationBankAccounts = QStringLiteral("BANK_ACCOUNTS");
 
 // Step 58: the snapshot columns of the corrections go, and the ledger gets its own. A
 // database that passed step 127 already carries the corrections' parties (ID_SPRZEDAWCY
@@ -108,24 +104,6 @@ bool cashReceiptPayments() {
   return true;
 }
 
-// The move of the sellers' accounts into KONTO_BANKOWE as one unit: all or nothing, then
-// recorded. False (nothing moved) when any statement or read failed.
-bool moveBankAccountsOnce() {
-  if (!schemaCommit()) return false;
-  bool ok = false;
-  try {
-    ok = moveSellerBankAccounts();
-  } catch (const std::exception& e) {
-    getLogging().error(kSource + platform::errorText(e));
-  }
-  if (ok)
-    ok = DataAccessI::useDynamic(QStringLiteral("INSERT INTO MIGRACJE (NAZWA) VALUES (?)"), false, true,
-                                 {kMigrationBankAccounts});
-  if (ok) return schemaCommit();
-  schemaRollback();
-  return false;
-}
-
 // Step 89, 90: account references instead of the old account columns. The old columns
 // are dropped only once their accounts were moved: a move that failed fails the step and
 // leaves the data where it was, and the next start moves them again.
@@ -138,7 +116,7 @@ bool sellerBankAccounts() {
   const bool oldAccountsLeft = fieldExists(sellers, QStringLiteral("NR_RKU3")) && fieldExists(sellers, QStringLiteral("NR_RKUW"));
   const bool moveNow = pod == 2 || zag == 2 || (oldAccountsLeft && !migrationApplied(kMigrationBankAccounts));
   if (moveNow && oldAccountsLeft) {
-    if (!moveBankAccountsOnce()) return false;
+    if (!moveSellerBankAccountsOnce()) return false;
   }
   for (const char* column : {"BANK", "NR_RKU1", "NR_RKU2", "NR_RKU3", "SWIFT", "ADRES_BANKU", "BANKW", "ADRES_BANKUW",
                              "SWIFTW", "NR_RKUW"})

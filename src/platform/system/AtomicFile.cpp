@@ -51,7 +51,9 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::fail(const char* step) {
+  const bool refused = errno == EACCES || errno == EPERM;
   if (error_.isEmpty()) {
+    folderRefused_ = refused && (std::strcmp(step, "create") == 0 || std::strcmp(step, "rename") == 0);
     const QByteArray& file = temporary_.isEmpty() ? target_ : temporary_;
     error_ = QString::fromLatin1(step) + QLatin1Char(' ') + QFile::decodeName(file) + QStringLiteral(": ") +
              QString::fromLocal8Bit(std::strerror(errno));
@@ -98,6 +100,58 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAcces
   AtomicFile file(path, access);
   if (file.write(bytes) && file.commit()) return true;
   if (error) *error = file.errorString();
+  return false;
+}
+
+namespace {
+
+// Overwrites an existing file from its start, cuts it to the new length and flushes it.
+bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error) {
+  const QByteArray name = QFile::encodeName(resolveLinks(path));
+  const auto failed = [&](const char* step) {
+    if (error) *error = QString::fromLatin1(step) + QLatin1Char(' ') + path + QStringLiteral(": ") +
+                        QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  };
+  const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return failed("open");
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) {
+      failed("write");
+      ::close(fd);
+      return false;
+    }
+    done += written;
+  }
+  if (::ftruncate(fd, bytes.size()) != 0 || ::fsync(fd) != 0) {
+    failed("flush");
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) return failed("close");
+  return true;
+}
+
+}  // namespace
+
+bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error) {
+  QString atomicError;
+  bool refused = false;
+  {
+    AtomicFile file(path, FileAccess::Keep);
+    if (file.write(bytes) && file.commit()) return true;
+    atomicError = file.errorString();
+    refused = file.folderRefused();
+  }
+  if (refused && QFileInfo::exists(path)) {
+    QString inPlaceError;
+    if (writeInPlace(path, bytes, &inPlaceError)) return true;
+    atomicError += QStringLiteral("; ") + inPlaceError;
+  }
+  if (error) *error = atomicError;
   return false;
 }
 

@@ -34,6 +34,9 @@ class AtomicFile {
   bool commit();
   // The reason of the first failure; empty while everything worked.
   QString errorString() const { return error_; }
+  // Whether the failure was the folder's permission: no new file or no rename in it. The
+  // file itself may still be writable.
+  bool folderRefused() const { return folderRefused_; }
 
  private:
   void fail(const char* step);
@@ -42,6 +45,7 @@ class AtomicFile {
   QByteArray temporary_;
   int fd_ = -1;
   bool committed_ = false;
+  bool folderRefused_ = false;
   QString error_;
 };
 
@@ -49,6 +53,12 @@ class AtomicFile {
 // when error is given, the reason is stored there.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Keep,
                          QString* error = nullptr);
+
+// Writes the whole file through an AtomicFile; when the file's folder takes no new file (a
+// folder one may not write, holding a file one may), the existing file is rewritten in
+// place and flushed instead: not in one step, but written. On failure the reason is stored
+// in error when given.
+bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Copies the source over the target through an AtomicFile, so a failed copy never leaves a
 // broken or half-written target. On failure the reason is stored in error when given.

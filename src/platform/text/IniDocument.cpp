@@ -26,6 +26,16 @@ std::optional<QString> keyName(const QString& line) {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// The characters of the text that Windows-1250 has no byte for, each once.
+QString charactersOutsideCp1250(const QString& text) {
+  QString missing;
+  for (const char32_t c : text.toUcs4()) {
+    const QString one = QString::fromUcs4(&c, 1);
+    if (!isCp1250Encodable(one) && !missing.contains(one)) missing += one;
+  }
+  return missing;
+}
+
 }  // namespace
 
 IniDocument IniDocument::load(const QString& path) {
@@ -79,6 +89,16 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
 }
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+  // The file is Windows-1250: a character it cannot hold would be stored as '?', and the
+  // program would later read another value (another path) than the one given.
+  for (const QString& text : {section, key, value}) {
+    const QString missing = charactersOutsideCp1250(text);
+    if (!missing.isEmpty())
+      throw IniError(QStringLiteral("Nie można zapisać ustawienia „%1” (sekcja „%2”): znaków „%3” nie da się zapisać "
+                                    "w pliku ustawień, który używa kodowania Windows-1250. Wartość: %4")
+                         .arg(key, section, missing, value)
+                         .toStdString());
+  }
   // A value is one line: line breaks inside it would split it into other keys.
   QString flat = value;
   flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -107,7 +127,7 @@ void IniDocument::save(const QString& path) const {
     bytes += "\r\n";
   }
   QString error;
-  if (!writeFileAtomically(path, bytes, FileAccess::Keep, &error))
+  if (!writeFileReplacing(path, bytes, &error))
     throw IniError("Cannot write " + path.toStdString() + ": " + error.toStdString());
 }
 

@@ -31,11 +31,13 @@ class IniDocument {
   std::optional<QString> value(const QString& section, const QString& key) const;
 
   // Sets a key, adding the key at the end of its section and the section at the end of
-  // the file when they are missing.
+  // the file when they are missing. Throws IniError, changing nothing, when the section,
+  // key or value holds a character that Windows-1250 has no byte for.
   void setValue(const QString& section, const QString& key, const QString& value);
 
   // Writes the whole file through a temporary file that replaces the old one, so a
-  // failed write leaves the previous file intact. Throws IniError on failure.
+  // failed write leaves the previous file intact; in a folder that takes no new file the
+  // file is rewritten in place. Throws IniError on failure.
   void save(const QString& path) const;
 
  private:

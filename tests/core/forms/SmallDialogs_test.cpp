@@ -26,8 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,6 +47,22 @@ class WordModel final : public ITextBox {
   }
 
   bool masked = false;
+  QStringList offered;
+};
+
+// A note model that remembers what it was given and can refuse it, as a failed save does.
+class NoteModel final : public IMemoBox {
+ public:
+  void release() override {}
+  QString getCaption() const override { return QStringLiteral("Notatka dla nabywcy: Nowak"); }
+  QString getText() const override { return QStringLiteral("stara notatka"); }
+  int getMaxLength() const override { return 250; }
+  bool accept(const QString& text) override {
+    offered << text;
+    return !refuse;
+  }
+
+  bool refuse = false;
   QStringList offered;
 };
 
@@ -113,46 +127,41 @@ class SmallDialogsTest : public QObject {
     QCOMPARE(answer.answered(), 1);
   }
 
-  void memoBoxEditsTheNoteOfTheCurrentRow() {
-    QStandardItemModel rows(2, 2);
-    rows.setHorizontalHeaderLabels({QStringLiteral("IDENT"), QStringLiteral("NOTATKA")});
-    rows.setItem(0, 0, new QStandardItem(QStringLiteral("Kowalski")));
-    rows.setItem(1, 0, new QStandardItem(QStringLiteral("Nowak")));
-    rows.setItem(1, 1, new QStandardItem(QStringLiteral("stara notatka")));
-    QTableView grid;
-    grid.setModel(&rows);
-    grid.setCurrentIndex(rows.index(1, 0));
-    auto model = newMemoBox(&grid, 2, QStringLiteral("IDENT"));
-    QCOMPARE(model->getCaption(), QStringLiteral("Notatka dla nabywcy: Nowak"));
-
+  void memoBoxShowsTheNoteAndHandsTheTrimmedTextToTheModel() {
+    NoteModel model;
     ModalAnswerer<TFormMemoBox> answer([](TFormMemoBox* form) {
       QCOMPARE(form->windowTitle(), QStringLiteral("Notatka dla nabywcy: Nowak"));
       auto* memo = child<QPlainTextEdit>(form, "memoText");
       QCOMPARE(memo->toPlainText(), QStringLiteral("stara notatka"));
       memo->setPlainText(QString(300, QLatin1Char('x')));  // stops at the limit
       QCOMPARE(memo->toPlainText().size(), 250);
+      // Line breaks are stored as CR LF: each counts twice against the limit.
+      memo->setPlainText(QString(100, QLatin1Char('\n')) + QString(100, QLatin1Char('y')));
+      QCOMPARE(memo->toPlainText(), QString(100, QLatin1Char('\n')) + QString(50, QLatin1Char('y')));
       memo->setPlainText(QStringLiteral(" pierwsza\ndruga \n"));
       click(form, "btnOk");
     });
-    QVERIFY(showFormMemoBox(nullptr, *model));
-    QCOMPARE(rows.item(1, 1)->text(), QStringLiteral("pierwsza\r\ndruga"));
+    QVERIFY(showFormMemoBox(nullptr, model));
+    QCOMPARE(model.offered, QStringList{QStringLiteral("pierwsza\r\ndruga")});
 
     ModalAnswerer<TFormMemoBox> erase([](TFormMemoBox* form) { click(form, "btnDelete"); });
-    QVERIFY(showFormMemoBox(nullptr, *model));
-    QCOMPARE(rows.item(1, 1)->text(), QString());
+    QVERIFY(showFormMemoBox(nullptr, model));
+    QCOMPARE(model.offered.last(), QString());
   }
 
-  void memoBoxCaptionWordsByKind() {
-    QStandardItemModel rows(1, 1);
-    rows.setHorizontalHeaderLabels({QStringLiteral("NR_LUMENO")});
-    rows.setItem(0, 0, new QStandardItem(QStringLiteral("FV 1/2017")));
-    QTableView grid;
-    grid.setModel(&rows);
-    const char16_t* const words[] = {u"dokumentu", u"sprzedawcy", u"nabywcy", u"towaru", u"osoby", u"pojazdu"};
-    for (int kind = 0; kind < 6; ++kind)
-      QCOMPARE(newMemoBox(&grid, kind, QStringLiteral("NR_LUMENO"))->getCaption(),
-               QStringLiteral("Notatka dla ") + QString::fromUtf16(words[kind]) + QStringLiteral(": FV 1/2017"));
-    QCOMPARE(newMemoBox(&grid, 9, QStringLiteral("NR_LUMENO"))->getCaption(), QStringLiteral("Notatka dla : FV 1/2017"));
+  void memoBoxStaysOpenWhenTheNoteIsNotStored() {
+    NoteModel model;
+    model.refuse = true;
+    bool stayedOpen = false;
+    ModalAnswerer<TFormMemoBox> answer([&](TFormMemoBox* form) {
+      child<QPlainTextEdit>(form, "memoText")->setPlainText(QStringLiteral("nowa"));
+      click(form, "btnOk");
+      stayedOpen = form->isVisible() && child<QPlainTextEdit>(form, "memoText")->toPlainText() == u"nowa";
+      form->reject();
+    });
+    QVERIFY(!showFormMemoBox(nullptr, model));
+    QVERIFY(stayedOpen);
+    QCOMPARE(model.offered, QStringList{QStringLiteral("nowa")});
   }
 
   void checkListOkWritesTheMarksAndCancelChangesNothing() {

@@ -2,7 +2,11 @@
 
 #include "core/log/Logging.h"
 #include "platform/text/IniDocument.h"
+#include "LockedFolder.h"
 #include "TempHome.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QStringList>
 
@@ -97,6 +101,53 @@ TEST_F(IniFileTest, AnUnreadableFileIsLoggedAndGivesTheDefault) {
   EXPECT_TRUE(log.lines.first().startsWith(
       QStringLiteral("CommonCode\\class\\IniFile IniFile::getInt block: Debug record: ErrorLogin")));
   EXPECT_THROW(ini().setInt(QStringLiteral("Debug"), QStringLiteral("ErrorLogin"), 1), platform::IniError);
+}
+
+// An INI file in a folder one may not write, as an installation folder: the file itself is
+// writable, so a set writes it; a file that is read-only too is refused and kept.
+TEST_F(IniFileTest, AnIniInAFolderThatTakesNoNewFileIsWrittenAndAFailedWriteIsReported) {
+  LockedFolder folder(home.root());
+  const QString path = folder.filePath(QStringLiteral("Lumeno.ini"));
+  writeFile(path, "[Connection]\r\nServer=localhost\r\n");
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                  QFile::ReadOther | QFile::WriteOther);
+  auto file = newIniFile(path, log);
+  folder.locked(
+      [&] { file->setString(QStringLiteral("Connection"), QStringLiteral("Database"), QStringLiteral("/x.fdb")); });
+  EXPECT_EQ(readFile(path), QByteArray("[Connection]\r\nServer=localhost\r\nDatabase=/x.fdb\r\n"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Lumeno.ini")});
+
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  EXPECT_THROW(folder.locked([&] { file->setInt(QStringLiteral("Debug"), QStringLiteral("ErrorLogin"), 1); }),
+               platform::IniError);
+  EXPECT_EQ(readFile(path), QByteArray("[Connection]\r\nServer=localhost\r\nDatabase=/x.fdb\r\n"));
+}
+
+// Windows-1250 has no byte for Cyrillic letters or "ø": such a value would come back as
+// another text (another path). It is refused with the characters named, and the file stays.
+TEST_F(IniFileTest, AValueTheFilesCodePageCannotHoldIsRefusedAndNothingIsWritten) {
+  ini().setString(QStringLiteral("Connection"), QStringLiteral("Database"), QStringLiteral("/dane/Łódź/Lumeno.fdb"));
+  const QByteArray before = readFile(path());
+  const struct {
+    QString value;
+    QString named;
+  } cases[] = {{QStringLiteral("/home/Søren/Lumeno.fdb"), QStringLiteral("„ø”")},
+               {QStringLiteral("/home/Иван/Lumeno.fdb"), QStringLiteral("„Иван”")},
+               {QStringLiteral("/dane/\U0001F4BE/Lumeno.fdb"), QStringLiteral("„\U0001F4BE”")}};
+  for (const auto& c : cases) {
+    try {
+      ini().setString(QStringLiteral("Connection"), QStringLiteral("Database"), c.value);
+      ADD_FAILURE() << "written: " << c.value.toStdString();
+    } catch (const platform::IniError& e) {
+      const QString text = QString::fromUtf8(e.what());
+      EXPECT_TRUE(text.contains(c.named)) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("Database"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("Windows-1250"))) << text.toStdString();
+    }
+    EXPECT_EQ(readFile(path()), before);
+  }
+  EXPECT_EQ(ini().getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}),
+            QStringLiteral("/dane/Łódź/Lumeno.fdb"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/messages/Messages.h"
 #include "core/settings/XmlParser.h"
 
+#include "LockedFolder.h"
 #include "MessageBoxRecorder.h"
 #include "TempHome.h"
 
@@ -150,6 +151,21 @@ TEST_F(XmlParserTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(XmlParser::saveToFile(folder + QStringLiteral("missing/Settings.xml"), {record("a", true, "new")}));
   EXPECT_EQ(readFile(path), before);
   EXPECT_TRUE(readFile(home.root() + "/logs").contains("XmlParser saveToFile File: "));
+}
+
+// The settings of an installation whose folder takes no new file: the settings file is
+// written in place.
+TEST_F(XmlParserTest, SettingsInAFolderThatTakesNoNewFileAreWritten) {
+  LockedFolder locked(home.root());
+  const QString settings = locked.filePath(QStringLiteral("Settings.xml"));
+  ASSERT_TRUE(XmlParser::saveToFile(settings, {record("a", true, "old")}));
+  QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+  EXPECT_TRUE(locked.locked([&] { return XmlParser::saveToFile(settings, {record("b", false, "new")}); }));
+  records list;
+  ASSERT_TRUE(XmlParser::loadFromFile(settings, list));
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.at(0).key, QStringLiteral("b"));
+  EXPECT_EQ(list.at(0).text, QStringLiteral("new"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "LockedFolder.h"
+
 #include "platform/system/AtomicFile.h"
 
 #include <QDir>
@@ -87,6 +89,46 @@ TEST(AtomicFile, NothingChangesBeforeTheCommit) {
   ASSERT_TRUE(file.write("first part, ") && file.write("second part"));
   ASSERT_TRUE(file.commit());
   EXPECT_EQ(contents(path), QByteArray("first part, second part"));
+}
+
+// A settings file in a folder that takes no new file: the temporary file cannot be made,
+// so the file is written in place when it is writable, and the failure is reported when
+// it is not.
+TEST(AtomicFile, AFolderThatTakesNoNewFileHasItsWritableFileWrittenInPlace) {
+  QTemporaryDir dir;
+  LockedFolder folder(dir.path());
+  struct Case {
+    const char* name;
+    bool exists;
+    QFile::Permissions mode;
+    bool written;
+  };
+  const QFile::Permissions everybody = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                       QFile::ReadOther | QFile::WriteOther;
+  const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  const Case cases[] = {{"writable.ini", true, everybody, true},
+                        {"readonly.ini", true, readOnly, false},
+                        {"missing.ini", false, everybody, false}};
+  for (const Case& c : cases) {
+    const QString path = folder.filePath(QLatin1String(c.name));
+    if (c.exists) writePlain(path, "the old contents, longer than the new", c.mode);
+    QString error;
+    const bool written =
+        folder.locked([&] { return platform::writeFileReplacing(path, "new contents", &error); });
+    EXPECT_EQ(written, c.written) << c.name;
+    if (c.written) {
+      EXPECT_EQ(contents(path), QByteArray("new contents")) << c.name;
+      EXPECT_EQ(QFile::permissions(path) & everybody, c.mode) << c.name;  // the file keeps its mode
+    } else {
+      EXPECT_FALSE(error.isEmpty()) << c.name;
+      EXPECT_EQ(contents(path), c.exists ? QByteArray("the old contents, longer than the new") : "<missing>") << c.name;
+    }
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"readonly.ini", "writable.ini"}));
+  // Where the folder takes new files, the file is replaced in one step as before.
+  const QString path = folder.filePath(QStringLiteral("writable.ini"));
+  EXPECT_TRUE(platform::writeFileReplacing(path, "replaced"));
+  EXPECT_EQ(contents(path), QByteArray("replaced"));
 }
 
 }  // namespace
