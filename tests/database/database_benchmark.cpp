@@ -33,6 +33,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -134,16 +135,30 @@ double milliseconds(const std::function<void()>& work) {
   return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// Time spent on the statements of one unit of work and on its commit.
+// Processor time of this thread, which also runs the embedded engine: on a busy machine
+// it varies less than the time on the clock.
+double processorMilliseconds(const std::function<void()>& work) {
+  timespec start{};
+  timespec end{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+  work();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+  return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+// Time spent on the statements of one unit of work (on the clock and of the processor)
+// and on its commit.
 struct InsertTiming {
   double executes = 0;
+  double executesProcessor = 0;
   double commit = 0;
 };
 
 InsertTiming insertByProgram(platform::Connection& db, int first, int count) {
   InsertTiming t;
   auto unit = db.newTransaction();
-  t.executes = milliseconds([&] { fillDocuments(db, unit.get(), first, count); });
+  t.executesProcessor = processorMilliseconds(
+      [&] { t.executes = milliseconds([&] { fillDocuments(db, unit.get(), first, count); }); });
   t.commit = milliseconds([&] { unit->commit(); });
   return t;
 }
@@ -155,7 +170,7 @@ InsertTiming insertByRawApi(platform::Connection& db, int first, int count) {
   const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_no_rec_version,
                                isc_tpb_wait};
   Firebird::ITransaction* transaction = db.handle()->startTransaction(&status, sizeof tpb, tpb);
-  t.executes = milliseconds([&] {
+  t.executesProcessor = processorMilliseconds([&] { t.executes = milliseconds([&] {
     RawInsert document(db.handle(), transaction, kDocumentInsert);
     RawInsert item(db.handle(), transaction, kItemInsert);
     for (int n = first; n < first + count; ++n) {
@@ -179,7 +194,7 @@ InsertTiming insertByRawApi(platform::Connection& db, int first, int count) {
         item.execute();
       }
     }
-  });
+  }); });
   t.commit = milliseconds([&] { transaction->commit(&status); });
   status.dispose();
   return t;
@@ -320,11 +335,12 @@ int main(int argc, char** argv) {
   // counted; the best round of each is printed.
   constexpr int kBatch = 1000;
   constexpr int kRounds = 6;
-  InsertTiming program{1e300, 1e300};
-  InsertTiming raw{1e300, 1e300};
+  InsertTiming program{1e300, 1e300, 1e300};
+  InsertTiming raw{1e300, 1e300, 1e300};
   int next = documents + 1;
   const auto keepBest = [](InsertTiming& best, const InsertTiming& t) {
     best.executes = std::min(best.executes, t.executes);
+    best.executesProcessor = std::min(best.executesProcessor, t.executesProcessor);
     best.commit = std::min(best.commit, t.executes + t.commit);
   };
   const auto byProgram = [&](bool counted) {
@@ -351,6 +367,8 @@ int main(int argc, char** argv) {
   std::printf("\n%-50s %13s %13s %9s\n", "insert 1 000 documents with 5 items (best of 6)", "program", "raw API", "ratio");
   std::printf("%-50s %10.1f ms %10.1f ms %9.2f\n", "the statements", program.executes, raw.executes,
               program.executes / raw.executes);
+  std::printf("%-50s %10.1f ms %10.1f ms %9.2f\n", "the statements, processor time", program.executesProcessor,
+              raw.executesProcessor, program.executesProcessor / raw.executesProcessor);
   std::printf("%-50s %10.1f ms %10.1f ms %9.2f\n", "the statements and the commit", program.commit, raw.commit,
               program.commit / raw.commit);
   return 0;
