@@ -22,6 +22,9 @@ const ListIndex kListIndexes[] = {
     {"IX_LUMENO_KORYG_RR_DATE_NUMBER", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG"},
     {"IX_LUMENO_ZAGR_DATE", "LUMENO_ZAGR", "DATA_WYST"},
     {"IX_ZBIORCZE_DATE", "ZBIORCZE", "DATA_WYST"},
+    {"IX_LUMENO_NOTY_DATE", "LUMENO_NOTY", "DATA_WYST"},
+    {"IX_NOTYKSG_DATE", "NOTYKSG", "DATA_WY"},
+    {"IX_KP_DATE", "KP", "DATA"},
     // The ledger list: one seller's entries in a date range.
     {"IX_KSIEGA_SELLER_DATE", "KSIEGA", "ID_SPRZEDAWCY,DATA_WYST"},
     // A numbering family's numbers: the documents of one seller (and kind).
@@ -45,8 +48,24 @@ const ListIndex kListIndexes[] = {
     // The corrections of one invoice.
     {"IX_LUMENO_KORYG_INVOICE", "LUMENO_KORYG", "NR_LUMENO"},
     {"IX_LUMENO_KORYG_RR_INVOICE", "LUMENO_KORYG_RR", "NR_LUMENO"},
-    // A purchaser by its tax number.
+    // A purchaser by its tax number; the purchasers whose default account is a given one.
     {"IX_KONTRAHENCI_NIP", "KONTRAHENCI", "NIP"},
+    {"IX_KONTRAHENCI_ACCOUNT", "KONTRAHENCI", "DOMYSLNE_KONTO"},
+    // The wares' look-ups and filters by code or name whatever the letters' case, and by
+    // the second code.
+    {"IX_TOWARY_UPPER_IDENT", "TOWARY", "IDENT", true},
+    {"IX_TOWARY_UPPER_NAZWA", "TOWARY", "NAZWA", true},
+    {"IX_TOWARY_IDENT2", "TOWARY", "IDENT2"},
+    // The groups of one ware or one purchaser (the keys lead with the group).
+    {"IX_GRUPY_TOWARY_WARE", "GRUPY_TOWARY", "ID_TOWARU"},
+    {"IX_GRUPY_KONTR_PURCHASER", "GRUPY_KONTR", "ID_KONTRAHENTA"},
+    // The sellers that use a numbering scheme or a bank account, asked before either is
+    // removed or renamed.
+    {"IX_SPRZEDAWCY_NUMBERING", "SPRZEDAWCY", "ID_NUMERACJI"},
+    {"IX_SPRZEDAWCY_BANK_POD", "SPRZEDAWCY", "ID_BANK_POD"},
+    {"IX_SPRZEDAWCY_BANK_ZAG", "SPRZEDAWCY", "ID_BANK_ZAG"},
+    // The orders by way of dispatch.
+    {"IX_ZLECENIA_DISPATCH", "ZLECENIA", "SP_WYSYLKI"},
 };
 const int kListIndexCount = int(sizeof kListIndexes / sizeof kListIndexes[0]);
 
@@ -58,10 +77,36 @@ struct ExistingIndex {
   QString table;
   bool descending = false;
   QStringList columns;
+  // An index on an expression: its text without blanks and outer brackets, in capitals.
+  QString expression;
 };
 
 QStringList columnsOf(const ListIndex& index) {
   return QString::fromLatin1(index.columns).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// The server keeps an expression as it was written, "(UPPER(NAZWA))" or "( upper( nazwa ) )".
+QString normalExpression(QString text) {
+  text = text.toUpper();
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  // Outer brackets go only when they enclose the whole text: not those of "(A)+(B)".
+  while (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
+    int depth = 0;
+    qsizetype closing = -1;
+    for (qsizetype i = 0; i < text.size() && closing < 0; ++i) {
+      if (text[i] == QLatin1Char('(')) ++depth;
+      if (text[i] == QLatin1Char(')') && --depth == 0) closing = i;
+    }
+    if (closing != text.size() - 1) break;
+    text = text.mid(1, text.size() - 2);
+  }
+  return text;
+}
+
+// What the index is on: "UPPER(NAZWA)" for one of upper case, else the column list.
+QString keyOf(const ListIndex& index) {
+  return index.upperCase ? QStringLiteral("UPPER(%1)").arg(QLatin1String(index.columns))
+                         : columnsOf(index).join(QLatin1Char(','));
 }
 
 // The user indexes of the database with their columns in order (none for an index on an
@@ -70,7 +115,7 @@ QHash<QString, ExistingIndex> existingIndexes(platform::Connection& database, pl
   platform::Statement st(database, &transaction);
   st.prepare(QStringLiteral(
       "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), COALESCE(i.RDB$INDEX_TYPE, 0), "
-      "TRIM(s.RDB$FIELD_NAME) FROM RDB$INDICES i "
+      "TRIM(s.RDB$FIELD_NAME), i.RDB$EXPRESSION_SOURCE FROM RDB$INDICES i "
       "LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
       "ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"));
   st.open();
@@ -80,6 +125,7 @@ QHash<QString, ExistingIndex> existingIndexes(platform::Connection& database, pl
     index.table = row[1].toString();
     index.descending = row[2].toLongLong() == 1;
     if (row[3].isValid()) index.columns << row[3].toString();
+    if (row[4].isValid()) index.expression = normalExpression(row[4].toString());
   }
   return indexes;
 }
@@ -99,8 +145,12 @@ QSet<QString> existingColumns(platform::Connection& database, platform::Transact
 bool isPresent(const ListIndex& wanted, const QHash<QString, ExistingIndex>& existing) {
   if (existing.contains(QString::fromLatin1(wanted.name))) return true;
   const QStringList columns = columnsOf(wanted);
-  for (const ExistingIndex& index : existing)
-    if (index.table == QLatin1String(wanted.table) && !index.descending && index.columns == columns) return true;
+  const QString expression = keyOf(wanted);
+  for (const ExistingIndex& index : existing) {
+    if (index.table != QLatin1String(wanted.table) || index.descending) continue;
+    if (wanted.upperCase ? index.expression == expression : index.expression.isEmpty() && index.columns == columns)
+      return true;
+  }
   return false;
 }
 
@@ -141,6 +191,7 @@ QStringList makeListIndexes(platform::Connection& database, ILogging& log) {
     const QString name = QString::fromLatin1(index.name);
     bool plain = isPlainName(name) && isPlainName(table);
     for (const QString& column : indexColumns) plain = plain && isPlainName(column);
+    plain = plain && (!index.upperCase || indexColumns.size() == 1);
     if (!plain) {
       log.error(kSource + QStringLiteral("makeListIndexes not a plain name: ") + name);
       continue;
@@ -149,8 +200,9 @@ QStringList makeListIndexes(platform::Connection& database, ILogging& log) {
     timer.start();
     try {
       auto unit = database.newTransaction();
-      database.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(name, table, indexColumns.join(QLatin1Char(','))),
-                       {}, unit.get());
+      const QString on = index.upperCase ? QStringLiteral("COMPUTED BY (%1)").arg(keyOf(index))
+                                         : QStringLiteral("(%1)").arg(keyOf(index));
+      database.execute(QStringLiteral("CREATE INDEX %1 ON %2 %3").arg(name, table, on), {}, unit.get());
       unit->commit();
       made << name;
       log.debug(kSource + QStringLiteral("makeListIndexes made ") + name + QStringLiteral(" in ") +

@@ -16,13 +16,17 @@ struct ListIndex {
   const char* table;
   // Comma-separated, each ascending.
   const char* columns;
+  // The index is on UPPER() of its one column, for the look-ups and filters that ignore
+  // the letters' case.
+  bool upperCase = false;
 };
 
 extern const ListIndex kListIndexes[];
 extern const int kListIndexCount;
 
 // Makes every index of the list that the database lacks. An index of that name, or any
-// ascending index on the same table and columns in the same order, counts as present; an
+// ascending index on the same table and columns in the same order (on the same UPPER()
+// expression for an index of upper case), counts as present; an
 // index whose table or columns the database does not have is left out. Each is made and
 // committed in a transaction of its own; one that cannot be made is logged and the
 // others are still made. Returns the names made.

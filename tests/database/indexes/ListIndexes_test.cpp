@@ -5,28 +5,34 @@
 
 namespace {
 
-// The user indexes of a database by name, with their table and columns ("TABLE(A,B)").
+// The user indexes of a database by name, with their table and columns ("TABLE(A,B)") or
+// expression ("TABLE(UPPER(A))").
 QMap<QString, QString> userIndexes(platform::Connection& db) {
   platform::Statement st(db);
   st.prepare(QStringLiteral(
-      "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME) FROM RDB$INDICES i "
-      "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 "
-      "ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"));
+      "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME), i.RDB$EXPRESSION_SOURCE "
+      "FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+      "WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"));
   st.open();
-  QMap<QString, QStringList> columns;
+  QMap<QString, QStringList> keys;
   QMap<QString, QString> tables;
   for (platform::Row row; st.fetch(row);) {
     tables[row[0].toString()] = row[1].toString();
-    columns[row[0].toString()] << row[2].toString();
+    if (row[2].isValid()) keys[row[0].toString()] << row[2].toString();
+    if (row[3].isValid()) keys[row[0].toString()] << row[3].toString().remove(QLatin1Char(' ')).toUpper();
   }
   QMap<QString, QString> out;
-  for (auto it = tables.cbegin(); it != tables.cend(); ++it)
-    out.insert(it.key(), it.value() + QLatin1Char('(') + columns[it.key()].join(QLatin1Char(',')) + QLatin1Char(')'));
+  for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+    const QString key = keys[it.key()].join(QLatin1Char(','));
+    out.insert(it.key(), it.value() + (key.startsWith(QLatin1Char('(')) ? key : QLatin1Char('(') + key + QLatin1Char(')')));
+  }
   return out;
 }
 
 QString definitionOf(const ListIndex& index) {
-  return QLatin1String(index.table) + QLatin1Char('(') + QLatin1String(index.columns) + QLatin1Char(')');
+  const QString key = QLatin1String(index.columns);
+  return QLatin1String(index.table) + QLatin1Char('(') + (index.upperCase ? QStringLiteral("UPPER(%1)").arg(key) : key) +
+         QLatin1Char(')');
 }
 
 class RecordingLog : public ILogging {
@@ -71,6 +77,7 @@ TEST_F(ListIndexesTest, TheConnectSequenceMakesTheMissingIndexesOnceAndSurvivesO
     // One index is there under another name; the purchasers' NIP is a text BLOB, which
     // the server cannot index.
     db->execute(QStringLiteral("CREATE INDEX OWN_ZLECENIA_BY_DATE ON ZLECENIA (DATA_WYST, NR_LUMENO)"));
+    db->execute(QStringLiteral("CREATE INDEX OWN_TOWARY_BY_NAME ON TOWARY COMPUTED BY ( upper( nazwa ) )"));
     db->execute(QStringLiteral("ALTER TABLE KONTRAHENCI DROP NIP"));
     db->defaultTransaction().commit();
     db->execute(QStringLiteral("ALTER TABLE KONTRAHENCI ADD NIP BLOB SUB_TYPE TEXT"));
@@ -83,7 +90,12 @@ TEST_F(ListIndexesTest, TheConnectSequenceMakesTheMissingIndexesOnceAndSurvivesO
   for (const char* name : {"IX_LUMENO_DATE_NUMBER", "IX_ZAKUPOWE_DATE_NUMBER", "IX_LUMENO_ZAL_DATE_NUMBER",
                            "IX_LUMENO_KORYG_DATE_NUMBER", "IX_LUMENO_SELLER_KIND", "IX_LUMENO_PURCHASER"})
     EXPECT_TRUE(indexes.contains(QLatin1String(name))) << name;
+  // The wares' look-up by code whatever its case is an index on the expression.
+  EXPECT_EQ(indexes.value(QStringLiteral("IX_TOWARY_UPPER_IDENT")), QStringLiteral("TOWARY(UPPER(IDENT))"));
+  EXPECT_EQ(indexes.value(QStringLiteral("IX_KP_DATE")), QStringLiteral("KP(DATA)"));
+  // Indexes there under other names, one of them written in another way, are not made again.
   EXPECT_FALSE(indexes.contains(QStringLiteral("IX_ZLECENIA_DATE_NUMBER")));
+  EXPECT_FALSE(indexes.contains(QStringLiteral("IX_TOWARY_UPPER_NAZWA")));
   EXPECT_FALSE(indexes.contains(QStringLiteral("IX_KONTRAHENCI_NIP")));
   // Tables of the test schema without the columns (ZAKUPOWE has no seller) get nothing.
   EXPECT_FALSE(indexes.contains(QStringLiteral("IX_ZAKUPOWE_SELLER_KIND")));
