@@ -156,6 +156,9 @@ class Dataset : public QObject {
   void post();
   void cancel();
   void remove();
+  // Writes the cached changes in the dataset's transaction, all or none: when one fails
+  // (an error, or a row changed or deleted since it was read) the ones written before it
+  // are taken back, the error is thrown and every change stays cached.
   void applyUpdates();
   void cancelUpdates();
   bool hasPendingUpdates() const;
@@ -211,6 +214,8 @@ class Dataset : public QObject {
   void writeDelete(const Row& oldRow);
   void readBack(Row& row);
   void runUpdate(const QString& sql, const Row& oldRow, const Row& newRow);
+  // Runs a write-back; an UPDATE or DELETE that touches no row is an error.
+  void executeWrite(Statement& st, const QVariantList& params);
   QVariantList whereKey(const Row& row, QString& where) const;
   QString formatValue(const QVariant& v, int column) const;
   bool matches(const QVariant& have, int column, const QVariant& wanted, int options) const;

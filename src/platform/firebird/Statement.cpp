@@ -180,6 +180,15 @@ bool Statement::returnsRows() const {
   return state_->statementType == isc_info_sql_stmt_select || state_->statementType == isc_info_sql_stmt_select_for_upd;
 }
 
+bool Statement::updatesOrDeletes() const {
+  return state_->statementType == isc_info_sql_stmt_update || state_->statementType == isc_info_sql_stmt_delete;
+}
+
+quint64 Statement::affectedRows() const {
+  if (!isPrepared()) throw DatabaseError(QStringLiteral("Statement not prepared"));
+  return fb::call([&](auto* s) { return state_->statement->getAffectedRecords(s); });
+}
+
 bool Statement::isCursorOpen() const { return bool(state_->cursor); }
 
 void Statement::prepare(const QString& sql) {

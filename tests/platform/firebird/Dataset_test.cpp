@@ -291,6 +291,82 @@ TEST_F(DatasetTest, CachedEditsOfTheWorkingItemsAreWrittenAsTheyWereMadeWhenAppl
   }
 }
 
+// A cached change whose row is no longer there as it was read (another change in the
+// meantime) must not vanish: the apply fails, takes back what it wrote before, and keeps
+// every change cached.
+TEST_F(DatasetTest, ApplyingACachedChangeWhoseRowChangedFailsAndKeepsEveryChange) {
+  db->execute(QStringLiteral("CREATE TABLE POZYCJE (LP INTEGER, NAZWA VARCHAR(100), ILOSC DOUBLE PRECISION)"));
+  db->defaultTransaction().commit();
+  const auto stored = [&] {
+    QStringList rows;
+    Statement st(*db);
+    st.prepare(QStringLiteral("SELECT LP, NAZWA, ILOSC FROM POZYCJE ORDER BY LP"));
+    st.open();
+    for (Row r; st.fetch(r);) rows << QStringLiteral("%1 %2 %3").arg(r[0].toString(), r[1].toString(), r[2].toString());
+    return rows.join(QStringLiteral(" / ")).toStdString();
+  };
+  const struct Case {
+    const char* name;
+    // What the dataset does to the row LP 2 after LP 1 was deleted.
+    std::function<void(Dataset&)> change;
+    const char* meanwhile;
+    const char* stored;
+    int rowsHeld;
+    const char* storedWhenApplied;
+  } cases[] = {
+      {"an edited row changed meanwhile",
+       [](Dataset& t) {
+         t.edit();
+         t.setValue(QStringLiteral("ILOSC"), 7.0);
+         t.post();
+       },
+       "UPDATE POZYCJE SET ILOSC = 6 WHERE LP = 2", "1 Śruba 2 / 2 Nakrętka 6 / 3 Podkładka 10", 2,
+       "2 Nakrętka 7 / 3 Podkładka 10"},
+      {"a deleted row gone meanwhile", [](Dataset& t) { t.remove(); }, "DELETE FROM POZYCJE WHERE LP = 2",
+       "1 Śruba 2 / 3 Podkładka 10", 1, "3 Podkładka 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db->execute(QStringLiteral("DELETE FROM POZYCJE"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (1, 'Śruba', 2)"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (2, 'Nakrętka', 5)"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (3, 'Podkładka', 10)"));
+    db->defaultTransaction().commit();
+    Dataset t(QStringLiteral("pozycje"), db.get());
+    t.setTableName(QStringLiteral("POZYCJE"));
+    t.setCachedUpdates(true);
+    t.open();
+    t.remove();
+    ASSERT_TRUE(t.locate(QStringLiteral("LP"), 2));
+    c.change(t);
+    db->execute(QLatin1String(c.meanwhile));
+    EXPECT_THROW(t.applyUpdates(), DatabaseError);
+    // The delete of LP 1 written before the failing row is taken back.
+    EXPECT_EQ(stored(), c.stored);
+    EXPECT_TRUE(t.hasPendingUpdates());
+    EXPECT_EQ(t.recordCount(), c.rowsHeld);
+    // Once the row is as it was read again, the same changes apply.
+    db->execute(QStringLiteral("DELETE FROM POZYCJE WHERE LP = 2"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (2, 'Nakrętka', 5)"));
+    t.applyUpdates();
+    EXPECT_FALSE(t.hasPendingUpdates());
+    EXPECT_EQ(stored(), c.storedWhenApplied);
+  }
+}
+
+// Without cached updates a post whose row is gone fails and the typing stays in the row.
+TEST_F(DatasetTest, PostingARowDeletedMeanwhileFailsAndStaysInEdit) {
+  Dataset t(QStringLiteral("towary"), db.get());
+  t.setTableName(QStringLiteral("TOWARY"));
+  t.open();
+  t.edit();
+  t.setValue(QStringLiteral("NAZWA"), QStringLiteral("Świetlówka"));
+  db->execute(QStringLiteral("DELETE FROM TOWARY WHERE IDENT = 'T001'"));
+  EXPECT_THROW(t.post(), DatabaseError);
+  EXPECT_EQ(t.state(), DatasetState::Edit);
+  EXPECT_EQ(t.asString(QStringLiteral("NAZWA")), QStringLiteral("Świetlówka"));
+}
+
 TEST_F(DatasetTest, HardCommitClosesTheDatasetsOfTheTransactionAndRetainingKeepsThem) {
   Dataset q(QStringLiteral("q"), db.get());
   q.setSql(QStringLiteral("SELECT * FROM TOWARY"));
