@@ -1,5 +1,7 @@
 #include "records/common/RecordSupport.h"
 
+#include "core/app/App.h"
+#include "core/config/IConfiguration.h"
 #include "core/log/Logging.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
@@ -37,6 +39,36 @@ bool forEachRow(const QString& sql, const QVariantList& params, const std::funct
                    platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
     return false;
   }
+}
+
+int reopenAndCount(platform::Dataset& dataset, const QString& sql, const QVariantList& params) {
+  dataset.close();
+  dataset.setSql(sql);
+  dataset.setParams(params);
+  dataset.open();
+  dataset.first();
+  dataset.last();
+  dataset.first();
+  return dataset.recordCount();
+}
+
+QStringList readColumnTexts(const QString& sql, const QVariantList& params, const QString& column) {
+  QStringList texts;
+  forEachRow(sql, params, [&](platform::Dataset& q) {
+    const QString text = q.asString(column);
+    if (!text.isEmpty()) texts << text;
+  });
+  return texts;
+}
+
+IConfiguration* recordConfiguration() {
+  if (FormDatabase && FormDatabase->configuration()) return FormDatabase->configuration();
+  return getConfiguration();
+}
+
+int recordEdition() {
+  const IConfiguration* configuration = recordConfiguration();
+  return configuration ? configuration->getEdition() : 0;
 }
 
 QDate firstDayOfMonth(int year, int month) { return QDate(year, month, 1); }
