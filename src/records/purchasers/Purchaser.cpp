@@ -71,8 +71,8 @@ Purchaser::Purchaser(const QString& ident, const QString& storedIdent, const QSt
 void Purchaser::clear() { *this = Purchaser(); }
 
 bool Purchaser::exists(const QString& ident, bool showMessage, bool caseInsensitive) {
-  const bool found = !ident.isEmpty() &&
-                     DataAccessI::locateInTable(kPurchasers, QStringLiteral("IDENT"), ident, caseInsensitive ? 1 : 0);
+  if (ident.isEmpty()) return false;
+  const bool found = DataAccessI::locateInTable(kPurchasers, QStringLiteral("IDENT"), ident, caseInsensitive ? 1 : 0);
   if (!found && showMessage) showMessageById(117);
   return found;
 }

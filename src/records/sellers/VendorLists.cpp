@@ -45,7 +45,8 @@ void Vendor::setDefaultIdent(const QString& ident) { state().defaultIdent = iden
 QString Vendor::getDefaultIdent() { return state().defaultIdent; }
 
 bool Vendor::exists(const QString& ident, bool showMessage) {
-  const bool found = !ident.isEmpty() && DataAccessI::locateInTable(kVendors, QStringLiteral("IDENT"), ident, 0);
+  if (ident.isEmpty()) return false;
+  const bool found = DataAccessI::locateInTable(kVendors, QStringLiteral("IDENT"), ident, 0);
   if (!found && showMessage) showMessageById(117);
   return found;
 }

@@ -97,6 +97,7 @@ TEST_F(PurchaserTest, LoadReadsTheRowAndAMissingKeyLeavesItCleared) {
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
   EXPECT_TRUE(Purchaser::exists(QStringLiteral("a"), false, true));
   EXPECT_FALSE(Purchaser::exists(QString(), true));
+  EXPECT_EQ(shownTexts().size(), 1);
 }
 
 TEST_F(PurchaserTest, SaveRefusesAnEmptyKeyAndKeysHeldByAnyRow) {
