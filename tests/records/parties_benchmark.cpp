@@ -187,6 +187,10 @@ int main(int argc, char** argv) {
     db.setDatabaseName(configuration->getWorkingDatabase());
     db.open();
     makeIndexes(db);
+    // Reading the tables lets the engine collect the row versions the first rename left,
+    // as it would long before a user renames the purchaser again.
+    for (const char* table : {"LUMENO", "ZLECENIA", "KSIEGA", "KONTRAHENCI"})
+      db.selectValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
     db.close();
   }
   connectDatabaseFromIni();
