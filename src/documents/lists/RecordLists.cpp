@@ -12,7 +12,7 @@ namespace {
 bool isAll(const QString& group, const char* allEntry) { return group.isEmpty() || group == QLatin1String(allEntry); }
 
 // A group's name in a PDF file name: only what a file name may hold.
-QString groupFileName(const char* prefix, const QString& group) { return QLatin1String(prefix) + makeFileName(group); }
+QString groupFileName(const char* prefix, const QString& group) { return QString::fromUtf8(prefix) + makeFileName(group); }
 
 std::pair<bool, QString> runRecordList(int kind, const char* source, const char* operation, int mode,
                                        const RecordListPlan& plan,

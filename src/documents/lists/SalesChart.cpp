@@ -87,6 +87,26 @@ bool lumenoWykresy::fillChartTable(const std::array<double, 12>& months) {
   return true;
 }
 
+QList<int> lumenoWykresy::prepareYears(platform::Report& report, platform::MemoryDataset& rows) {
+  const QString seller = preferences_->getSeller();
+  const QString buyer = preferences_->getBuyer();
+  const bool bySeller = preferences_->getSellerFilter() && listSellerExists(seller);
+  const bool byBuyer = preferences_->getBuyerFilter() && listPurchaserExists(buyer);
+  setTextVariable(report, QStringLiteral("sSprzedawca"), bySeller ? companyOf("SPRZEDAWCY", seller) : QString());
+  setTextVariable(report, QStringLiteral("sNabywca"), byBuyer ? companyOf("KONTRAHENCI", buyer) : QString());
+  QList<int> years;
+  std::array<double, 12> months{};
+  for (int year = preferences_->getDateFrom().year(); year <= preferences_->getDateTo().year(); ++year) {
+    if (!monthlySales(year, bySeller ? seller : QString(), byBuyer ? buyer : QString(), months)) continue;
+    fillChartTable(months);
+    setYear(report, rows, year, months, bySeller, byBuyer);
+    runReport(rmSetUpOnly, &report, QStringLiteral("Wykresy"));
+    report.prepare(!years.isEmpty());  // the first year starts the pages, every further one appends
+    years << year;
+  }
+  return years;
+}
+
 std::pair<bool, QString> lumenoWykresy::prepare(int mode) {
   std::pair<bool, QString> result{false, QString()};
   platform::Report* report = getReport(22);
@@ -106,22 +126,7 @@ std::pair<bool, QString> lumenoWykresy::prepare(int mode) {
       return runReport(mode, report, QStringLiteral("Wykresy"));
     }
 
-    const QString seller = preferences_->getSeller();
-    const QString buyer = preferences_->getBuyer();
-    const bool bySeller = preferences_->getSellerFilter() && listSellerExists(seller);
-    const bool byBuyer = preferences_->getBuyerFilter() && listPurchaserExists(buyer);
-    setTextVariable(*report, QStringLiteral("sSprzedawca"), bySeller ? companyOf("SPRZEDAWCY", seller) : QString());
-    setTextVariable(*report, QStringLiteral("sNabywca"), byBuyer ? companyOf("KONTRAHENCI", buyer) : QString());
-    bool prepared = false;
-    for (int year = preferences_->getDateFrom().year(); year <= preferences_->getDateTo().year(); ++year) {
-      if (!monthlySales(year, bySeller ? seller : QString(), byBuyer ? buyer : QString(), months)) continue;
-      fillChartTable(months);
-      setYear(*report, rows, year, months, bySeller, byBuyer);
-      runReport(rmSetUpOnly, report, QStringLiteral("Wykresy"));
-      report->prepare(prepared);  // the first year starts the pages, every further one appends
-      prepared = true;
-    }
-    if (!prepared) {
+    if (prepareYears(*report, rows).isEmpty()) {
       showNoSales();
       return result;
     }

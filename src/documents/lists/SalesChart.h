@@ -2,11 +2,16 @@
 
 #include "documents/base/IBasicReport.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
 
 class IFilterPreferences;
+namespace platform {
+class MemoryDataset;
+class Report;
+}
 
 // The net sales of a calendar year month by month, one chart page per year (report kind
 // 22). With the sales list's filter off: the current year, all sellers and buyers; with it
@@ -20,6 +25,10 @@ class lumenoWykresy final : public IBasicReport {
   // Twelve month rows in the working table WYKRES: the year's sums, 0 for a month without
   // sales; written in one transaction.
   static bool fillChartTable(const std::array<double, 12>& months);
+
+  // With the filter on: prepares one page set per year of the period that has sales, the
+  // rows shown through `rows`, and answers the years charted. Throws on a failed query.
+  QList<int> prepareYears(platform::Report& report, platform::MemoryDataset& rows);
 
  private:
   const IFilterPreferences* preferences_;
