@@ -8,7 +8,9 @@
 #include "database/repair/CleanDatabase.h"
 #include "database/schema/UpdateDatabase.h"
 #include "documents/reportform/TFormReports.h"
+#include "records/wares/WareStockCheck.h"
 #include "mainwindow/TFormMain.h"
+#include "online/backup/IExportImport.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -31,6 +33,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
   mainForm_ = std::make_unique<TFormMain>();
   mainForm_->init(services.configuration, services.log, services.iniFile);
+  // The backup service shows its progress window over the main window.
+  if (services.exportImport) services.exportImport->setOwner(mainForm_.get());
   splash->stepProgress();
 
   // The data module; a failed connect shows through the start-up error state.
@@ -38,6 +42,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   databaseHooks().updateDatabase = updateDatabase;
   // A database whose record formats are exhausted is repaired before the upgrade.
   databaseHooks().cleanDatabase = cleanDatabaseOf;
+  // A quantity typed on the issue tab is checked against the ware's stock.
+  databaseHooks().checkItemStock = checkItemStockOfWare;
   formDatabase_ = std::make_unique<TFormDatabase>();
   formDatabase_->init(services.configuration, services.iniFile, services.log);
   connectDatabaseFromIni();
