@@ -6,7 +6,6 @@
 #include "platform/text/ErrorText.h"
 #include "platform/text/Formats.h"
 #include "platform/text/IniDocument.h"
-#include "rates/RateTables.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -150,8 +149,4 @@ currency* currencies::findByCode(int listNumber, const QString& code) {
     return &entry;
   }
   return nullptr;
-}
-
-void currencies::logSkipped(const char* operation, const RateTable& table) const {
-  for (const QString& entry : table.skipped) logRatesError(operation, entry + QStringLiteral(" skipped"));
 }

@@ -10,7 +10,6 @@
 
 class QComboBox;
 class QWidget;
-struct RateTable;
 
 // The two exchange-rate lists of the run: list 0 the average rates of the NBP's table A,
 // list 1 the ECB's reference rates in złoty. Each lives between runs in an INI file of the
@@ -72,8 +71,6 @@ class currencies {
  private:
   std::vector<currency>& list(int list) { return list == 0 ? nbpList_ : ecbList_; }
   QString filePath(int list) const;
-  // Logs what a table left out.
-  void logSkipped(const char* operation, const RateTable& table) const;
 
   RateSources sources_;
   std::vector<currency> nbpList_;

@@ -28,6 +28,16 @@ void logFailedRequest(const char* operation, const QString& address, const platf
   logRatesError(operation, address + QLatin1Char(' ') + response.error);
 }
 
+// Logs what a table left out and, for an incomplete one, why, with message 121: a table is
+// used only when it is complete.
+bool usable(const char* operation, const QString& address, const RateTable& table) {
+  for (const QString& entry : table.skipped) logRatesError(operation, entry + QStringLiteral(" skipped"));
+  if (table.complete) return true;
+  logRatesError(operation, address + QLatin1Char(' ') + table.error);
+  showMessageById(kNotUpdated);
+  return false;
+}
+
 void warnNoTableOf(QWidget* owner, const QDate& day) {
   Q_UNUSED(owner);
   MessageBoxRequest box;
@@ -91,12 +101,7 @@ bool currencies::GetFromNbpPage(const QString& address) {
     return false;
   }
   const RateTable table = parseNbpTable(response.body);
-  logSkipped("GetFromNbpPage", table);
-  if (!table.complete) {
-    logRatesError("GetFromNbpPage", address + QLatin1Char(' ') + table.error);
-    showMessageById(kNotUpdated);
-    return false;
-  }
+  if (!usable("GetFromNbpPage", address, table)) return false;
   nbpList_ = table.entries;
   nbpTableNumber = table.tableNumber;
   nbpPublicationDate = table.date;
@@ -112,12 +117,7 @@ bool currencies::GetFromEcbPage(const QString& address, const QString& date) {
     return false;
   }
   const RateTable table = parseEcbRates(response.body, date);
-  logSkipped("GetFromEcbPage", table);
-  if (!table.complete) {
-    logRatesError("GetFromEcbPage", address + QLatin1Char(' ') + table.error);
-    showMessageById(kNotUpdated);
-    return false;
-  }
+  if (!usable("GetFromEcbPage", address, table)) return false;
   ecbList_ = table.entries;
   ecbDate = table.date;
   return true;

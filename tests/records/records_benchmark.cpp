@@ -5,7 +5,7 @@
 // a copy of the template database in a temporary folder with the embedded engine. The
 // figures are for reading; nothing here passes or fails.
 
-#include "TestDatabase.h"
+#include "BenchmarkDatabase.h"
 
 #include "core/app/Weakmethods.h"
 #include "core/config/Editions.h"
@@ -55,18 +55,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int wares = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
 
-  TestDatabaseHome home;
-  const QString programFolder = home.home().root() + QStringLiteral("/program/");
-  QDir().mkpath(programFolder + QStringLiteral("db"));
-  auto configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
-  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
-                                     QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR "/db/working/Lumenotmp.sql"), {}, false);
-  QDir().mkpath(QFileInfo(configuration->getWorkingDatabase()).absolutePath());
-  QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), configuration->getWorkingDatabase());
-  QFile::setPermissions(configuration->getWorkingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
-  auto ini = newIniFile(configuration->getIniPath(), getLogging());
-
+  BenchmarkDatabase files(QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR), QStringLiteral(TOCARRA_TEMPLATE_DB));
+  IConfiguration* configuration = files.configuration.get();
   {
     platform::Connection db;
     db.setDatabaseName(configuration->getWorkingDatabase());
@@ -79,7 +69,7 @@ int main(int argc, char** argv) {
   databaseHooks().startDatabaseServices = nullptr;
   databaseHooks().updateDatabase = updateDatabase;
   TFormDatabase module;
-  module.init(configuration.get(), ini.get(), &getLogging());
+  module.init(configuration, files.ini.get(), &getLogging());
   if (!connectDatabaseFromIni()) {
     std::fprintf(stderr, "records_benchmark: the database cannot be opened\n");
     return 1;

@@ -31,6 +31,23 @@ QString periodTitle(const IFilterPreferences& preferences) {
          formatDateDots(preferences.getDateTo());
 }
 
+// The sales and the purchase list: the filter's statement, the period in the title.
+std::pair<bool, QString> printDocumentList(int mode, int kind, const char* source, const char* operation,
+                                           const IFilterPreferences* preferences,
+                                           ListStatement (*statementOf)(const IFilterPreferences&), bool saleDateFlag) {
+  platform::Report* report = getReport(kind);
+  if (!report || !preferences) return {false, QString()};
+  const ListStatement statement = statementOf(*preferences);
+  return ListPrintout(source, operation)
+      .run(mode, report, &statement,
+           [&](platform::Report& r) {
+             r.setVariable(QStringLiteral("dSuma"), 0);
+             if (saleDateFlag) r.setVariable(QStringLiteral("bDataSprzedazy"), preferences->getBySaleDate());
+             setTextVariable(r, QStringLiteral("sTitle"), periodTitle(*preferences));
+           },
+           QStringLiteral("Zestawienie"));
+}
+
 }  // namespace
 
 ListStatement invoicesListStatement(const IFilterPreferences& preferences) {
@@ -56,30 +73,13 @@ ListStatement debtorsListStatement() {
 }
 
 std::pair<bool, QString> InvoicesList::prepare(int mode) {
-  platform::Report* report = getReport(25);
-  if (!report || !preferences_) return {false, QString()};
-  const ListStatement statement = invoicesListStatement(*preferences_);
-  return ListPrintout("CommonCode\\reports\\RepInvoicesList", "InvoicesList::prepare")
-      .run(mode, report, &statement,
-           [&](platform::Report& r) {
-             r.setVariable(QStringLiteral("dSuma"), 0);
-             r.setVariable(QStringLiteral("bDataSprzedazy"), preferences_->getBySaleDate());
-             setTextVariable(r, QStringLiteral("sTitle"), periodTitle(*preferences_));
-           },
-           QStringLiteral("Zestawienie"));
+  return printDocumentList(mode, 25, "CommonCode\\reports\\RepInvoicesList", "InvoicesList::prepare", preferences_,
+                           invoicesListStatement, true);
 }
 
 std::pair<bool, QString> PurchaseInvoicesList::prepare(int mode) {
-  platform::Report* report = getReport(24);
-  if (!report || !preferences_) return {false, QString()};
-  const ListStatement statement = purchaseInvoicesListStatement(*preferences_);
-  return ListPrintout("CommonCode\\reports\\RepPurchaseInvoicesList", "PurchaseInvoicesList::prepare")
-      .run(mode, report, &statement,
-           [&](platform::Report& r) {
-             r.setVariable(QStringLiteral("dSuma"), 0);
-             setTextVariable(r, QStringLiteral("sTitle"), periodTitle(*preferences_));
-           },
-           QStringLiteral("Zestawienie"));
+  return printDocumentList(mode, 24, "CommonCode\\reports\\RepPurchaseInvoicesList", "PurchaseInvoicesList::prepare",
+                           preferences_, purchaseInvoicesListStatement, false);
 }
 
 std::pair<bool, QString> DebtorsList::prepare(int mode) {

@@ -5,10 +5,8 @@
 // Beside it, the same list's rows from memory through the template alone, so that the
 // share of the database shows. The figures are for reading; nothing passes or fails.
 
-#include "TestDatabase.h"
+#include "BenchmarkDatabase.h"
 
-#include "core/config/Editions.h"
-#include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
 #include "core/messages/MessageBox.h"
 #include "database/DatabaseHooks.h"
@@ -20,7 +18,6 @@
 #include "database/DataAccess.h"
 #include "documents/lists/Registry.h"
 #include "documents/reportform/TFormReports.h"
-#include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "platform/report/ReportDataset.h"
 #include "platform/report/ReportOutput.h"
@@ -93,17 +90,8 @@ int main(int argc, char** argv) {
   const QString output = argc > 2 ? QString::fromLocal8Bit(argv[2]) : keep.path();
   QDir().mkpath(output);
 
-  TestDatabaseHome home;
-  const QString programFolder = home.home().root() + QStringLiteral("/program/");
-  QDir().mkpath(programFolder + QStringLiteral("db"));
-  auto configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
-  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
-                                     QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR "/db/working/Lumenotmp.sql"), {}, false);
-  QDir().mkpath(QFileInfo(configuration->getWorkingDatabase()).absolutePath());
-  QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), configuration->getWorkingDatabase());
-  QFile::setPermissions(configuration->getWorkingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
-  auto ini = newIniFile(configuration->getIniPath(), getLogging());
+  BenchmarkDatabase files(QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR), QStringLiteral(TOCARRA_TEMPLATE_DB));
+  IConfiguration* configuration = files.configuration.get();
   {
     platform::Connection db;
     db.setDatabaseName(configuration->getWorkingDatabase());
@@ -120,7 +108,7 @@ int main(int argc, char** argv) {
     return MessageBoxRequest::Answer::Ok;
   });
   TFormDatabase module;
-  module.init(configuration.get(), ini.get(), &getLogging());
+  module.init(configuration, files.ini.get(), &getLogging());
   if (!connectDatabaseFromIni()) {
     std::fprintf(stderr, "lists_benchmark: the database cannot be opened\n");
     return 1;
@@ -129,7 +117,7 @@ int main(int argc, char** argv) {
   options.setAutoPdf(true);
   options.setPdfFolder(output + QLatin1Char('/'));
   TFormReports form;
-  form.init(&options, configuration.get());
+  form.init(&options, configuration);
   QElapsedTimer timer;
 
   AllDocuments all;
