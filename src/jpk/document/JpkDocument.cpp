@@ -5,7 +5,10 @@
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "jpk/document/JpkFormats.h"
+#include "jpk/document/JpkParties.h"
+#include "jpk/document/JpkRows.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/text/ErrorText.h"
 #include "records/sellers/Vendor.h"
 
 namespace {
@@ -179,4 +182,18 @@ void JpkDocument::endRows() {
   if (progress_) progress_(rowsWritten_, std::max(rowsTotal_, rowsWritten_));
 }
 
-void JpkDocument::logFailure(const QString& source, const QString& text) { log_.error(source + text); }
+bool JpkDocument::writeContent(const QString& source, const std::function<qint64(JpkSnapshot&)>& countRows,
+                               const std::function<void(JpkSnapshot&, JpkParties&)>& writeRows) {
+  JpkParties parties;
+  try {
+    JpkSnapshot snapshot;
+    beginRows(countRows(snapshot));
+    writeRows(snapshot, parties);
+    endRows();
+  } catch (const std::exception& e) {
+    log_.error(source + platform::errorText(e));
+    return false;
+  }
+  parties.reportMissing(log_, source);
+  return true;
+}

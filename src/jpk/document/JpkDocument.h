@@ -8,9 +8,12 @@
 #include <QTemporaryFile>
 #include <QXmlStreamWriter>
 
+#include <functional>
 #include <stdexcept>
 
 class ILogging;
+class JpkParties;
+class JpkSnapshot;
 
 // A JPK file that could not be written or was written to after it was saved.
 class JpkError : public std::runtime_error {
@@ -62,9 +65,12 @@ class JpkDocument : public IJpkDocument {
   void rowWritten();
   void endRows();
 
-  ILogging& log() { return log_; }
-  // Writes "<source><text>" to the error log (source ends with a blank).
-  void logFailure(const QString& source, const QString& text);
+  // Runs the content's work on one snapshot of the database with the parties read once:
+  // the total of the counted rows for the progress, then the rows. An error is logged as
+  // "<source><text>" (source ends with a blank) and gives false; afterwards missing parties
+  // are told once (message 117) and logged.
+  bool writeContent(const QString& source, const std::function<qint64(JpkSnapshot&)>& countRows,
+                    const std::function<void(JpkSnapshot&, JpkParties&)>& writeRows);
 
  private:
   void ensureRoot();

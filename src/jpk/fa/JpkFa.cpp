@@ -4,7 +4,6 @@
 #include "jpk/document/JpkFormats.h"
 #include "jpk/document/JpkParties.h"
 #include "jpk/document/JpkRows.h"
-#include "platform/text/ErrorText.h"
 
 namespace {
 
@@ -43,26 +42,18 @@ bool JpkFa::generateContent(const QString& vendorIdent) {
   // Documents in the national currency are stored under "zł".
   const QString currency = header().getCurrency() == QLatin1String("PLN") ? QStringLiteral("zł") : header().getCurrency();
   const QVariantList params = {header().getDateFrom(), header().getDateTo(), currency, vendorIdent};
-  JpkParties parties;
-  try {
-    JpkSnapshot snapshot;
-    beginRows(snapshot.count(kInvoices, params) + snapshot.count(kItems, params));
-    {
-      JpkRows invoices(snapshot, QStringLiteral("SELECT * ") + kInvoices, params);
-      writeInvoices(invoices, parties);
-    }
-    writeTaxRates();
-    {
-      JpkRows items(snapshot, QStringLiteral("SELECT P.*, F.DATA_SPRZEDAZY ") + kItems, params);
-      writeInvoiceRows(items);
-    }
-    endRows();
-  } catch (const std::exception& e) {
-    logFailure(kSource, platform::errorText(e));
-    return false;
-  }
-  parties.reportMissing(log(), kSource);
-  return true;
+  return writeContent(
+      kSource,
+      [&](JpkSnapshot& snapshot) { return snapshot.count(kInvoices, params) + snapshot.count(kItems, params); },
+      [&](JpkSnapshot& snapshot, JpkParties& parties) {
+        {
+          JpkRows invoices(snapshot, QStringLiteral("SELECT * ") + kInvoices, params);
+          writeInvoices(invoices, parties);
+        }
+        writeTaxRates();
+        JpkRows items(snapshot, QStringLiteral("SELECT P.*, F.DATA_SPRZEDAZY ") + kItems, params);
+        writeInvoiceRows(items);
+      });
 }
 
 void JpkFa::writeInvoices(JpkRows& rows, JpkParties& parties) {

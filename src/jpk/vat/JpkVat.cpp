@@ -3,7 +3,6 @@
 #include "jpk/document/JpkFormats.h"
 #include "jpk/document/JpkParties.h"
 #include "jpk/document/JpkRows.h"
-#include "platform/text/ErrorText.h"
 
 namespace {
 
@@ -27,25 +26,17 @@ JpkVat::JpkVat(const QDate& dateFrom, const QDate& dateTo, const QString& curren
 
 bool JpkVat::generateContent(const QString& vendorIdent) {
   const QVariantList params = {header().getDateFrom(), header().getDateTo(), vendorIdent};
-  JpkParties parties;
-  try {
-    JpkSnapshot snapshot;
-    beginRows(snapshot.count(kSales, params) + snapshot.count(kPurchases, params));
-    {
-      JpkRows sales(snapshot, QStringLiteral("SELECT * ") + kSales, params);
-      writeSales(sales, parties);
-    }
-    {
-      JpkRows purchases(snapshot, QStringLiteral("SELECT * ") + kPurchases, params);
-      writePurchases(purchases, parties);
-    }
-    endRows();
-  } catch (const std::exception& e) {
-    logFailure(kSource, platform::errorText(e));
-    return false;
-  }
-  parties.reportMissing(log(), kSource);
-  return true;
+  return writeContent(
+      kSource,
+      [&](JpkSnapshot& snapshot) { return snapshot.count(kSales, params) + snapshot.count(kPurchases, params); },
+      [&](JpkSnapshot& snapshot, JpkParties& parties) {
+        {
+          JpkRows sales(snapshot, QStringLiteral("SELECT * ") + kSales, params);
+          writeSales(sales, parties);
+        }
+        JpkRows purchases(snapshot, QStringLiteral("SELECT * ") + kPurchases, params);
+        writePurchases(purchases, parties);
+      });
 }
 
 void JpkVat::writeSales(JpkRows& rows, JpkParties& parties) {

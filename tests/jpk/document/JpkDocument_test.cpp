@@ -127,8 +127,8 @@ TEST_F(JpkDocumentTest, AnIncompleteSellerIsRefusedAndNoFileIsWritten) {
   }
 }
 
-TEST_F(JpkDocumentTest, SavingReplacesTheFileInOneStepOrLeavesTheOldOne) {
-  const QString folder = home.filePath(QStringLiteral("locked"));
+TEST_F(JpkDocumentTest, SavingReplacesTheFileInOneStepOrLeavesWhatWasThere) {
+  const QString folder = home.filePath(QStringLiteral("out"));
   QDir().mkpath(folder);
   const QString path = folder + QStringLiteral("/jpk.xml");
   {
@@ -136,17 +136,19 @@ TEST_F(JpkDocumentTest, SavingReplacesTheFileInOneStepOrLeavesTheOldOne) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
   }
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  auto document = newJpkDocument(1, QDate(2017, 1, 1), QDate(2017, 1, 31), "PLN", getLogging());
-  document->writeHeader(QStringLiteral("1449"));
-  if (QFileInfo(folder).isWritable()) GTEST_SKIP() << "running with rights that ignore folder permissions";
-  EXPECT_THROW(document->saveToFile(path), JpkError);
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  EXPECT_EQ(readText(path), QStringLiteral("old"));
+  auto first = newJpkDocument(1, QDate(2017, 1, 1), QDate(2017, 1, 31), "PLN", getLogging());
+  first->writeHeader(QStringLiteral("1449"));
+  first->saveToFile(path);
+  EXPECT_TRUE(readText(path).startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tns:JPK ")));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("jpk.xml")});
 
+  // A name that cannot take the file (a folder of that name): an error, what was there stays
+  // and no temporary file is left beside it.
+  const QString taken = folder + QStringLiteral("/zajety.xml");
+  QDir().mkpath(taken + QStringLiteral("/inside"));
   auto second = newJpkDocument(1, QDate(2017, 1, 1), QDate(2017, 1, 31), "PLN", getLogging());
   second->writeHeader(QStringLiteral("1449"));
-  second->saveToFile(path);
-  EXPECT_TRUE(readText(path).startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tns:JPK ")));
+  EXPECT_THROW(second->saveToFile(taken), JpkError);
+  EXPECT_TRUE(QFileInfo(taken + QStringLiteral("/inside")).isDir());
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("jpk.xml")});
 }
