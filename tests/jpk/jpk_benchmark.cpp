@@ -4,26 +4,16 @@
 // one process, with the peak memory (VmHWM) after each. It works on a copy of the template
 // database in a temporary folder with the embedded engine. Nothing passes or fails.
 
-#include "TestDatabase.h"
+#include "BenchmarkProgram.h"
 
-#include "core/config/Editions.h"
-#include "core/ini/IniFile.h"
-#include "core/log/Logging.h"
 #include "core/messages/MessageBox.h"
-#include "database/DatabaseHooks.h"
-#include "database/TFormDatabase.h"
-#include "database/schema/UpdateDatabase.h"
 #include "jpk/document/JpkFactory.h"
 #include "jpk/document/JpkGeneration.h"
-#include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "records/sellers/Vendor.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -87,41 +77,26 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int documents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
 
-  TestDatabaseHome home;
-  const QString programFolder = home.home().root() + QStringLiteral("/program/");
-  QDir().mkpath(programFolder + QStringLiteral("db"));
-  auto configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
-  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
-                                     QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR "/db/working/Lumenotmp.sql"), {}, false);
-  QDir().mkpath(QFileInfo(configuration->getWorkingDatabase()).absolutePath());
-  QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), configuration->getWorkingDatabase());
-  QFile::setPermissions(configuration->getWorkingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
-  auto ini = newIniFile(configuration->getIniPath(), getLogging());
+  BenchmarkProgram program;
   setMessageBoxPresenter([](const MessageBoxRequest&) { return MessageBoxRequest::Answer::Ok; });
 
   const int early = 250;  // 500 documents in January
   {
-    platform::Connection db;
-    db.setDatabaseName(configuration->getWorkingDatabase());
-    db.open();
+    auto db = program.openBusiness();
     QElapsedTimer timer;
     timer.start();
-    fill(db, documents, early);
+    fill(*db, documents, early);
     std::printf("%d documents and 50 contractors made in %lld ms\n", documents, static_cast<long long>(timer.elapsed()));
-    db.close();
+    db->close();
   }
 
-  databaseHooks().startDatabaseServices = nullptr;
-  databaseHooks().updateDatabase = updateDatabase;
   TFormDatabase module;
-  module.init(configuration.get(), ini.get(), &getLogging());
-  if (!connectDatabaseFromIni()) {
+  if (!program.connect(module)) {
     std::fprintf(stderr, "jpk_benchmark: the database cannot be opened\n");
     return 1;
   }
   std::printf("peak memory before the files %ld kB\n", peakKilobytes());
-  run("JPK_VAT of 500 documents (January)", QDate(2017, 1, 1), QDate(2017, 1, 31), home.filePath("small.xml"));
-  run("JPK_VAT of all documents (2 months)", QDate(2017, 1, 1), QDate(2017, 2, 28), home.filePath("large.xml"));
+  run("JPK_VAT of 500 documents (January)", QDate(2017, 1, 1), QDate(2017, 1, 31), program.home.filePath("small.xml"));
+  run("JPK_VAT of all documents (2 months)", QDate(2017, 1, 1), QDate(2017, 2, 28), program.home.filePath("large.xml"));
   return 0;
 }
