@@ -99,3 +99,13 @@ template <class T>
 SmartRef<T> held(T* part) {
   return SmartRef<T>::adopt(part);
 }
+
+#include <QProcess>
+
+// The text pdftotext reads from a PDF file, in its layout.
+inline QString pdfText(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}

@@ -5,6 +5,7 @@
 #include "core/messages/Questions.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
+#include "documents/base/HeldCommit.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/ADocumentItems.h"
 #include "documents/parts/Signature.h"
@@ -55,20 +56,6 @@ StockItemsOf storedItems(const QString& number) {
              });
   return items;
 }
-
-// The table's own commit after a post is held back while a unit of work posts its row, so
-// that the unit commits once and learns whether the commit held.
-class HeldCommit {
- public:
-  explicit HeldCommit(platform::Dataset& table) : table_(table), handler_(table.afterPost) { table.afterPost = nullptr; }
-  ~HeldCommit() { table_.afterPost = handler_; }
-  HeldCommit(const HeldCommit&) = delete;
-  HeldCommit& operator=(const HeldCommit&) = delete;
-
- private:
-  platform::Dataset& table_;
-  platform::Dataset::Handler handler_;
-};
 
 }  // namespace
 
