@@ -140,7 +140,7 @@ bool IInvoiceDocument::save(bool ask) {
       table->post();
     }
     if (!work.commit()) throw std::runtime_error("the commit failed");
-    if (table->isOpen()) table->refresh();
+    // The posted row is in the table as written; no re-read is needed.
   } catch (const std::exception& e) {
     work.undo();
     logRecordError(kSource, QStringLiteral("IInvoiceDocument::save"), e);
