@@ -52,6 +52,24 @@ int reopenAndCount(platform::Dataset& dataset, const QString& sql, const QVarian
   return dataset.recordCount();
 }
 
+int reopenAndCountOnServer(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere,
+                           const QString& order, const QVariantList& params) {
+  platform::Dataset* counter = recordQuery(DatasetKind::StaticQuery);
+  if (!counter) throw std::runtime_error("no data module");
+  counter->close();
+  counter->setSql(QStringLiteral("SELECT COUNT(*) AS N ") + fromAndWhere);
+  counter->setParams(params);
+  counter->open();
+  const int rows = int(counter->asInteger(QStringLiteral("N")));
+  counter->close();
+  dataset.close();
+  dataset.setSql(select + QLatin1Char(' ') + fromAndWhere + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order));
+  dataset.setParams(params);
+  dataset.open();
+  dataset.first();
+  return rows;
+}
+
 QStringList readColumnTexts(const QString& sql, const QVariantList& params, const QString& column) {
   QStringList texts;
   forEachRow(sql, params, [&](platform::Dataset& q) {

@@ -35,6 +35,13 @@ bool forEachRow(const QString& sql, const QVariantList& params, const std::funct
 // and back to the first row, and gives the number of its rows. Errors reach the caller.
 int reopenAndCount(platform::Dataset& dataset, const QString& sql, const QVariantList& params);
 
+// Opens a list for a grid that reads its rows as they are shown, and gives the number of
+// rows the list holds as the server counts them (the statement's FROM and WHERE part, from
+// "FROM" to before "ORDER BY", with the same values), so that a long list is not read
+// whole just to count it. Errors reach the caller.
+int reopenAndCountOnServer(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere,
+                           const QString& order, const QVariantList& params);
+
 // The non-empty values of one column of every row the SELECT returns, read on the static
 // query; nothing when the statement failed (logged by the data layer).
 QStringList readColumnTexts(const QString& sql, const QVariantList& params, const QString& column);

@@ -112,26 +112,57 @@ bool renamePartyReferences(BusinessWork& work, const PartyReferences& references
                            const QString& key, const QString& versionKey) {
   const int edition = recordEdition();
   const ColumnWidths widths(references);
+  // One statement per table, so that a row naming the party in several columns is written
+  // once: every assignment sees the row as it was, hence a snapshot is tied where its
+  // current column held the former key (now the key) or already held the key.
+  struct TableUpdate {
+    QString table;
+    QStringList assignments;
+    QStringList conditions;
+    QVariantList setParams;
+    QVariantList whereParams;
+    QStringList renamed;
+  };
+  std::vector<TableUpdate> updates;
+  auto of = [&updates](const char* table) -> TableUpdate& {
+    for (TableUpdate& u : updates)
+      if (u.table == latin(table)) return u;
+    updates.push_back({latin(table), {}, {}, {}, {}, {}});
+    return updates.back();
+  };
   if (key != formerKey) {
     for (const PartyColumn& c : references.renamed) {
       // A column narrower than either key holds no row to move (keyFitsReferences, asked
       // first, refuses a key that rows of the column would have to take).
       if (!inEdition(c, edition) || !widths.fits(c.table, c.column, key) || !widths.fits(c.table, c.column, formerKey))
         continue;
-      if (!work.run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(latin(c.table), latin(c.column)),
-                    {key, formerKey}))
-        return false;
+      TableUpdate& u = of(c.table);
+      u.assignments << QStringLiteral("%1 = CASE WHEN %1 = ? THEN ? ELSE %1 END").arg(latin(c.column));
+      u.setParams << formerKey << key;
+      u.conditions << latin(c.column) + QStringLiteral(" = ?");
+      u.whereParams << formerKey;
+      u.renamed << latin(c.column);
     }
   }
   if (versionKey != key) {
-    // Rows saved by older programs may hold an empty text instead of NULL; both mean that
-    // the row shows the party's current data.
     for (const PartySnapshot& s : references.snapshots) {
-      if (!work.run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND (%2 IS NULL OR %2 = '')")
-                        .arg(latin(s.table), latin(s.snapshot), latin(s.current)),
-                    {versionKey, key}))
-        return false;
+      TableUpdate& u = of(s.table);
+      const QString current = latin(s.current);
+      const bool moved = u.renamed.contains(current);
+      // Rows saved by older programs may hold an empty text instead of NULL; both mean that
+      // the row shows the party's current data.
+      const QString tied = QStringLiteral("%1 IN (?, ?) AND (%2 IS NULL OR %2 = '')").arg(current, latin(s.snapshot));
+      u.assignments << QStringLiteral("%1 = CASE WHEN %2 THEN ? ELSE %1 END").arg(latin(s.snapshot), tied);
+      u.setParams << key << (moved ? formerKey : key) << versionKey;
+      u.conditions << QLatin1Char('(') + tied + QLatin1Char(')');
+      u.whereParams << key << (moved ? formerKey : key);
     }
+  }
+  for (const TableUpdate& u : updates) {
+    if (!work.run(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                      .arg(u.table, u.assignments.join(QStringLiteral(", ")), u.conditions.join(QStringLiteral(" OR "))),
+                  u.setParams + u.whereParams))
+      return false;
   }
   return true;
 }

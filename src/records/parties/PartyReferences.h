@@ -55,8 +55,9 @@ bool isPartyUsed(const PartyReferences& references, const QString& key);
 bool keyFitsReferences(const PartyReferences& references, const QString& formerKey, const QString& key, QString* why);
 
 // Within the unit of work: moves every reference from the former key to the key (when they
-// differ), then ties the snapshots that are still empty to the version key (when it differs
-// from the key). False at the first statement that fails; the caller undoes the unit.
+// differ) and ties the snapshots that are still empty to the version key (when it differs
+// from the key), one statement per table so that each row is written once. False at the
+// first statement that fails; the caller undoes the unit.
 // keyFitsReferences is asked first: a column too narrow for a key is left out here.
 bool renamePartyReferences(BusinessWork& work, const PartyReferences& references, const QString& formerKey,
                            const QString& key, const QString& versionKey);

@@ -37,8 +37,8 @@ const QStringList kListColumns = {QStringLiteral("IDENT"),       QStringLiteral(
                                   QStringLiteral("TELEFON"),     QStringLiteral("NOTATKA"),  QStringLiteral("USUNIETY")};
 const QString kListSelect =
     QStringLiteral("SELECT Kontrahenci.IDENT, Kontrahenci.NAZWISKO, Kontrahenci.FIRMA, Kontrahenci.NIP, "
-                   "Kontrahenci.MIEJSCOWOSC, Kontrahenci.TELEFON, Kontrahenci.NOTATKA, Kontrahenci.USUNIETY "
-                   "FROM KONTRAHENCI Kontrahenci");
+                   "Kontrahenci.MIEJSCOWOSC, Kontrahenci.TELEFON, Kontrahenci.NOTATKA, Kontrahenci.USUNIETY");
+const QString kListFrom = QStringLiteral("FROM KONTRAHENCI Kontrahenci");
 const QString kMembers = QStringLiteral(
     "SELECT grupy_kontr.ID_KONTRAHENTA AS IDENT FROM grupy_kontr JOIN kontrahenci ON grupy_kontr.ID_KONTRAHENTA = "
     "kontrahenci.Ident WHERE kontrahenci.USUNIETY = 0 AND kontrahenci.WIDOCZNY = 1 AND grupy_kontr.id_grupy = ? "
@@ -72,21 +72,22 @@ QVariantList Purchaser::filterParameters(const QString& text) { return partyFilt
 int Purchaser::sort(const QString& text) {
   platform::Dataset* list = recordQuery(kPurchasers);
   if (!list) return 0;
-  QString sql = kListSelect;
+  QString from = kListFrom;
   QVariantList params;
   if (state().groupFilter != allPurchasers()) {
-    sql += QStringLiteral(" JOIN Grupy_Kontr ON Grupy_Kontr.id_grupy = ? AND Kontrahenci.ident = Grupy_Kontr.ID_KONTRAHENTA");
+    from += QStringLiteral(" JOIN Grupy_Kontr ON Grupy_Kontr.id_grupy = ? AND Kontrahenci.ident = Grupy_Kontr.ID_KONTRAHENTA");
     params << state().groupFilter;
   }
-  sql += QStringLiteral(" WHERE ") + filterCondition(text) + QStringLiteral(" ORDER BY ") + state().order;
+  from += QStringLiteral(" WHERE ") + filterCondition(text);
   params << filterParameters(text);
   try {
-    return reopenAndCount(*list, sql, params);
+    return reopenAndCountOnServer(*list, kListSelect, from, state().order, params);
   } catch (const std::exception& e) {
-    logRecordError(kSource, QStringLiteral("Purchaser::sort"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+    logRecordError(kSource, QStringLiteral("Purchaser::sort"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + from);
   }
   try {
-    return reopenAndCount(*list, kListSelect + QStringLiteral(" WHERE USUNIETY = 0 AND WIDOCZNY = 1"), {});
+    return reopenAndCountOnServer(*list, kListSelect, kListFrom + QStringLiteral(" WHERE USUNIETY = 0 AND WIDOCZNY = 1"),
+                                  QString(), {});
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Purchaser::sort"), e);
     return 0;

@@ -15,7 +15,7 @@ class BusinessWork;
 class Purchaser;
 class QComboBox;
 class QImage;
-struct MailSenderData;
+struct MailServiceSenderData;
 
 namespace Envelope {
 struct Sender;
@@ -162,7 +162,7 @@ class Vendor : public ISmartClass {
   QString getBackgroundImagePath(bool forPrint) const;
   void fillEnvelopeSender(Envelope::Sender& sender) const;
   // The sender data of a mail kind (0 to 3); another kind gives an empty subject and body.
-  void fillSenderData(MailSenderData& data, int kind) const;
+  void fillSenderData(MailServiceSenderData& data, int kind) const;
 
   // ---- copying
 

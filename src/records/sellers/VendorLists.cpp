@@ -36,8 +36,9 @@ const QStringList kListColumns = {QStringLiteral("IDENT"),       QStringLiteral(
                                   QStringLiteral("NIP"),         QStringLiteral("PESEL"),    QStringLiteral("MIEJSCOWOSC"),
                                   QStringLiteral("ULICA"),       QStringLiteral("TELEFON"),  QStringLiteral("NOTATKA"),
                                   QStringLiteral("USUNIETY")};
-const QString kListSelect = QStringLiteral(
-    "SELECT IDENT, NAZWISKO, FIRMA, NIP, PESEL, MIEJSCOWOSC, ULICA, TELEFON, NOTATKA, USUNIETY FROM SPRZEDAWCY");
+const QString kListSelect =
+    QStringLiteral("SELECT IDENT, NAZWISKO, FIRMA, NIP, PESEL, MIEJSCOWOSC, ULICA, TELEFON, NOTATKA, USUNIETY");
+const QString kListFrom = QStringLiteral("FROM SPRZEDAWCY");
 
 }  // namespace
 
@@ -136,15 +137,14 @@ QVariantList Vendor::filterParameters(const QString& text) { return partyFilterP
 int Vendor::sort(const QString& text) {
   platform::Dataset* list = recordQuery(kVendors);
   if (!list) return 0;
-  const QString sql =
-      kListSelect + QStringLiteral(" WHERE ") + filterCondition(text) + QStringLiteral(" ORDER BY ") + state().order;
+  const QString from = kListFrom + QStringLiteral(" WHERE ") + filterCondition(text);
   try {
-    return reopenAndCount(*list, sql, filterParameters(text));
+    return reopenAndCountOnServer(*list, kListSelect, from, state().order, filterParameters(text));
   } catch (const std::exception& e) {
-    logRecordError(kSource, QStringLiteral("Vendor::sort"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+    logRecordError(kSource, QStringLiteral("Vendor::sort"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + from);
   }
   try {
-    return reopenAndCount(*list, kListSelect + QStringLiteral(" WHERE WIDOCZNY = 1"), {});
+    return reopenAndCountOnServer(*list, kListSelect, kListFrom + QStringLiteral(" WHERE WIDOCZNY = 1"), QString(), {});
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Vendor::sort"), e);
     return 0;

@@ -7,7 +7,7 @@
 #include "records/common/RecordSupport.h"
 #include "records/parties/Envelope.h"
 #include "records/parties/PartyPrintBlock.h"
-#include "records/sellers/MailSenderData.h"
+#include "records/sellers/MailServiceSenderData.h"
 
 #include <QFileInfo>
 
@@ -66,7 +66,7 @@ void Vendor::fillEnvelopeSender(Envelope::Sender& sender) const {
   if (printsLogo_) sender.logo = logo_;
 }
 
-void Vendor::fillSenderData(MailSenderData& data, int kind) const {
+void Vendor::fillSenderData(MailServiceSenderData& data, int kind) const {
   data.email = email_;
   data.sender = sender_;
   data.server = server_;

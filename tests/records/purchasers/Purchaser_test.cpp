@@ -227,6 +227,46 @@ TEST_F(PurchaserTest, ARenameReachesEveryTable) {
   EXPECT_TRUE(shownTexts().isEmpty());
 }
 
+// A rename with a version, row by row: every column of a row that names the purchaser moves
+// to the new key, and each snapshot still empty is tied to the version, whichever of the
+// row's columns name it; nothing else of the row changes.
+TEST_F(PurchaserTest, EachColumnOfARowFollowsTheRenameOnItsOwn) {
+  struct RowCase {
+    const char* number;
+    const char* buyer;
+    const char* buyerSnapshot;
+    const char* receiver;
+    const char* expectedBuyer;
+    const char* expectedBuyerSnapshot;
+    const char* expectedReceiver;
+    const char* expectedReceiverSnapshot;
+  };
+  const char* version = "S2017-03-15 12:00:00";
+  const RowCase cases[] = {
+      {"Z/1", "S", nullptr, "S", "T", version, "T", version},
+      {"Z/2", "S", "OLDER", "X", "T", "OLDER", "X", nullptr},
+      {"Z/3", "X", nullptr, "S", "X", nullptr, "T", version},
+      {"Z/4", "X", nullptr, "Y", "X", nullptr, "Y", nullptr},
+      {"Z/5", "S", "", nullptr, "T", version, nullptr, nullptr},
+  };
+  purchaser(QStringLiteral("S"), QStringLiteral("111"));
+  auto text = [](const char* value) { return value ? QVariant(latin(value)) : QVariant(); };
+  for (const RowCase& c : cases)
+    exec(QStringLiteral("INSERT INTO ZLECENIA (NR_LUMENO, ID_KONTRAHENTA, ID_KONTRAHENTA2, ID_ODBIORCY) VALUES (?, ?, ?, ?)"),
+         {latin(c.number), text(c.buyer), text(c.buyerSnapshot), text(c.receiver)});
+  ASSERT_TRUE(saveEdit(QStringLiteral("S"), QStringLiteral("T"), QStringLiteral("222"), QString()));
+  for (const RowCase& c : cases) {
+    auto value = [&](const char* column) {
+      return otherConnectionValue(
+          QStringLiteral("SELECT %1 FROM ZLECENIA WHERE NR_LUMENO = '%2'").arg(latin(column), latin(c.number)));
+    };
+    EXPECT_EQ(value("ID_KONTRAHENTA"), text(c.expectedBuyer)) << c.number;
+    EXPECT_EQ(value("ID_KONTRAHENTA2"), text(c.expectedBuyerSnapshot)) << c.number;
+    EXPECT_EQ(value("ID_ODBIORCY"), text(c.expectedReceiver)) << c.number;
+    EXPECT_EQ(value("ID_ODBIORCY2"), text(c.expectedReceiverSnapshot)) << c.number;
+  }
+}
+
 TEST_F(PurchaserTest, AFailureAnywhereInARenameChangesNothing) {
   purchaser(QStringLiteral("S"), QStringLiteral("111"));
   int row = 0;

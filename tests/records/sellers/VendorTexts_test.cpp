@@ -4,7 +4,7 @@
 #include "VendorFields.h"
 
 #include "records/parties/Envelope.h"
-#include "records/sellers/MailSenderData.h"
+#include "records/sellers/MailServiceSenderData.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST(VendorTextsTest, MailSenderDataAndEnvelopeSender) {
   const char* contents[] = {"W załączeniu <NR>", "Dziękujemy", "Termin", "Prosimy", "", ""};
   const int kinds[] = {0, 1, 2, 3, 4, -1};
   for (int i = 0; i < 6; ++i) {
-    MailSenderData data;
+    MailServiceSenderData data;
     vendor.fillSenderData(data, kinds[i]);
     EXPECT_EQ(data.email, u("jan@firma.pl")) << kinds[i];
     EXPECT_EQ(data.sender, u("Jan")) << kinds[i];
