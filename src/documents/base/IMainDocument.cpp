@@ -2,6 +2,7 @@
 
 #include "core/convert/Converter.h"
 #include "core/print/PrintSettings.h"
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/IDocumentItems.h"
 #include "documents/parts/PrintFlags.h"
@@ -14,14 +15,6 @@
 #include "records/sellers/Vendor.h"
 
 namespace {
-
-// Takes a reference to a part handed in, or makes a default one owned by the document.
-template <class T, class Make>
-T* share(T* part, Make make) {
-  if (!part) return make();
-  part->addRef();
-  return part;
-}
 
 const LumenoPrintSettings& freshOptions() {
   static const LumenoPrintSettings options;
@@ -38,12 +31,14 @@ IMainDocument::IMainDocument(const LumenoPrintSettings* printOptions, const QStr
                              IDocumentItems* items)
     : number_(number),
       printOptions_(printOptions),
-      seller_(share(seller, [] { return new Vendor(); })),
-      buyer_(share(buyer, [] { return new Purchaser(); })),
-      recipient_(share(recipient, [] { return new Purchaser(); })),
-      header_(share(header, [] { return new DocumentHeader(); })),
-      signature_(share(remarks, [] { return new signature(); })),
-      items_(share(items, [] { return newDocumentItems(); })) {}
+      seller_(sharedPart(seller)),
+      buyer_(sharedPart(buyer)),
+      recipient_(sharedPart(recipient)),
+      header_(sharedPart(header)),
+      signature_(sharedPart(remarks)),
+      items_(items ? items : newDocumentItems()) {
+  if (items) items->addRef();
+}
 
 IMainDocument::~IMainDocument() {
   items_->release();

@@ -5,14 +5,14 @@
 #include "core/messages/Messages.h"
 #include "core/messages/Questions.h"
 #include "database/DataAccess.h"
-#include "documents/base/HeldCommit.h"
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/base/IInvoiceDocument.h"
 #include "documents/reportform/TFormReports.h"
+#include "platform/firebird/Dataset.h"
 #include "documents/words/AmountInWords.h"
 #include "platform/report/Report.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 
@@ -28,12 +28,6 @@ constexpr int kReceiptReport = 11;
 constexpr int kUnlinked = 20;
 constexpr int kBill = 4;
 
-template <class T>
-T* shared(T* part) {
-  if (!part) return new T();
-  part->addRef();
-  return part;
-}
 
 // Whether an invoice's cash receipts cover its whole remaining amount.
 std::optional<bool> coveredByCash(const QString& invoice) {
@@ -53,8 +47,8 @@ CashRegisterReceipt::CashRegisterReceipt()
 
 CashRegisterReceipt::CashRegisterReceipt(Vendor* seller, Purchaser* payer, const QDate& date, const QString& place,
                                          double amount, const QString& title)
-    : seller_(shared(seller)),
-      payer_(shared(payer)),
+    : seller_(sharedPart(seller)),
+      payer_(sharedPart(payer)),
       date_(date),
       invoiceDate_(currentDate()),
       place_(place),
@@ -67,8 +61,8 @@ CashRegisterReceipt::CashRegisterReceipt(const QString& number, const QString& i
                                          Purchaser* payer, const QDate& date, const QDate& invoiceDate,
                                          const QString& place, const QString& currencyCode, double amount,
                                          int documentType)
-    : seller_(shared(seller)),
-      payer_(shared(payer)),
+    : seller_(sharedPart(seller)),
+      payer_(sharedPart(payer)),
       date_(date),
       invoiceDate_(invoiceDate),
       number_(number),
@@ -135,14 +129,7 @@ bool CashRegisterReceipt::save() {
   if (!Vendor::exists(seller_->getIdent(), true)) return false;
   if (!Purchaser::exists(payer_->getIdent(), true)) return false;
   platform::Dataset* table = recordTable(DatasetKind::KP);
-  if (!table) return false;
-  try {
-    if (!table->isOpen()) table->open();
-  } catch (const std::exception& e) {
-    logRecordError(kSource, QStringLiteral("save"), e);
-    showMessageById(128);
-    return false;
-  }
+  if (!openForSave(table, kSource, QStringLiteral("CashRegisterReceipt::save"))) return false;
   const QString number = trimText(number_);
   QString previousInvoice;
   const bool stored = locate(number, false);
@@ -157,26 +144,15 @@ bool CashRegisterReceipt::save() {
   std::map<QString, std::optional<bool>> coveredBefore;
   for (const QString& invoice : invoices) coveredBefore[invoice] = coveredByCash(invoice);
 
-  BusinessWork work(table);
-  try {
-    if (!stored) {
-      Numeration numeration;
-      DocumentTypes types;
-      types.kind = kUnlinked;
-      if (numeration.load(seller_->getNumerationId()) && numeration.isCurrentPeriod(date_))
-        numeration.incrementCounter(types, work);
-    }
-    {
-      HeldCommit held(*table);
-      if (stored) {
-        if (!locate(number, false)) throw std::runtime_error("the stored receipt is gone");
-        table->edit();
-      } else {
-        table->append();
-      }
-      post(*table);
-      table->post();
-    }
+  DocumentRowUnit unit;
+  unit.table = table;
+  unit.stored = stored;
+  unit.relocate = [&] { return locate(number, false); };
+  unit.numerationId = seller_->getNumerationId();
+  unit.counterKind = kUnlinked;
+  unit.date = date_;
+  unit.write = [&](platform::Dataset& row) { post(row); };
+  unit.alsoInUnit = [&](BusinessWork& work) {
     for (const QString& invoice : invoices) {
       if (!coveredBefore[invoice]) {
         // The document is not in LUMENO: the receipt is kept, as the cash list shows it.
@@ -189,17 +165,19 @@ bool CashRegisterReceipt::save() {
         if (!work.run(QStringLiteral("UPDATE LUMENO SET ZAPLACONA = ? WHERE NR_LUMENO = ?"), {*after ? 0 : 1, invoice}))
           throw std::runtime_error("the paid flag was not updated");
     }
-    if (!work.commit()) throw std::runtime_error("the commit failed");
-    table->refresh();
-    if (platform::Dataset* documents = recordTable(DatasetKind::Lumeno)) documents->refresh();
-  } catch (const std::exception& e) {
-    work.undo();
-    if (platform::Dataset* documents = recordTable(DatasetKind::Lumeno)) documents->refresh();
-    logRecordError(kSource, QStringLiteral("CashRegisterReceipt::save"), e);
-    showMessageById(128);
-    return false;
+  };
+  unit.source = kSource;
+  unit.method = QStringLiteral("CashRegisterReceipt::save");
+  const bool saved = saveDocumentRow(unit);
+  // The documents' rows show what was committed (or what stayed).
+  if (platform::Dataset* documents = recordTable(DatasetKind::Lumeno)) {
+    try {
+      if (documents->isOpen()) documents->refresh();
+    } catch (const std::exception& e) {
+      logRecordError(kSource, QStringLiteral("CashRegisterReceipt::save"), e);
+    }
   }
-  return true;
+  return saved;
 }
 
 QString CashRegisterReceipt::getPaymentTitle() const {

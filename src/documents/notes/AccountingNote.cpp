@@ -6,12 +6,11 @@
 #include "core/messages/Questions.h"
 #include "core/print/PrintSettings.h"
 #include "database/DataAccess.h"
-#include "documents/base/HeldCommit.h"
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/reportform/TFormReports.h"
+#include "platform/firebird/Dataset.h"
 #include "platform/report/Report.h"
-#include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 
@@ -25,12 +24,6 @@ const QString kSource = QStringLiteral("CommonCode\\reports\\RepAccountingNote")
 constexpr int kNoteReport = 14;
 constexpr int kNoteKind = 17;
 
-template <class T>
-T* shared(T* part) {
-  if (!part) return new T();
-  part->addRef();
-  return part;
-}
 
 // An amount in the general number format: as many decimals as it needs, decimal comma.
 QString generalNumber(double value) { return QString::number(value, 'g', 15).replace(u'.', u','); }
@@ -54,8 +47,8 @@ AccountingNote::AccountingNote(const LumenoPrintSettings* printOptions, const QS
                                Purchaser* recipient, double creditAmount, double debitAmount, const QString& content,
                                const QDate& issueDate)
     : printOptions_(printOptions),
-      issuer_(shared(issuer)),
-      recipient_(shared(recipient)),
+      issuer_(sharedPart(issuer)),
+      recipient_(sharedPart(recipient)),
       number_(number),
       content_(content),
       credit_(creditAmount),
@@ -107,6 +100,11 @@ bool AccountingNote::load(const QString& number) {
 }
 
 void AccountingNote::post(platform::Dataset& row) const {
+  writeColumns(row);
+  row.post();
+}
+
+void AccountingNote::writeColumns(platform::Dataset& row) const {
   row.setValue(QStringLiteral("NR_NK"), trimText(number_));
   row.setValue(QStringLiteral("DATA_WY"), issueDate_);
   row.setValue(QStringLiteral("WYSTAWCA"), trimText(issuer_->getIdent()));
@@ -114,51 +112,27 @@ void AccountingNote::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("UZNAJE"), credit_);
   row.setValue(QStringLiteral("OBCIAZA"), debit_);
   row.setValue(QStringLiteral("TRESC"), content_);
-  row.post();
 }
 
 bool AccountingNote::save() {
   if (!Vendor::exists(issuer_->getIdent(), true)) return false;
   if (!Purchaser::exists(recipient_->getIdent(), true)) return false;
   platform::Dataset* table = recordTable(DatasetKind::NotyKsiegowe);
-  if (!table) return false;
-  try {
-    if (!table->isOpen()) table->open();
-  } catch (const std::exception& e) {
-    logRecordError(kSource, QStringLiteral("save"), e);
-    showMessageById(128);
-    return false;
-  }
-  const bool stored = locate(trimText(number_), false);
+  if (!openForSave(table, kSource, QStringLiteral("AccountingNote::save"))) return false;
+  const QString number = trimText(number_);
+  const bool stored = locate(number, false);
   if (stored && !askQuestionById(8)) return false;
-  BusinessWork work(table);
-  try {
-    if (!stored) {
-      Numeration numeration;
-      DocumentTypes types;
-      types.kind = kNoteKind;
-      if (numeration.load(issuer_->getNumerationId()) && numeration.isCurrentPeriod(issueDate_))
-        numeration.incrementCounter(types, work);
-    }
-    {
-      HeldCommit held(*table);
-      if (stored) {
-        if (!locate(trimText(number_), false)) throw std::runtime_error("the stored note is gone");
-        table->edit();
-      } else {
-        table->append();
-      }
-      post(*table);
-    }
-    if (!work.commit()) throw std::runtime_error("the commit failed");
-    table->refresh();
-  } catch (const std::exception& e) {
-    work.undo();
-    logRecordError(kSource, QStringLiteral("AccountingNote::save"), e);
-    showMessageById(128);
-    return false;
-  }
-  return true;
+  DocumentRowUnit unit;
+  unit.table = table;
+  unit.stored = stored;
+  unit.relocate = [&] { return locate(number, false); };
+  unit.numerationId = issuer_->getNumerationId();
+  unit.counterKind = kNoteKind;
+  unit.date = issueDate_;
+  unit.write = [&](platform::Dataset& row) { writeColumns(row); };
+  unit.source = kSource;
+  unit.method = QStringLiteral("AccountingNote::save");
+  return saveDocumentRow(unit);
 }
 
 QString AccountingNote::baseFileName() const {

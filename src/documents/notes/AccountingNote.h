@@ -53,6 +53,8 @@ class AccountingNote final : public IBasicReport {
   Purchaser* getRecipient() const { return recipient_; }
 
  private:
+  void writeColumns(platform::Dataset& row) const;
+
   const LumenoPrintSettings* printOptions_;
   Vendor* issuer_;
   Purchaser* recipient_;
