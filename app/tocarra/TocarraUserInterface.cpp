@@ -10,6 +10,7 @@
 #include "documents/reportform/TFormReports.h"
 #include "records/wares/WareStockCheck.h"
 #include "mainwindow/TFormMain.h"
+#include "online/backup/IExportImport.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -32,6 +33,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
   mainForm_ = std::make_unique<TFormMain>();
   mainForm_->init(services.configuration, services.log, services.iniFile);
+  // The backup service shows its progress window over the main window.
+  if (services.exportImport) services.exportImport->setOwner(mainForm_.get());
   splash->stepProgress();
 
   // The data module; a failed connect shows through the start-up error state.
