@@ -6,25 +6,14 @@
 // temporary folder with the embedded engine. The figures are for reading; nothing here
 // passes or fails.
 
-#include "TestDatabase.h"
+#include "BenchmarkProgram.h"
 
 #include "core/app/Weakmethods.h"
-#include "core/config/Editions.h"
-#include "core/ini/IniFile.h"
-#include "core/log/Logging.h"
-#include "database/DataAccess.h"
-#include "database/DatabaseHooks.h"
-#include "database/TFormDatabase.h"
-#include "database/schema/UpdateDatabase.h"
-#include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "records/purchasers/Purchaser.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -119,34 +108,20 @@ int main(int argc, char** argv) {
   const int purchasers = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
   const int documents = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
 
-  TestDatabaseHome home;
-  const QString programFolder = home.home().root() + QStringLiteral("/program/");
-  QDir().mkpath(programFolder + QStringLiteral("db"));
-  auto configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
-  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
-                                     QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR "/db/working/Lumenotmp.sql"), {}, false);
-  QDir().mkpath(QFileInfo(configuration->getWorkingDatabase()).absolutePath());
-  QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), configuration->getWorkingDatabase());
-  QFile::setPermissions(configuration->getWorkingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
-  auto ini = newIniFile(configuration->getIniPath(), getLogging());
+  BenchmarkProgram program;
 
   const QString renamed = QStringLiteral("K000000");
   {
-    platform::Connection db;
-    db.setDatabaseName(configuration->getWorkingDatabase());
-    db.open();
+    const auto business = program.openBusiness();
+    platform::Connection& db = *business;
     fillPurchasers(db, purchasers);
     fillDocuments(db, documents, renamed);
-    db.close();
+    business->close();
   }
   std::printf("%d purchasers, %d documents of %s\n", purchasers, documents, qPrintable(renamed));
 
-  databaseHooks().startDatabaseServices = nullptr;
-  databaseHooks().updateDatabase = updateDatabase;
   TFormDatabase module;
-  module.init(configuration.get(), ini.get(), &getLogging());
-  if (!connectDatabaseFromIni()) {
+  if (!program.connect(module)) {
     std::fprintf(stderr, "parties_benchmark: the database cannot be opened\n");
     return 1;
   }
@@ -183,15 +158,14 @@ int main(int argc, char** argv) {
   std::printf("%-40s %8.1f ms %s\n", "rename with a version", msSince(timer), first ? "" : "(failed)");
   DataAccessI::disconnectDatabase(true);
   {
-    platform::Connection db;
-    db.setDatabaseName(configuration->getWorkingDatabase());
-    db.open();
+    const auto business = program.openBusiness();
+    platform::Connection& db = *business;
     makeIndexes(db);
     // Reading the tables lets the engine collect the row versions the first rename left,
     // as it would long before a user renames the purchaser again.
     for (const char* table : {"LUMENO", "ZLECENIA", "KSIEGA", "KONTRAHENCI"})
       db.selectValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
-    db.close();
+    business->close();
   }
   connectDatabaseFromIni();
   setCurrentDateTime(QDateTime(QDate(2017, 3, 16), QTime(9, 0)));

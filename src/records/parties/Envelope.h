@@ -16,13 +16,8 @@ struct Person {
   QString country;
 };
 
-struct Sender {
-  QString company;
-  QString name;
-  QString street;
-  QString postalCode;
-  QString place;
-  QString country;
+// The same six texts, and the logo.
+struct Sender : Person {
   // The seller's logo as stored (the bytes of a picture file), or empty.
   QByteArray logo;
 };

@@ -2,6 +2,7 @@
 
 #include "core/convert/Converter.h"
 #include "records/addresses/Address.h"
+#include "records/parties/Envelope.h"
 #include "records/identitycards/IdentityCard.h"
 #include "records/vocabulary/Dictionary.h"
 
@@ -59,4 +60,13 @@ QString partyForeignBlock(const PartyPrintData& party, int layout) {
 
 QString captionedNameAndAddress(const QString& caption, const QString& name, const Address& address) {
   return appendLineBreak(caption + QStringLiteral("\r\n") + name) + address.getOneLine(false);
+}
+
+void fillEnvelopeParty(Envelope::Person& person, const QString& company, const QString& name, const Address& address) {
+  person.company = company;
+  person.name = name;
+  person.street = address.getStreetLine();
+  person.postalCode = address.getPostalCode();
+  person.place = address.getPlace(false);
+  person.country = address.getCountry();
 }

@@ -5,6 +5,10 @@
 class Address;
 class IdentityCard;
 
+namespace Envelope {
+struct Person;
+}
+
 // The texts that show a party (a purchaser or a seller) on printouts. Lines are separated
 // by CR LF; a new line starts only after a text that is not blank; items that share a line
 // are separated by a blank, the bullet and a blank.
@@ -51,3 +55,7 @@ QString partyDetailsBlock(const PartyPrintData& party, int language);
 QString partyForeignBlock(const PartyPrintData& party, int layout);
 // The caption, CR LF, the name and on the next line the address without its country.
 QString captionedNameAndAddress(const QString& caption, const QString& name, const Address& address);
+
+// The party as an envelope shows it: company, name, street line, postal code, place (never
+// the alternative place of issue) and country.
+void fillEnvelopeParty(Envelope::Person& person, const QString& company, const QString& name, const Address& address);

@@ -50,6 +50,33 @@ QString newVersionKey(const PartyReferences& references, const QString& storedKe
   return candidate;
 }
 
+bool postPartyRow(const PartyReferences& references, platform::Dataset& dataset, BusinessWork& work,
+                  const std::function<void(platform::Dataset&)>& write, const QString& key) {
+  const QString source = QString::fromLatin1(references.source);
+  const QString method = QString::fromLatin1(references.className) + QStringLiteral("::post");
+  bool posted = false;
+  try {
+    write(dataset);
+    dataset.post();
+    work.committedByPost();
+    posted = true;
+  } catch (const std::exception& e) {
+    work.undo();
+    logRecordError(source, method, e);
+    showMessageById(68);
+  }
+  if (platform::Dataset* list = recordQuery(references.tableKind); list && list->isOpen()) {
+    try {
+      list->close();
+      list->open();
+    } catch (const std::exception& e) {
+      logRecordError(source, method, e);
+    }
+    DataAccessI::locateInQuery(references.tableKind, QStringLiteral("IDENT"), key, 2);
+  }
+  return posted;
+}
+
 bool insertPartyRow(const PartyReferences& references, const QString& key, int keyTakenMessage,
                     const PartyRowPost& post) {
   if (keyTaken(references, key)) {

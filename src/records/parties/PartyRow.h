@@ -28,6 +28,13 @@ using PartyRowPost = std::function<bool(platform::Dataset& table, BusinessWork& 
 // when one failed.
 using PartyRename = std::function<bool(BusinessWork& work)>;
 
+// Writes the party into the dataset's current row (in insert or edit state) and posts it,
+// which commits the unit; a failure undoes the unit, is logged under "<class>::post" and
+// shown as message 68. Either way the party's list is reopened on the key, so that it shows
+// the stored state. True only when the row was posted.
+bool postPartyRow(const PartyReferences& references, platform::Dataset& dataset, BusinessWork& work,
+                  const std::function<void(platform::Dataset&)>& write, const QString& key);
+
 // A new party: refused with the message when a row (hidden versions too) holds the key;
 // otherwise a row with USUNIETY 0 is appended and posted. True only when it was written.
 bool insertPartyRow(const PartyReferences& references, const QString& key, int keyTakenMessage,

@@ -158,28 +158,7 @@ bool Purchaser::post(platform::Dataset& dataset) {
 }
 
 bool Purchaser::post(platform::Dataset& dataset, BusinessWork& work) {
-  bool posted = false;
-  try {
-    write(dataset);
-    dataset.post();
-    work.committedByPost();
-    posted = true;
-  } catch (const std::exception& e) {
-    work.undo();
-    logRecordError(kSource, QStringLiteral("Purchaser::post"), e);
-    showMessageById(68);
-  }
-  // The register shows the stored state, on the purchaser.
-  if (platform::Dataset* list = recordQuery(kPurchasers); list && list->isOpen()) {
-    try {
-      list->close();
-      list->open();
-    } catch (const std::exception& e) {
-      logRecordError(kSource, QStringLiteral("Purchaser::post"), e);
-    }
-    locate(trimText(ident_), false);
-  }
-  return posted;
+  return postPartyRow(purchaserReferences(), dataset, work, [this](platform::Dataset& row) { write(row); }, trimText(ident_));
 }
 
 void Purchaser::write(platform::Dataset& dataset) const {

@@ -50,10 +50,5 @@ QString Purchaser::foreignDetailsBlock(int layout) const {
 QString Purchaser::bankDetailsBlock(bool withSwift) const { return bank_.detailsBlock(withSwift); }
 
 void Purchaser::fillEnvelopePerson(Envelope::Person& person) const {
-  person.company = company_;
-  person.name = name_;
-  person.street = address_.getStreetLine();
-  person.postalCode = address_.getPostalCode();
-  person.place = address_.getPlace(false);
-  person.country = address_.getCountry();
+  fillEnvelopeParty(person, company_, name_, address_);
 }

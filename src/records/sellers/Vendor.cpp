@@ -212,28 +212,7 @@ bool Vendor::post(platform::Dataset& dataset) {
 }
 
 bool Vendor::post(platform::Dataset& dataset, BusinessWork& work) {
-  bool posted = false;
-  try {
-    write(dataset);
-    dataset.post();
-    work.committedByPost();
-    posted = true;
-  } catch (const std::exception& e) {
-    work.undo();
-    logRecordError(kSource, QStringLiteral("Vendor::post"), e);
-    showMessageById(68);
-  }
-  // The sellers list shows the stored state, on the seller.
-  if (platform::Dataset* list = recordQuery(kVendors); list && list->isOpen()) {
-    try {
-      list->close();
-      list->open();
-    } catch (const std::exception& e) {
-      logRecordError(kSource, QStringLiteral("Vendor::post"), e);
-    }
-    locate(trimText(ident_), false);
-  }
-  return posted;
+  return postPartyRow(vendorReferences(), dataset, work, [this](platform::Dataset& row) { write(row); }, trimText(ident_));
 }
 
 void Vendor::write(platform::Dataset& dataset) const {

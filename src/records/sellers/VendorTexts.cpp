@@ -57,12 +57,7 @@ QString Vendor::getBackgroundImagePath(bool forPrint) const {
 }
 
 void Vendor::fillEnvelopeSender(Envelope::Sender& sender) const {
-  sender.company = company_;
-  sender.name = name_;
-  sender.street = address_.getStreetLine();
-  sender.postalCode = address_.getPostalCode();
-  sender.place = address_.getPlace(false);
-  sender.country = address_.getCountry();
+  fillEnvelopeParty(sender, company_, name_, address_);
   if (printsLogo_) sender.logo = logo_;
 }
 
