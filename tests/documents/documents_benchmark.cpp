@@ -5,30 +5,19 @@
 // 500 items recalculated after a rate change. It works on a copy of the template database
 // in a temporary folder with the embedded engine. Nothing here passes or fails.
 
-#include "TestDatabase.h"
+#include "BenchmarkProgram.h"
 
-#include "core/config/Editions.h"
-#include "core/ini/IniFile.h"
-#include "core/log/Logging.h"
-#include "database/DataAccess.h"
-#include "database/DatabaseHooks.h"
-#include "database/TFormDatabase.h"
-#include "database/schema/UpdateDatabase.h"
 #include "documents/bill/Bill.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/ADocumentItems.h"
 #include "documents/items/IItem.h"
 #include "documents/parts/Signature.h"
-#include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -62,22 +51,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int invoices = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
 
-  TestDatabaseHome home;
-  const QString programFolder = home.home().root() + QStringLiteral("/program/");
-  QDir().mkpath(programFolder + QStringLiteral("db"));
-  auto configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
-  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
-                                     QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR "/db/working/Lumenotmp.sql"), {}, false);
-  QDir().mkpath(QFileInfo(configuration->getWorkingDatabase()).absolutePath());
-  QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), configuration->getWorkingDatabase());
-  QFile::setPermissions(configuration->getWorkingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
-  auto ini = newIniFile(configuration->getIniPath(), getLogging());
-  databaseHooks().startDatabaseServices = nullptr;
-  databaseHooks().updateDatabase = updateDatabase;
+  BenchmarkProgram program;
   TFormDatabase module;
-  module.init(configuration.get(), ini.get(), &getLogging());
-  if (!connectDatabaseFromIni()) {
+  if (!program.connect(module)) {
     std::fprintf(stderr, "documents_benchmark: the database cannot be opened\n");
     return 1;
   }
