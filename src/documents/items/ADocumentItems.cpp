@@ -298,6 +298,10 @@ void ADocumentItems::writeVatRates(IVatTable& table) { vatRates.writeTo(table); 
 void ADocumentItems::fillReportTable(platform::Dataset& table) {
   emptyWorkingTable(table);
   forEachItem([&](IItem& item) {
+    // The price before the discount is set when a discount is applied; an item that never
+    // went through one (added after the last recalculation) sells at its unit price, with
+    // no discount per unit rather than a negative one of the whole price.
+    const double before = item.getNettoPr() == 0 ? item.getNettoJedn() : item.getNettoPr();
     table.append();
     table.setValue(QStringLiteral("Lp"), item.getLp());
     table.setValue(QStringLiteral("Nazwa"), item.getNazwa());
@@ -313,10 +317,10 @@ void ADocumentItems::fillReportTable(platform::Dataset& table) {
     table.setValue(QStringLiteral("Klasa"), item.getKlasa());
     table.setValue(QStringLiteral("Opis"), item.getOpis());
     table.setValue(QStringLiteral("RabatPr"), item.getRabatPr());
-    table.setValue(QStringLiteral("NettoPr"), item.getNettoPr());
+    table.setValue(QStringLiteral("NettoPr"), before);
     table.setValue(QStringLiteral("Kraj"), item.getKraj());
     table.setValue(QStringLiteral("KodTaryfy"), item.getKodTaryfy());
-    table.setValue(QStringLiteral("Discount"), item.getNettoPr() - item.getNettoJedn());
+    table.setValue(QStringLiteral("Discount"), before - item.getNettoJedn());
     table.post();
   });
 }

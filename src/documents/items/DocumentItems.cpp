@@ -53,8 +53,12 @@ DocumentItemsDB::DocumentItemsDB(platform::Dataset* dataSet, bool* changeEventsF
       changeEventsFlag_(changeEventsFlag) {}
 
 int DocumentItemsDB::getCount() {
+  // A pending row is left alone (moving to the last row would post it): the rows are
+  // counted as they stand, a row being inserted not among them, so a new item is
+  // numbered after the others whatever an earlier iteration left behind.
   const auto state = dataSet_->state();
-  if (state == platform::DatasetState::Edit || state == platform::DatasetState::Insert) return iterationLeft;
+  if (state == platform::DatasetState::Insert) return dataSet_->recordCount() - 1;
+  if (state == platform::DatasetState::Edit) return dataSet_->recordCount();
   if (!dataSet_->isOpen()) dataSet_->open();
   dataSet_->last();
   return dataSet_->recordCount();

@@ -42,8 +42,8 @@ class DocumentItemsDB final : public ADocumentItems {
  public:
   DocumentItemsDB(platform::Dataset* dataSet, bool* changeEventsFlag, QAbstractItemView* grid);
 
-  // While a row is being edited or inserted: the count taken by the last first(), less the
-  // next() calls since (the pending row is left alone); otherwise the rows of the dataset.
+  // The rows of the dataset; while a row is being inserted, the rows without it (the
+  // pending row is left alone).
   int getCount() override;
   IItem* first() override;
   IItem* next() override;
