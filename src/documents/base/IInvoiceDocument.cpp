@@ -17,6 +17,7 @@
 #include "records/sellers/Vendor.h"
 #include "records/wares/Ware.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -167,6 +168,7 @@ void IInvoiceDocument::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("WALUTA"), money.getCode(true));
   row.setValue(QStringLiteral("KURSZ"), money.getTableNumber());
   row.setValue(QStringLiteral("KURS"), money.getRate());
+  row.setValue(QStringLiteral("PRZELICZNIK"), std::max(1, money.getMultiplier()));
   row.setValue(QStringLiteral("KURS_DATA"), money.getDate());
   row.setValue(QStringLiteral("DRUKUJ_KURS"), money.getPrintRate() ? 1 : 0);
   row.setValue(QStringLiteral("DRUKUJ_TABELE"), money.getPrintTableNumber() ? 1 : 0);
@@ -211,6 +213,7 @@ bool IInvoiceDocument::load(const QString& number, bool warn) {
     money.setCode(code == QStringLiteral("zł") || code.isEmpty() ? QStringLiteral("PLN") : code);
     money.setTableNumber(row.asString(QStringLiteral("KURSZ")));
     money.setRate(row.asDouble(QStringLiteral("KURS")));
+    money.setMultiplier(static_cast<int>(std::max<qint64>(1, row.asInteger(QStringLiteral("PRZELICZNIK")))));
     money.setDate(row.asString(QStringLiteral("KURS_DATA")));
     money.setPrintRate(row.asInteger(QStringLiteral("DRUKUJ_KURS")) == 1);
     money.setPrintTableNumber(row.asInteger(QStringLiteral("DRUKUJ_TABELE")) == 1);

@@ -233,11 +233,11 @@ void ADocumentItems::assign(IDocumentItems& other) {
 // ---- totals and flags
 
 double ADocumentItems::getNet(bool inPln) const {
-  return vatRates.getNet(priceMode, inPln ? listCurrency.getRate() : 1.0);
+  return vatRates.getNet(priceMode, inPln ? listCurrency.getUnitRate() : 1.0);
 }
-double ADocumentItems::getVat(bool inPln) const { return vatRates.getVat(inPln ? listCurrency.getRate() : 1.0); }
+double ADocumentItems::getVat(bool inPln) const { return vatRates.getVat(inPln ? listCurrency.getUnitRate() : 1.0); }
 double ADocumentItems::getGross(bool inPln) const {
-  return vatRates.getGross(priceMode, inPln ? listCurrency.getRate() : 1.0);
+  return vatRates.getGross(priceMode, inPln ? listCurrency.getUnitRate() : 1.0);
 }
 
 int ADocumentItems::getZaplacona() const {

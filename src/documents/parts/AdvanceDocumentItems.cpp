@@ -75,7 +75,7 @@ void advanceDocumentItems::calculate() {
 }
 
 double advanceDocumentItems::converted(double amount, bool inPln) {
-  return roundTo(inPln ? amount * items_->getCurrency().getRate() : amount, 2);
+  return roundTo(inPln ? items_->getCurrency().toZloty(amount) : amount, 2);
 }
 
 double advanceDocumentItems::getNet(bool inPln) {

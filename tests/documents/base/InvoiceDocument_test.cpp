@@ -87,6 +87,18 @@ TEST_F(InvoiceDocumentTest, AThreeItemInvoiceIsSavedOnceAndReloadedEqual) {
             QStringLiteral("Anna Nowak"));
 }
 
+TEST_F(InvoiceDocumentTest, TheUnitsARateIsQuotedForAreStoredAndReadBack) {
+  auto doc = document(QStringLiteral("2/03/2017"), 0, threeItems);
+  doc->getItems()->setCurrency(currency(QStringLiteral("HUF"), 100, 1.1033, QString()));
+  ASSERT_TRUE(doc->save(true));
+  EXPECT_EQ(value(QStringLiteral("SELECT PRZELICZNIK FROM LUMENO WHERE NR_LUMENO = '2/03/2017'")).toInt(), 100);
+
+  Bill loaded(&options);
+  ASSERT_TRUE(loaded.load(QStringLiteral("2/03/2017"), true));
+  EXPECT_EQ(loaded.getItems()->getCurrency().getMultiplier(), 100);
+  EXPECT_DOUBLE_EQ(loaded.getItems()->getGross(true), doc->getItems()->getGross(true));
+}
+
 TEST_F(InvoiceDocumentTest, ASaveThatFailsAtTheItemsLeavesNoHeaderStockOrCounterChange) {
   ware("EKRAN", "Wyświetlacz", 10, 0);
   Ware::setWarehouseMode(true);

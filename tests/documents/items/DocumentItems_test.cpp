@@ -70,6 +70,17 @@ TEST(DocumentItems, RecalculationNumbersTheItemsAndTotalsComeByRate) {
   EXPECT_DOUBLE_EQ(list->getGross(false), 103.20);
 }
 
+TEST(DocumentItems, ACurrencyQuotedForManyUnitsConvertsPerUnit) {
+  // NBP quotes the forint per 100 units: 10 000 HUF at 1,1033 zł per 100 HUF are 110,33 zł.
+  ListPtr list(newDocumentItems());
+  add(*list, "Naprawa", 1, 10000.00, "23");
+  list->sumVatRates(false);
+  list->setCurrency(currency(QStringLiteral("HUF"), 100, 1.1033, QString()));
+  EXPECT_DOUBLE_EQ(list->getNet(true), 110.33);
+  EXPECT_DOUBLE_EQ(list->getVat(true), 25.38);
+  EXPECT_DOUBLE_EQ(list->getNet(false), 10000.00);
+}
+
 TEST(DocumentItems, ReleasedOnlySumsSkipItemsNotReleased) {
   ListPtr list(newDocumentItems());
   list->setPriceMode(1);
