@@ -136,10 +136,11 @@ void TFormDatabase::buildCatalogue() {
       d->fieldDef(column).displayFormat = QStringLiteral("#0.00");
   }
 
-  // The working item table: LP comes from the table, empty amounts become 0, quantity 1,
-  // unit "szt."; typed amounts go through the text handlers.
+  // The working item table: empty amounts become 0, quantity 1, unit "szt."; typed amounts
+  // go through the text handlers. LP stays writable here: the item list numbers its rows
+  // (and renumbers them after a removal); a row appended without one gets the next
+  // position from the table, and the grid shows the column read-only.
   Dataset* items = dataset(QStringLiteral("pozycje"));
-  items->fieldDef(QStringLiteral("LP")).readOnly = true;
   items->fieldDef(QStringLiteral("ILOSC")).insertDefault = 1.0;
   items->fieldDef(QStringLiteral("JM")).insertDefault = QStringLiteral("szt.");
   for (const char* column : {"NETTO_JEDN", "NETTO", "KWOTAVAT", "BRUTTO", "BRUTTO_JEDN", "RABATPR", "RABATOLD"})

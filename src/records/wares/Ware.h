@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+class BusinessWork;
 class IStockItems;
 class QComboBox;
 class QListWidget;
@@ -105,6 +106,10 @@ class Ware : public ISmartClass {
   static void updateStock(const IStockItems& items, int operation);
   // Returns the old items to the stock and takes the new ones.
   static void exchangeStock(const IStockItems& oldItems, const IStockItems& newItems);
+  // The same movements as statements of a larger unit of work that commits them (a
+  // document's save): nothing is committed here. False when a statement failed.
+  static bool updateStock(const IStockItems& items, int operation, BusinessWork& work);
+  static bool exchangeStock(const IStockItems& oldItems, const IStockItems& newItems, BusinessWork& work);
 
  private:
   void readCurrentRow(platform::Dataset& table);

@@ -3,6 +3,7 @@
 #include "BillFixture.h"
 #include "ListFixtures.h"
 #include "documents/reportform/TFormReports.h"
+#include "core/convert/Converter.h"
 #include "documents/words/AmountInWords.h"
 
 #include <functional>
@@ -49,11 +50,75 @@ class BillTemplateFixture final : public TemplateFixture {
   BillFixture bill_;
 };
 
+// Sets a text variable in the quoted form the printouts hand over.
+void setText(platform::Report& report, const char* name, const QString& value) {
+  report.setVariable(QLatin1String(name), quoteText(value));
+}
+
+// The cash receipt: one for an invoice, and one with long blocks and a long title.
+class CashReceiptTemplateFixture final : public TemplateFixture {
+ public:
+  int variants() const override { return 2; }
+  void fill(TFormReports&, platform::Report& report, int, int variant) override {
+    setText(report, "sData", QStringLiteral("18-12-2017"));
+    setText(report, "sNumer", QStringLiteral("KP/12/2017"));
+    setText(report, "sMiejsce", QStringLiteral("Kraków"));
+    setText(report, "sTresc", QStringLiteral("Faktura 115/12/2017 z 15-12-2017"));
+    setText(report, "sWplata", QStringLiteral("1234,50"));
+    setText(report, "sWaluta", QStringLiteral("zł"));
+    report.setVariable(QStringLiteral("sSlownie"), amountInWords(1234.50, QStringLiteral("PLN"), 0));
+    setText(report, "SprzedBasicPrintableData",
+            QStringLiteral("Nazwa i adres wystawcy:\r\nSerwis Żółw Grzegorz Brzęczyszczykiewicz\r\n"
+                           "ul. Źródlana 7/3, 30-001 Kraków"));
+    setText(report, "KontrBasicPrintableData",
+            QStringLiteral("Nazwa i adres wpłacającego:\r\nŁódzka Spółdzielnia „Zgoda”\r\n"
+                           "ul. Piotrkowska 100, 90-006 Łódź"));
+    if (variant == 0) return;
+    setText(report, "sTresc", QStringLiteral("Zaliczka na naprawę laptopa Lenovo ThinkPad T480 wraz z wymianą "
+                                             "matrycy, klawiatury i baterii według zlecenia ZL/115/2017"));
+    setText(report, "sWplata", QStringLiteral("123456,78"));
+    report.setVariable(QStringLiteral("sSlownie"), amountInWords(123456.78, QStringLiteral("PLN"), 0));
+    setText(report, "SprzedBasicPrintableData",
+            QStringLiteral("Nazwa i adres wystawcy:\r\nPrzedsiębiorstwo Handlowo-Usługowe „Żuraw” Sp. z o.o. "
+                           "Oddział w Krakowie\r\nul. Generała Józefa Hallera 127/15, 30-001 Kraków"));
+  }
+};
+
+// The accounting note: a charge, and a credit with a long content and long party blocks.
+class AccountingNoteTemplateFixture final : public TemplateFixture {
+ public:
+  int variants() const override { return 2; }
+  void fill(TFormReports&, platform::Report& report, int, int variant) override {
+    setText(report, "dData1", QStringLiteral("18.12.2017"));
+    setText(report, "sNumer", QStringLiteral("NK/3/12/2017"));
+    setText(report, "sLewa", QStringLiteral("150"));
+    setText(report, "sPrawa", QStringLiteral("0"));
+    setText(report, "sTresc", QStringLiteral("Obciążenie kosztami transportu sprzętu do serwisu zewnętrznego."));
+    setText(report, "sBoldNaglSprzedawca", QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
+    setText(report, "sNaglSprzedawca",
+            QStringLiteral("ul. Źródlana 7/3\r\n30-001 Kraków\r\nNIP: 677-000-12-34"));
+    setText(report, "sBoldNaglKontrahent", QStringLiteral("Łódzka Spółdzielnia „Zgoda”"));
+    setText(report, "sNaglKontrahent", QStringLiteral("ul. Piotrkowska 100\r\n90-006 Łódź\r\nNIP: 725-000-98-76"));
+    if (variant == 0) return;
+    setText(report, "sLewa", QStringLiteral("0"));
+    setText(report, "sPrawa", QStringLiteral("98765,4"));
+    QString content;
+    for (int i = 1; i <= 30; ++i)
+      content += QStringLiteral("%1. Uznanie reklamacji dostawy części zamiennych według protokołu nr %1/2017; "
+                                "zwrot kosztów przesyłki i naprawy gwarancyjnej.\r\n").arg(i);
+    setText(report, "sTresc", content);
+    setText(report, "sBoldNaglKontrahent",
+            QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe „Żuraw” Spółka z ograniczoną odpowiedzialnością"));
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
   static const std::map<QString, std::function<std::unique_ptr<TemplateFixture>()>> fixtures = {
       {QStringLiteral("FrxBill"), [] { return std::make_unique<BillTemplateFixture>(); }},
+      {QStringLiteral("FrxCashRegisterReceipt"), [] { return std::make_unique<CashReceiptTemplateFixture>(); }},
+      {QStringLiteral("FrxAccountingNote"), [] { return std::make_unique<AccountingNoteTemplateFixture>(); }},
   };
   const auto it = fixtures.find(templateName);
   return it == fixtures.end() ? listTemplateFixture(templateName) : it->second();

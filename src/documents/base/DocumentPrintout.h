@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/report/ReportDataset.h"
+
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class IDocumentItems;
+class Vendor;
+class signature;
+
+namespace platform {
+class ReportDataAdapter;
+}
+
+// The rows a printout hands to its template for one run: the document's items as the
+// "pozycje" dataset, the seller's row ("Sprzedawcy": company, logo, signature picture) and
+// the remarks picture ("Uwagi"). Each binding is given back to what the report form had
+// when the printout ends.
+class PrintoutData {
+ public:
+  PrintoutData() = default;
+  ~PrintoutData();
+  PrintoutData(const PrintoutData&) = delete;
+  PrintoutData& operator=(const PrintoutData&) = delete;
+
+  void bindItems(IDocumentItems& items);
+  void bindSeller(const Vendor& seller);
+  void bindRemarks(const signature& remarks);
+
+ private:
+  void bind(const QString& component, std::unique_ptr<platform::MemoryDataset> rows);
+
+  std::vector<std::unique_ptr<platform::MemoryDataset>> rows_;
+  std::vector<std::pair<platform::ReportDataAdapter*, platform::IReportDataset*>> previous_;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "documents/base/ISendableReport.h"
+
+#include <QString>
+
+class DataAccessI;
+class DocumentHeader;
+class IDocumentItems;
+class LumenoPrintSettings;
+class Purchaser;
+class Vendor;
+class signature;
+
+namespace platform {
+class Dataset;
+class Report;
+}
+
+// A stored document: print options, seller, buyer, recipient, header, remarks and
+// signatures, items and number. It holds one reference to each of the six shared parts
+// (a part handed in as null is replaced by a new default one, owned by the document
+// alone) and releases them when it is deleted. The number is fixed at construction.
+class IMainDocument : public ISendableReport {
+ public:
+  // Default parts and an empty number.
+  explicit IMainDocument(const LumenoPrintSettings* printOptions);
+  IMainDocument(const LumenoPrintSettings* printOptions, const QString& number, Vendor* seller, Purchaser* buyer,
+                Purchaser* recipient, DocumentHeader* header, signature* remarks, IDocumentItems* items);
+  ~IMainDocument() override;
+  IMainDocument(const IMainDocument&) = delete;
+  IMainDocument& operator=(const IMainDocument&) = delete;
+
+  QString getNumber() const override { return number_; }
+  QDate getIssueDate() const override;
+  QDate getSaleDate() const override;
+  QDate getPaymentDate() const override;
+  QString getOrder() const override;
+  // The items' gross total in the document currency, never converted.
+  double getGross() const override;
+  double getPaid() const override;
+  double getRemaining() const override;
+  // The currency code of the items, "zł" for PLN.
+  QString getCurrencyText() const override;
+
+  // Writes the row and its items as one unit; true when it was written. With ask set,
+  // overwriting a stored number needs the user's consent.
+  virtual bool save(bool ask) = 0;
+
+  // The parts, without a reference added.
+  IDocumentItems* getItems() const { return items_; }
+  Vendor* getVendor() const { return seller_; }
+  Purchaser* getPurchaser() const { return buyer_; }
+  Purchaser* getRecipient() const { return recipient_; }
+  DocumentHeader* getHeader() const { return header_; }
+  signature* getSignature() const { return signature_; }
+  const LumenoPrintSettings& printOptions() const;
+
+  // Seller, buyer and (with withRecipient) recipient into a document row in insert or edit
+  // state. A row that goes on naming the same party keeps its tie to the party's hidden
+  // version; a new party (or a new row) shows the party's current data.
+  void postPartyIds(platform::Dataset& row, bool withRecipient) const;
+  // The number into its column, the three dates and the payment form, and each optional
+  // group when its flag is set: payment term, order, place of issue, sale month, ledger
+  // event and column. Nothing is posted.
+  void postHeaderFields(platform::Dataset& row, const QString& numberColumn, bool paymentTerm, bool order,
+                        bool place, bool saleMonth, bool eventAndColumn) const;
+  // "sKonto" and "sKonto2": the buyer's default account when it loads, else the seller's
+  // accounts for the document currency (the second only with withSecond). Null: nothing.
+  void setBankAccountVariables(platform::Report* report, bool withSecond) const;
+  // Both parties are in their tables (message 117 otherwise); the seller's row becomes the
+  // current row of the sellers table, from which templates print its pictures.
+  bool checkParties(bool buyerMessage = true) const;
+
+ protected:
+  QString number_;
+
+ private:
+  const LumenoPrintSettings* printOptions_;
+  Vendor* seller_;
+  Purchaser* buyer_;
+  Purchaser* recipient_;
+  DocumentHeader* header_;
+  signature* signature_;
+  IDocumentItems* items_;
+};

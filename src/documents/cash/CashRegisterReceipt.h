@@ -1,0 +1,73 @@
+#pragma once
+
+#include "documents/base/IBasicReport.h"
+
+#include <QDate>
+#include <QString>
+
+class Purchaser;
+class Vendor;
+
+namespace platform {
+class Dataset;
+}
+
+// The cash receipt KP: a cash payment received for an invoice or a bill (counted into the
+// document's WPLACONO_KP), or a payment not linked to any document. Stored in table KP,
+// printed through report kind 11 (FrxCashRegisterReceipt). Holds a reference to its seller
+// and payer.
+class CashRegisterReceipt final : public IBasicReport {
+ public:
+  // Dates today, texts empty, amount 0, document type 0, new seller and payer.
+  CashRegisterReceipt();
+  // A receipt not linked to a document: currency "zł", document type 20.
+  CashRegisterReceipt(Vendor* seller, Purchaser* payer, const QDate& date, const QString& place, double amount,
+                      const QString& title);
+  // A receipt for a document of the given kind.
+  CashRegisterReceipt(const QString& number, const QString& invoiceNumber, Vendor* seller, Purchaser* payer,
+                      const QDate& date, const QDate& invoiceDate, const QString& place, const QString& currencyCode,
+                      double amount, int documentType);
+  ~CashRegisterReceipt() override;
+  CashRegisterReceipt(const CashRegisterReceipt&) = delete;
+  CashRegisterReceipt& operator=(const CashRegisterReceipt&) = delete;
+
+  // The KP row of the number becomes current (message 58 when asked and not found).
+  static bool locate(const QString& number, bool warn);
+  static bool locateInList(const QString& number, bool warn);
+  // Reads the KP row and, from its document, the seller, payer, invoice date, currency and kind.
+  bool load(const QString& number, bool warn);
+  // Writes the row as one unit of work: the counter of a new receipt, the row, and the
+  // cash paid (WPLACONO_KP) of its document and of the document it was moved away from,
+  // whose paid flags follow when the cash coverage of their remaining amount changes.
+  // False when a party is missing, the overwrite is refused or the write failed (128).
+  bool save();
+  // ID, FAKTURA, KWOTA, MIEJSCE, DATA into the table's row (in insert or edit state).
+  void post(platform::Dataset& row) const;
+  QString getPaymentTitle() const;
+  std::pair<bool, QString> prepare(int mode) override;
+  QString baseFileName() const;
+
+  Vendor* getVendor() const { return seller_; }
+  Purchaser* getPurchaser() const { return payer_; }
+  QString getNumber() const { return number_; }
+  QString getInvoiceNumber() const { return invoiceNumber_; }
+  double getAmount() const { return amount_; }
+  QDate getDate() const { return date_; }
+  QDate getInvoiceDate() const { return invoiceDate_; }
+  QString getCurrency() const { return currency_; }
+  int getDocumentType() const { return documentType_; }
+  QString getPlace() const { return place_; }
+
+ private:
+  Vendor* seller_;
+  Purchaser* payer_;
+  QDate date_;
+  QDate invoiceDate_;
+  QString number_;
+  QString invoiceNumber_;
+  QString place_;
+  QString currency_;
+  QString title_;
+  double amount_ = 0;
+  int documentType_ = 0;
+};

@@ -1,0 +1,21 @@
+#include "documents/items/ReportTables.h"
+
+#include "platform/firebird/Connection.h"
+#include "platform/firebird/Dataset.h"
+
+void emptyWorkingTable(platform::Dataset& table) {
+  table.close();
+  table.connection()->execute(QStringLiteral("DELETE FROM ") + table.tableName(), {}, &table.transaction());
+  table.open();
+}
+
+void DatasetVatTable::reset() { emptyWorkingTable(table_); }
+
+void DatasetVatTable::appendRow(const VatTableRow& row) {
+  table_.append();
+  table_.setValue(QStringLiteral("VAT"), row.rate);
+  table_.setValue(QStringLiteral("KWOTAVAT"), row.vat);
+  table_.setValue(QStringLiteral("NETTO"), row.net);
+  table_.setValue(QStringLiteral("BRUTTO"), row.gross);
+  table_.post();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+
+// The economic events of the tax ledger: the defaults for sales and purchases (texts of the
+// run, empty at start) and the event table ZDARZENIA, one event per row in IDENT.
+
+void setDefaultSalesEvent(const QString& event);
+QString getDefaultSalesEvent();
+void setDefaultPurchaseEvent(const QString& event);
+QString getDefaultPurchaseEvent();
+
+// Appends a row for the grid to fill.
+void appendEconomicEvent();
+// Deletes the current row after question 6 is answered yes; true when it was deleted.
+bool deleteEconomicEvent();
+void refreshEconomicEvents();
+// Fills the box with the non-empty events in alphabetical order and keeps its text.
+void fillEconomicEventCombo(QComboBox* combo);

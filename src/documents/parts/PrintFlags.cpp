@@ -1,0 +1,6 @@
+#include "documents/parts/PrintFlags.h"
+
+printSettings& getPrintFlags() {
+  static printSettings flags;
+  return flags;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "RecordsFixture.h"
+
+#include "core/print/PrintSettings.h"
+#include "documents/header/DocumentHeader.h"
+#include "documents/items/ADocumentItems.h"
+#include "documents/items/IItem.h"
+#include "documents/parts/Signature.h"
+#include "records/numbering/NumberFamilies.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
+#include "records/wares/Ware.h"
+
+// The records fixture with a seller "SERWIS" numbering by the monthly scheme "MIES", a
+// purchaser "ZGODA", a second seller "INNY", and helpers that build a document's parts.
+class DocumentsFixture : public RecordsFixture {
+ protected:
+  void SetUp() override {
+    RecordsFixture::SetUp();
+    QStringList columns, marks;
+    QVariantList values{QStringLiteral("MIES"), QStringLiteral("#N/#MM/#YYYY"), 1, 0};
+    for (const char* column : kCounterColumns) {
+      columns << QLatin1String(column);
+      marks << QStringLiteral("?");
+      values << 1;
+    }
+    exec(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC, WSP_UNIJNE_PODST, %1) "
+                        "VALUES (?, ?, ?, ?, %2)")
+             .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+         values);
+    exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, NIP, MIEJSCOWOSC, ULICA, KOD, WIDOCZNY, "
+                        "USUNIETY) VALUES ('SERWIS', 'MIES', 'Serwis Żółw Grzegorz Brzęczyszczykiewicz', "
+                        "'6770001234', 'Kraków', 'Źródlana 7/3', '30-001', 1, 0)"));
+    exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) "
+                        "VALUES ('INNY', 'MIES', 'Inny', 1, 0)"));
+    exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, NIP, MIEJSCOWOSC, ULICA, KOD, WIDOCZNY, USUNIETY) "
+                        "VALUES ('ZGODA', 'Łódzka Spółdzielnia \"Zgoda\"', '7250009876', 'Łódź', "
+                        "'Piotrkowska 100', '90-006', 1, 0)"));
+    options.setProgramLine(QStringLiteral("Tocarra Zevra • www.brenvik.pl"));
+    shown.clear();
+  }
+  void TearDown() override {
+    Ware::setWarehouseMode(false);
+    RecordsFixture::TearDown();
+  }
+
+  Vendor* seller(const QString& ident = QStringLiteral("SERWIS")) {
+    auto* v = new Vendor();
+    EXPECT_EQ(v->load(ident, false), 1);
+    return v;
+  }
+  Purchaser* buyer(const QString& ident = QStringLiteral("ZGODA")) {
+    auto* p = new Purchaser();
+    if (p->load(ident, false)) return p;
+    // A buyer who is not in the register (a receipt's walk-in customer).
+    p->release();
+    const QString e;
+    return new Purchaser(ident, e, e, e, ident, e, e, e, e, e, e, e, e, e, e, e, e, e, e, e, e, Address(),
+                         IdentityCard(), e, e, e, e, 0);
+  }
+  DocumentHeader* header(const QDate& issued = QDate(2017, 3, 15)) {
+    return new DocumentHeader(QStringLiteral("Kraków"), QStringLiteral("gotówka"), QStringLiteral("7 dni"), issued,
+                              issued.addDays(7), issued, QStringLiteral("ZAM/7"), QString(), QString(), QString(),
+                              QString());
+  }
+  void ware(const char* ident, const char* name, double stock, double minimum, double net = 10, double gross = 12.3) {
+    exec(QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, MAGAZYN, MINIMUM, ZESTAW, IDENT2, NETTO, BRUTTO, VAT, JM) "
+                        "VALUES (?, ?, ?, ?, 1, ?, ?, ?, '23', 'szt.')"),
+         {QString::fromUtf8(ident), QString::fromUtf8(name), stock, minimum, QString::fromUtf8(ident), net, gross});
+  }
+  double stock(const char* ident) {
+    return value(QStringLiteral("SELECT MAGAZYN FROM TOWARY WHERE IDENT = ?"), {QString::fromUtf8(ident)}).toDouble();
+  }
+  int counter() { return value(QStringLiteral("SELECT AKTUALNY_NUMER FROM NUMERACJE WHERE ID_NUMERACJI = 'MIES'")).toInt(); }
+
+  // An item added as the issue tab adds it.
+  static IItem* add(IDocumentItems& list, const QString& name, double quantity, double unitPrice, const char* vat,
+                    const QString& ident = {}) {
+    IItem* item = list.createItem();
+    item->setIdent(ident);
+    item->setNazwa(name);
+    item->setIlosc(quantity);
+    if (list.getPriceMode() == 0)
+      item->setNettoJedn(unitPrice);
+    else
+      item->setBruttoJedn(unitPrice);
+    item->setVat(QString::fromUtf8(vat));
+    item->setJm(QStringLiteral("szt."));
+    static_cast<ADocumentItems&>(list).addItem(item);
+    return item;
+  }
+
+  LumenoPrintSettings options;
+};
+
+// Holds a reference counted part for the length of a test.
+template <class T>
+SmartRef<T> held(T* part) {
+  return SmartRef<T>::adopt(part);
+}
+
+#include <QProcess>
+
+// The text pdftotext reads from a PDF file, in its layout.
+inline QString pdfText(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}

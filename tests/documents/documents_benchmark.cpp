@@ -1,0 +1,135 @@
+// Prints how long the document model takes:
+//   documents_benchmark [invoices]      (default 200)
+// A 50-item invoice saved (one unit: items, counter, header row) and reloaded, beside the
+// same 50 item rows and header row inserted raw in one transaction, with the ratio; and
+// 500 items recalculated after a rate change. It works on a copy of the template database
+// in a temporary folder with the embedded engine. Nothing here passes or fails.
+
+#include "BenchmarkProgram.h"
+
+#include "documents/bill/Bill.h"
+#include "documents/header/DocumentHeader.h"
+#include "documents/items/ADocumentItems.h"
+#include "documents/items/IItem.h"
+#include "documents/parts/Signature.h"
+#include "platform/firebird/Statement.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+void print(const char* what, int times, qint64 ns) {
+  std::printf("%-58s %8d x %10.1f us\n", what, times, double(ns) / 1e3 / times);
+}
+
+// A list of n items at two rates, as the issue tab makes them.
+IDocumentItems* itemsOf(int n) {
+  IDocumentItems* items = newDocumentItems();
+  for (int i = 0; i < n; ++i) {
+    IItem* item = items->createItem();
+    item->setNazwa(QStringLiteral("Część zamienna numer %1").arg(i));
+    item->setIlosc(1 + i % 4);
+    item->setNettoJedn(10.0 + i * 0.37);
+    item->setVat(i % 3 ? QStringLiteral("23") : QStringLiteral("8"));
+    item->setJm(QStringLiteral("szt."));
+    static_cast<ADocumentItems*>(items)->addItem(item);
+  }
+  items->sumVatRates(false);
+  items->setRemaining(items->getGross(false));
+  return items;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int invoices = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+
+  BenchmarkProgram program;
+  TFormDatabase module;
+  if (!program.connect(module)) {
+    std::fprintf(stderr, "documents_benchmark: the database cannot be opened\n");
+    return 1;
+  }
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC) VALUES ('N', '#N/#MM/#YYYY', 1)"));
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) VALUES ('S', 'N', 'Serwis', 1, 0)"));
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('K', 'Klient', 1, 0)"));
+  DataAccessI::commitDatabase(0);
+
+  auto* seller = new Vendor();
+  seller->load(QStringLiteral("S"), false);
+  auto* buyer = new Purchaser();
+  buyer->load(QStringLiteral("K"), false);
+  auto* header = new DocumentHeader();
+  auto* remarks = new signature();
+  IDocumentItems* items = itemsOf(50);
+  QElapsedTimer timer;
+
+  // Raw floor: the same 50 item rows and a header row, one prepared insert each, one commit.
+  qint64 raw = 0;
+  {
+    platform::Statement rows(module.MainDatabase);
+    rows.prepare(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, "
+                                "KWOTAVAT, BRUTTO, PKWIU, KLASA, RABATPR, OPIS, WYDANO) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    platform::Statement head(module.MainDatabase);
+    head.prepare(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, DATA_WYST, NETTO, "
+                                "WARTOSCVAT, BRUTTO, POZOSTALO) VALUES (?,?,?,0,CURRENT_DATE,?,?,?,?)"));
+    timer.start();
+    for (int n = 0; n < invoices; ++n) {
+      const QString number = QStringLiteral("R/%1").arg(n);
+      for (IItem* i = items->first(); i; i = items->next())
+        rows.execute({number, i->getLp(), i->getNazwa(), i->getIlosc(), i->getVat(), i->getJm(), i->getNetto(),
+                      i->getNettoJedn(), i->getKwotaVat(), i->getBrutto(), QString(), QString(), 0.0, QString(), 0});
+      head.execute({number, QStringLiteral("S"), QStringLiteral("K"), items->getNet(false), items->getVat(false),
+                    items->getGross(false), items->getGross(false)});
+      DataAccessI::commitDatabase(0);
+    }
+    raw = timer.nsecsElapsed();
+  }
+  print("50 item rows and header inserted raw, one commit", invoices, raw);
+
+  timer.start();
+  int saved = 0;
+  for (int n = 0; n < invoices; ++n) {
+    Bill bill(nullptr, QStringLiteral("F/%1").arg(n), items, seller, buyer, remarks, header, nullptr);
+    saved += bill.save(false) ? 1 : 0;
+  }
+  const qint64 save = timer.nsecsElapsed();
+  print("50-item invoice saved (one unit of work)", invoices, save);
+  if (saved != invoices) std::printf("  (%d of %d saved)\n", saved, invoices);
+
+  timer.start();
+  for (int n = 0; n < invoices; ++n) {
+    Bill bill(nullptr);
+    bill.load(QStringLiteral("F/%1").arg(n), false);
+  }
+  const qint64 load = timer.nsecsElapsed();
+  print("50-item invoice reloaded", invoices, load);
+  std::printf("%-58s %8.2f\n", "save / raw insert", double(save) / double(raw));
+  std::printf("%-58s %8.2f\n", "(save + reload) / raw insert", double(save + load) / double(raw));
+
+  // 500 items recalculated after a rate change.
+  IDocumentItems* many = itemsOf(500);
+  const int passes = 100;
+  timer.start();
+  for (int p = 0; p < passes; ++p) {
+    many->getCurrency().setRate(4.0 + p * 0.01);
+    many->recalculate(true);
+    many->sumVatRates(false);
+  }
+  print("500 items recalculated and summed after a rate change", passes, timer.nsecsElapsed());
+
+  many->release();
+  items->release();
+  remarks->release();
+  header->release();
+  buyer->release();
+  seller->release();
+  return 0;
+}
