@@ -26,5 +26,8 @@ int runTocarra(const QString& programPath, std::unique_ptr<IUserInterface> ui) {
     getLogging().error(QStringLiteral("Tocarra wWinMain"));
     showMessageBox(MessageType::Error, QString());
   }
+  // The windows and the data module must go while the Qt application object exists; left
+  // to the static owner they would outlive it.
+  discardApp();
   return kExitStartFailed;
 }

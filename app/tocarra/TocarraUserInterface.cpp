@@ -1,5 +1,6 @@
 #include "TocarraUserInterface.h"
 
+#include "core/app/Application.h"
 #include "core/config/IConfiguration.h"
 #include "core/forms/TFormSplashScreen.h"
 #include "core/print/PrintSettings.h"
@@ -64,6 +65,9 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   splash->hide();
   splash.reset();
 
+  // A termination signal during the start ended the loops that ran so far; the program
+  // then goes straight to its shut-down.
+  if (Application::isTerminating()) return;
   mainForm_->show();
   QApplication::exec();
 }

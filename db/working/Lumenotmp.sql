@@ -2,6 +2,14 @@
 -- its printouts. The program creates none of them; the build makes the file from this script
 -- (default character set WIN1250) and the program copies it into the data folder.
 
+-- The layout version of this file. The program replaces a copy in the data folder that
+-- carries another version (kWorkingDatabaseVersion in src/database/WorkingDatabase.h holds
+-- the same number): raise both with every change below.
+CREATE TABLE VERSION (
+  VERSION INTEGER NOT NULL
+);
+INSERT INTO VERSION (VERSION) VALUES (1);
+
 CREATE TABLE POZYCJE (
   LP INTEGER,
   NAZWA VARCHAR(1000),

@@ -6,13 +6,12 @@
 #include "core/messages/Messages.h"
 #include "core/utils/Vclmethods.h"
 #include "database/DatabaseHooks.h"
+#include "database/WorkingDatabase.h"
 #include "database/catalogue/DatasetCatalogue.h"
 #include "database/catalogue/UpdateStatements.h"
 #include "platform/firebird/FbError.h"
 #include "platform/text/ErrorText.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -338,24 +337,16 @@ QString TFormDatabase::workingDatabasePath() const {
 
 void TFormDatabase::prepareWorkingDatabase() {
   const QString target = workingDatabasePath();
-  if (target.isEmpty() || QFile::exists(target)) return;
-  const QString source = configuration_->getTemporaryDatabase();
-  QDir().mkpath(QFileInfo(target).absolutePath());
-  // Copy beside the target and rename, so an interrupted copy never looks like a database.
-  const QString partial = target + QStringLiteral(".part");
-  QFile::remove(partial);
-  if (!QFile::copy(source, partial))
-    throw platform::DatabaseError(QStringLiteral("Cannot copy the working database ") + source);
-  QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
-  if (!QFile::rename(partial, target)) {
-    QFile::remove(partial);
-    throw platform::DatabaseError(QStringLiteral("Cannot create the working database ") + target);
-  }
+  if (target.isEmpty()) return;
+  ::prepareWorkingDatabase(configuration_->getTemporaryDatabase(), target, log_ ? *log_ : getLogging());
 }
 
 bool connectDatabaseFromIni() {
   if (!FormDatabase) return false;
-  return FormDatabase->connectDatabase(FormDatabase->getServerName(), FormDatabase->getDatabasePath());
+  const QString configured = FormDatabase->configuredDatabasePath();
+  const QString path = FormDatabase->getDatabasePath();
+  if (!configured.isEmpty() && path != configured) FormDatabase->reportMissingDatabase(configured, path);
+  return FormDatabase->connectDatabase(FormDatabase->getServerName(), path);
 }
 
 bool cleanDatabase() { return FormDatabase ? FormDatabase->cleanDatabase() : false; }

@@ -4,6 +4,7 @@
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/DataSource.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/FbError.h"
 
 #include <QHash>
 #include <QObject>
@@ -35,7 +36,15 @@ class TFormDatabase : public QObject {
   bool connectDatabase(const QString& server, const QString& path);
   void disconnectDatabase(bool commitFirst);
   QString getServerName();
+  // The business database to open: the INI file's path. At the first start (no path in
+  // the INI file) the default path, written into the INI file when no file is there yet.
+  // A configured file that is missing on this machine gives the default path for this
+  // run, and the INI file keeps its value.
   QString getDatabasePath();
+  // The path the INI file names; empty when it names none.
+  QString configuredDatabasePath();
+  // Logs and shows that the configured database is missing and which one is opened.
+  void reportMissingDatabase(const QString& missing, const QString& opened);
   void setDatabaseName(const QString& server, const QString& path);
   bool openAndCheckFormats();
   bool openDatabase();
@@ -110,8 +119,9 @@ class TFormDatabase : public QObject {
   // The destroy handler: empties the working tables and disconnects with commit.
   void FormDestroy();
 
-  // The working database the program opens: the copy in the data folder, made from the
-  // one shipped in the program folder when it is missing.
+  // The working database the program opens: the copy in the data folder, made anew from
+  // the one shipped in the program folder when it is missing, damaged or of another
+  // layout version.
   QString workingDatabasePath() const;
 
   IConfiguration* configuration() const { return configuration_; }
@@ -131,12 +141,18 @@ class TFormDatabase : public QObject {
   void setAmountFromText(platform::Dataset& d, const QString& field, const QString& text);
   void openTables(const QStringList& names);
   void prepareWorkingDatabase();
+  // Logs why the business database did not open and, once per connect, tells the user
+  // when the server refused the login (with the server's reason, never the password).
+  void reportOpenFailure(const platform::DatabaseError& error);
+  QString withoutPassword(QString text) const;
   void logError(const QString& text);
   void logDebug(const QString& text);
 
   IConfiguration* configuration_ = nullptr;
   IIniFile* iniFile_ = nullptr;
   ILogging* log_ = nullptr;
+  QString server_;
+  bool loginRefusalShown_ = false;
   bool itemChange_ = true;
   IDataModuleEvents* events_ = nullptr;
   bool destroyed_ = false;

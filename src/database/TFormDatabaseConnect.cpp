@@ -12,9 +12,11 @@
 #include "database/DatabaseHooks.h"
 #include "database/indexes/ListIndexes.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/ServerName.h"
 #include "platform/text/ErrorText.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -36,26 +38,37 @@ QString TFormDatabase::getServerName() {
   return iniFile_->getString(kSection, QStringLiteral("Server"), QStringLiteral("localhost"));
 }
 
+QString TFormDatabase::configuredDatabasePath() {
+  return iniFile_ ? iniFile_->getString(kSection, QStringLiteral("Database"), QString()) : QString();
+}
+
 QString TFormDatabase::getDatabasePath() {
   const QString defaultPath = configuration_ ? configuration_->getWorkingDatabase() : QString();
-  if (!iniFile_) return defaultPath;
-  QString path = iniFile_->getString(kSection, QStringLiteral("Database"), defaultPath);
-  // Only a file on this machine can be checked; a server's path is taken as read.
-  if (!QFile::exists(path) && getServerName() == QLatin1String("localhost")) {
-    path = defaultPath;
-    try {
-      iniFile_->setString(kSection, QStringLiteral("Database"), defaultPath);
-    } catch (const std::exception& e) {
-      logError(kSource + QStringLiteral("TFormDatabase::getDatabasePath ") + platform::errorText(e));
+  const QString configured = configuredDatabasePath();
+  // Only a file of the embedded engine can be checked; a server's path is taken as read.
+  if (!platform::isEmbeddedServer(getServerName())) return configured.isEmpty() ? defaultPath : configured;
+  if (configured.isEmpty()) {
+    // The first start: the default database, whose path the INI file keeps from now on.
+    if (!QFile::exists(defaultPath) && iniFile_) {
+      try {
+        iniFile_->setString(kSection, QStringLiteral("Database"), defaultPath);
+      } catch (const std::exception& e) {
+        logError(kSource + QStringLiteral("TFormDatabase::getDatabasePath ") + platform::errorText(e));
+      }
     }
+    return defaultPath;
   }
-  return path;
+  // A configured database that is missing (a disk or share not mounted) is replaced by the
+  // default one for this run only: the INI file keeps its value, so the next start finds
+  // the database again once it is back.
+  return QFile::exists(configured) ? configured : defaultPath;
 }
 
 void TFormDatabase::setDatabaseName(const QString& server, const QString& path) {
   logDebug(kSource + QStringLiteral("TFormDatabase::setDatabaseName serwer: ") + server + QStringLiteral(" db: ") + path);
   TempDatabase.close();
   MainDatabase.close();
+  server_ = server;
   MainDatabase.setDatabaseName(server + QLatin1Char(':') + path);
   TempDatabase.setDatabaseName(workingDatabasePath());
   const QString password = databaseAdminPassword(iniFile_);
@@ -67,12 +80,20 @@ bool TFormDatabase::openAndCheckFormats() {
   try {
     MainDatabase.open();
   } catch (const platform::DatabaseError& first) {
-    logDebug(kSource + QStringLiteral("TFormDatabase::openAndCheckFormats ") + first.text());
+    // Starting the server's service helps only a server on this machine that did not
+    // answer; the embedded engine is no service, and a refused login or a damaged file
+    // stays what it is.
+    if (!(platform::isServerOnThisMachine(server_) && first.isServerUnreachable())) {
+      reportOpenFailure(first);
+      raiseErrorLevel(3, 0);
+      return true;
+    }
+    logDebug(kSource + QStringLiteral("TFormDatabase::openAndCheckFormats ") + withoutPassword(first.text()));
     if (databaseHooks().startDatabaseServices) databaseHooks().startDatabaseServices();
     try {
       MainDatabase.open();
     } catch (const platform::DatabaseError& second) {
-      logError(kSource + QStringLiteral("TFormDatabase::openAndCheckFormats ") + second.text());
+      reportOpenFailure(second);
       raiseErrorLevel(3, 0);
       return true;
     }
@@ -95,7 +116,38 @@ bool TFormDatabase::cleanDatabase() {
   return repair(*this);
 }
 
+void TFormDatabase::reportOpenFailure(const platform::DatabaseError& error) {
+  const QString reason = withoutPassword(error.text());
+  logError(kSource + QStringLiteral("TFormDatabase::openAndCheckFormats ") + reason);
+  if (!error.isLoginRefused() || loginRefusalShown_) return;
+  loginRefusalShown_ = true;
+  showMessageBox(MessageType::Error,
+                 QStringLiteral("Serwer bazy danych %1 odmówił logowania użytkownika SYSDBA:\n%2\n\n"
+                                "Sprawdź hasło administratora serwera (ustawienie AdminPassword w sekcji "
+                                "Connection pliku %3).")
+                     .arg(server_, reason, configuration_ ? QFileInfo(configuration_->getIniPath()).fileName()
+                                                           : QStringLiteral("Lumeno.ini")));
+}
+
+QString TFormDatabase::withoutPassword(QString text) const {
+  const QString password = databaseAdminPassword(iniFile_);
+  if (!password.isEmpty()) text.replace(password, QStringLiteral("***"));
+  return text;
+}
+
+void TFormDatabase::reportMissingDatabase(const QString& missing, const QString& opened) {
+  logError(kSource + QStringLiteral("TFormDatabase::getDatabasePath the database file is missing: ") + missing +
+           QStringLiteral("; opened instead: ") + opened);
+  showMessageBox(MessageType::Warning,
+                 QStringLiteral("Nie znaleziono pliku bazy danych wskazanego w ustawieniach programu:\n%1\n\n"
+                                "Program otwiera bazę danych:\n%2\n\n"
+                                "Jeśli baza danych leży na dysku zewnętrznym lub w folderze sieciowym, podłącz go "
+                                "i uruchom program ponownie. Ustawienie nie zostało zmienione.")
+                     .arg(missing, opened));
+}
+
 bool TFormDatabase::connectDatabase(const QString& server, const QString& path) {
+  loginRefusalShown_ = false;
   if (getErrorLevel() >= 3) resetErrorLevel();
   disconnectDatabase(true);
   try {

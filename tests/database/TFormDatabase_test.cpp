@@ -31,26 +31,51 @@ TEST_F(DataModuleFixture, ConnectWithoutIniSectionOpensTheDefaultDatabaseAndTheT
   EXPECT_TRUE(logLines().filter(QStringLiteral("ERROR")).isEmpty()) << logLines().join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(DataModuleFixture, DatabasePathFromIniFollowsTheExactLocalhostRule) {
+// The INI file's path is checked only for a file of the embedded engine ("localhost" in
+// any letter case, or no server): a missing one gives the default database for the run and
+// the INI file keeps its path; a server's path is taken as read.
+TEST_F(DataModuleFixture, AMissingConfiguredDatabaseGivesTheDefaultForTheRunAndStaysConfigured) {
   if (againstServer()) GTEST_SKIP() << "a rule of the embedded database";
   makeBusinessDatabase();
   TFormDatabase& m = makeModule();
   const QString missing = home.filePath(QStringLiteral("nie-ma.fdb"));
+  const QString other = home.filePath(QStringLiteral("inna.fdb"));
+  writeFile(other, "baza");
   struct Case {
     QString server;
+    QString configured;
     QString expected;
-    bool writtenBack;
   };
-  const Case cases[] = {{QStringLiteral("serwer"), missing, false},
-                        {QStringLiteral("LOCALHOST"), missing, false},
-                        {QStringLiteral("localhost"), configuration->getWorkingDatabase(), true}};
+  const Case cases[] = {{QStringLiteral("localhost"), missing, configuration->getWorkingDatabase()},
+                        {QStringLiteral("LOCALHOST"), missing, configuration->getWorkingDatabase()},
+                        {QString(), missing, configuration->getWorkingDatabase()},
+                        {QStringLiteral("serwer"), missing, missing},
+                        {QStringLiteral("localhost"), other, other}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.server.toStdString() + " " + c.configured.toStdString());
     ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), c.server);
-    ini->setString(QStringLiteral("Connection"), QStringLiteral("Database"), missing);
-    EXPECT_EQ(m.getDatabasePath(), c.expected) << c.server.toStdString();
-    EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}),
-              c.writtenBack ? configuration->getWorkingDatabase() : missing);
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Database"), c.configured);
+    EXPECT_EQ(m.getDatabasePath(), c.expected);
+    EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}), c.configured);
   }
+}
+
+// An unmounted disk: the run says which file is missing and which database it opens, the
+// log keeps it, and the next start looks for the configured file again.
+TEST_F(DataModuleFixture, AMissingConfiguredDatabaseIsLoggedAndShownWithTheOneOpenedInstead) {
+  if (againstServer()) GTEST_SKIP() << "a rule of the embedded database";
+  makeBusinessDatabase();
+  TFormDatabase& m = makeModule();
+  const QString missing = home.filePath(QStringLiteral("dysk/Lumeno.fdb"));
+  ini->setString(QStringLiteral("Connection"), QStringLiteral("Database"), missing);
+  EXPECT_TRUE(connectDatabaseFromIni());
+  EXPECT_EQ(m.MainDatabase.databaseName(), businessName());
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].icon, MessageBoxRequest::Icon::Warning);
+  EXPECT_TRUE(boxes.boxes()[0].text.contains(missing));
+  EXPECT_TRUE(boxes.boxes()[0].text.contains(configuration->getWorkingDatabase()));
+  EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}), missing);
+  EXPECT_EQ(logLines().filter(QStringLiteral("ERROR")).filter(missing).size(), 1);
 }
 
 TEST_F(DataModuleFixture, UnreachableServerShowsMessage24LowersTheStateAndTriesNothingElse) {
@@ -73,15 +98,78 @@ TEST_F(DataModuleFixture, UnreachableServerShowsMessage24LowersTheStateAndTriesN
   EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}), QStringLiteral("/srv/db/lumeno.fdb"));
 }
 
-TEST_F(DataModuleFixture, MissingDatabaseStartsTheServiceOnceAndFailsAtLevel3) {
+// A failed open starts the server's service only when a server on this machine did not
+// answer: never for the embedded engine, whose files a service cannot bring back.
+TEST_F(DataModuleFixture, AFailedOpenStartsTheServiceOnlyForAServerHereThatDoesNotAnswer) {
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+  const QString silentServer = QStringLiteral("127.0.0.1/%1").arg(probe.serverPort());
+  probe.close();
   int serviceStarts = 0;
   databaseHooks().startDatabaseServices = [&] { ++serviceStarts; };
   TFormDatabase& m = makeModule();
-  EXPECT_FALSE(m.connectDatabase(TestDatabaseHome::server(), home.filePath(QStringLiteral("brak.fdb"))));
+  struct Case {
+    QString server;
+    int starts;
+  };
+  const Case cases[] = {{QStringLiteral("localhost"), 0}, {QStringLiteral("LocalHost"), 0}, {QString(), 0}, {silentServer, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.server.toStdString());
+    serviceStarts = 0;
+    resetErrorLevel();
+    m.setDatabaseName(c.server, home.filePath(QStringLiteral("brak.fdb")));
+    EXPECT_TRUE(m.openAndCheckFormats());  // no repair asked for
+    EXPECT_FALSE(m.MainDatabase.isOpen());
+    EXPECT_EQ(serviceStarts, c.starts);
+    EXPECT_EQ(getErrorLevel(), 3);
+  }
+}
+
+// A file that is no database (garbage, cut short, empty) gives level 3, so the main window
+// shows the connection message, not the one about a missing server.
+TEST_F(DataModuleFixture, AnUnopenableDatabaseFileGivesLevel3AndTheConnectionMessage) {
+  if (againstServer()) GTEST_SKIP() << "files of the embedded engine";
+  makeBusinessDatabase();
+  const QString path = configuration->getWorkingDatabase();
+  const QByteArray good = readFile(path);
+  int serviceStarts = 0;
+  databaseHooks().startDatabaseServices = [&] { ++serviceStarts; };
+  const std::pair<const char*, QByteArray> cases[] = {
+      {"garbage", QByteArray(64 * 1024, 'Z')}, {"cut short", good.left(3 * 8192)}, {"empty", QByteArray()}};
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    writeFile(path, bytes);
+    clearLog();
+    makeModule();
+    EXPECT_FALSE(connectDatabaseFromIni());
+    EXPECT_EQ(getErrorLevel(), 3);
+    EXPECT_EQ(serviceStarts, 0);
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_TRUE(getMessage(0).text.startsWith(QStringLiteral("Program nie może nawiązać połączenia z bazą danych.")));
+    EXPECT_FALSE(logLines().filter(QStringLiteral("TFormDatabase::openAndCheckFormats")).isEmpty());
+    module.reset();
+  }
+}
+
+// Against a server: a wrong password is a refused login, told once with the server's
+// reason; no service is started, and the password shows neither in the box nor in the log.
+TEST_F(DataModuleFixture, ARefusedLoginIsToldWithTheServersReasonAndNeverThePassword) {
+  if (!againstServer()) GTEST_SKIP() << "needs a server";
+  makeBusinessDatabase();
+  const QString wrong = QStringLiteral("zle-haslo-7");
+  ini->setString(QStringLiteral("Connection"), QStringLiteral("AdminPassword"), wrong);
+  int serviceStarts = 0;
+  databaseHooks().startDatabaseServices = [&] { ++serviceStarts; };
+  makeModule();
+  EXPECT_FALSE(connectDatabaseFromIni());
   EXPECT_EQ(getErrorLevel(), 3);
-  EXPECT_GE(serviceStarts, 1);
-  EXPECT_FALSE(m.MainDatabase.isOpen());
-  EXPECT_FALSE(isStartupOk());
+  EXPECT_EQ(serviceStarts, 0);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  const QString text = boxes.boxes()[0].text;
+  EXPECT_TRUE(text.contains(QStringLiteral("odmówił logowania"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Your user name and password are not defined"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(wrong));
+  EXPECT_FALSE(logLines().join(QLatin1Char('\n')).contains(wrong));
 }
 
 TEST_F(DataModuleFixture, ConnectRunsTheUpgradeHookAndRepairsOnlyAt255Formats) {

@@ -110,6 +110,8 @@ App& newApp(int edition, const QString& version, const QString& programPath, std
 
 App* getApp() { return theApp().get(); }
 
+void discardApp() { theApp().reset(); }
+
 ServiceMakers& serviceMakers() {
   static ServiceMakers makers;
   return makers;

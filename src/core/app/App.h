@@ -64,6 +64,11 @@ class App final : public IApp {
 App& newApp(int edition, const QString& version, const QString& programPath, std::unique_ptr<IUserInterface> ui);
 // The one application object, or null before newApp and after App::finish.
 App* getApp();
+// Deletes the one application object without the shut-down sequence, after a start-up
+// that failed: its windows, data module, services and single-instance guard are freed
+// (the settings are not saved). Must run while the Qt application object still exists,
+// since the windows need it to go.
+void discardApp();
 
 // The configuration, the INI file and the colour service of the one application object
 // (not owned by the caller).

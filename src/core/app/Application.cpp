@@ -2,8 +2,14 @@
 
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
+#include "platform/system/TerminationSignals.h"
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), terminationSignals_(std::make_unique<platform::TerminationSignals>()) {
+  connect(terminationSignals_.get(), &platform::TerminationSignals::requested, this, &Application::terminate);
+}
+
+Application::~Application() = default;
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
@@ -17,4 +23,15 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     showMessageBox(MessageType::Error, QString());
   }
   return false;
+}
+
+bool Application::isTerminating() { return platform::TerminationSignals::received() != 0; }
+
+void Application::terminate(int signalNumber) {
+  getLogging().debug(QStringLiteral("CommonCode\\class\\Application Application::terminate signal ") +
+                     QString::number(signalNumber));
+  // The windows get their close events as when the user closes them (open dialogs end as
+  // cancelled); then every message loop ends, also when a window would not close.
+  closeAllWindows();
+  exit(0);
 }

@@ -1,5 +1,6 @@
 #include "core/validators/NetworkChecks.h"
 
+#include "platform/firebird/ServerName.h"
 #include "platform/net/BlockingCall.h"
 #include "platform/net/HttpGet.h"
 #include "platform/net/NetworkState.h"
@@ -38,8 +39,8 @@ QString charsetOf(const QString& contentType) {
 bool isInternetConnected() { return platform::hasNetworkConnection(); }
 
 bool isHostReachable(const QString& server) {
+  if (platform::isEmbeddedServer(server)) return true;
   const QString text = server.trimmed();
-  if (text.isEmpty() || text.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
   QString host = text;
   quint16 port = kFirebirdPort;
   const qsizetype slash = text.indexOf(QLatin1Char('/'));

@@ -8,7 +8,10 @@
 #include "platform/firebird/Connection.h"
 
 bool cleanDatabaseOf(TFormDatabase& module) {
-  if (module.getServerName() != QLatin1String("localhost")) {
+  // The file must be on this machine, opened by the embedded engine. The rule is asked of the
+  // connection being repaired, whose server may differ from the INI file's (the connection
+  // dialog, a database given for this run only).
+  if (!platform::Connection::isEmbeddedName(module.MainDatabase.databaseName())) {
     showMessageById(94);
     return false;
   }

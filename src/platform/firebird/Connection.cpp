@@ -2,7 +2,9 @@
 
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/FbApi.h"
+#include "platform/firebird/ServerName.h"
 #include "platform/firebird/Statement.h"
+#include "platform/system/TerminationSignals.h"
 #include "platform/text/Cp1250.h"
 
 #include <QFile>
@@ -45,9 +47,7 @@ QString Connection::embeddedLockFolder() { return fb::ensureLockFolder(); }
 
 bool Connection::isEmbeddedName(const QString& databaseName) {
   const qsizetype colon = databaseName.indexOf(QLatin1Char(':'));
-  if (colon < 0) return true;
-  const QString server = databaseName.left(colon);
-  return server.isEmpty() || server.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+  return colon < 0 || isEmbeddedServer(databaseName.left(colon));
 }
 
 QString Connection::attachTarget(const QString& databaseName) {
@@ -82,6 +82,7 @@ void Connection::open() {
   const QByteArray dpb = buildDpb(false, DatabaseCharset::Win1250);
   const QByteArray target = QFile::encodeName(attachTarget(databaseName_));
   IProvider* provider = fb::provider();
+  const TerminationSignalsHeld held;
   state_->attachment = fb::Handle<IAttachment>(fb::call([&](auto* s) {
     return provider->attachDatabase(s, target.constData(), unsigned(dpb.size()),
                                     reinterpret_cast<const unsigned char*>(dpb.constData()));
@@ -93,6 +94,7 @@ void Connection::createDatabase(DatabaseCharset charset, bool forcedWrites) {
   const QByteArray dpb = buildDpb(true, charset, forcedWrites);
   const QByteArray target = QFile::encodeName(attachTarget(databaseName_));
   IProvider* provider = fb::provider();
+  const TerminationSignalsHeld held;
   state_->attachment = fb::Handle<IAttachment>(fb::call([&](auto* s) {
     return provider->createDatabase(s, target.constData(), unsigned(dpb.size()),
                                     reinterpret_cast<const unsigned char*>(dpb.constData()));
@@ -104,6 +106,7 @@ void Connection::close(bool commitFirst) {
   for (Dataset* d : std::vector<Dataset*>(datasets_)) d->close();
   // A failing commit leaves the connection open, so the caller can still roll back.
   defaultTransaction_->endOnClose(commitFirst);
+  const TerminationSignalsHeld held;
   fb::call([&](auto* s) { state_->attachment->detach(s); });
   state_->attachment.release();
 }

@@ -1,9 +1,9 @@
 #include "platform/firebird/FbApi.h"
 
-#include <QCoreApplication>
+#include "platform/system/TerminationSignals.h"
+
 #include <QDir>
 #include <QFile>
-#include <QMetaObject>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -25,15 +25,17 @@ IUtil* util() {
 
 namespace {
 
-// The client library catches SIGINT and SIGTERM to shut its connections down, and the
-// process would then go on without a database instead of ending. Turn the signal into an
-// ordinary quit of the application, whose shut-down commits and closes the connections.
+// At its first call the client library puts a handler of its own on SIGINT and SIGTERM
+// (keeping any handler installed before it, which is called as well). On the signal a
+// thread of the library runs fb_shutdown: it asks the shut-down callbacks for consent
+// and, when none refuses, shuts every provider down and marks the library as shut down,
+// so that every later call fails with "connection shutdown" and nothing is committed.
+// A process that ends on these signals by itself (TerminationSignals) refuses, so its
+// ordinary shut-down still finds its connections open and commits them. A process
+// without one keeps the library's behaviour.
 int onShutdown(const int reason, const int mask, void*) {
   if (reason != fb_shutrsn_signal || mask != fb_shut_confirmation) return 0;
-  QCoreApplication* app = QCoreApplication::instance();
-  if (!app) return 0;
-  QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
-  return 1;  // keep the connections for the application's own shut-down
+  return TerminationSignals::isInstalled() ? 1 : 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <firebird/Interface.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace platform::fb {
@@ -21,7 +22,12 @@ Firebird::IProvider* provider();
 QString ensureLockFolder();
 
 // Runs a call of the OO API with a throwing status and turns the server's error into a
-// DatabaseError with the formatted status text.
+// DatabaseError with the formatted status text and its first error code.
+//
+// errno is cleared first: the embedded engine opens its shared files (lock, monitor) in a
+// loop that goes round for as long as errno says EINTR, whatever the open itself returned.
+// A signal that interrupted the event loop's poll leaves EINTR behind on this thread, and
+// the next attach or detach would then never return.
 template <class F>
 auto call(F&& f) {
   Firebird::ThrowStatusWrapper status(master()->getStatus());
@@ -29,12 +35,14 @@ auto call(F&& f) {
     Firebird::ThrowStatusWrapper& s;
     ~Dispose() { s.dispose(); }
   } dispose{status};
+  errno = 0;
   try {
     return f(&status);
   } catch (const Firebird::FbException& e) {
     char text[1024];
     util()->formatStatus(text, sizeof text, e.getStatus());
-    throw DatabaseError(QString::fromLocal8Bit(text));
+    const ISC_STATUS* errors = e.getStatus()->getErrors();
+    throw DatabaseError(QString::fromLocal8Bit(text), errors && errors[0] == isc_arg_gds ? long(errors[1]) : 0L);
   }
 }
 

@@ -11,8 +11,18 @@ namespace platform {
 // detects itself (an unknown column, a post without an edit). what() holds UTF-8 text.
 class DatabaseError : public std::runtime_error {
  public:
-  explicit DatabaseError(const QString& text) : std::runtime_error(text.toStdString()) {}
+  // code: the first error code of the server's status vector; 0 for the layer's own errors.
+  explicit DatabaseError(const QString& text, long code = 0) : std::runtime_error(text.toStdString()), code_(code) {}
   QString text() const { return QString::fromUtf8(what()); }
+  long code() const { return code_; }
+
+  // The server refused the user name or the password.
+  bool isLoginRefused() const;
+  // No server answered at the address (none listens, or the network is down).
+  bool isServerUnreachable() const;
+
+ private:
+  long code_ = 0;
 };
 
 }  // namespace platform

@@ -1,12 +1,20 @@
 #include "Entry.h"
+#include "TocarraUserInterface.h"
 
+#include "core/app/App.h"
 #include "core/log/Logging.h"
+#include "core/messages/Messages.h"
+#include "database/DatabaseHooks.h"
+#include "database/TFormDatabase.h"
 
 #include "MessageBoxRecorder.h"
 #include "TempHome.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +73,23 @@ TEST_F(Entry, AnUnknownFailureAlsoEndsWithANonZeroCode) {
   EXPECT_TRUE(log().contains("Tocarra wWinMain"));
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].caption, QStringLiteral("Błąd aplikacji!"));
+}
+
+// A failure after the windows exist: the real windows and data module are torn down
+// before the Qt application object goes, the guard is released and the code is 2.
+TEST_F(Entry, AFailureAfterTheWindowsExistTearsThemDownAtOnce) {
+  databaseHooks().isHostReachable = [](const QString&) -> bool { throw std::runtime_error("sieć nie odpowiada"); };
+  const int code = runTocarra(home.root() + QStringLiteral("/bin/tocarra"), std::make_unique<TocarraUserInterface>());
+  databaseHooks() = defaultDatabaseHooks();
+
+  EXPECT_EQ(code, kExitStartFailed);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, getMessage(1).text);
+  EXPECT_TRUE(log().contains("Tocarra wWinMain sie\xE6 nie odpowiada"));
+  EXPECT_EQ(getApp(), nullptr);
+  EXPECT_EQ(FormDatabase, nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_STRNE(w->metaObject()->className(), "TFormMain");
+  EXPECT_FALSE(QFile::exists(home.cacheHome() + QStringLiteral("/Brenvik/Tocarra Zevra/TocarraMutex.lock")));
 }
 
 }  // namespace

@@ -1,9 +1,20 @@
-// Runs the real program as separate processes to check the single-instance rules.
-#include "TempHome.h"
+// Runs the real program as separate processes: the single-instance rules and the end of a
+// run by a termination signal. Built twice: with the embedded database, and (label
+// "server") with the business database on the Firebird server of the test run.
+#include "TestDatabase.h"
 
+#include "core/messages/Messages.h"
+#include "platform/firebird/BackupService.h"
+#include "platform/firebird/Connection.h"
+#include "platform/firebird/Statement.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -15,12 +26,79 @@ namespace {
 
 QString programPath() { return qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/tocarra"); }
 
+bool againstServer() { return !platform::Connection::isEmbeddedName(TestDatabaseHome::server() + QStringLiteral(":x")); }
+
+// Every row of every table, as one digest: equal digests mean equal content. Reading it
+// all also reads every data page, so a damaged file fails here.
+QByteArray contentDigest(const QString& databaseName) {
+  platform::Connection db;
+  db.setDatabaseName(databaseName);
+  db.setPassword(TestDatabaseHome::serverPassword());
+  db.open();
+  QStringList tables;
+  {
+    platform::Statement list(db);
+    list.prepare(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
+    list.open();
+    platform::Row row;
+    while (list.fetch(row)) tables << row[0].toString();
+  }
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  for (const QString& table : tables) {
+    QStringList rows;
+    platform::Statement select(db);
+    select.prepare(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+    select.open();
+    platform::Row row;
+    while (select.fetch(row)) {
+      QStringList values;
+      for (const QVariant& v : row) values << (v.isValid() ? v.toString() : QStringLiteral("<null>"));
+      rows << values.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    digest.addData((table + QLatin1Char('\n') + rows.join(QLatin1Char('\n'))).toUtf8());
+  }
+  db.close();
+  return digest.result().toHex();
+}
+
 class TocarraProcess : public ::testing::Test {
  protected:
   void SetUp() override {
     QDir().mkpath(home.dataFolder());
     // Debug lines on, so that any line a refused start wrote would show.
-    writeFile(home.dataFolder() + QStringLiteral("Lumeno.ini"), "[Debug]\r\nErrorLogin=1\r\nDebugLogin=1\r\n");
+    QByteArray ini = "[Debug]\r\nErrorLogin=1\r\nDebugLogin=1\r\n";
+    if (againstServer()) {
+      // The business database lies on the server; it starts as a copy of the template.
+      const QString folder = databases.folder();
+      ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumeno.fdb"),
+                              folder + QStringLiteral("Lumeno.fdb")));
+      QFile::setPermissions(folder + QStringLiteral("Lumeno.fdb"), QFileDevice::Permissions(0x6666));
+      ini += "[Connection]\r\nServer=" + TestDatabaseHome::server().toLatin1() + "\r\nDatabase=" +
+             QFile::encodeName(folder + QStringLiteral("Lumeno.fdb")) + "\r\nAdminPassword=" +
+             TestDatabaseHome::serverPassword().toLatin1() + "\r\n";
+    }
+    writeFile(home.dataFolder() + QStringLiteral("Lumeno.ini"), ini);
+  }
+
+  // The business database as the test reaches it.
+  QString businessDatabase() const {
+    if (againstServer()) return TestDatabaseHome::server() + QLatin1Char(':') + databases.folder() + QStringLiteral("Lumeno.fdb");
+    return home.dataFolder() + QStringLiteral("db/Lumeno.fdb");
+  }
+
+  // Waits until the program has built its windows and connected.
+  bool isUp(const QProcess& process) {
+    if (!holdsGuard(process)) return false;
+    QDeadlineTimer deadline(60000);
+    while (!log().contains("TFormMain::initializeProgram")) {
+      if (deadline.hasExpired() || process.state() != QProcess::Running) return false;
+      QThread::msleep(50);
+    }
+    // Past the splash window's pause, in the message loop.
+    QThread::msleep(500);
+    return true;
   }
 
   QString lockPath() const { return home.cacheHome() + QStringLiteral("/Brenvik/Tocarra Zevra/TocarraMutex.lock"); }
@@ -34,7 +112,7 @@ class TocarraProcess : public ::testing::Test {
 
   // Waits until the lock file names the process, i.e. it holds the guard.
   bool holdsGuard(const QProcess& process) const {
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
       if (readFile(lockPath()).startsWith(QByteArray::number(process.processId()) + '\n')) return true;
       QThread::msleep(50);
@@ -48,12 +126,14 @@ class TocarraProcess : public ::testing::Test {
     process.waitForFinished(10000);
   }
 
+  TestDatabaseHome databases;
   TempHome home;
 };
 
 // The second start asks the first to bring its window to the front and ends with code 1;
 // the first records the request in the log, the second writes nothing there.
 TEST_F(TocarraProcess, ASecondStartRaisesTheFirstInstanceAndEndsWithCodeOne) {
+  if (againstServer()) GTEST_SKIP() << "not a rule of the database";
   QProcess first;
   start(first);
   ASSERT_TRUE(holdsGuard(first));
@@ -80,6 +160,7 @@ TEST_F(TocarraProcess, ASecondStartRaisesTheFirstInstanceAndEndsWithCodeOne) {
 }
 
 TEST_F(TocarraProcess, AKilledInstanceDoesNotBlockTheNextStart) {
+  if (againstServer()) GTEST_SKIP() << "not a rule of the database";
   QProcess first;
   start(first);
   ASSERT_TRUE(holdsGuard(first));
@@ -93,5 +174,76 @@ TEST_F(TocarraProcess, AKilledInstanceDoesNotBlockTheNextStart) {
   EXPECT_EQ(next.state(), QProcess::Running);
   stop(next);
 }
+
+// A failure that escapes the start-up after the windows and the data module exist (put in
+// by a test build of the program): message 1 and exit code 2. The windows and the data
+// module go while the Qt application object and the database library still run: no abort
+// at the end, and the connection closes without an error; the guard is released.
+TEST_F(TocarraProcess, AStartUpFailureAfterTheWindowsExistEndsWithCodeTwo) {
+  if (againstServer()) GTEST_SKIP() << "not a rule of the database";
+  QProcess program;
+  program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tocarra_failing_start"), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  const bool ended = program.waitForFinished(60000);
+  if (!ended) stop(program);
+  ASSERT_TRUE(ended);
+  const QByteArray errors = program.readAllStandardError();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+  EXPECT_EQ(program.exitCode(), 2) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("message box: " + getMessage(1).text.toUtf8())) << errors.toStdString();
+  EXPECT_TRUE(log().contains("Tocarra wWinMain sie\xE6 nie odpowiada")) << log().toStdString();
+  EXPECT_FALSE(log().contains("disconnectDatabase")) << log().toStdString();
+  EXPECT_FALSE(QFile::exists(lockPath()));
+}
+
+class TocarraSignal : public TocarraProcess, public ::testing::WithParamInterface<int> {};
+
+// A log-out, a shut-down or `systemctl stop` ends the program within seconds through its
+// ordinary shut-down: exit code 0, the settings written, the guard released, the database
+// closed with its content as it was; and the next start runs as usual.
+TEST_P(TocarraSignal, EndsTheRunThroughTheShutDownAndTheNextStartRuns) {
+  const int signal = GetParam();
+  // A setting the run keeps, in a file dated long ago: the shut-down writes it anew.
+  const QString settingsFile = home.dataFolder() + QStringLiteral("Settings/Settings.xml");
+  QDir().mkpath(home.dataFolder() + QStringLiteral("Settings"));
+  const QDateTime longAgo = QDateTime::currentDateTime().addYears(-1);
+  QByteArray firstContent;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    writeFile(settingsFile, "<?xml version=\"1.0\"?><XML><Record><Type>TaxExemption</Type><Name>zw</Name>"
+                            "<Value>1</Value></Record></XML>");
+    {
+      QFile file(settingsFile);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    QProcess program;
+    start(program);
+    ASSERT_TRUE(isUp(program)) << log().toStdString();
+    ::kill(static_cast<pid_t>(program.processId()), signal);
+    // It takes a few seconds; the deadline is generous for a loaded machine, and a program
+    // that does not end on the signal never does.
+    const bool ended = program.waitForFinished(60000);
+    if (!ended) stop(program);
+    ASSERT_TRUE(ended) << "still running 60 s after the signal";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(log().contains("Application::terminate signal " + QByteArray::number(signal)));
+    EXPECT_GT(QFileInfo(settingsFile).lastModified(), longAgo.addDays(1));
+    EXPECT_FALSE(QFile::exists(lockPath()));
+
+    const QByteArray content = contentDigest(businessDatabase());
+    if (run == 1) firstContent = content;
+    EXPECT_EQ(content, firstContent);
+  }
+  if (!againstServer()) {
+    // A full backup reads every page of the file the program closed.
+    EXPECT_NO_THROW(platform::backupDatabase(businessDatabase(), home.root() + QStringLiteral("/check.fbk"), {}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TocarraSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "SIGTERM" : info.param == SIGINT ? "SIGINT" : "SIGHUP");
+                         });
 
 }  // namespace

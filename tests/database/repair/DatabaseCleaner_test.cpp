@@ -3,6 +3,7 @@
 #include "ViewsFixture.h"
 
 #include "MessageBoxRecorder.h"
+#include "core/messages/Messages.h"
 #include "database/DatabaseHooks.h"
 #include "database/repair/CleanDatabase.h"
 #include "database/repair/DatabaseCleaner.h"
@@ -108,14 +109,38 @@ TEST_F(DatabaseRepair, NothingIsRebuiltWithoutAnArchive) {
   EXPECT_EQ(logText().count(QStringLiteral("the database could not be archived")), 2);
 }
 
-TEST_F(DatabaseRepair, OnlyALocalDatabaseIsRepaired) {
-  ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QStringLiteral("serwer.firma.pl"));
-  MessageBoxRecorder boxes;
-  EXPECT_FALSE(cleanDatabaseOf(*module));
-  ASSERT_EQ(boxes.boxes().size(), 1u);
-  EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("Wystąpił błąd bazy danych. Proszę uruchomić program na serwerze")));
-  EXPECT_TRUE(db().isOpen());
-  EXPECT_EQ(version(), 135);
+// The repair follows the connection's rule for the embedded engine, asked of the connection
+// it repairs, whatever server the INI file names; a database behind a server, even one on
+// this machine, is refused with message 94 and left as it is.
+TEST_F(DatabaseRepair, OnlyADatabaseOfTheEmbeddedEngineIsRepaired) {
+  struct Case {
+    const char* connectionServer;
+    const char* iniServer;
+    bool repaired;
+  };
+  // Every spelling of the rule is a case of the rule's own test; one repair runs here.
+  const Case cases[] = {{"serwer.firma.pl", "serwer.firma.pl", false},
+                        {"127.0.0.1", "localhost", false},
+                        {"LocalHost", "serwer.firma.pl", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.connectionServer);
+    db().close();
+    db().setDatabaseName(QString::fromLatin1(c.connectionServer) + QLatin1Char(':') + path);
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QString::fromLatin1(c.iniServer));
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(cleanDatabaseOf(*module), c.repaired);
+    if (c.repaired) {
+      EXPECT_TRUE(boxes.boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, getMessage(94).text);
+    // Left as it is: the file opens as before, with its version.
+    db().setDatabaseName(QStringLiteral("localhost:") + path);
+    db().open();
+    EXPECT_EQ(version(), 135);
+  }
+  EXPECT_EQ(archived, QStringList{path});  // archived once: by the one repair that ran
 }
 
 TEST_F(DatabaseRepair, AFailedBackupLeavesTheOldFileInPlace) {

@@ -5,12 +5,26 @@
 #include "platform/firebird/Statement.h"
 #include "platform/text/Cp1250.h"
 
-#include <QDate>
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QTimer>
+#include "platform/system/TerminationSignals.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDeadlineTimer>
+
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -146,18 +160,110 @@ TEST(Connection, LocalhostInAnyCaseMeansTheEmbeddedEngine) {
   EXPECT_EQ(Connection::attachTarget(QStringLiteral("host/3051:/a/b.fdb")), QStringLiteral("host/3051:/a/b.fdb"));
 }
 
-// The client library catches SIGTERM; the program must still end, through its own quit.
-TEST(Connection, TerminationSignalQuitsTheApplicationWithTheConnectionStillUsable) {
+namespace {
+
+// Runs work on a thread of its own and waits for it. The engine fault it guards against is
+// an endless loop, which no test can interrupt: past the deadline the test process ends.
+void mustFinishWithin(int seconds, const std::function<void()>& work, const char* what) {
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> finished = done->get_future();
+  std::thread([work, done] {
+    try {
+      work();
+      done->set_value();
+    } catch (...) {
+      done->set_exception(std::current_exception());
+    }
+  }).detach();
+  if (finished.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
+    std::fprintf(stderr, "%s did not return within %d s\n", what, seconds);
+    std::_Exit(1);
+  }
+  finished.get();
+}
+
+}  // namespace
+
+// A signal that interrupted the event loop leaves errno at EINTR; the embedded engine
+// loops on that value while it opens its shared files. Attach and detach must not care.
+TEST(Connection, AttachAndDetachReturnThoughAnInterruptedCallLeftEintrBehind) {
   TestDatabaseHome home;
+  home.createDatabase(QStringLiteral("eintr.fdb"))->close();
+  mustFinishWithin(120, [&] {
+    Connection c;
+    c.setDatabaseName(home.databaseName(QStringLiteral("eintr.fdb")));
+    c.setPassword(TestDatabaseHome::serverPassword());
+    errno = EINTR;
+    c.open();
+    EXPECT_EQ(c.selectValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).toInt(), 1);
+    errno = EINTR;
+    c.close();
+    EXPECT_FALSE(c.isOpen());
+  }, "attach or detach");
+}
+
+namespace {
+
+// A shut-down callback that only counts the library's requests for consent to a shut-down
+// on a signal; it consents, so any refusal comes from the program's own callback.
+std::atomic<int> signalShutdownRequests{0};
+
+int countSignalShutdownRequests(const int reason, const int mask, void*) {
+  if (reason == fb_shutrsn_signal && mask == fb_shut_confirmation) ++signalShutdownRequests;
+  return 0;
+}
+
+sighandler_t terminationHandler() {
+  struct sigaction current = {};
+  sigaction(SIGTERM, nullptr, &current);
+  return current.sa_handler;
+}
+
+}  // namespace
+
+// The client library has a SIGTERM handler of its own whose thread runs fb_shutdown for
+// the signal, which would shut every connection down. A process that ends on the signal
+// by itself refuses that shut-down: its own then finds the connection working and commits.
+TEST(Connection, TheLibrarysSignalShutdownIsRefusedWhenTheProcessEndsOnSignalsByItself) {
+  // The program's order: its own handling first, then the library, which puts its handler
+  // in front of it at its first use. A library set up earlier in this process (all tests in
+  // one process) keeps its handler behind the program's and never sees the signal.
+  if (terminationHandler() != SIG_DFL) GTEST_SKIP() << "the client library was set up earlier in this process";
+  TestDatabaseHome home;
+  TerminationSignals terminationSignals;
+  const sighandler_t ownHandler = terminationHandler();
   auto db = home.createDatabase(QStringLiteral("signal.fdb"));
-  QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-  bool fallback = false;
-  QTimer::singleShot(5000, [&] {
-    fallback = true;
-    QCoreApplication::exit(3);
-  });
-  EXPECT_EQ(QCoreApplication::exec(), 0);
-  EXPECT_FALSE(fallback);
-  EXPECT_TRUE(db->isOpen());
-  EXPECT_EQ(db->selectValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).toInt(), 1);
+  ASSERT_NE(terminationHandler(), ownHandler) << "the library has no handler of its own on SIGTERM";
+  db->execute(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+  db->defaultTransaction().commit();
+
+  ISC_STATUS_ARRAY status{};
+  fb_shutdown_callback(status, countSignalShutdownRequests, fb_shut_confirmation, nullptr);
+  // What the library's thread does on the signal, called here so the answer can be seen.
+  EXPECT_NE(fb_shutdown(0, fb_shutrsn_signal), 0);  // 0: shut down
+  signalShutdownRequests = 0;
+
+  // A real signal reaches the process's own handling: waited for with a generous deadline,
+  // a loaded machine may take its time.
+  int requested = 0;
+  QObject::connect(&terminationSignals, &TerminationSignals::requested, [&](int s) { requested = s; });
+  ::kill(::getpid(), SIGTERM);
+  QDeadlineTimer deadline(60000);
+  while (requested == 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(requested, SIGTERM);
+  // The library's handler ran with the process's: its thread now asks for the shut-down.
+  // That thread can also be gone: the library starts it before it publishes the semaphore
+  // the thread waits on, and a thread that runs first ends at once (the library then never
+  // acts on a signal). So its question is waited for, not required. When it asks, the
+  // program's answer follows at once on the same thread: a consent would shut the library
+  // down under the checks below.
+  QDeadlineTimer asked(10000);
+  while (signalShutdownRequests == 0 && !asked.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_LE(signalShutdownRequests, 1);
+  std::fprintf(stderr, "the library's thread %s\n", signalShutdownRequests == 1 ? "asked to shut down" : "did not ask");
+
+  // Nothing shut down: the connection commits and detaches, and a new one opens.
+  db->execute(QStringLiteral("INSERT INTO T VALUES (7)"));
+  mustFinishWithin(120, [&] { db->close(); }, "the commit and detach after the signal");
+  EXPECT_EQ(home.openDatabase(QStringLiteral("signal.fdb"))->selectValue(QStringLiteral("SELECT ID FROM T")).toInt(), 7);
 }

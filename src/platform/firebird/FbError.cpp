@@ -1,0 +1,13 @@
+#include "platform/firebird/FbError.h"
+
+#include <ibase.h>
+
+namespace platform {
+
+bool DatabaseError::isLoginRefused() const { return code_ == isc_login; }
+
+bool DatabaseError::isServerUnreachable() const {
+  return code_ == isc_network_error || code_ == isc_net_connect_err || code_ == isc_unavailable;
+}
+
+}  // namespace platform
