@@ -30,7 +30,9 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   splash->stepProgress();
 
   mainForm_ = std::make_unique<TFormMain>();
-  mainForm_->init(services.configuration, services.log, services.iniFile);
+  // The postal codes, the mail service and the backup service join the program later.
+  mainForm_->init(services.configuration, nullptr, services.settings, services.log, nullptr, services.iniFile,
+                  services.colors, printSettings_.get(), nullptr);
   splash->stepProgress();
 
   // The data module; a failed connect shows through the start-up error state.

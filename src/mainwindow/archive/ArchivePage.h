@@ -1,0 +1,26 @@
+#pragma once
+
+#include "mainwindow/MainPage.h"
+
+#include <memory>
+
+namespace Ui {
+class ArchivePage;
+}
+
+// The archive ("Lumeno"): the sub-page control ZakladkiArchiwum with one list of stored
+// documents per kind, and the items of the chosen document below it.
+class ArchivePage : public MainPage {
+  Q_OBJECT
+ public:
+  ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  ~ArchivePage() override;
+
+  void bindData() override;
+  // Shows the first sub-page and every other one whose table holds a document, then
+  // refreshes the shown sub-page.
+  void refreshShown() override;
+
+ private:
+  std::unique_ptr<Ui::ArchivePage> ui;
+};
