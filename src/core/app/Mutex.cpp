@@ -1,5 +1,6 @@
 #include "core/app/Mutex.h"
 
+#include "core/log/Logging.h"
 #include "platform/system/SingleInstanceGuard.h"
 
 #include <QApplication>
@@ -7,13 +8,15 @@
 
 namespace {
 
-// Brings the main window, found by its class name, to the front restored.
+// Brings the main window, found by its class name, to the front restored. The debug line
+// is this instance's record that a second start asked for it.
 void raiseMainWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (qstrcmp(widget->metaObject()->className(), "TFormMain") != 0) continue;
     widget->showNormal();
     widget->raise();
     widget->activateWindow();
+    getLogging().debug(QStringLiteral("CommonCode\\class\\Mutex raiseMainWindow"));
     return;
   }
 }

@@ -25,7 +25,8 @@ TFormAbout::TFormAbout(QWidget* owner, IConfiguration& configuration, ILogging& 
       email_(email) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("FormAbout"));
-  setFixedSize(255, 336);
+  // Room below the rights line for the credits of the data the program ships.
+  setFixedSize(255, 400);
   ui->lblName->setText(configuration_.getDisplayName());
   ui->lblWersja->setText(QStringLiteral("wer. ") + configuration_.getVersion());
   ui->lblPage->setText(configuration_.getWebSite());

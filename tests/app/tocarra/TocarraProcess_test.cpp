@@ -51,20 +51,30 @@ class TocarraProcess : public ::testing::Test {
   TempHome home;
 };
 
-TEST_F(TocarraProcess, ASecondStartEndsWithCodeOneAndWritesNothing) {
+// The second start asks the first to bring its window to the front and ends with code 1;
+// the first records the request in the log, the second writes nothing there.
+TEST_F(TocarraProcess, ASecondStartRaisesTheFirstInstanceAndEndsWithCodeOne) {
   QProcess first;
   start(first);
   ASSERT_TRUE(holdsGuard(first));
   QDeadlineTimer settle(20000);
   while (!log().contains("TFormMain::initializeProgram") && !settle.hasExpired()) QThread::msleep(50);
   const QByteArray logBefore = log();
+  ASSERT_FALSE(logBefore.contains("raiseMainWindow"));
 
   QProcess second;
   start(second);
   ASSERT_TRUE(second.waitForFinished(20000));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 1);
-  EXPECT_EQ(log(), logBefore);
+
+  QDeadlineTimer raised(10000);
+  while (!log().contains("raiseMainWindow") && !raised.hasExpired()) QThread::msleep(50);
+  const QByteArray added = log().mid(logBefore.size());
+  EXPECT_TRUE(log().startsWith(logBefore));
+  EXPECT_TRUE(added.startsWith("DEBUG: ")) << added.toStdString();
+  EXPECT_TRUE(added.endsWith(" CommonCode\\class\\Mutex raiseMainWindow\r\n")) << added.toStdString();
+  EXPECT_EQ(added.count('\n'), 1) << added.toStdString();
   EXPECT_EQ(first.state(), QProcess::Running);
   stop(first);
 }

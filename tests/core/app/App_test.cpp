@@ -25,7 +25,11 @@ class RecordingUserInterface : public IUserInterface {
     if (services.configuration && services.iniFile && services.log) events_ << QStringLiteral("services ready");
     if (services.configuration && QFile::exists(services.configuration->getWorkingDatabase()))
       events_ << QStringLiteral("database in place");
-    if (platform::formatShortDate(QDate(2017, 12, 18)) == QStringLiteral("2017-12-18"))
+    const platform::FormatSettings& f = platform::formatSettings();
+    if (f.currencyText == QStringLiteral("zł") && f.currencyDecimals == 2 && f.shortDateFormat == "yyyy-MM-dd" &&
+        f.longDateFormat == "d MMMM yyyy" && f.dateSeparator == u'-' && f.thousandsSeparator == u' ' &&
+        f.decimalSeparator == u',' && platform::formatShortDate(QDate(2017, 12, 18)) == "2017-12-18" &&
+        platform::formatFixed(1234.5, 2, true) == "1 234,50")
       events_ << QStringLiteral("formats set");
     iniFile_ = services.iniFile;
     iniFile_->setString(QStringLiteral("Test"), QStringLiteral("Key"), QStringLiteral("1"));
@@ -61,6 +65,9 @@ class AppStartup : public ::testing::Test {
 TEST_F(AppStartup, ServicesExistBeforeTheWindowsAndOutliveThem) {
   QDir().mkpath(home.root() + QStringLiteral("/bin/db"));
   writeFile(templatePath(), "template database");
+  // Formats of another locale, as the process might start with: the start-up replaces them.
+  platform::formatSettings() = {QStringLiteral("EUR"), 3, QStringLiteral("dd.MM.yy"), QStringLiteral("MMMM d, yyyy"),
+                                u'.', u',', u'.'};
 
   App& app = makeApp();
   EXPECT_TRUE(app.init());

@@ -74,7 +74,13 @@ class ProductWindowsTest : public QObject {
     QCOMPARE(child<QLabel>(&form, "lblWersja")->text(), QStringLiteral("wer. 2017.02"));
     QCOMPARE(child<QLabel>(&form, "lblPage")->text(), configuration->getWebSite());
     QCOMPARE(child<QLabel>(&form, "lblZgloszenie")->text(), QStringLiteral("wyślij zgłoszenie błedu"));
+    // The shipped postal codes are credited as their licence asks.
+    const QString credits = child<QLabel>(&form, "lblCredits")->text();
+    QVERIFY(credits.contains(QStringLiteral("GeoNames (www.geonames.org)")));
+    QVERIFY(credits.contains(QStringLiteral("CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/)")));
     form.show();
+    if (!qEnvironmentVariableIsEmpty("TOCARRA_GRAB_DIR"))
+      form.grab().save(qEnvironmentVariable("TOCARRA_GRAB_DIR") + QStringLiteral("/about.png"));
     QTest::mouseClick(child<QLabel>(&form, "lblPage"), Qt::LeftButton);
     QTest::mouseClick(child<QLabel>(&form, "logo"), Qt::LeftButton);
     QTest::mouseClick(child<QLabel>(&form, "lblContactPage"), Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "core/print/LocalPrinters.h"
 #include "core/print/PrintSettings.h"
 
+#include "LocalPrintServer.h"
 #include "TempHome.h"
 
 #include <QComboBox>
@@ -106,9 +107,17 @@ TEST_F(LocalPrintersTest, AFailureIsLoggedAndNotRaised) {
   EXPECT_TRUE(readFile(home.root() + "/logs").contains("CommonCode\\code\\LocalPrinters load cups is down"));
 }
 
-TEST_F(LocalPrintersTest, TheSystemListWorksWithOrWithoutPrinters) {
-  EXPECT_NO_THROW(LocalPrinters::load(&combo, 0));
-  EXPECT_EQ(combo.currentIndex(), combo.count() > 0 ? 0 : -1);
+// The real list, from the machine's print system, here a stand-in print server: its queues
+// in the system's order (by name), the stored index selected.
+TEST_F(LocalPrintersTest, TheSystemListGivesThePrintServersQueues) {
+  LocalPrintServer server({QStringLiteral("Zebra_GK420"), QStringLiteral("HP_LaserJet_Biuro"),
+                           QStringLiteral("Brother_HL_L2350")});
+  LocalPrinters::load(&combo, 1);
+  QStringList names;
+  for (int i = 0; i < combo.count(); ++i) names << combo.itemText(i);
+  EXPECT_EQ(names, QStringList({QStringLiteral("Brother_HL_L2350"), QStringLiteral("HP_LaserJet_Biuro"),
+                                QStringLiteral("Zebra_GK420")}));
+  EXPECT_EQ(combo.currentText(), QStringLiteral("HP_LaserJet_Biuro"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct IdCase {
@@ -30,6 +32,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pesel, ::testing::Values(
     IdCase{"44051401359", true}, IdCase{" 44051401359 ", true}, IdCase{"00000000000", true},
     IdCase{"44051401358", false}, IdCase{"4405140135", false}, IdCase{"440514013590", false},
     IdCase{"4405140135a", false}, IdCase{"4405 401359", false}, IdCase{"", false}));
+
+// Every digit of a valid number weighs in its checksum: a valid number is accepted, and
+// each change of one digit, at any position and to any other digit, is refused. The numbers
+// have no zero digit, so no weight is multiplied away.
+struct ChecksumCase {
+  const char* kind;
+  bool (*isValid)(const QString&);
+  std::vector<const char*> numbers;
+};
+
+void PrintTo(const ChecksumCase& c, std::ostream* os) { *os << c.kind; }
+
+class OneDigitChanges : public ::testing::TestWithParam<ChecksumCase> {};
+TEST_P(OneDigitChanges, AreAllRefused) {
+  for (const char* number : GetParam().numbers) {
+    const QString valid = QString::fromLatin1(number);
+    ASSERT_FALSE(valid.contains(u'0')) << number;
+    EXPECT_TRUE(GetParam().isValid(valid)) << number;
+    for (int position = 0; position < valid.size(); ++position)
+      for (char digit = '0'; digit <= '9'; ++digit) {
+        if (valid[position] == QLatin1Char(digit)) continue;
+        QString changed = valid;
+        changed[position] = QLatin1Char(digit);
+        EXPECT_FALSE(GetParam().isValid(changed)) << changed.toStdString();
+      }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, OneDigitChanges,
+    ::testing::Values(ChecksumCase{"NIP", &isValidNip,
+                                   {"5266371292", "6772619412", "7252772421", "7799712414", "8947141933", "5835739256"}},
+                      ChecksumCase{"PESEL", &isValidPesel, {"87121589881", "92112394399", "75112983284", "64121753294"}}),
+    [](const ::testing::TestParamInfo<ChecksumCase>& info) { return std::string(info.param.kind); });
 
 class Email : public ::testing::TestWithParam<IdCase> {};
 TEST_P(Email, NeedsAtAndALaterDot) { EXPECT_EQ(isValidEmail(QString::fromUtf8(GetParam().text)), GetParam().valid); }

@@ -2,25 +2,64 @@
 
 #include "database/catalogue/DatasetCatalogue.h"
 #include "database/catalogue/UpdateStatements.h"
+#include "database/schema/UpdateDatabase.h"
+#include "platform/firebird/Statement.h"
 
-TEST(Catalogue, HoldsTheFixedComponents) {
-  EXPECT_EQ(catalogue::kTableCount, 47);
-  EXPECT_EQ(catalogue::kQueryCount, 29);
-  // One update object for each list query that writes back.
-  EXPECT_EQ(catalogue::kUpdateCount, 20);
-  int sources = 0;
-  for (int i = 0; i < catalogue::kTableCount; ++i) sources += *catalogue::kTables[i].dataSource ? 1 : 0;
-  for (int i = 0; i < catalogue::kQueryCount; ++i) sources += *catalogue::kQueries[i].dataSource ? 1 : 0;
-  EXPECT_EQ(sources, 29);
-}
+#include <QHash>
 
-TEST(Catalogue, UpdateStatementsUseOldValuesWhereTheObjectSaysSo) {
-  const auto sql = catalogue::buildUpdateSql(catalogue::kUpdates[0]);
-  EXPECT_EQ(sql.modify, QStringLiteral("UPDATE TOWARY SET IDENT = :IDENT, USUNIETY = :USUNIETY, NOTATKA = :NOTATKA "
-                                       "WHERE IDENT = :OLD_IDENT"));
-  EXPECT_EQ(sql.insert, QStringLiteral("INSERT INTO TOWARY (IDENT) VALUES (:IDENT)"));
-  EXPECT_EQ(sql.remove, QStringLiteral("DELETE FROM TOWARY WHERE IDENT = :OLD_IDENT"));
-  EXPECT_TRUE(sql.refresh.endsWith(QStringLiteral("FROM TOWARY WHERE IDENT = :IDENT")));
+// Every update object against the business database as the program makes it (the shipped
+// template with the tables of the service and car-service editions): each of its
+// statements is accepted by the server, and each parameter names a column of the rows its
+// query reads, which is where a post takes the values from.
+TEST_F(DataModuleFixture, EveryUpdateObjectFitsItsQueryAndItsTable) {
+  const QString path = configuration->getWorkingDatabase();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumeno.fdb"), path));
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  TFormDatabase& m = makeModule();
+  m.MainDatabase.setDatabaseName(QStringLiteral("localhost:") + path);
+  m.MainDatabase.open();
+  const ReleasePtr<IConfiguration> carService =
+      newConfiguration(1, QStringLiteral("2017.2"), home.home().root() + QStringLiteral("/program/tocarra"));
+  ASSERT_TRUE(updateDatabase(m.MainDatabase, &getLogging(), configuration.get(), ini.get()));
+  ASSERT_TRUE(updateDatabase(m.MainDatabase, &getLogging(), carService.get(), ini.get()));
+
+  QHash<QString, const catalogue::QueryEntry*> queryOf;
+  for (int i = 0; i < catalogue::kQueryCount; ++i)
+    if (*catalogue::kQueries[i].updateObject)
+      queryOf.insert(QString::fromLatin1(catalogue::kQueries[i].updateObject), &catalogue::kQueries[i]);
+  for (int i = 0; i < catalogue::kUpdateCount; ++i) {
+    const catalogue::UpdateEntry& u = catalogue::kUpdates[i];
+    SCOPED_TRACE(u.name);
+    const catalogue::QueryEntry* query = queryOf.value(QString::fromLatin1(u.name));
+    ASSERT_NE(query, nullptr) << "no query uses it";
+    platform::Statement read(m.MainDatabase);
+    ASSERT_NO_THROW(read.prepare(QString::fromLatin1(query->sql))) << query->sql;
+    QStringList readColumns;
+    for (const platform::ColumnInfo& c : read.columns()) readColumns << c.name.toUpper();
+
+    const platform::UpdateSql sql = catalogue::buildUpdateSql(u);
+    for (const QString& statement : {sql.insert, sql.modify, sql.remove, sql.refresh}) {
+      platform::Statement st(m.MainDatabase);
+      try {
+        st.prepare(statement);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << statement.toStdString() << ": " << e.what();
+        continue;
+      }
+      for (QString parameter : st.parameterNames()) {
+        parameter = parameter.toUpper();
+        if (parameter.startsWith(QLatin1String("OLD_")) || parameter.startsWith(QLatin1String("NEW_")))
+          parameter = parameter.mid(4);
+        EXPECT_TRUE(readColumns.contains(parameter)) << statement.toStdString() << ": " << parameter.toStdString();
+      }
+    }
+    // The refresh reads back the columns of the row the query shows.
+    platform::Statement refresh(m.MainDatabase);
+    ASSERT_NO_THROW(refresh.prepare(sql.refresh));
+    for (const platform::ColumnInfo& c : refresh.columns())
+      EXPECT_TRUE(readColumns.contains(c.name.toUpper())) << sql.refresh.toStdString() << ": " << c.name.toStdString();
+  }
 }
 
 TEST_F(DataModuleFixture, EveryDatasetKindAnswersTheGetters) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExpectedSchema.h"
 #include "TestDatabase.h"
 
 #include "core/config/Editions.h"
@@ -110,20 +111,10 @@ class SchemaFixture : public ::testing::Test {
                     {table, column});
   }
 
-  // Every user table's columns with type, length and NOT NULL mark, one line each.
-  QStringList catalogue() {
-    QStringList lines;
-    for (const platform::Row& r :
-         rows(QStringLiteral("SELECT TRIM(R.RDB$RELATION_NAME), TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, "
-                             "F.RDB$FIELD_SUB_TYPE, F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE, "
-                             "R.RDB$NULL_FLAG, R.RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                             "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE JOIN RDB$RELATIONS T ON T.RDB$RELATION_NAME = "
-                             "R.RDB$RELATION_NAME WHERE COALESCE(T.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, 9"))) {
-      QStringList parts;
-      for (std::size_t i = 0; i + 1 < r.size(); ++i) parts << r[i].toString();
-      lines << parts.join(QLatin1Char(' '));
-    }
-    return lines;
+  // What the database's schema has or lacks compared with the hand-written description
+  // of the latest schema; empty when they agree.
+  std::string differencesFromLatestSchema() {
+    return schemaDifferences(expectedSchema(), describeSchema(db())).toStdString();
   }
 
   int userConstraints() {

@@ -1,79 +1,14 @@
 #include "SchemaFixture.h"
 
 #include "database/DatabaseHooks.h"
-#include "database/schema/CreatedTables.h"
-
-namespace {
-
-// The number of a type text such as "VARCHAR(50)"; 0 for other types.
-int declaredLength(const QString& type) {
-  if (!type.startsWith(QLatin1String("varchar("), Qt::CaseInsensitive)) return 0;
-  return type.mid(8).chopped(1).toInt();
-}
-
-}  // namespace
+#include "platform/firebird/SqlScript.h"
 
 TEST_F(SchemaFixture, FreshTemplateRunsThroughEveryKnownStep) {
   EXPECT_TRUE(upgrade());
   EXPECT_EQ(version(), kCurrentSchemaVersion);
   EXPECT_EQ(latestKnownSchemaVersion(), kCurrentSchemaVersion);
   EXPECT_EQ(getErrorLevel(), 7);
-
-  // Every table a step creates, and every column a step adds or retypes, is there with
-  // the length the step gives (later steps may widen, never narrow), unless a later step
-  // removes it: the dropped tables and columns, and the old account columns of the sellers
-  // that the bank-account step replaces.
-  QStringList removed = {QStringLiteral("SPRZEDAWCY.BANK"),     QStringLiteral("SPRZEDAWCY.NR_RKU1"),
-                         QStringLiteral("SPRZEDAWCY.NR_RKU2"),  QStringLiteral("SPRZEDAWCY.NR_RKU3"),
-                         QStringLiteral("SPRZEDAWCY.SWIFT"),    QStringLiteral("SPRZEDAWCY.ADRES_BANKU"),
-                         QStringLiteral("SPRZEDAWCY.BANKW"),    QStringLiteral("SPRZEDAWCY.ADRES_BANKUW"),
-                         QStringLiteral("SPRZEDAWCY.SWIFTW"),   QStringLiteral("SPRZEDAWCY.NR_RKUW")};
-  for (const SchemaStep& step : schemaSteps())
-    for (const SchemaOp& op : step.ops) {
-      if (op.kind == SchemaOpKind::Drop) removed << op.table.toUpper() + QLatin1Char('.') + op.column.toUpper();
-      if (op.kind == SchemaOpKind::DropTable) removed << op.table.toUpper();
-    }
-  for (const SchemaStep& step : schemaSteps()) {
-    for (const SchemaOp& op : step.ops) {
-      switch (op.kind) {
-        case SchemaOpKind::CreateTable:
-          if (removed.contains(op.table.toUpper())) break;
-          EXPECT_TRUE(tableExists(op.table)) << op.table.toStdString();
-          break;
-        case SchemaOpKind::DropTable:
-          EXPECT_FALSE(tableExists(op.table)) << op.table.toStdString();
-          break;
-        case SchemaOpKind::Add:
-        case SchemaOpKind::AddOrRetype:
-        case SchemaOpKind::Retype:
-          if (removed.contains(op.table.toUpper() + QLatin1Char('.') + op.column.toUpper())) break;
-          EXPECT_TRUE(fieldExists(op.table, op.column)) << op.table.toStdString() << "." << op.column.toStdString();
-          if (const int length = declaredLength(op.text)) {
-            EXPECT_GE(textLength(op.table, op.column), length) << op.table.toStdString() << "." << op.column.toStdString();
-          }
-          break;
-        case SchemaOpKind::Drop:
-          EXPECT_FALSE(fieldExists(op.table, op.column)) << op.table.toStdString() << "." << op.column.toStdString();
-          break;
-        default:
-          break;
-      }
-    }
-  }
-  // The created tables have the columns of their CREATE statements, in order.
-  for (const char* table : {"KP", "ZAKUPOWE", "ZLECENIA", "POZYCJE_ZAK", "ZBIORCZE", "TOCARRA", "WARUNKI_TOCARRAU"}) {
-    const QString statement = createTableStatement(QLatin1String(table));
-    const QString inner = statement.mid(statement.indexOf(QLatin1Char('(')) + 1);
-    int position = 0;
-    for (const QString& definition : inner.split(QStringLiteral(", "))) {
-      const QString column = definition.section(QLatin1Char(' '), 0, 0).toUpper();
-      EXPECT_EQ(intValue(QStringLiteral("SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME "
-                                        "= ? AND RDB$FIELD_NAME = ?"),
-                         {QLatin1String(table), column}),
-                position++)
-          << table << "." << column.toStdString();
-    }
-  }
+  EXPECT_EQ(differencesFromLatestSchema(), "");
   // First rows written with the tables, in Windows-1250.
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM UWAGI WHERE DODATKOWY = '' AND STOPKA = ''")), 1);
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM UWAGI")), 1);
@@ -88,14 +23,10 @@ TEST_F(SchemaFixture, FreshTemplateRunsThroughEveryKnownStep) {
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM WARUNKI_TOCARRAU")), 1);
   EXPECT_EQ(value(QStringLiteral("SELECT P9 FROM WARUNKI_TOCARRAU")).toString(),
             QStringLiteral("Tocarra  nie zwraca kosztów dostarczenia towaru do tocarrau."));
-  // The last steps made the reporting views and the primary keys.
-  EXPECT_EQ(viewCount(), 27);
-  EXPECT_EQ(primaryKeyCount(), 36);
 }
 
 TEST_F(SchemaFixture, ReconnectsAndCommitsGiveTheSameDatabase) {
   upgrade();
-  const QStringList byCommit = catalogue();
   const int rowsByCommit = intValue(QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA"));
   module->MainDatabase.close();
   module->MainDatabase.setDatabaseName(QStringLiteral("localhost:") + freshTemplate(QStringLiteral("second.fdb")));
@@ -103,7 +34,7 @@ TEST_F(SchemaFixture, ReconnectsAndCommitsGiveTheSameDatabase) {
   setSchemaRefresh(SchemaRefresh::Reconnect);
   upgrade();
   EXPECT_EQ(version(), latestKnownSchemaVersion());
-  EXPECT_EQ(catalogue(), byCommit);
+  EXPECT_EQ(differencesFromLatestSchema(), "");
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA")), rowsByCommit);
 }
 
@@ -123,7 +54,6 @@ TEST_F(SchemaFixture, SecondRunAndRunFromZeroChangeNoStoredData) {
     return s;
   };
   const QStringList before = snapshot();
-  const QStringList schema = catalogue();
   upgrade();
   EXPECT_EQ(snapshot(), before);
   // A repair sets the version back to 0: every step runs again over the finished schema.
@@ -131,7 +61,79 @@ TEST_F(SchemaFixture, SecondRunAndRunFromZeroChangeNoStoredData) {
   upgrade();
   EXPECT_EQ(version(), latestKnownSchemaVersion());
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(catalogue(), schema);
+  EXPECT_EQ(differencesFromLatestSchema(), "");
+}
+
+// A shop's database as an older version left it: the chain brings it to the same schema as
+// a new one and carries its data over.
+TEST_F(SchemaFixture, OlderDatabaseWithDataReachesTheLatestSchemaAndKeepsItsData) {
+  db().close();
+  const QString older = home.filePath(QStringLiteral("older.fdb"));
+  platform::createDatabaseFromScript(QStringLiteral("localhost:") + older,
+                                     qEnvironmentVariable("TOCARRA_SOURCE_DIR") +
+                                         QStringLiteral("/tests/database/schema/business-at-version-58.sql"),
+                                     {}, false);
+  db().setDatabaseName(QStringLiteral("localhost:") + older);
+  db().open();
+  ASSERT_EQ(version(), 58);
+
+  EXPECT_TRUE(upgrade());
+  EXPECT_EQ(version(), 134);
+  EXPECT_EQ(differencesFromLatestSchema(), "");
+
+  // Each query's rows, values joined by '|', rows by " / ".
+  const auto text = [&](const char* sql) {
+    QStringList lines;
+    for (const platform::Row& r : rows(QString::fromUtf8(sql))) {
+      QStringList values;
+      for (const QVariant& v : r) values << (v.isNull() ? QStringLiteral("null") : v.toString());
+      lines << values.join(QLatin1Char('|'));
+    }
+    return lines.join(QStringLiteral(" / ")).toStdString();
+  };
+  const struct {
+    const char* sql;
+    const char* expected;
+  } cases[] = {
+      // Cash receipts keep their grosze; the invoices' cash payments are their sums, at most
+      // the remaining amount.
+      {"SELECT ID, FAKTURA, KWOTA FROM KP ORDER BY ID",
+       "KP 1/2016|FV 1/03/2016|200.37 / KP 2/2016|FV 1/03/2016|100.15 / KP 3/2016|FV 2/03/2016|600.01"},
+      {"SELECT NR_LUMENO, WPLACONO_KP FROM LUMENO ORDER BY 1", "FV 1/03/2016|300.52 / FV 2/03/2016|500.5"},
+      // A document of the purchaser's hidden version names the live purchaser, the version
+      // in its snapshot column.
+      {"SELECT NR_LUMENO, ID_KONTRAHENTA, ID_KONTRAHENTA2 FROM LUMENO ORDER BY 1",
+       "FV 1/03/2016|ZGODA|ZGODA2016-03-01 12:00:00 / FV 2/03/2016|ZGODA|null"},
+      // The visible seller's account moved into the account table.
+      {"SELECT ID_BANKU, NAZWA, NUMER, SWIFT, ADRES FROM KONTO_BANKOWE",
+       "bank1_SERWIS|PKO Bank Polski|12102028920000510201234567|BPKOPLPW|ul. Puławska 15, Warszawa"},
+      {"SELECT IDENT, ID_BANK_POD, ID_BANK_ZAG, USUNIETY, COUNTRY_CODE, MTEMAT4 FROM SPRZEDAWCY ORDER BY 1",
+       "SERWIS|bank1_SERWIS|null|0|PL|Wezwanie do zapłaty / SERWIS2015-11-02 08:30:00|null|null|0|PL|Wezwanie do zapłaty"},
+      // The correction takes its parties from the invoice, its sale date from its issue date.
+      {"SELECT NR_F_KORYG, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_SP, PRZYCZ_KOR FROM LUMENO_KORYG",
+       "KOR 1/2016|SERWIS|ZGODA|2016-03-25|Rabat za opóźnienie naprawy"},
+      {"SELECT IDENT, FIRMA, RABAT, COUNTRY_CODE FROM KONTRAHENCI ORDER BY 1",
+       "ZGODA|Łódzka Spółdzielnia „Zgoda”|5.5|PL / ZGODA2016-03-01 12:00:00|Spółdzielnia Pracy „Zgoda”|0|PL"},
+      {"SELECT NR_LUMENO, RODZAJ, DRUKUJ_KURS FROM ZAKUPOWE", "Z 1/2016|11|-1"},
+      {"SELECT NR_LUMENO, NAGLOWEK FROM ZBIORCZE", "WZ 1/2016|Dokument zbiorczy"},
+      {"SELECT NR_F_EXPO, DATA_SP, KURS FROM LUMENO_EXPO", "EX 1/2016|2016-04-01|1"},
+      {"SELECT ID_NUMERACJI, NR_ZAGRANICZNA, NR_UNIJNA, NR_KORYGUJACE_RR, NOWY_MIESIAC FROM NUMERACJE",
+       "Główna|1|1|1|null"},
+      {"SELECT IDENT, USUNIETY, VAT FROM TOWARY", "WYSWIETLACZ|0|23"},
+      {"SELECT NR_LUMENO, LP, NAZWA, VAT FROM WYST_POZYCJE ORDER BY 1",
+       "FV 1/03/2016|1|Wymiana wyświetlacza w telefonie|23 / FV 2/03/2016|1|Ładowarka sieciowa USB-C 20 W|23"},
+      {"SELECT NR, NAZWA, PRODUCENT, MODEL FROM TOCARRA", "T 1/2016|Telefon komórkowy|Żółtek|Ż-200"},
+      {"SELECT DATA, PN FROM NOTES", "2016-03-06|Odebrać części od hurtowni"},
+      {"SELECT COUNT(*) FROM WARUNKI_TOCARRAU", "1"},
+      {"SELECT COUNT(*) FROM ZDARZENIA", "2"},
+      // The sales list shows the invoice and its correction with the data of the version
+      // the invoice was issued to, and the remainder less the cash receipts.
+      {"SELECT NR_LUMENO, FIRMA, NIP, KWOTA_NETTO, POZOSTALO FROM V_ZESTAWIENIE_FAKTUR_ALL ORDER BY 1",
+       "FV 1/03/2016|Spółdzielnia Pracy „Zgoda”|7251112233|1000.1|929.6 / "
+       "FV 2/03/2016|Łódzka Spółdzielnia „Zgoda”|7250009876|406.91|-99.51 / "
+       "KOR 1/2016|Spółdzielnia Pracy „Zgoda”|7251112233|-100.01|-123.01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text(c.sql), c.expected) << c.sql;
 }
 
 TEST_F(SchemaFixture, RenumberingOfDocumentTypesRunsOnce) {

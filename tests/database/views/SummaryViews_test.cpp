@@ -54,10 +54,11 @@ TEST_F(SummaryViews, SalesDocumentsInPlnWithTheirRemainderLessCashReceipts) {
   sale(QStringLiteral("FV/B"), {{"LICZOD", "brutto"}, {"NETTO", 0.0}, {"ID_KONTRAHENTA2", "K1#old"}});
   // A rate of 4.2513: each product rounded on its own.
   sale(QStringLiteral("FV/C"), {{"KURS", 4.2513}, {"NETTO", 10.01}, {"WARTOSCVAT", 2.30}, {"BRUTTO", 12.31}});
-  insert(QStringLiteral("KP"), {{"ID", 1}, {"FAKTURA", "FV/A"}, {"KWOTA", 20.0}});
-  insert(QStringLiteral("KP"), {{"ID", 2}, {"FAKTURA", "FV/A"}, {"KWOTA", 30.0}});
+  // Cash receipts of 20.37 and 30.15 leave 100.00 - 50.52.
+  insert(QStringLiteral("KP"), {{"ID", "KP 1/2024"}, {"FAKTURA", "FV/A"}, {"KWOTA", 20.37}});
+  insert(QStringLiteral("KP"), {{"ID", "KP 2/2024"}, {"FAKTURA", "FV/A"}, {"KWOTA", 30.15}});
   const QString view = QStringLiteral("V_ZESTAWIENIE_FAKTUR_VAT");
-  EXPECT_EQ(summary(view, QStringLiteral("FV/A")), "FV/A|K1|100.00|123.00|23.00|50.00");
+  EXPECT_EQ(summary(view, QStringLiteral("FV/A")), "FV/A|K1|100.00|123.00|23.00|49.48");
   // Brutto-based: the net is gross less VAT (the stored net is not read).
   EXPECT_EQ(summary(view, QStringLiteral("FV/B")), "FV/B|K1#old|100.00|123.00|23.00|100.00");
   // r2(10.01 * 4.2513) = 42.56, r2(2.30 * 4.2513) = 9.78, r2(12.31 * 4.2513) = 52.33.
@@ -85,16 +86,20 @@ TEST_F(SummaryViews, ListShowsTheSellerForInternalKindsAndTheDataContractorOther
             "KOR/Z|null|null|null|2024-05-20");
 }
 
+// The corrected invoice was issued to the purchaser's data as they stood then (a hidden
+// version); the correction is listed with that name and NIP, not the purchaser's current ones.
 TEST_F(SummaryViews, SalesCorrectionIsTheChangeIncludingTheChangeOfRate) {
-  sale(QStringLiteral("FV/E"), {{"KURS", 4.0}, {"NETTO", 1000.0}, {"WARTOSCVAT", 230.0}, {"BRUTTO", 1230.0}});
+  sale(QStringLiteral("FV/E"), {{"KURS", 4.0}, {"NETTO", 1000.0}, {"WARTOSCVAT", 230.0}, {"BRUTTO", 1230.0},
+                                {"ID_KONTRAHENTA2", "K1#old"}});
   correction(QStringLiteral("LUMENO_KORYG"), QStringLiteral("KOR/E"), QStringLiteral("FV/E"),
              {{"KURS", 4.10}, {"NETTO", 100.0}, {"WARTOSCVAT", 23.0}, {"BRUTTO", 123.0}});
   // 1100 * 4.10 - 1000 * 4.00 = 510.00; 253 * 4.10 - 230 * 4.00 = 117.30; 1353 * 4.10 - 1230 * 4.00 = 627.30.
   EXPECT_EQ(summary(QStringLiteral("V_ZESTAWIENIE_FKTR_KORYGUJACYCH"), QStringLiteral("KOR/E")),
-            "KOR/E|K1|510.00|627.30|117.30|627.30");
-  EXPECT_EQ(viewRow(QStringLiteral("V_ZESTAWIENIE_FAKTUR_ALL"), {"KWOTA_NETTO", "RODZAJ", "DATA_SP", "FIRMA"},
+            "KOR/E|K1#old|510.00|627.30|117.30|627.30");
+  EXPECT_EQ(viewRow(QStringLiteral("V_ZESTAWIENIE_FAKTUR_ALL"),
+                    {"ID_KONTRAHENTA", "KWOTA_NETTO", "RODZAJ", "DATA_SP", "FIRMA", "NIP"},
                     QStringLiteral("NR_LUMENO = 'KOR/E'")),
-            QStringLiteral("510.00|0|2024-05-20|Nowa Firma"));
+            QStringLiteral("K1|510.00|0|2024-05-20|Stara Firma Żółw|3333333333"));
 }
 
 TEST_F(SummaryViews, PurchasesAndTheirCorrectionsAtTheirOwnRate) {

@@ -4,6 +4,7 @@
 #include "platform/report/ReportOutput.h"
 
 #include "BillFixture.h"
+#include "LocalPrintServer.h"
 #include "TempHome.h"
 
 #include <QApplication>
@@ -323,13 +324,45 @@ TEST_F(ReportFormTest, PreviewSetUpOnlyAndUnknownModesReturnFalseAndAnEmptyPath)
   EXPECT_EQ(form.run(rmPdf, nullptr, QStringLiteral("brak")), ReportResult(false, QString()));
 }
 
-TEST_F(ReportFormTest, PrintingGivesNoPathAndShowsNoDialog) {
-  platform::Report* report = preparedBill(1);
-  DialogAnswerer answerer;
-  const auto [ok, path] = form.run(rmPrint, report, QStringLiteral("druk"));
-  (void)ok;  // depends on whether the machine has a printer
-  EXPECT_TRUE(path.isEmpty());
-  EXPECT_FALSE(answerer.answered());
+// Printing goes to the printer of the print options, with their copies, as a job of the
+// print system (a stand-in print server here); it gives no path and shows no dialog.
+TEST_F(ReportFormTest, PrintingSendsTheBillToTheChosenPrinter) {
+  LocalPrintServer server({QStringLiteral("Brother_HL_L2350"), QStringLiteral("HP_LaserJet_Biuro")});
+  platform::Report* report = preparedBill(3);
+  const struct {
+    bool installed;  // whether the machine has the printers
+    const char* printer;
+    int copies;
+    const char* queue;  // where the job goes; none when nothing can be printed
+  } cases[] = {
+      {true, "HP_LaserJet_Biuro", 2, "HP_LaserJet_Biuro"},
+      {true, "", 1, "Brother_HL_L2350"},  // no printer chosen: the system's first
+      {false, "", 1, nullptr},
+  };
+  size_t jobs = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printer);
+    if (!c.installed) server.setPrinters({});
+    options.setPrinter(QString::fromLatin1(c.printer));
+    options.setCopies(c.copies);
+    DialogAnswerer answerer;
+    const auto [ok, path] = form.run(rmPrint, report, QStringLiteral("druk"));
+    EXPECT_EQ(ok, c.queue != nullptr);
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_FALSE(answerer.answered());
+    if (!c.queue) continue;
+    ASSERT_EQ(server.jobs().size(), ++jobs);
+    const LocalPrintServer::Job job = server.jobs().back();
+    EXPECT_EQ(job.printer, QString::fromLatin1(c.queue));
+    EXPECT_EQ(job.copies, c.copies);
+    const QString pdf = home.root() + QStringLiteral("/job.pdf");
+    writeFile(pdf, job.document);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Rachunek"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Łódzka Spółdzielnia „Zgoda”")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Czyszczenie układu chłodzenia")));
+  }
+  EXPECT_EQ(server.jobs().size(), jobs);
 }
 
 TEST_F(ReportFormTest, PdfExportFromThePreviewIsWrittenByThePdfEngine) {

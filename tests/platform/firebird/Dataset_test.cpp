@@ -3,8 +3,11 @@
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/Statement.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -201,29 +204,91 @@ TEST_F(DatasetTest, CancelRestoresTheRowAndDropsAnInsertedOne) {
   EXPECT_EQ(t.state(), DatasetState::Browse);
 }
 
-TEST_F(DatasetTest, CachedUpdatesStayInMemoryUntilApplied) {
-  Dataset t(QStringLiteral("pozycje"), db.get());
-  t.setTableName(QStringLiteral("WYKRES"));
-  t.setCachedUpdates(true);
-  t.open();
-  for (int m = 1; m <= 3; ++m) {
-    t.append();
-    t.setValue(QStringLiteral("MIESIAC"), m);
-    t.setValue(QStringLiteral("KWOTA"), m * 10.0);
+// The working items of a document: a table without a key, edited with cached updates, so
+// a row is written back by all the values it had when it was read.
+TEST_F(DatasetTest, CachedEditsOfTheWorkingItemsAreWrittenAsTheyWereMadeWhenApplied) {
+  db->execute(QStringLiteral("CREATE TABLE POZYCJE (LP INTEGER, NAZWA VARCHAR(100), ILOSC DOUBLE PRECISION, "
+                             "NETTO NUMERIC(18,4))"));
+  db->defaultTransaction().commit();
+  const auto stored = [&] {
+    QStringList rows;
+    Statement st(*db);
+    st.prepare(QStringLiteral("SELECT LP, NAZWA, ILOSC, NETTO FROM POZYCJE ORDER BY LP, NAZWA"));
+    st.open();
+    Row r;
+    while (st.fetch(r)) rows << QStringLiteral("%1 %2 %3 %4").arg(r[0].toString(), r[1].toString(), r[2].toString(),
+                                                                   r[3].toString());
+    return rows.join(QStringLiteral(" / ")).toStdString();
+  };
+  const std::string original = "1 Śruba 2 10.01 / 2 Nakrętka 5 0.55 / 3 Podkładka 10 0.12";
+  const auto moveTo = [](Dataset& t, int lp) { ASSERT_TRUE(t.locate(QStringLiteral("LP"), lp)); };
+  const auto change = [](Dataset& t, const char* field, const QVariant& value) {
+    t.edit();
+    t.setValue(QLatin1String(field), value);
     t.post();
+  };
+  const auto append = [](Dataset& t, int lp, const QString& name) {
+    t.append();
+    t.setValue(QStringLiteral("LP"), lp);
+    t.setValue(QStringLiteral("NAZWA"), name);
+    t.setValue(QStringLiteral("ILOSC"), 1.0);
+    t.setValue(QStringLiteral("NETTO"), 0.07);
+    t.post();
+  };
+  const struct Case {
+    const char* name;
+    std::function<void(Dataset&)> edits;
+    const char* expected;
+  } cases[] = {
+      {"the same row edited twice",
+       [&](Dataset& t) {
+         moveTo(t, 2);
+         change(t, "NAZWA", QStringLiteral("Nakrętka M6"));
+         change(t, "ILOSC", 7.0);
+       },
+       "1 Śruba 2 10.01 / 2 Nakrętka M6 7 0.55 / 3 Podkładka 10 0.12"},
+      {"a row edited after it was inserted",
+       [&](Dataset& t) {
+         append(t, 4, QStringLiteral("Zawleczka"));
+         change(t, "ILOSC", 3.0);
+         change(t, "NETTO", 0.09);
+       },
+       "1 Śruba 2 10.01 / 2 Nakrętka 5 0.55 / 3 Podkładka 10 0.12 / 4 Zawleczka 3 0.09"},
+      {"a row deleted after it was edited",
+       [&](Dataset& t) {
+         moveTo(t, 1);
+         change(t, "NAZWA", QStringLiteral("Śruba M8"));
+         change(t, "NETTO", 11.5);
+         t.remove();
+       },
+       "2 Nakrętka 5 0.55 / 3 Podkładka 10 0.12"},
+      {"a row deleted after it was inserted",
+       [&](Dataset& t) {
+         append(t, 4, QStringLiteral("Zawleczka"));
+         t.remove();
+         moveTo(t, 3);
+         change(t, "ILOSC", 12.0);
+       },
+       "1 Śruba 2 10.01 / 2 Nakrętka 5 0.55 / 3 Podkładka 12 0.12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db->execute(QStringLiteral("DELETE FROM POZYCJE"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (1, 'Śruba', 2, 10.01)"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (2, 'Nakrętka', 5, 0.55)"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (3, 'Podkładka', 10, 0.12)"));
+    db->defaultTransaction().commit();
+    Dataset t(QStringLiteral("pozycje"), db.get());
+    t.setTableName(QStringLiteral("POZYCJE"));
+    t.setCachedUpdates(true);
+    t.open();
+    c.edits(t);
+    EXPECT_EQ(stored(), original);  // nothing is written before the changes are applied
+    EXPECT_TRUE(t.hasPendingUpdates());
+    t.applyUpdates();
+    EXPECT_FALSE(t.hasPendingUpdates());
+    EXPECT_EQ(stored(), c.expected);
   }
-  t.first();
-  t.remove();
-  t.edit();
-  t.setValue(QStringLiteral("KWOTA"), 99.0);
-  t.post();
-  EXPECT_EQ(db->selectValue(QStringLiteral("SELECT COUNT(*) FROM WYKRES")).toInt(), 0);
-  EXPECT_TRUE(t.hasPendingUpdates());
-  t.applyUpdates();
-  EXPECT_FALSE(t.hasPendingUpdates());
-  EXPECT_EQ(db->selectValue(QStringLiteral("SELECT LIST(MIESIAC) FROM (SELECT * FROM WYKRES ORDER BY MIESIAC)")).toString(),
-            QStringLiteral("2,3"));
-  EXPECT_DOUBLE_EQ(db->selectValue(QStringLiteral("SELECT KWOTA FROM WYKRES WHERE MIESIAC = 2")).toDouble(), 99.0);
 }
 
 TEST_F(DatasetTest, HardCommitClosesTheDatasetsOfTheTransactionAndRetainingKeepsThem) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace platform {
+class Dataset;
+}
+
+// One unit of work on the business database whose parts hold together: statements run on
+// the dynamic query and a row written through a data-module table (whose post commits the
+// whole transaction) last. When the unit ends without commit() or committedByPost(), its
+// work is undone: the table leaves its edit state, the transaction is rolled back to its
+// last commit and the table reads its rows again.
+//
+// Everything of the business database runs in the data module's one transaction, and the
+// tables commit after every post, so the statements run first and the table's post last.
+class BusinessWork {
+ public:
+  // The table whose row the unit writes, or null.
+  explicit BusinessWork(platform::Dataset* table = nullptr);
+  ~BusinessWork();
+  BusinessWork(const BusinessWork&) = delete;
+  BusinessWork& operator=(const BusinessWork&) = delete;
+
+  // Runs one statement with its values as parameters; false when it failed (the data layer
+  // logs the statement). A failed statement leaves the unit to be undone.
+  bool run(const QString& sql, const QVariantList& params = {});
+  // Commits the unit's statements; false when the commit failed (the unit is undone).
+  bool commit();
+  // The table's post committed the unit.
+  void committedByPost() { open_ = false; }
+  // Undoes the unit now.
+  void undo();
+
+ private:
+  platform::Dataset* table_;
+  bool open_ = true;
+};

@@ -1,0 +1,54 @@
+#include "records/common/RecordSupport.h"
+
+#include "core/log/Logging.h"
+#include "database/DataAccess.h"
+#include "database/TFormDatabase.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/text/ErrorText.h"
+
+void logRecordError(const QString& source, const QString& method, const QString& text) {
+  getLogging().error(source + QLatin1Char(' ') + method + QLatin1Char(' ') + text);
+}
+
+void logRecordError(const QString& source, const QString& method, const std::exception& e) {
+  logRecordError(source, method, platform::errorText(e));
+}
+
+platform::Dataset* recordTable(DatasetKind kind) { return FormDatabase ? FormDatabase->getTable(kind) : nullptr; }
+
+platform::Dataset* recordQuery(DatasetKind kind) { return FormDatabase ? FormDatabase->getQuery(kind) : nullptr; }
+
+bool forEachRow(const QString& sql, const QVariantList& params, const std::function<void(platform::Dataset&)>& reader) {
+  // The static query of the data module.
+  constexpr DatasetKind kStaticQuery = DatasetKind::StaticQuery;
+  if (!DataAccessI::openQuery(kStaticQuery, sql, params)) return false;
+  platform::Dataset* query = recordQuery(kStaticQuery);
+  try {
+    query->fetchAll();
+    for (int row = 0; row < query->recordCount(); ++row) {
+      query->moveTo(row);
+      reader(*query);
+    }
+    query->close();
+    return true;
+  } catch (const std::exception& e) {
+    query->close();
+    logRecordError(QStringLiteral("CommonCode\\classDb\\Records"), QStringLiteral("forEachRow"),
+                   platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+    return false;
+  }
+}
+
+QDate firstDayOfMonth(int year, int month) { return QDate(year, month, 1); }
+
+QDate firstDayOfNextMonth(int year, int month) { return QDate(year, month, 1).addMonths(1); }
+
+QString containsPattern(const QString& text) {
+  QString escaped;
+  escaped.reserve(text.size() + 2);
+  for (const QChar c : text) {
+    if (c == u'\\' || c == u'%' || c == u'_') escaped += u'\\';
+    escaped += c;
+  }
+  return QLatin1Char('%') + escaped + QLatin1Char('%');
+}

@@ -1,0 +1,133 @@
+#include "records/ledger/LedgerRecord.h"
+
+#include "core/app/Weakmethods.h"
+#include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
+#include "database/DataAccess.h"
+#include "records/common/BusinessWork.h"
+#include "records/common/RecordSupport.h"
+#include "records/numbering/Numeration.h"
+
+#include <QDateTime>
+
+namespace {
+
+// The data module's KSIEGA table and ledger list; the seller and contractor tables.
+constexpr DatasetKind kKsiega = DatasetKind::Ksiega;
+constexpr DatasetKind kSprzedawcy = DatasetKind::Sprzedawcy;
+constexpr DatasetKind kKontrahenci = DatasetKind::Kontrahenci;
+
+// A party named by the entry must be stored under exactly that ident; message 117 when not.
+bool partyExists(DatasetKind tableKind, const QString& ident) {
+  if (!ident.isEmpty() && DataAccessI::locateInTable(tableKind, QStringLiteral("IDENT"), ident, 0)) return true;
+  showMessageById(117);
+  return false;
+}
+
+// The union of the hand-made entries with the seller's sales, purchase, final advance and
+// correcting documents, as the ledger list shows them. The documents' rows carry an empty
+// entry number; their corrections take the other columns from the corrected document.
+const QString kLedgerList = QStringLiteral(
+    "SELECT NR_KSIEGA, ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_DOKUMENTU, KWOTA, DATA_WYST, ZDARZENIE, KOL, "
+    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM ("
+    "SELECT NR_KSIEGA, ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_DOKUMENTU, KWOTA, DATA_WYST, ZDARZENIE, KOL, "
+    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM KSIEGA "
+    "UNION SELECT CAST('' AS VARCHAR(25)), ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_LUMENO, NETTO, DATA_WYST, ZDARZENIE, KOL, "
+    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM LUMENO "
+    "UNION SELECT CAST('' AS VARCHAR(25)), ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_LUMENO, NETTO, DATA_WYST, ZDARZENIE, KOL, "
+    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM ZAKUPOWE "
+    "UNION SELECT CAST('' AS VARCHAR(25)), ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_F_ZAL, NETTO, DATA_WYST, ZDARZENIE, KOL, "
+    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM LUMENO_ZAL WHERE KONCOWA = 1 "
+    "UNION SELECT CAST('' AS VARCHAR(25)), a.ID_SPRZEDAWCY, a.ID_KONTRAHENTA, k.NR_F_KORYG, k.NETTO, k.DATA_WYST, "
+    "a.ZDARZENIE, a.KOL, a.ID_SPRZEDAWCY2, a.ID_KONTRAHENTA2 FROM LUMENO_KORYG k JOIN LUMENO_ZAL a ON a.NR_F_ZAL = k.NR_LUMENO "
+    "UNION SELECT CAST('' AS VARCHAR(25)), l.ID_SPRZEDAWCY, l.ID_KONTRAHENTA, k.NR_F_KORYG, k.NETTO, k.DATA_WYST, "
+    "l.ZDARZENIE, l.KOL, l.ID_SPRZEDAWCY2, l.ID_KONTRAHENTA2 FROM LUMENO_KORYG k JOIN LUMENO l ON l.NR_LUMENO = k.NR_LUMENO "
+    "UNION SELECT CAST('' AS VARCHAR(25)), z.ID_SPRZEDAWCY, z.ID_KONTRAHENTA, k.NR_F_KORYG, k.NETTO, k.DATA_WYST, "
+    "z.ZDARZENIE, z.KOL, z.ID_SPRZEDAWCY2, z.ID_KONTRAHENTA2 FROM LUMENO_KORYG_RR k JOIN ZAKUPOWE z ON z.NR_LUMENO = k.NR_LUMENO"
+    ") WHERE DATA_WYST >= ? AND DATA_WYST <= ? AND ID_SPRZEDAWCY = ? "
+    "ORDER BY DATA_WYST, CHAR_LENGTH(TRIM(NR_KSIEGA)), TRIM(NR_KSIEGA), CHAR_LENGTH(TRIM(NR_DOKUMENTU)), TRIM(NR_DOKUMENTU)");
+
+}  // namespace
+
+LedgerRecord::LedgerRecord() : issueDate_(currentDate()) {}
+
+LedgerRecord::LedgerRecord(const QString& vendorIdent, const QString& purchaserIdent, const QString& number,
+                           const QString& documentNumber, const QString& economicEvent, const QString& column,
+                           double amount, const QDate& issueDate)
+    : vendorIdent_(vendorIdent),
+      purchaserIdent_(purchaserIdent),
+      number_(number),
+      documentNumber_(documentNumber),
+      economicEvent_(economicEvent),
+      column_(column),
+      amount_(amount),
+      issueDate_(issueDate) {}
+
+bool LedgerRecord::exists(const QString& number) {
+  return DataAccessI::locateInTable(kKsiega, QStringLiteral("NR_KSIEGA"), number, 0);
+}
+
+bool LedgerRecord::locate(const QString& number) {
+  return DataAccessI::locateInQuery(kKsiega, QStringLiteral("NR_KSIEGA"), number, 0);
+}
+
+void LedgerRecord::filter(const QDate& first, const QDate& last, const QString& vendorIdent) {
+  DataAccessI::openQuery(kKsiega, kLedgerList, {first, last, vendorIdent});
+}
+
+bool LedgerRecord::save(Numeration& ledgerNumeration) {
+  if (!partyExists(kSprzedawcy, vendorIdent_) || !partyExists(kKontrahenci, purchaserIdent_)) return false;
+  const bool replace = exists(number_);
+  if (replace && !askQuestionById(7)) return false;
+  DocumentTypes ledgerEntry;
+  ledgerEntry.kind = 19;
+  const int counterBefore = ledgerNumeration.counterOf(ledgerEntry);
+  BusinessWork work(recordTable(kKsiega));
+  // The entry may have gone while the question was open: it is then saved as a new one.
+  const bool edit = replace && exists(number_);
+  try {
+    // A new entry takes its number from the ledger's counter, whatever its date; the
+    // counter and the row are committed together by the post.
+    if (!edit) ledgerNumeration.incrementCounter(ledgerEntry, work);
+    auto table = DataAccessI::newTable(kKsiega);
+    if (!table) throw std::runtime_error("no KSIEGA table");
+    if (edit)
+      table->edit();
+    else
+      table->append();
+    post(*table);
+    work.committedByPost();
+  } catch (...) {
+    work.undo();
+    ledgerNumeration.counterOf(ledgerEntry) = counterBefore;
+    throw;
+  }
+  return true;
+}
+
+void LedgerRecord::post(DataAccessI& table) {
+  table.setString(QStringLiteral("NR_KSIEGA"), number_);
+  table.setString(QStringLiteral("ID_SPRZEDAWCY"), vendorIdent_);
+  table.setString(QStringLiteral("ID_KONTRAHENTA"), purchaserIdent_);
+  table.setString(QStringLiteral("NR_DOKUMENTU"), documentNumber_);
+  table.setDouble(QStringLiteral("KWOTA"), amount_);
+  table.setDate(QStringLiteral("DATA_WYST"), QDateTime(issueDate_, QTime(0, 0)));
+  table.setString(QStringLiteral("ZDARZENIE"), economicEvent_);
+  table.setString(QStringLiteral("KOL"), column_);
+  table.post();
+}
+
+bool LedgerRecord::load(const QString& number) {
+  if (!exists(number)) return false;
+  auto table = DataAccessI::newTable(kKsiega);
+  if (!table) return false;
+  number_ = table->getString(QStringLiteral("NR_KSIEGA"));
+  vendorIdent_ = table->getString(QStringLiteral("ID_SPRZEDAWCY"));
+  purchaserIdent_ = table->getString(QStringLiteral("ID_KONTRAHENTA"));
+  documentNumber_ = table->getString(QStringLiteral("NR_DOKUMENTU"));
+  amount_ = table->getDouble(QStringLiteral("KWOTA"));
+  issueDate_ = table->getDate(QStringLiteral("DATA_WYST")).date();
+  economicEvent_ = table->getString(QStringLiteral("ZDARZENIE"));
+  column_ = table->getString(QStringLiteral("KOL"));
+  return true;
+}

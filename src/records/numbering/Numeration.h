@@ -1,0 +1,139 @@
+#pragma once
+
+#include "records/classification/DocumentTypes.h"
+#include "records/numbering/NumberFamilies.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+class BusinessWork;
+class DataAccessI;
+
+// A number of a family as the documents keep it, with its issue date.
+struct UsedNumber {
+  QString number;
+  QDate date;
+};
+
+// A numbering scheme: one row of NUMERACJE. It proposes the numbers of new documents from
+// its format and its seventeen counters (one per family of documents), advances a counter
+// when a new document of the current period is saved, steps counters back after
+// deletions, and is kept (loaded, saved, renamed, removed) like any record.
+class Numeration {
+ public:
+  // Empty name, format "#N/#MM/#YYYY", counters 1, monthly reset on, common EU numbering off.
+  Numeration();
+  Numeration(const QString& name, const QString& format, const QString& storedName);
+  Numeration(const QString& name, const QString& format, const QString& storedName,
+             const std::array<int, kCounterCount>& counters, bool resetNumbersEveryMonth, bool commonNumerationEU);
+
+  static const QString kDefaultFormat;
+
+  // ---- the scheme as a record
+
+  bool load(const QString& name);
+  void clear();
+  // Inserts a new scheme or updates the stored one (a changed name moves every seller that
+  // used the old one). A write that fails is undone: message 68 and false.
+  bool save();
+  bool insert();
+  bool update();
+  // Writes every field into the row the table stands on (in insert or edit state) and posts.
+  void post(DataAccessI& table);
+
+  // Makes the scheme of that name (exact case) the current row of the NUMERACJE table.
+  static bool exists(const QString& name, bool showMessage);
+  static void fillComboBox(QComboBox* combo);
+  static bool remove(const QString& name, const QString& vendorIdent);
+  static bool isUnusedByOtherVendors(const QString& name, const QString& vendorIdent);
+
+  // ---- numbers
+
+  // The number to propose for a new document; moves no counter.
+  QString generateNumber(const DocumentTypes& types, const QDate& date, const QString& purchaserIdent,
+                         const QString& vendorIdent, bool refresh);
+  // The format expanded with the family's counter, the suffix appended, cut to 25.
+  QString formatNumber(const DocumentTypes& types, const QDate& date, const QString& purchaserIdent);
+  int& counterOf(const DocumentTypes& types);
+  // The counter a number carries under the format; -1 when none.
+  static int parseCounter(const QString& number, const QString& format);
+  // The family's numbers of the seller in one month, by date, length and number.
+  std::vector<UsedNumber> usedNumbersQuery(const DocumentTypes& types, int month, int year,
+                                           const QString& vendorIdent) const;
+  // Whether a document of the family with exactly that number and a date in the current
+  // year exists for a seller that numbers with this scheme.
+  bool numberExists(const DocumentTypes& types, const QString& number) const;
+
+  // The current month, or for a scheme without monthly reset the current year.
+  bool isCurrentPeriod(const QDate& date) const;
+  // Advances the family's counter when the date lies in the current period.
+  bool incrementCounterForDate(const DocumentTypes& types, const QDate& date);
+  // Advances the family's stored counter by one and takes the stored value; false (the
+  // counter unchanged) when the scheme's row is gone or the write failed.
+  bool incrementCounter(const DocumentTypes& types);
+  // The same inside a larger unit of work that commits it (a record's post): nothing is
+  // committed here, and when the unit is undone the caller restores the counter.
+  bool incrementCounter(const DocumentTypes& types, BusinessWork& work);
+  // For every stored scheme and every listed family: the counter comes down to one above
+  // the highest number of the family still used in the scheme's current period.
+  void rollBackCounters(const std::vector<DocumentTypes>& deleted);
+  // Sets the counters to 1 at a new month or year (see the definition).
+  static void resetCounters(const QDate& lastNumberingDate);
+
+  // ---- accessors
+
+  const QString& getName() const { return name_; }
+  const QString& getFormat() const { return format_; }
+  const QString& getStoredName() const { return storedName_; }
+  bool getResetNumbersEveryMonth() const { return monthlyReset_; }
+  bool getCommonNumerationEU() const { return commonEu_; }
+  const std::array<int, kCounterCount>& counters() const { return counters_; }
+  int getInvoiceCounter() const { return counters_[0]; }
+  int getProformaCounter() const { return counters_[1]; }
+  int getPurchaseInvoiceCounter() const { return counters_[2]; }
+  int getCorrectionCounter() const { return counters_[3]; }
+  int getOrderCounter() const { return counters_[4]; }
+  int getReceiptCounter() const { return counters_[5]; }
+  int getExportInvoiceCounter() const { return counters_[6]; }
+  int getInternalInvoiceCounter() const { return counters_[7]; }
+  int getAdvanceInvoiceCounter() const { return counters_[8]; }
+  int getRrInvoiceCounter() const { return counters_[9]; }
+  int getCorrectingNoteCounter() const { return counters_[10]; }
+  int getAccountingNoteCounter() const { return counters_[11]; }
+  int getKpCounter() const { return counters_[12]; }
+  int getPkpirCounter() const { return counters_[13]; }
+  int getForeignInvoiceCounter() const { return counters_[14]; }
+  int getEuInvoiceCounter() const { return counters_[15]; }
+  int getRrCorrectionCounter() const { return counters_[16]; }
+
+ private:
+  NumberFamily familyOf(const DocumentTypes& types) const;
+  // Numbers restart every month only when the scheme resets monthly and its format shows
+  // the month; otherwise they run through the year.
+  bool numbersByMonth() const;
+  // The highest counter that a stored number of the family carries in [from, to), for one
+  // seller or (empty seller) for every seller of this scheme; 0 when none.
+  int highestUsed(const DocumentTypes& types, const QDate& from, const QDate& to, const QString& vendorIdent) const;
+  // The family's numbers of one seller (every seller of this scheme when empty) dated in
+  // [from, to), by date, length and number.
+  std::vector<UsedNumber> usedNumbers(const DocumentTypes& types, const QDate& from, const QDate& to,
+                                      const QString& vendorIdent) const;
+  bool writeFailed(const char* method, const QString& text);
+  // Appends or edits the table's row, writes it and so commits the unit; undone on failure.
+  bool postRow(BusinessWork& work, bool append);
+  // Advances the stored counter in the unit; the stored value, or 0 when the row is gone.
+  int advanceStored(int index, BusinessWork& work);
+
+  QString name_;
+  QString format_;
+  QString storedName_;
+  std::array<int, kCounterCount> counters_;
+  bool monthlyReset_ = true;
+  bool commonEu_ = false;
+  // The collective document has no counter; counterOf hands out this one.
+  int noCounter_ = 1;
+};

@@ -1,0 +1,238 @@
+// The numbers of a numbering scheme: proposing, formatting, reading back, advancing,
+// stepping back and resetting its counters.
+
+#include "records/numbering/Numeration.h"
+
+#include "core/app/Weakmethods.h"
+#include "core/convert/Converter.h"
+#include "core/messages/Messages.h"
+#include "database/DataAccess.h"
+#include "platform/firebird/Dataset.h"
+#include "records/common/BusinessWork.h"
+#include "records/common/RecordSupport.h"
+#include "records/numbering/NumberPattern.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kSource = QStringLiteral("CommonCode\\classDb\\ClassNumeration");
+constexpr DatasetKind kNumeracje = DatasetKind::Numeracje;
+constexpr int kMaxNumberLength = 25;
+
+// The calendar period [from, to) of a date: its month, or its year.
+std::pair<QDate, QDate> periodOf(const QDate& date, bool byMonth) {
+  if (byMonth) return {firstDayOfMonth(date.year(), date.month()), firstDayOfNextMonth(date.year(), date.month())};
+  return {QDate(date.year(), 1, 1), QDate(date.year() + 1, 1, 1)};
+}
+
+// The counter columns in the order in which a new month or year resets them (the
+// eighteenth, NR_ZBIORCZEJ, is only ever reset).
+const char* const kResetColumns[] = {"AKTUALNY_NUMER", "NRLUMENOEXPO", "NRLUMENOZAL", "NRLUMENOPR",   "NRLUMENOKOR",
+                                     "NRNOTYKOR",      "NR_RRFUN",     "NRLUMENOWEW", "NRZLECENIA",   "NR_ZAK",
+                                     "NR_NK",          "NR_KP",        "NR_PKPIR",    "NR_ZBIORCZEJ", "NRPARAGONU",
+                                     "NR_ZAGRANICZNA", "NR_UNIJNA",    "NR_KORYGUJACE_RR"};
+
+}  // namespace
+
+NumberFamily Numeration::familyOf(const DocumentTypes& types) const { return ::familyOf(types, commonEu_); }
+
+bool Numeration::numbersByMonth() const { return monthlyReset_ && format_.contains(QLatin1String("#M")); }
+
+int& Numeration::counterOf(const DocumentTypes& types) {
+  const int index = counterIndexOf(familyOf(types));
+  if (index == kNoCounter) return noCounter_;
+  return counters_[size_t(index)];
+}
+
+QString Numeration::formatNumber(const DocumentTypes& types, const QDate& date, const QString& purchaserIdent) {
+  const NumberFamily family = familyOf(types);
+  int counter = counterOf(types);
+  QString suffix = suffixOf(family, types);
+  if (family == NumberFamily::Collective) {
+    // Collective documents are counted per purchaser in the year (or the month).
+    const auto [from, to] = periodOf(date, monthlyReset_);
+    counter = 1 + DataAccessI::countRecords(
+                      QStringLiteral("SELECT NR_LUMENO FROM ZBIORCZE WHERE ID_KONTRAHENTA = ? AND DATA_WYST >= ? "
+                                     "AND DATA_WYST < ?"),
+                      {purchaserIdent, from, to});
+    suffix = QLatin1Char('/') + purchaserIdent;
+  }
+  return (expandNumberFormat(counter, date, format_) + suffix).left(kMaxNumberLength);
+}
+
+int Numeration::parseCounter(const QString& number, const QString& format) { return matchCounter(number, format); }
+
+std::vector<UsedNumber> Numeration::usedNumbersQuery(const DocumentTypes& types, int month, int year,
+                                                     const QString& vendorIdent) const {
+  return usedNumbers(types, firstDayOfMonth(year, month), firstDayOfNextMonth(year, month), vendorIdent);
+}
+
+std::vector<UsedNumber> Numeration::usedNumbers(const DocumentTypes& types, const QDate& from, const QDate& to,
+                                                const QString& vendorIdent) const {
+  std::vector<UsedNumber> numbers;
+  const auto sources = sourcesOf(familyOf(types), commonEu_);
+  QStringList selects;
+  QVariantList params;
+  for (const NumberSource& s : sources) {
+    QString select = QStringLiteral("SELECT %1 AS NR, %2 AS DATA_WYST FROM %3 AND %2 >= ? AND %2 < ?")
+                         .arg(QLatin1String(s.number), QLatin1String(s.date), QLatin1String(s.from));
+    params << from << to;
+    if (*s.seller) {
+      // An empty seller stands for every seller that numbers with this scheme.
+      if (vendorIdent.isEmpty()) {
+        select += QStringLiteral(" AND %1 IN (SELECT IDENT FROM SPRZEDAWCY WHERE ID_NUMERACJI = ?)").arg(QLatin1String(s.seller));
+        params << (storedName_.isEmpty() ? name_ : storedName_);
+      } else {
+        select += QStringLiteral(" AND %1 = ?").arg(QLatin1String(s.seller));
+        params << vendorIdent;
+      }
+    }
+    selects << select;
+  }
+  if (selects.isEmpty()) return numbers;
+  const QString sql = QStringLiteral("SELECT NR, DATA_WYST FROM (") + selects.join(QStringLiteral(" UNION ALL ")) +
+                      QStringLiteral(") ORDER BY DATA_WYST, CHAR_LENGTH(TRIM(NR)), NR");
+  forEachRow(sql, params, [&](platform::Dataset& q) {
+    numbers.push_back({q.asString(QStringLiteral("NR")), q.asDateTime(QStringLiteral("DATA_WYST")).date()});
+  });
+  return numbers;
+}
+
+int Numeration::highestUsed(const DocumentTypes& types, const QDate& from, const QDate& to, const QString& vendorIdent) const {
+  if (familyOf(types) == NumberFamily::Collective) return 0;
+  int highest = 0;
+  for (const UsedNumber& used : usedNumbers(types, from, to, vendorIdent)) {
+    const int n = matchCounter(used.number, format_, used.date);
+    // The number must begin with the format's own text for that counter and date (so 007
+    // is not taken for 7 under #N), whatever suffix follows.
+    if (n > highest && used.number.startsWith(expandNumberFormat(n, used.date, format_).left(kMaxNumberLength)))
+      highest = n;
+  }
+  return highest;
+}
+
+QString Numeration::generateNumber(const DocumentTypes& types, const QDate& date, const QString& purchaserIdent,
+                                   const QString& vendorIdent, bool refresh) {
+  if (familyOf(types) == NumberFamily::Collective || (!refresh && isCurrentPeriod(date)))
+    return formatNumber(types, date, purchaserIdent);
+  // Outside the current period (or asked to look again): one above the highest number the
+  // seller used in the date's period, so a proposal never repeats a stored number.
+  const auto [from, to] = periodOf(date, numbersByMonth());
+  Numeration work(QString(), format_, QString());
+  work.commonEu_ = commonEu_;
+  work.monthlyReset_ = monthlyReset_;
+  work.counterOf(types) = highestUsed(types, from, to, vendorIdent) + 1;
+  return work.formatNumber(types, date, purchaserIdent);
+}
+
+bool Numeration::numberExists(const DocumentTypes& types, const QString& number) const {
+  const QDate today = currentDate();
+  for (const NumberSource& s : sourcesOf(familyOf(types), commonEu_)) {
+    QString sql = QStringLiteral("SELECT %1 FROM %2 AND %1 = ? AND %3 >= ? AND %3 < ?")
+                      .arg(QLatin1String(s.number), QLatin1String(s.from), QLatin1String(s.date));
+    QVariantList params{number, QDate(today.year(), 1, 1), QDate(today.year() + 1, 1, 1)};
+    if (*s.seller) {
+      sql += QStringLiteral(" AND %1 IN (SELECT IDENT FROM SPRZEDAWCY WHERE ID_NUMERACJI = ?)").arg(QLatin1String(s.seller));
+      params << (storedName_.isEmpty() ? name_ : storedName_);
+    }
+    if (DataAccessI::exists(sql, params)) return true;
+  }
+  return false;
+}
+
+bool Numeration::isCurrentPeriod(const QDate& date) const {
+  const QDate today = currentDate();
+  if (date.year() != today.year()) return false;
+  return !monthlyReset_ || date.month() == today.month();
+}
+
+bool Numeration::incrementCounterForDate(const DocumentTypes& types, const QDate& date) {
+  if (!isCurrentPeriod(date)) return false;
+  return incrementCounter(types);
+}
+
+int Numeration::advanceStored(int index, BusinessWork& work) {
+  // Only the family's own column moves, and from its stored value: a scheme object kept for
+  // a long time (the main window's) must not write back counters that others advanced.
+  const QString column = QLatin1String(kCounterColumns[index]);
+  if (!work.run(QStringLiteral("UPDATE NUMERACJE SET %1 = COALESCE(%1, 1) + 1 WHERE ID_NUMERACJI = ?").arg(column), {name_}))
+    return 0;
+  int stored = 0;
+  forEachRow(QStringLiteral("SELECT %1 FROM NUMERACJE WHERE ID_NUMERACJI = ?").arg(column), {name_},
+             [&](platform::Dataset& q) { stored = int(q.asInteger(column)); });
+  return stored;
+}
+
+bool Numeration::incrementCounter(const DocumentTypes& types, BusinessWork& work) {
+  const int index = counterIndexOf(familyOf(types));
+  if (index == kNoCounter) return false;
+  // No row: the scheme is gone and nothing was written.
+  const int stored = advanceStored(index, work);
+  if (stored < 1) return false;
+  counters_[size_t(index)] = stored;
+  return true;
+}
+
+bool Numeration::incrementCounter(const DocumentTypes& types) {
+  const int index = counterIndexOf(familyOf(types));
+  if (index == kNoCounter) return false;
+  const int before = counters_[size_t(index)];
+  BusinessWork work;
+  if (!incrementCounter(types, work)) return false;
+  if (!work.commit()) {
+    counters_[size_t(index)] = before;
+    return writeFailed("Numeration::incrementCounter", QStringLiteral("the commit failed"));
+  }
+  return true;
+}
+
+void Numeration::rollBackCounters(const std::vector<DocumentTypes>& deleted) {
+  QStringList names;
+  forEachRow(QStringLiteral("SELECT ID_NUMERACJI FROM NUMERACJE ORDER BY ID_NUMERACJI"), {},
+             [&](platform::Dataset& q) { names << q.asString(QStringLiteral("ID_NUMERACJI")); });
+  const QDate today = currentDate();
+  for (const QString& name : names) {
+    if (!load(name)) continue;
+    // The counters count the scheme's current period; a deletion in an earlier period
+    // changes nothing, and no counter goes below the numbers still used in this one.
+    const auto [from, to] = periodOf(today, numbersByMonth());
+    bool changed = false;
+    for (const DocumentTypes& types : deleted) {
+      if (familyOf(types) == NumberFamily::Collective) continue;
+      int& counter = counterOf(types);
+      const int next = highestUsed(types, from, to, QString()) + 1;
+      if (next < counter) {
+        counter = next;
+        changed = true;
+      }
+    }
+    if (changed) save();
+  }
+}
+
+void Numeration::resetCounters(const QDate& lastNumberingDate) {
+  const QDate today = currentDate();
+  const QDate monthStart = firstDayOfMonth(today.year(), today.month());
+  if (!(lastNumberingDate < monthStart)) return;
+  QDate newest;
+  forEachRow(QStringLiteral("SELECT MAX(DATA_WYST) AS NEWEST FROM LUMENO"), {},
+             [&](platform::Dataset& q) { newest = q.asDateTime(QStringLiteral("NEWEST")).date(); });
+  if (newest.isValid() && !(newest < monthStart)) return;
+  // An empty LUMENO counts as a newest date long past.
+  const bool newYear = !newest.isValid() || newest.year() < today.year();
+  for (const char* column : kResetColumns) {
+    QString sql = QStringLiteral("UPDATE NUMERACJE SET %1 = 1").arg(QLatin1String(column));
+    // LIKE compares letter case: "#M" in the format, not "#m".
+    if (!newYear) sql += QStringLiteral(" WHERE NOWY_MIESIAC = 1 AND FORMAT LIKE '%#M%'");
+    DataAccessI::useDynamic(sql, false, true);
+  }
+  DataAccessI::commitDatabase(0);
+  if (platform::Dataset* table = recordTable(kNumeracje)) {
+    try {
+      if (table->isOpen()) table->refresh();
+    } catch (const std::exception& e) {
+      logRecordError(kSource, QStringLiteral("Numeration::resetCounters"), e);
+    }
+  }
+}

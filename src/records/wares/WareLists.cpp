@@ -1,0 +1,210 @@
+// The wares unit beyond one card: its state for the run, the wares list, the search, the
+// combo and list boxes, removal and the package check.
+
+#include "records/wares/Ware.h"
+
+#include "core/errors/Errors.h"
+#include "core/messages/Messages.h"
+#include "database/DataAccess.h"
+#include "platform/firebird/Dataset.h"
+#include "records/common/BusinessWork.h"
+#include "platform/text/ErrorText.h"
+#include "records/common/RecordSupport.h"
+#include "records/groups/GroupSettings.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace {
+
+const QString kSource = QStringLiteral("CommonCode\\classDb\\ClassWare");
+constexpr DatasetKind kWares = DatasetKind::Towary;
+
+struct WaresState {
+  bool warehouseMode = false;
+  QString defaultIdent;
+  QString groupFilter = QStringLiteral("--wszystkie--");
+  QString order = QStringLiteral("lower(ident)");
+};
+
+WaresState& state() {
+  static WaresState s;
+  return s;
+}
+
+const QString kListColumns =
+    QStringLiteral("IDENT,NAZWA,MAGAZYN,JM,NETTO,VAT,BRUTTO,KLASA,PKWIU,OPIS,MINIMUM,NOTATKA, USUNIETY");
+const QString kListStatement = QStringLiteral("SELECT ") + kListColumns + QStringLiteral(" FROM TOWARY");
+
+bool isAllWares(const QString& groupIdent) {
+  return groupIdent.isEmpty() || groupIdent == groupSettings(0).allLabel;
+}
+
+// Opens the dataset, reads it to its end and back, and gives its rows.
+int openAndCount(platform::Dataset& dataset, const QString& sql, const QVariantList& params) {
+  dataset.close();
+  dataset.setSql(sql);
+  dataset.setParams(params);
+  dataset.open();
+  dataset.first();
+  dataset.last();
+  dataset.first();
+  return dataset.recordCount();
+}
+
+QStringList readIdents(const QString& sql, const QVariantList& params) {
+  QStringList idents;
+  forEachRow(sql, params, [&](platform::Dataset& q) {
+    const QString ident = q.asString(QStringLiteral("IDENT"));
+    if (!ident.isEmpty()) idents << ident;
+  });
+  return idents;
+}
+
+}  // namespace
+
+void Ware::setWarehouseMode(bool on) { state().warehouseMode = on; }
+bool Ware::isWarehouseMode() { return state().warehouseMode; }
+const QString& Ware::getDefaultIdent() { return state().defaultIdent; }
+void Ware::setDefaultIdent(const QString& ident) { state().defaultIdent = ident; }
+const QString& Ware::getGroupFilter() { return state().groupFilter; }
+void Ware::setGroupFilter(const QString& groupIdent) { state().groupFilter = groupIdent; }
+
+void Ware::setSortColumn(const QString& column) {
+  // Only the list's own columns order it; the note icon's column has no field name.
+  static const QStringList known = kListColumns.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  const QString name = column.trimmed().toUpper();
+  if (name.isEmpty()) {
+    state().order = QStringLiteral("NOTATKA");
+  } else if (name == QLatin1String("NAZWA") || name == QLatin1String("OPIS")) {
+    state().order = QStringLiteral("lower(%1)").arg(name);
+  } else if (name == QLatin1String("VAT")) {
+    state().order = QStringLiteral("char_length(VAT), VAT");
+  } else if (std::any_of(known.begin(), known.end(), [&](const QString& k) { return k.trimmed() == name; })) {
+    state().order = name;
+  }
+}
+
+QString Ware::filterCondition(const QString& text) {
+  if (text.isEmpty()) return {};
+  QStringList parts;
+  for (const char* column : {"Towary.Ident", "Towary.Nazwa", "Towary.PKWIU", "Towary.Opis", "Towary.Kod"})
+    parts << QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'").arg(QLatin1String(column));
+  return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QVariantList Ware::filterParameters(const QString& text) {
+  if (text.isEmpty()) return {};
+  const QString pattern = containsPattern(text);
+  return {pattern, pattern, pattern, pattern, pattern};
+}
+
+int Ware::sort(const QString& filterText) {
+  platform::Dataset* list = recordQuery(kWares);
+  if (!list) return 0;
+  QString sql = kListStatement;
+  QVariantList params;
+  const QString condition = filterCondition(filterText);
+  if (!isAllWares(state().groupFilter)) {
+    sql += QStringLiteral(" JOIN GRUPY_TOWARY ON ID_TOWARU = IDENT AND ID_GRUPY = ?");
+    params << state().groupFilter;
+  }
+  if (!condition.isEmpty()) {
+    sql += QStringLiteral(" WHERE ") + condition;
+    params << filterParameters(filterText);
+  }
+  sql += QStringLiteral(" ORDER BY ") + state().order;
+  try {
+    return openAndCount(*list, sql, params);
+  } catch (const std::exception& e) {
+    logRecordError(kSource, QStringLiteral("Ware::sort"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+  }
+  try {
+    return openAndCount(*list, kListStatement, {});
+  } catch (const std::exception& e) {
+    logRecordError(kSource, QStringLiteral("Ware::sort"), e);
+    return 0;
+  }
+}
+
+int Ware::find(platform::Dataset* dataset, const QString& text) {
+  if (!dataset) return 0;
+  QString sql = QStringLiteral(
+      "SELECT IDENT,NAZWA,JM,NETTO,VAT,BRUTTO,PKWIU,OPIS,KLASA,MAGAZYN,MINIMUM,NOTATKA,USUNIETY FROM Towary");
+  if (!text.isEmpty()) sql += QStringLiteral(" WHERE USUNIETY = 0 AND ") + filterCondition(text) + QStringLiteral(" ORDER BY lower(ident)");
+  try {
+    return openAndCount(*dataset, sql, filterParameters(text));
+  } catch (const std::exception& e) {
+    logRecordError(kSource, QStringLiteral("Ware::find"), e);
+    return 0;
+  }
+}
+
+bool Ware::locate(const QString& ident, bool partial) {
+  return DataAccessI::locateInQuery(kWares, QStringLiteral("IDENT"), ident, partial ? 2 : 0);
+}
+
+void Ware::fillComboBox(QComboBox* combo, const QString& groupIdent, bool onlySingle) {
+  if (!combo || !isStartupOk()) return;
+  const QString remembered = combo->currentText();
+  QStringList idents;
+  if (onlySingle) {
+    idents = readIdents(QStringLiteral("SELECT IDENT FROM TOWARY WHERE COALESCE(USUNIETY, 0) = 0 AND "
+                                       "COALESCE(ZESTAW, 1) = 1 ORDER BY LOWER(IDENT)"),
+                        {});
+  } else if (isAllWares(groupIdent)) {
+    idents = readIdents(QStringLiteral("SELECT IDENT FROM TOWARY WHERE COALESCE(USUNIETY, 0) = 0 ORDER BY LOWER(IDENT)"), {});
+  } else {
+    idents = readIdents(QStringLiteral("SELECT t.IDENT FROM GRUPY_TOWARY g JOIN TOWARY t ON t.IDENT = g.ID_TOWARU "
+                                       "WHERE g.ID_GRUPY = ? AND COALESCE(t.USUNIETY, 0) = 0 ORDER BY LOWER(t.IDENT)"),
+                        {groupIdent});
+  }
+  const QSignalBlocker blocker(combo);
+  combo->clear();
+  combo->addItem(QString());
+  combo->addItems(idents);
+  const bool keepText = !remembered.isEmpty() || state().defaultIdent.isEmpty();
+  combo->setCurrentIndex(combo->findText(keepText ? remembered : state().defaultIdent));
+}
+
+void Ware::fillListBox(QListWidget* list, const QString& groupIdent) {
+  if (!list || !isStartupOk()) return;
+  list->clear();
+  if (isAllWares(groupIdent)) {
+    list->addItems(readIdents(QStringLiteral("SELECT IDENT FROM TOWARY WHERE COALESCE(USUNIETY, 0) = 0 ORDER BY IDENT"), {}));
+  } else {
+    list->addItems(readIdents(QStringLiteral("SELECT t.IDENT FROM GRUPY_TOWARY g JOIN TOWARY t ON t.IDENT = g.ID_TOWARU "
+                                             "WHERE g.ID_GRUPY = ? AND COALESCE(t.USUNIETY, 0) = 0 ORDER BY t.IDENT"),
+                              {groupIdent}));
+  }
+}
+
+bool Ware::isInPackage(const QString& ident) {
+  Ware ware;
+  if (!ware.load(ident, false)) return true;
+  if (ware.getPackageContentQuantity() >= 2) return false;
+  return DataAccessI::exists(QStringLiteral("SELECT 1 FROM TOWARY WHERE IDENT2 = ? AND ZESTAW > 1"), {ware.getIdent()});
+}
+
+bool Ware::remove(platform::Dataset* dataset) {
+  if (!dataset) return false;
+  BusinessWork work(dataset);
+  try {
+    const QString ident = dataset->asString(QStringLiteral("IDENT"));
+    if (isInPackage(ident)) {
+      showMessageById(99);
+      return false;
+    }
+    if (!work.run(QStringLiteral("DELETE FROM GRUPY_TOWARY WHERE ID_TOWARU = ?"), {ident}))
+      throw std::runtime_error("the group memberships could not be deleted");
+    // The card's row and its memberships go in one commit.
+    dataset->remove();
+    if (!work.commit()) throw std::runtime_error("the commit failed");
+    return true;
+  } catch (const std::exception& e) {
+    work.undo();
+    logRecordError(kSource, QStringLiteral("Ware::remove"), e);
+    showMessageById(40);
+    return false;
+  }
+}

@@ -1,0 +1,85 @@
+#include "RecordsFixture.h"
+
+#include "records/ledger/LedgerRecord.h"
+#include "records/numbering/Numeration.h"
+
+namespace {
+
+class LedgerRecordTest : public RecordsFixture {
+ protected:
+  void SetUp() override {
+    RecordsFixture::SetUp();
+    exec(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NR_PKPIR, NOWY_MIESIAC) VALUES ('L', '#N/#YYYY', 7, 1)"));
+    exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, WIDOCZNY) VALUES ('S', 'L', 1)"));
+    exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT) VALUES ('K')"));
+    ASSERT_TRUE(ledger.load(QStringLiteral("L")));
+  }
+  LedgerRecord entry(const QString& number, const QDate& date, const QString& vendor = QStringLiteral("S")) {
+    return LedgerRecord(vendor, QStringLiteral("K"), number, QStringLiteral("FZ/1"), QStringLiteral("zakup towaru"),
+                        QStringLiteral("10"), 123.45, date);
+  }
+  int counter() { return value(QStringLiteral("SELECT NR_PKPIR FROM NUMERACJE WHERE ID_NUMERACJI = 'L'")).toInt(); }
+
+  Numeration ledger;
+};
+
+// A new entry advances the ledger counter whatever its date; a replaced one does not, and
+// a refused replacement writes nothing.
+TEST_F(LedgerRecordTest, NewEntriesAdvanceTheCounterAndReplacementsAsk) {
+  ASSERT_TRUE(entry(QStringLiteral("7/2016"), QDate(2016, 6, 1)).save(ledger));
+  EXPECT_EQ(counter(), 8);
+  EXPECT_EQ(ledger.getPkpirCounter(), 8);
+
+  LedgerRecord changed(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("7/2016"), QStringLiteral("FZ/2"),
+                       QStringLiteral("inne"), QStringLiteral("13"), 9.5, QDate(2016, 6, 2));
+  answer = MessageBoxRequest::Answer::No;
+  EXPECT_FALSE(changed.save(ledger));
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Rekord o podanym identyfikatorze już istnieje, czy chcesz go zastąpić?")});
+  EXPECT_EQ(value(QStringLiteral("SELECT NR_DOKUMENTU FROM KSIEGA")).toString(), QStringLiteral("FZ/1"));
+  answer = MessageBoxRequest::Answer::Yes;
+  EXPECT_TRUE(changed.save(ledger));
+  EXPECT_EQ(counter(), 8);
+
+  LedgerRecord loaded;
+  ASSERT_TRUE(loaded.load(QStringLiteral("7/2016")));
+  EXPECT_EQ(loaded.getDocumentNumber(), QStringLiteral("FZ/2"));
+  EXPECT_EQ(loaded.getColumn(), QStringLiteral("13"));
+  EXPECT_DOUBLE_EQ(loaded.getAmount(), 9.5);
+  EXPECT_EQ(loaded.getIssueDate(), QDate(2016, 6, 2));
+  EXPECT_FALSE(loaded.load(QStringLiteral("nie ma")));
+  EXPECT_EQ(loaded.getNumber(), QStringLiteral("7/2016"));
+}
+
+TEST_F(LedgerRecordTest, AMissingSellerOrContractorStopsTheSave) {
+  EXPECT_FALSE(entry(QStringLiteral("1/2017"), QDate(2017, 3, 1), QStringLiteral("s")).save(ledger));
+  LedgerRecord noContractor(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1/2017"), {}, {}, {}, 1, {});
+  EXPECT_FALSE(noContractor.save(ledger));
+  EXPECT_EQ(shownTexts(), QStringList({message(117), message(117)}));
+  EXPECT_EQ(count(QStringLiteral("KSIEGA")), 0);
+  EXPECT_EQ(counter(), 7);
+}
+
+// The list joins the seller's documents to the hand-made entries: document rows (empty
+// entry number) first within a day, a non-final advance invoice left out, its correction in.
+TEST_F(LedgerRecordTest, TheListShowsEntriesAndDocumentsOfTheSeller) {
+  ASSERT_TRUE(entry(QStringLiteral("1/2017"), QDate(2017, 3, 3)).save(ledger));
+  ASSERT_TRUE(entry(QStringLiteral("2/2017"), QDate(2017, 3, 3), QStringLiteral("S")).save(ledger));
+  exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, NETTO, DATA_WYST, KOL) "
+                      "VALUES ('F/1', 'S', 'K', 100, '2017-03-03', '07')"));
+  exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, NETTO, DATA_WYST) VALUES ('F/OTHER', 'X', 1, '2017-03-03')"));
+  exec(QStringLiteral("INSERT INTO LUMENO_KORYG (NR_F_KORYG, NR_LUMENO, NETTO, DATA_WYST) VALUES ('K/1', 'F/1', -10, '2017-03-03')"));
+  exec(QStringLiteral("INSERT INTO LUMENO_ZAL (NR_F_ZAL, ID_SPRZEDAWCY, NETTO, DATA_WYST, KONCOWA) VALUES ('Z/1', 'S', 50, '2017-03-04', 0)"));
+  exec(QStringLiteral("INSERT INTO LUMENO_ZAL (NR_F_ZAL, ID_SPRZEDAWCY, NETTO, DATA_WYST, KONCOWA) VALUES ('Z/2K', 'S', 60, '2017-03-04', 1)"));
+  exec(QStringLiteral("INSERT INTO LUMENO_KORYG (NR_F_KORYG, NR_LUMENO, NETTO, DATA_WYST) VALUES ('K/2', 'Z/1', -5, '2017-03-05')"));
+  exec(QStringLiteral("INSERT INTO ZAKUPOWE (NR_LUMENO, ID_SPRZEDAWCY, NETTO, DATA_WYST) VALUES ('FZ/9', 'S', 70, '2017-04-01')"));
+  LedgerRecord::filter(QDate(2017, 3, 1), QDate(2017, 3, 31), QStringLiteral("S"));
+  platform::Dataset* list = module->getQuery(DatasetKind::Ksiega);
+  QStringList rows;
+  for (list->first(); !list->eof(); list->next())
+    rows << list->asString(QStringLiteral("NR_KSIEGA")) + QLatin1Char('|') + list->asString(QStringLiteral("NR_DOKUMENTU"));
+  EXPECT_EQ(rows, QStringList({"|F/1", "|K/1", "1/2017|FZ/1", "2/2017|FZ/1", "|Z/2K", "|K/2"}));
+  EXPECT_TRUE(LedgerRecord::locate(QStringLiteral("2/2017")));
+  EXPECT_EQ(list->asString(QStringLiteral("NR_KSIEGA")), QStringLiteral("2/2017"));
+}
+
+}  // namespace

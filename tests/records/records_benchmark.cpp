@@ -1,0 +1,132 @@
+// Prints how long the records take on larger data:
+//   records_benchmark [wares]      (default 50 000 wares)
+// 10 000 numbers proposed and committed in one numbering scheme, ware lookups among the
+// wares, and postal-code lookups in the postal-code database the build makes. It works on
+// a copy of the template database in a temporary folder with the embedded engine. The
+// figures are for reading; nothing here passes or fails.
+
+#include "TestDatabase.h"
+
+#include "core/app/Weakmethods.h"
+#include "core/config/Editions.h"
+#include "core/ini/IniFile.h"
+#include "core/log/Logging.h"
+#include "database/DataAccess.h"
+#include "database/DatabaseHooks.h"
+#include "database/TFormDatabase.h"
+#include "database/schema/UpdateDatabase.h"
+#include "platform/firebird/SqlScript.h"
+#include "platform/firebird/Statement.h"
+#include "records/numbering/Numeration.h"
+#include "records/postalcodes/PostCodes.h"
+#include "records/wares/Ware.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+void print(const char* what, int times, qint64 ns) {
+  std::printf("%-58s %8d x %10.1f us\n", what, times, double(ns) / 1e3 / times);
+}
+
+void fillWares(platform::Connection& db, int count) {
+  auto unit = db.newTransaction();
+  platform::Statement insert(db, unit.get());
+  insert.prepare(QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, NETTO, BRUTTO, VAT, JM, MAGAZYN, MINIMUM, ZESTAW, "
+                                "IDENT2, USUNIETY) VALUES (?, ?, 10, 12.3, '23', 'szt.', 100, 0, 1, ?, 0)"));
+  for (int i = 0; i < count; ++i) {
+    const QString ident = QStringLiteral("TOWAR-%1").arg(i, 6, 10, QLatin1Char('0'));
+    insert.execute({ident, QStringLiteral("Część zamienna numer %1").arg(i), ident});
+  }
+  unit->commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int wares = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
+
+  TestDatabaseHome home;
+  const QString programFolder = home.home().root() + QStringLiteral("/program/");
+  QDir().mkpath(programFolder + QStringLiteral("db"));
+  auto configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
+  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
+                                     QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR "/db/working/Lumenotmp.sql"), {}, false);
+  QDir().mkpath(QFileInfo(configuration->getWorkingDatabase()).absolutePath());
+  QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), configuration->getWorkingDatabase());
+  QFile::setPermissions(configuration->getWorkingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
+  auto ini = newIniFile(configuration->getIniPath(), getLogging());
+
+  {
+    platform::Connection db;
+    db.setDatabaseName(configuration->getWorkingDatabase());
+    db.open();
+    fillWares(db, wares);
+    db.close();
+  }
+  std::printf("%d wares\n", wares);
+
+  databaseHooks().startDatabaseServices = nullptr;
+  databaseHooks().updateDatabase = updateDatabase;
+  TFormDatabase module;
+  module.init(configuration.get(), ini.get(), &getLogging());
+  if (!connectDatabaseFromIni()) {
+    std::fprintf(stderr, "records_benchmark: the database cannot be opened\n");
+    return 1;
+  }
+  QElapsedTimer timer;
+
+  // Numbers: the issue tab's proposal and the save's advance, 10 000 times in one scheme.
+  Numeration scheme(QStringLiteral("standard"), Numeration::kDefaultFormat, QString());
+  scheme.save();
+  DocumentTypes invoice;
+  const int numbers = 10000;
+  const QDate today = currentDate();
+  QString last;
+  timer.start();
+  for (int i = 0; i < numbers; ++i) {
+    last = scheme.generateNumber(invoice, today, QStringLiteral("K"), QStringLiteral("S"), false);
+    scheme.incrementCounterForDate(invoice, today);
+  }
+  print("number proposed and its counter committed", numbers, timer.nsecsElapsed());
+  std::printf("%-58s %s\n", "last number", qPrintable(last));
+
+  // Ware lookups: by exact ident, by ident in other letter case, by name.
+  const int lookups = 200;
+  struct Lookup {
+    const char* what;
+    std::function<bool(int)> find;
+  } kinds[] = {
+      {"ware lookup by ident", [&](int i) { Ware w; return w.load(QStringLiteral("TOWAR-%1").arg(i * 211 % wares, 6, 10, QLatin1Char('0')), false); }},
+      {"ware lookup by ident in other letter case", [&](int i) { Ware w; return w.load(QStringLiteral("towar-%1").arg(i * 211 % wares, 6, 10, QLatin1Char('0')), false); }},
+      {"ware lookup by name", [&](int i) { Ware w; return w.load(QStringLiteral("x"), QStringLiteral("część zamienna numer %1").arg(i * 211 % wares), false); }},
+  };
+  for (const Lookup& kind : kinds) {
+    int found = 0;
+    timer.start();
+    for (int i = 0; i < lookups; ++i) found += kind.find(i) ? 1 : 0;
+    print(kind.what, lookups, timer.nsecsElapsed());
+    if (found != lookups) std::printf("  (%d of %d found)\n", found, lookups);
+  }
+
+  // Postal codes: the place combo filled from the shipped database.
+  auto postCodes = newPostCodes(QStringLiteral(TOCARRA_POSTCODES_DB), getLogging());
+  QComboBox combo;
+  combo.setEditable(true);
+  const char* codes[] = {"02-495", "80-180", "30-001", "61-001", "00-950"};
+  const int fills = 200;
+  timer.start();
+  for (int i = 0; i < fills; ++i) postCodes->fill(QLatin1String(codes[i % 5]), &combo);
+  print("postal-code lookup", fills, timer.nsecsElapsed());
+  return 0;
+}
