@@ -9,6 +9,7 @@
 #include "database/schema/UpdateDatabase.h"
 #include "documents/reportform/TFormReports.h"
 #include "mainwindow/TFormMain.h"
+#include "records/postalcodes/PostCodes.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -29,9 +30,10 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   splash->repaint();
   splash->stepProgress();
 
+  postCodes_ = newPostCodes(services.configuration->getPostCodesDatabase(), *services.log);
   mainForm_ = std::make_unique<TFormMain>();
-  // The postal codes, the mail service and the backup service join the program later.
-  mainForm_->init(services.configuration, nullptr, services.settings, services.log, nullptr, services.iniFile,
+  // The mail service and the backup service join the program later.
+  mainForm_->init(services.configuration, postCodes_.get(), services.settings, services.log, nullptr, services.iniFile,
                   services.colors, printSettings_.get(), nullptr);
   splash->stepProgress();
 
@@ -70,4 +72,5 @@ void TocarraUserInterface::destroyMainForms() {
   mainForm_.reset();
   setPrintSettings(nullptr);
   printSettings_.reset();
+  postCodes_.reset();
 }

@@ -23,6 +23,8 @@
 #include "mainwindow/options/IniOptions.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/classification/CodeTables.h"
+#include "records/groups/Group.h"
+#include "records/numbering/Numeration.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -257,10 +259,10 @@ void TFormMain::loadTextTable() {
 
 void TFormMain::fillMainComboBoxes() {
   logDebug("fillMainComboBoxes");
-  standin::fillGroupComboBox(1, findChild<QComboBox*>(QStringLiteral("cbKontrahenciFiltruj")), true);
-  standin::fillGroupComboBox(1, findChild<QComboBox*>(QStringLiteral("cbbWystawGrupyNabywcow")), true);
-  standin::fillGroupComboBox(0, findChild<QComboBox*>(QStringLiteral("cbTowaryFiltruj")), true);
-  standin::fillGroupComboBox(0, findChild<QComboBox*>(QStringLiteral("cbbWystawGrupyTowarow")), true);
+  fillGroupComboBox(1, findChild<QComboBox*>(QStringLiteral("cbKontrahenciFiltruj")), true);
+  fillGroupComboBox(1, findChild<QComboBox*>(QStringLiteral("cbbWystawGrupyNabywcow")), true);
+  fillGroupComboBox(0, findChild<QComboBox*>(QStringLiteral("cbTowaryFiltruj")), true);
+  fillGroupComboBox(0, findChild<QComboBox*>(QStringLiteral("cbbWystawGrupyTowarow")), true);
 }
 
 void TFormMain::loadMainComboBoxes() {
@@ -277,7 +279,7 @@ void TFormMain::loadDateCurrentNumeration() {
   logDebug("loadDateCurrentNumeration");
   const options::Option& row = options::option(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"));
   try {
-    standin::Numbering::resetCounters(model_.iniFile->getDate(row.section, row.key, row.defaultValue.toDate()));
+    Numeration::resetCounters(model_.iniFile->getDate(row.section, row.key, row.defaultValue.toDate()));
     // Only a reset that went through moves the date of the last check.
     model_.iniFile->setDate(row.section, row.key, currentDate());
   } catch (const std::exception& e) {

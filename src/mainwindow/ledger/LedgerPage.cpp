@@ -6,6 +6,7 @@
 #include "mainwindow/model/StandIns.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/options/ControlValues.h"
+#include "records/ledger/LedgerRecord.h"
 
 LedgerPage::LedgerPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
     : MainPage(model, handlers, parent), ui(std::make_unique<Ui::LedgerPage>()) {
@@ -22,7 +23,7 @@ void LedgerPage::refreshShown() {
   standin::fillVendorComboBox(ui->cbbVendorPKPiR, false);
   standin::fillPurchaserComboBox(ui->cbbPurchaserPKPiR, QStringLiteral("-- wszyscy --"), true);
   handlers_.run(QStringLiteral("btnRefreshEconomicEvents"));
-  standin::filterLedger(ui->dtpBeginningPKPiR->date(), ui->dtpEndingPKPiR->date(),
+  LedgerRecord::filter(ui->dtpBeginningPKPiR->date(), ui->dtpEndingPKPiR->date(),
                         ui->cbbFiltrationVendorPKPiR->currentText());
   handlers_.run(QStringLiteral("selectLastLedgerEntry"));
   controls::setComboTextQuietly(ui->cbbDefaultSalesEconomicEvent, standin::getDefaultSalesEvent());

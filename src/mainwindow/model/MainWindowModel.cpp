@@ -9,8 +9,8 @@ MainWindowModel::~MainWindowModel() = default;
 
 void MainWindowModel::createRunObjects() {
   savedRemarksPicture = std::make_unique<QByteArray>();
-  currentNumeration = std::make_unique<standin::Numbering>();
-  ledgerNumeration = std::make_unique<standin::Numbering>();
+  currentNumeration = std::make_unique<Numeration>();
+  ledgerNumeration = std::make_unique<Numeration>();
   currencyTables = std::make_unique<standin::CurrencyTables>();
   currentVendor = SmartRef<standin::Party>::adopt(new standin::Party);
   currentPurchaser = SmartRef<standin::Party>::adopt(new standin::Party);

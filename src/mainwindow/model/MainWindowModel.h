@@ -4,6 +4,7 @@
 #include "core/memory/SmartClass.h"
 #include "mainwindow/model/StandIns.h"
 #include "mainwindow/model/TabHistory.h"
+#include "records/numbering/Numeration.h"
 
 #include <QByteArray>
 #include <QString>
@@ -77,8 +78,8 @@ class MainWindowModel {
   int uwagiMode = 0;
 
   // ---- objects kept for the run
-  std::unique_ptr<standin::Numbering> currentNumeration;
-  std::unique_ptr<standin::Numbering> ledgerNumeration;
+  std::unique_ptr<Numeration> currentNumeration;
+  std::unique_ptr<Numeration> ledgerNumeration;
   std::unique_ptr<standin::CurrencyTables> currencyTables;
   SmartRef<standin::Party> currentVendor;
   SmartRef<standin::Party> currentPurchaser;

@@ -1,13 +1,6 @@
 #include "mainwindow/model/StandIns.h"
 
-#include "core/utils/Vclmethods.h"
-
-#include <QComboBox>
-#include <QSignalBlocker>
-
 namespace standin {
-
-void Numbering::resetCounters(const QDate&) {}
 
 QString& defaultVendorIdent() {
   static QString ident;
@@ -15,11 +8,6 @@ QString& defaultVendorIdent() {
 }
 
 QString& defaultPurchaserIdent() {
-  static QString ident;
-  return ident;
-}
-
-QString& defaultWareIdent() {
   static QString ident;
   return ident;
 }
@@ -42,20 +30,8 @@ void setDefaultPurchaseEvent(const QString& event) { purchaseEvent() = event; }
 
 int getDecimalPlaces() { return 2; }
 
-void fillGroupComboBox(int kind, QComboBox* combo, bool withAllLabel) {
-  if (!combo) return;
-  const QString remembered = combo->currentText();
-  const QSignalBlocker blocker(combo);
-  combo->clear();
-  if (withAllLabel) combo->addItem(kind == 1 ? QStringLiteral("-- wszyscy --") : QStringLiteral("--wszystkie--"));
-  fillComboFromTable(combo, kind == 1 ? QStringLiteral("GRUPYK") : QStringLiteral("GRUPYT"), QStringLiteral("IDENT"),
-                     remembered);
-}
-
 void fillVendorComboBox(QComboBox*, bool) {}
 
 void fillPurchaserComboBox(QComboBox*, const QString&, bool) {}
-
-void filterLedger(const QDate&, const QDate&, const QString&) {}
 
 }  // namespace standin

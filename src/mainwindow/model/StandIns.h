@@ -3,7 +3,6 @@
 #include "core/memory/SmartClass.h"
 #include "records/classification/DocumentTypes.h"
 
-#include <QDate>
 #include <QString>
 
 class QComboBox;
@@ -12,13 +11,6 @@ class QComboBox;
 // Each keeps the little the window needs of it now, does nothing else, and gives way to the
 // unit named beside it once that unit is built.
 namespace standin {
-
-// A numbering scheme (records/numbering). Nothing is numbered yet.
-class Numbering {
- public:
-  // The monthly or yearly restart of the counters; nothing to restart yet.
-  static void resetCounters(const QDate& lastNumberingDate);
-};
 
 // The NBP and ECB rate lists of the run (rates). They hold no rates yet, so freeing them
 // saves nothing.
@@ -38,10 +30,9 @@ class Party : public ISmartClass {
   QString ident_;
 };
 
-// The favourite seller, purchaser and ware of the registers (records).
+// The favourite seller and purchaser of the registers (records).
 QString& defaultVendorIdent();
 QString& defaultPurchaserIdent();
-QString& defaultWareIdent();
 
 // The person and remarks printed on the issue tab's document (documents).
 class Signature : public ISmartClass {
@@ -73,16 +64,9 @@ void setDefaultPurchaseEvent(const QString& event);
 // The decimal places of amounts (documents); always 2 until the precision setting exists.
 int getDecimalPlaces();
 
-// The group boxes of the registers and the issue tab (records/groups): the all-label and the
-// group idents of the kind (0 wares, 1 purchasers), keeping the box's text.
-void fillGroupComboBox(int kind, QComboBox* combo, bool withAllLabel);
-
 // The boxes of sellers and purchasers (records): filled once the seller and purchaser records
 // exist; until then they keep what they hold.
 void fillVendorComboBox(QComboBox* combo, bool addEmptyItem);
 void fillPurchaserComboBox(QComboBox* combo, const QString& group, bool addEmptyItem);
-
-// The ledger list of a period and seller (records/ledger).
-void filterLedger(const QDate& first, const QDate& last, const QString& vendorIdent);
 
 }  // namespace standin

@@ -12,6 +12,7 @@
 #include "mainwindow/options/ControlValues.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/classification/CodeTables.h"
+#include "records/wares/Ware.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -216,7 +217,7 @@ std::vector<Option> makeTable() {
                      nullptr));
   t.push_back(custom(row("Towary", "UlubionyTowar", S::Text, QString(), QString(), Step::Further),
                      [](const Context& c, const Option& r) {
-                       standin::defaultWareIdent() = c.ini.getString(r.section, r.key, QString());
+                       Ware::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
                      },
                      nullptr));
   t.push_back(row("Towary", "bNaglowek", S::Bool, form, "checkNaglowekPkwiu", Step::Further));
