@@ -8,6 +8,7 @@
 #include "database/repair/CleanDatabase.h"
 #include "database/schema/UpdateDatabase.h"
 #include "documents/reportform/TFormReports.h"
+#include "records/wares/WareStockCheck.h"
 #include "mainwindow/TFormMain.h"
 #include "records/postalcodes/PostCodes.h"
 
@@ -42,6 +43,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   databaseHooks().updateDatabase = updateDatabase;
   // A database whose record formats are exhausted is repaired before the upgrade.
   databaseHooks().cleanDatabase = cleanDatabaseOf;
+  // A quantity typed on the issue tab is checked against the ware's stock.
+  databaseHooks().checkItemStock = checkItemStockOfWare;
   formDatabase_ = std::make_unique<TFormDatabase>();
   formDatabase_->init(services.configuration, services.iniFile, services.log);
   connectDatabaseFromIni();

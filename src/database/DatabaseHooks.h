@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class IConfiguration;
 class IIniFile;
@@ -18,8 +19,8 @@ class Connection;
 // The steps of the connect sequence that other parts of the program supply: the server
 // check and the start of the database service (application core), the repair of a
 // database whose record formats are exhausted and the schema upgrade (the schema code),
-// and the repaint of a list's grid (main window). A step nobody supplied is skipped; the
-// sequence never pretends that it ran.
+// the repaint of a list's grid (main window), and the stock check of the working items (the
+// wares). A step nobody supplied is skipped; the sequence never pretends that it ran.
 struct DatabaseHooks {
   // Whether the database server answers; by default the application core's server check.
   std::function<bool(const QString& server)> isHostReachable;
@@ -33,6 +34,11 @@ struct DatabaseHooks {
       updateDatabase;
   // Repaints the grid that shows the list of a dataset kind after it was attached again.
   std::function<void(DatasetKind kind)> repaintList;
+  // The stock check of a working item (the wares of the business records): in warehouse
+  // mode, the quantity the stock of the item's ware allows (the ware found by ident, then
+  // by name), after telling the user when it is lower; nothing when no ware is found or
+  // the check does not apply.
+  std::function<std::optional<double>(const QString& ident, const QString& name, double quantity)> checkItemStock;
 };
 
 // The server check and the service start of the application core, nothing else.

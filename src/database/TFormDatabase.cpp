@@ -59,6 +59,7 @@ TFormDatabase::TFormDatabase(QObject* parent) : QObject(parent) {
   MainDatabase.setDefaultTransactionKind(platform::TransactionKind::ReadCommittedNoRecVersion);
   TempDatabase.setDefaultTransactionKind(platform::TransactionKind::ServerDefault);
   buildCatalogue();
+  wireEvents();
   FormDatabase = this;
   setTableColumnReader([this](const QString& table, const QString& column) { return readTableColumn(table, column); });
 }

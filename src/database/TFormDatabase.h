@@ -15,6 +15,7 @@
 #include <vector>
 
 class IConfiguration;
+class IDataModuleEvents;
 class IIniFile;
 class ILogging;
 
@@ -73,6 +74,31 @@ class TFormDatabase : public QObject {
   // The item-change switch: while false, the item editor event does nothing.
   bool* itemChangeSwitch() { return &itemChange_; }
 
+  // The main window, which the list and item events reach (not owned); without it the
+  // events do only their own part (items of the current document, unit prices).
+  void setEvents(IDataModuleEvents* events) { events_ = events; }
+  IDataModuleEvents* events() const { return events_; }
+
+  // The after-scroll handlers of the lists: the current document's paid state and items,
+  // or the orders of the current device or vehicle.
+  void Q_LumenoAfterScroll(platform::Dataset& list);
+  void Q_ZakupoweAfterScroll(platform::Dataset& list);
+  void Q_Lumeno_zalAfterScroll(platform::Dataset& list);
+  void Q_Lumeno_proformaAfterScroll(platform::Dataset& list);
+  void Q_Lumeno_expoAfterScroll(platform::Dataset& list);
+  void Q_ZagraniczneAfterScroll(platform::Dataset& list);
+  void Q_Lumeno_korygAfterScroll(platform::Dataset& list);
+  void Q_Lumeno_koryg_RRAfterScroll(platform::Dataset& list);
+  void Q_ZleceniaAfterScroll(platform::Dataset& list);
+  void Q_Lumeno_zbiorczeAfterScroll(platform::Dataset& list);
+  void Q_TocarraAfterScroll(platform::Dataset& list);
+  void Q_PojazdAfterScroll(platform::Dataset& list);
+  void Q_NotyAfterScroll(platform::Dataset& list);
+  void Q_KPAfterScroll(platform::Dataset& list);
+  // The item editor event of the working items (data source DS_pozycje): the changed
+  // column's dependent values, the stock check and the document's totals.
+  void DS_pozycjeDataChange(const QString& field);
+
   void pozycjeILOSCSetText(platform::Dataset& d, const QString& field, const QString& text);
   void pozycjeNETTO_JEDNSetText(platform::Dataset& d, const QString& field, const QString& text);
   void pozycjeNETTOSetText(platform::Dataset& d, const QString& field, const QString& text);
@@ -97,6 +123,10 @@ class TFormDatabase : public QObject {
 
  private:
   void buildCatalogue();
+  void wireEvents();
+  void documentListScrolled(DatasetKind kind, platform::Dataset& list);
+  void checkItemStock(platform::Dataset& items);
+  void recalculateDocument();
   platform::Dataset* addDataset(const QString& name, platform::Connection& connection);
   void setAmountFromText(platform::Dataset& d, const QString& field, const QString& text);
   void openTables(const QStringList& names);
@@ -108,6 +138,7 @@ class TFormDatabase : public QObject {
   IIniFile* iniFile_ = nullptr;
   ILogging* log_ = nullptr;
   bool itemChange_ = true;
+  IDataModuleEvents* events_ = nullptr;
   bool destroyed_ = false;
   std::vector<std::unique_ptr<platform::Dataset>> datasets_;
   QHash<QString, platform::Dataset*> byName_;

@@ -41,7 +41,7 @@ const std::vector<TFormReports::AdapterSpec>& TFormReports::adapterSpecs() {
       {"PozycjeWydanie", "PozycjeWydanie", "", {"LP", "NAZWA", "ILOSC", "JM", "NETTO_JEDN", "BRUTTO_JEDN", "BRUTTO"}},
       {"WZ", "WZ", "WZ", {"NR_LUMENO", "DATA_WYST", "DATA_OD", "DATA_DO", "KWOTA", "POZOSTALO"}},
       {"ReportData", "ReportData", "reportSql", {}},
-      {"Wykresy", "Wykresy", "Wykresy", {}},
+      {"Wykresy", "Wykresy", "Wykresy", {"MIESIAC", "KWOTA"}},
       {"dokumentyZaliczka", "Tmp", "dynamicZaliczka", {"NR_F_ZAL", "DATA_WYST", "WPLACONO"}},
       {"Items", "Items", "itemsReport", kItemFields + QStringList{"DISCOUNT"}},
       {"CorrectedItems", "CorrectedItems", "correctedItemsReport", kItemFields},
@@ -67,13 +67,26 @@ void TFormReports::init(const LumenoPrintSettings* printSettings, IConfiguration
 
 const LumenoPrintSettings& TFormReports::options() const { return printSettings_ ? *printSettings_ : freshSettings_; }
 
+const platform::DatasetCatalog& TFormReports::datasetCatalog() {
+  static const platform::DatasetCatalog catalogue = [] {
+    platform::DatasetCatalog result;
+    for (const auto& spec : adapterSpecs()) result.push_back({spec.templateName, spec.fields});
+    return result;
+  }();
+  return catalogue;
+}
+
 platform::Report* TFormReports::getReport(int kind) {
   const QString path = reportTemplatePath(kind);
   if (path.isEmpty() || !QFile::exists(path)) return nullptr;
   auto& slot = reports_[kind];
-  if (!slot) {
+  if (slot) {
+    // A cached template starts every printout as declared: nothing the previous document
+    // set (a rate line, a second account, a hidden column) carries over.
+    slot->reset();
+  } else {
     try {
-      slot = platform::Report::load(path);
+      slot = platform::Report::load(path, &datasetCatalog());
     } catch (const platform::ReportError& e) {
       // A template that does not read is a fault of the program: the printout then fails
       // like one whose template is missing.
@@ -162,6 +175,14 @@ void TFormReports::frxPDFExport1BeginExport() {
 bool TFormReports::preview(platform::Report* report, const QString& baseFileName) {
   report->clearPrepared();
   report->prepare();
+  return previewPrepared(report, baseFileName);
+}
+
+bool TFormReports::previewPrepared(platform::Report* report, const QString& baseFileName) {
+  if (!report) return false;
+  currentReport_ = report;
+  saveDialog_ = true;
+  pdfFileName_ = baseFileName;
   platform::ReportPreview window(report->prepared(), baseFileName, QApplication::activeWindow());
   window.setPrinterName(options().getPrinter());
   window.setPdfExport([this] { frxPDFExport1BeginExport(); });

@@ -33,6 +33,9 @@ class TFormReports {
     QStringList fields;
   };
   static const std::vector<AdapterSpec>& adapterSpecs();
+  // The datasets and fields templates may read: templates are checked against it when they
+  // are loaded (an open field list: the template declares the fields it reads).
+  static const platform::DatasetCatalog& datasetCatalog();
 
   TFormReports();
   ~TFormReports();
@@ -44,7 +47,9 @@ class TFormReports {
   void init(const LumenoPrintSettings* printSettings, IConfiguration* configuration);
 
   // The template of a report kind, or null for kind 8, a kind outside 0..32 and a kind
-  // whose template is not written yet.
+  // whose template is not written yet (or fails its checks: logged). Every call gives the
+  // template as declared (Report::reset): variables, objects and pages of an earlier
+  // printout are gone.
   platform::Report* getReport(int kind);
 
   // Runs a report in an output mode; see ReportMode. Any other mode sets up only.
@@ -53,6 +58,11 @@ class TFormReports {
   // Makes the report the current one and sets the variables and objects every template
   // shares: Program, iCzcionka, Margin, Stopka, bStylNaglowka and the grey bar.
   void setCommonVariables(platform::Report* report);
+
+  // Shows the pages already prepared (a printout that appends its pages, like the sales
+  // chart's one page set per year) in the preview; an export there asks for the file.
+  // False when the preview is closed, as for mode 0.
+  bool previewPrepared(platform::Report* report, const QString& baseFileName);
 
   // Binds the goods release's item rows to "PozycjeWydanie"; null keeps the binding.
   void setReleaseItemsDataSet(platform::IReportDataset* dataset);

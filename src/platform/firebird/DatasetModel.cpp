@@ -3,6 +3,7 @@
 #include "platform/firebird/DataSource.h"
 #include "platform/firebird/Dataset.h"
 
+#include <QFont>
 #include <QItemSelectionModel>
 
 namespace platform {
@@ -50,9 +51,10 @@ void DatasetModel::bindDataSource(DataSource* source) {
   if (source_) connect(source_, &DataSource::datasetChanged, this, &DatasetModel::setDataset);
 }
 
-void DatasetModel::bindSelection(QItemSelectionModel* selection) {
+void DatasetModel::bindSelection(QItemSelectionModel* selection, bool selectCurrent) {
   if (selection_) disconnect(selection_, nullptr, this, nullptr);
   selection_ = selection;
+  selectCurrent_ = selectCurrent;
   if (selection_) {
     connect(selection_, &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { viewCurrentChanged(current); });
@@ -76,9 +78,40 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || !dataset_ || !dataset_->isOpen()) return {};
-  if (orientation == Qt::Horizontal) return section < dataset_->fieldCount() ? dataset_->fieldName(section) : QVariant();
-  return {};
+  if (orientation != Qt::Horizontal) return {};
+  const QString field = fieldOfColumn(section);
+  if (field.isEmpty()) return {};
+  switch (role) {
+    case Qt::DisplayRole: {
+      const auto caption = captions_.constFind(field.toUpper());
+      return caption == captions_.constEnd() ? field : *caption;
+    }
+    case FieldNameRole:
+      return field;
+    case Qt::FontRole: {
+      if (boldField_.isEmpty()) return {};
+      QFont font;
+      font.setBold(field.compare(boldField_, Qt::CaseInsensitive) == 0);
+      return font;
+    }
+    default:
+      return {};
+  }
+}
+
+QString DatasetModel::fieldOfColumn(int column) const {
+  if (!dataset_ || !dataset_->isOpen() || column < 0 || column >= dataset_->fieldCount()) return {};
+  return dataset_->fieldName(column);
+}
+
+void DatasetModel::setColumnCaption(const QString& field, const QString& caption) {
+  captions_.insert(field.trimmed().toUpper(), caption);
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void DatasetModel::setBoldField(const QString& field) {
+  boldField_ = field.trimmed();
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
@@ -99,7 +132,8 @@ void DatasetModel::datasetCurrentChanged(int row) {
   syncing_ = true;
   if (row >= 0 && row < shownRows_)
     selection_->setCurrentIndex(index(row, std::max(0, selection_->currentIndex().column())),
-                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                selectCurrent_ ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                               : QItemSelectionModel::SelectionFlags(QItemSelectionModel::NoUpdate));
   syncing_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPointer>
 
 class QItemSelectionModel;
@@ -17,6 +18,9 @@ class DataSource;
 class DatasetModel : public QAbstractTableModel {
   Q_OBJECT
  public:
+  // The header of a column gives its field's name under this role, whatever its caption.
+  static constexpr int FieldNameRole = Qt::UserRole + 1;
+
   explicit DatasetModel(QObject* parent = nullptr);
 
   // Shows another dataset (or none: a list detached from its data source).
@@ -24,8 +28,10 @@ class DatasetModel : public QAbstractTableModel {
   Dataset* dataset() const { return dataset_; }
   // Shows whatever dataset the data source shows, also after a detach and attach.
   void bindDataSource(DataSource* source);
-  // Follows the view's current row into the dataset and the dataset's into the view.
-  void bindSelection(QItemSelectionModel* selection);
+  // Follows the view's current row into the dataset and the dataset's into the view; the
+  // view's selection becomes the current row unless the rows keep a selection of their
+  // own (the grid helper's multi-row selection).
+  void bindSelection(QItemSelectionModel* selection, bool selectCurrent = true);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,6 +39,14 @@ class DatasetModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
+
+  // The title of a field's column (the field's name until one is given); an empty title
+  // makes an untitled column. Titles belong to the field, so they outlive a reopen.
+  void setColumnCaption(const QString& field, const QString& caption);
+  // Draws the title of this field's column in bold and every other title plain; an empty
+  // name makes all titles plain.
+  void setBoldField(const QString& field);
+  QString fieldOfColumn(int column) const;
 
  private:
   void datasetRowChanged(int row);
@@ -42,8 +56,11 @@ class DatasetModel : public QAbstractTableModel {
   QPointer<Dataset> dataset_;
   QPointer<QItemSelectionModel> selection_;
   QPointer<DataSource> source_;
+  QHash<QString, QString> captions_;
+  QString boldField_;
   int shownRows_ = 0;
   bool syncing_ = false;
+  bool selectCurrent_ = true;
 };
 
 }  // namespace platform

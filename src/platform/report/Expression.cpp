@@ -23,22 +23,8 @@ namespace {
 
 using NodePtr = std::shared_ptr<const ExpressionNode>;
 
-bool isNumeric(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-      return true;
-    default:
-      return false;
-  }
-}
+// Booleans count as numbers in arithmetic and comparisons.
+bool isNumeric(const QVariant& v) { return isNumber(v) || v.typeId() == QMetaType::Bool; }
 
 bool isDate(const QVariant& v) {
   return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
@@ -306,12 +292,14 @@ QVariant callFunction(const ExpressionNode& node, const IExpressionContext& cont
     return isTrue(arg(0)) ? arg(1) : arg(2);
   }
   if (f == u"money") {
-    need(1, 1);
-    return formatFixed(toNumber(arg(0)), 2, true);
+    need(1, 2);
+    return formatGrouped(toNumber(arg(0)), n == 2 ? static_cast<int>(toNumber(arg(1))) : 2);
   }
   if (f == u"fixed") {
     need(2, 3);
-    return formatFixed(toNumber(arg(0)), static_cast<int>(toNumber(arg(1))), n == 3 && isTrue(arg(2)));
+    const int decimals = static_cast<int>(toNumber(arg(1)));
+    return n == 3 && isTrue(arg(2)) ? formatGrouped(toNumber(arg(0)), decimals)
+                                    : formatFixed(toNumber(arg(0)), decimals, false);
   }
   if (f == u"number") {
     need(1, 1);
@@ -394,6 +382,31 @@ QVariant evaluateNode(const ExpressionNode& node, const IExpressionContext& cont
   return {};
 }
 
+void nodeNames(const ExpressionNode& node, std::vector<NameUse>& names) {
+  using Kind = ExpressionNode::Kind;
+  if (node.kind == Kind::Variable) {
+    names.push_back({NameUse::Kind::Variable, node.name, QString()});
+    return;
+  }
+  if (node.kind == Kind::Field) {
+    names.push_back({NameUse::Kind::Field, node.name, node.field});
+    return;
+  }
+  if (node.kind == Kind::Call && node.name == u"count" && node.args.size() == 1 &&
+      node.args[0]->kind == Kind::Variable) {
+    names.push_back({NameUse::Kind::Dataset, node.args[0]->name, QString()});
+    return;
+  }
+  for (const auto& child : node.args) nodeNames(*child, names);
+}
+
+bool nodeReadsFields(const ExpressionNode& node) {
+  if (node.kind == ExpressionNode::Kind::Field) return true;
+  for (const auto& child : node.args)
+    if (nodeReadsFields(*child)) return true;
+  return false;
+}
+
 bool nodeReads(const ExpressionNode& node, const QString& variable) {
   if (node.kind == ExpressionNode::Kind::Variable && node.name.compare(variable, Qt::CaseInsensitive) == 0) return true;
   for (const auto& child : node.args)
@@ -418,6 +431,17 @@ QVariant Expression::evaluate(const IExpressionContext& context) const {
 }
 
 bool Expression::reads(const QString& variable) const { return root_ && nodeReads(*root_, variable); }
+
+bool Expression::readsFields() const { return root_ && nodeReadsFields(*root_); }
+
+void Expression::collectNames(std::vector<NameUse>& names) const {
+  if (root_) nodeNames(*root_, names);
+}
+
+bool Expression::writesNumber() const {
+  return root_ && root_->kind == ExpressionNode::Kind::Call &&
+         (root_->name == u"money" || root_->name == u"fixed" || root_->name == u"number");
+}
 
 TextTemplate::TextTemplate(const QString& text) {
   QString literal;
@@ -456,10 +480,15 @@ TextTemplate::TextTemplate(const QString& text) {
 }
 
 QString TextTemplate::evaluate(const IExpressionContext& context) const {
+  return evaluate(context, ValueFormat::None, -1);
+}
+
+QString TextTemplate::evaluate(const IExpressionContext& context, ValueFormat format, int decimals) const {
+  if (segments_.size() == 1 && segments_[0].expression.isEmpty()) return segments_[0].literal;
   QString result;
   for (const auto& segment : segments_) {
     result += segment.literal;
-    if (!segment.expression.isEmpty()) result += displayText(segment.expression.evaluate(context));
+    if (!segment.expression.isEmpty()) result += formatValue(segment.expression.evaluate(context), format, decimals);
   }
   return result;
 }
@@ -468,6 +497,21 @@ bool TextTemplate::reads(const QString& variable) const {
   for (const auto& segment : segments_)
     if (segment.expression.reads(variable)) return true;
   return false;
+}
+
+bool TextTemplate::readsFields() const {
+  for (const auto& segment : segments_)
+    if (segment.expression.readsFields()) return true;
+  return false;
+}
+
+void TextTemplate::collectNames(std::vector<NameUse>& names) const {
+  for (const auto& segment : segments_) segment.expression.collectNames(names);
+}
+
+const Expression* TextTemplate::onlyExpression() const {
+  if (segments_.size() != 1 || !segments_[0].literal.isEmpty() || segments_[0].expression.isEmpty()) return nullptr;
+  return &segments_[0].expression;
 }
 
 bool TextTemplate::isConstant() const {
@@ -497,6 +541,22 @@ QString displayText(const QVariant& value) {
   }
 }
 
+bool isNumber(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool isTrue(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return false;
   if (value.typeId() == QMetaType::QString) return !value.toString().isEmpty();
@@ -506,7 +566,8 @@ bool isTrue(const QVariant& value) {
 }
 
 double toNumber(const QVariant& value) {
-  if (value.typeId() == QMetaType::QString) return parseFloat(value.toString().remove(u' ')).value_or(0.0);
+  if (value.typeId() == QMetaType::QString)
+    return parseFloat(value.toString().remove(u' ').remove(QChar(kNoBreakSpace))).value_or(0.0);
   if (value.typeId() == QMetaType::Bool) return value.toBool() ? 1.0 : 0.0;
   return value.toDouble();
 }

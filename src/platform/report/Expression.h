@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/ValueFormat.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +28,14 @@ class IExpressionContext {
 
 struct ExpressionNode;
 
+// A name an expression reads: a variable, a dataset's field or a whole dataset (count).
+struct NameUse {
+  enum class Kind { Variable, Field, Dataset };
+  Kind kind = Kind::Variable;
+  QString name;   // the variable or the dataset
+  QString field;  // the field of a dataset
+};
+
 class Expression {
  public:
   Expression();
@@ -42,6 +52,12 @@ class Expression {
   QVariant evaluate(const IExpressionContext& context) const;
   // True when the expression reads the named variable (used to find page totals).
   bool reads(const QString& variable) const;
+  // True when it reads any field of a dataset.
+  bool readsFields() const;
+  // Every name it reads, in the order written.
+  void collectNames(std::vector<NameUse>& names) const;
+  // True when it is a call of one of the number-writing functions (money, fixed, number).
+  bool writesNumber() const;
 
  private:
   QString text_;
@@ -55,8 +71,14 @@ class TextTemplate {
   TextTemplate() = default;
   explicit TextTemplate(const QString& text);
   QString evaluate(const IExpressionContext& context) const;
+  // The values of the expressions written in the format (the literals as they are).
+  QString evaluate(const IExpressionContext& context, ValueFormat format, int decimals) const;
   bool reads(const QString& variable) const;
+  bool readsFields() const;
+  void collectNames(std::vector<NameUse>& names) const;
   bool isConstant() const;
+  // The expression when the text is exactly one expression and nothing else; null otherwise.
+  const Expression* onlyExpression() const;
 
  private:
   struct Segment {
@@ -69,6 +91,8 @@ class TextTemplate {
 // Values as they appear on paper: texts as they are, numbers in the shortest form with a
 // decimal comma, dates as the short date, booleans as "1"/"0" and nothing as "".
 QString displayText(const QVariant& value);
+// Whether the value holds a number type (not a boolean, not a text).
+bool isNumber(const QVariant& value);
 // Truth of a value: booleans as they are, numbers not 0, texts not empty.
 bool isTrue(const QVariant& value);
 double toNumber(const QVariant& value);

@@ -22,12 +22,15 @@ struct PreparedItem {
 
   // Text
   QStringList lines;
+  QList<double> lineWidths;  // mm, one per line (for the alignment)
   QFont font;  // point size as printed
   double lineHeight = 0;  // mm
   double ascent = 0;      // mm
   double padding = 0;     // mm
   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
   QColor color = Qt::black;
+  bool clip = false;  // a line is wider or the lines are taller than the box: paint only the box
+  bool brokenWord = false;  // a word wider than the box was broken between two lines
 
   // Text and rectangle
   int frame = 0;
@@ -49,6 +52,7 @@ struct PreparedItem {
 
 struct PreparedPage {
   QSizeF size;  // mm
+  QRectF printable;  // the sheet within the template's margins, mm
   QImage background;
   std::vector<PreparedItem> items;
 };

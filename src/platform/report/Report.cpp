@@ -8,18 +8,18 @@
 
 namespace platform {
 
-Report::Report(ReportTemplate layout) : layout_(std::move(layout)) {
-  for (const auto& variable : layout_.variables) context_.setVariable(variable.name, variable.value);
-}
+Report::Report(ReportTemplate layout) : layout_(std::move(layout)) { reset(); }
 
-std::unique_ptr<Report> Report::load(const QString& path) {
+std::unique_ptr<Report> Report::load(const QString& path, const DatasetCatalog* catalogue) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw ReportError(QStringLiteral("Nie można otworzyć szablonu %1").arg(path));
-  return fromXml(file.readAll(), path);
+  return fromXml(file.readAll(), path, catalogue);
 }
 
-std::unique_ptr<Report> Report::fromXml(const QByteArray& xml, const QString& source) {
-  return std::make_unique<Report>(ReportXmlReader::read(xml, source));
+std::unique_ptr<Report> Report::fromXml(const QByteArray& xml, const QString& source, const DatasetCatalog* catalogue) {
+  ReportTemplate layout = ReportXmlReader::read(xml, source);
+  checkTemplate(layout, catalogue);
+  return std::make_unique<Report>(std::move(layout));
 }
 
 void Report::setVariable(const QString& name, const QVariant& value) { context_.setVariable(name, value); }
@@ -49,9 +49,40 @@ ReportObject* Report::findObject(const QString& name) {
   return nullptr;
 }
 
-const PreparedReport& Report::prepare() {
+void Report::reset() {
+  context_.clearVariables();
+  for (const auto& variable : layout_.variables) context_.setVariable(variable.name, variable.value);
+  const auto resetBand = [](ReportBand& band) {
+    for (auto& object : band.objects) object.reset();
+  };
+  for (auto& table : layout_.tables)
+    for (auto& column : table.columns) column.reset();
+  for (auto* bands : {&layout_.pageHeaders, &layout_.pageFooters})
+    for (auto& band : *bands) resetBand(band);
+  for (auto& section : layout_.body)
+    for (auto& band : section.bands) resetBand(band);
   prepared_.reset();
-  prepared_ = std::make_unique<PreparedReport>(layoutReport(layout_, context_));
+}
+
+void Report::checkBoundFields() const {
+  for (const auto& declaration : layout_.datasets) {
+    const ReportDataAdapter* adapter = context_.dataset(declaration.name);
+    if (!adapter || !adapter->isEnabled() || !adapter->dataset()) continue;
+    for (const auto& field : declaration.fields)
+      if (!adapter->hasField(field))
+        throw ReportError(QStringLiteral("Szablon %1: zbiór danych \"%2\" nie ma pola \"%3\"")
+                              .arg(layout_.source, declaration.name, field));
+  }
+}
+
+const PreparedReport& Report::prepare(bool append) {
+  checkBoundFields();
+  PreparedReport pages = layoutReport(layout_, context_);
+  if (append && prepared_) {
+    for (auto& page : pages.pages) prepared_->pages.push_back(std::move(page));
+  } else {
+    prepared_ = std::make_unique<PreparedReport>(std::move(pages));
+  }
   return *prepared_;
 }
 

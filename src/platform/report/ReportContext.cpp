@@ -1,6 +1,7 @@
 #include "platform/report/ReportContext.h"
 
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportTotals.h"
 
 namespace platform {
 
@@ -37,6 +38,7 @@ QVariant ReportContext::variable(const QString& name) const {
   if (key == u"page") return page_;
   if (key == u"totalpages") return totalPages_;
   if (key == u"line") return line_;
+  if (totals_ && totals_->has(name)) return totals_->value(name);
   const auto it = variables_.find(key);
   if (it == variables_.end()) throw ReportError(QStringLiteral("Nieznana zmienna raportu \"%1\"").arg(name));
   return it->second;

@@ -8,8 +8,11 @@
 #include <QVariant>
 
 // The values a running report reads: its variables (names without regard to letter
-// case), its datasets by name, and the engine's own values Page, TotalPages and Line.
+// case), its datasets by name, the engine's own values Page, TotalPages and Line, and the
+// template's totals while its pages are laid out.
 namespace platform {
+
+class ReportTotals;
 
 class ReportContext final : public IExpressionContext {
  public:
@@ -20,6 +23,7 @@ class ReportContext final : public IExpressionContext {
   bool hasVariable(const QString& name) const;
   QStringList variableNames() const;
   QVariant variableValue(const QString& name) const;
+  void clearVariables() { variables_.clear(); }
 
   void addDataset(ReportDataAdapter* adapter);
   ReportDataAdapter* dataset(const QString& name) const;
@@ -29,8 +33,12 @@ class ReportContext final : public IExpressionContext {
     totalPages_ = totalPages;
   }
   void setLine(int line) { line_ = line; }
+  int line() const { return line_; }
+  // The totals read by name while a layout runs (null outside one).
+  void setTotals(const ReportTotals* totals) { totals_ = totals; }
   // A dataset whose rows a master band is walking: sums over it would move its cursor.
   void setIterating(ReportDataAdapter* adapter, bool iterating);
+  bool isIterating(ReportDataAdapter* adapter) const { return iterating_.contains(adapter); }
 
   QVariant variable(const QString& name) const override;
   QVariant field(const QString& dataset, const QString& field) const override;
@@ -42,6 +50,7 @@ class ReportContext final : public IExpressionContext {
   int page_ = 1;
   int totalPages_ = 1;
   int line_ = 0;
+  const ReportTotals* totals_ = nullptr;
   QList<ReportDataAdapter*> iterating_;
 };
 

@@ -64,4 +64,10 @@ QVariant ReportDataAdapter::value(const QString& field) const {
   return active()->value(alias == fieldOfAlias_.end() ? field : alias->second);
 }
 
+bool ReportDataAdapter::hasField(const QString& field) const {
+  if (!dataset_) return false;
+  const auto alias = fieldOfAlias_.find(field.toUpper());
+  return dataset_->hasField(alias == fieldOfAlias_.end() ? field : alias->second);
+}
+
 }  // namespace platform

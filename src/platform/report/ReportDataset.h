@@ -66,6 +66,8 @@ class ReportDataAdapter {
   bool next();
   bool eof() const;
   QVariant value(const QString& field) const;
+  // Whether the bound dataset has the field (through its alias).
+  bool hasField(const QString& field) const;
 
  private:
   IReportDataset* active() const { return enabled_ ? dataset_ : nullptr; }

@@ -1,55 +1,22 @@
 #include "platform/report/ReportLayout.h"
 
+#include "platform/report/BandLayout.h"
+#include "platform/report/BandSplit.h"
+#include "platform/report/PictureSource.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportTotals.h"
+#include "platform/report/TableColumns.h"
 #include "platform/report/TextMeasurer.h"
 
-#include <QFile>
-#include <QHash>
-#include <QSet>
-
 #include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace platform {
 
 namespace {
 
 constexpr double kEpsilon = 0.01;
-
-// A band laid out on its own: its height and its items relative to its top left corner.
-struct LaidBand {
-  double height = 0;
-  std::vector<PreparedItem> items;
-};
-
-// Placement of one object while its band is laid out.
-struct Placement {
-  const ReportObject* object = nullptr;
-  QRectF original;  // after columns, before growing and shifting
-  QRectF rect;
-  double growth = 0;
-  double shift = 0;
-  QString text;
-  QFont font;
-  MeasuredText measured;
-  QImage image;
-};
-
-bool overlapsHorizontally(const QRectF& a, const QRectF& b) {
-  const double aLeft = a.left() - kEpsilon, aRight = a.right() + kEpsilon;
-  const double bLeft = b.left() - kEpsilon, bRight = b.right() + kEpsilon;
-  return aLeft < bRight && bLeft < aRight;
-}
-
-QImage loadPicture(const QVariant& value) {
-  QImage image;
-  if (value.typeId() == QMetaType::QByteArray) {
-    image.loadFromData(value.toByteArray());
-  } else {
-    const QString path = displayText(value).trimmed();
-    if (!path.isEmpty() && QFile::exists(path)) image.load(path);
-  }
-  return image;
-}
 
 // Marks a dataset as walked by a master band for the guard's lifetime.
 class IterationGuard {
@@ -66,217 +33,167 @@ class IterationGuard {
   ReportDataAdapter* adapter_;
 };
 
+// The context's totals for the guard's lifetime.
+class TotalsGuard {
+ public:
+  TotalsGuard(ReportContext& context, const ReportTotals& totals) : context_(context) { context_.setTotals(&totals); }
+  ~TotalsGuard() { context_.setTotals(nullptr); }
+  TotalsGuard(const TotalsGuard&) = delete;
+  TotalsGuard& operator=(const TotalsGuard&) = delete;
+
+ private:
+  ReportContext& context_;
+};
+
+bool pageMatches(PageFilter filter, bool first, bool last) {
+  switch (filter) {
+    case PageFilter::All:
+      return true;
+    case PageFilter::First:
+      return first;
+    case PageFilter::NotFirst:
+      return !first;
+    case PageFilter::Last:
+      return last;
+    case PageFilter::NotLast:
+      return !last;
+  }
+  return true;
+}
+
+using Repeats = std::vector<const ReportBand*>;
+
 class Layouter {
  public:
-  Layouter(const ReportTemplate& report, ReportContext& context, int totalPages)
-      : report_(report), context_(context), totalPages_(totalPages) {
-    for (const auto& table : report_.tables) computeColumns(table);
-    for (const auto& table : report_.tables)
-      for (const auto& column : table.columns) objectsByName_.insert(column.name(), &column);
-    for (const auto* bands : {&report_.pageHeaders, &report_.pageFooters})
-      for (const auto& band : *bands) indexBand(band);
-    for (const auto& section : report_.body)
-      for (const auto& band : section.bands) indexBand(band);
+  Layouter(const ReportTemplate& report, ReportContext& context, const QHash<QString, double>& columnWidths,
+           int knownPageCount)
+      : report_(report),
+        context_(context),
+        bands_(report, context, measurer_, columns_),
+        totals_(report.totals),
+        knownPageCount_(knownPageCount),
+        repeats_(std::make_shared<const Repeats>()) {
+    columns_.compute(report_.tables, columnWidths);
   }
 
   PreparedReport run() {
-    context_.setPage(1, totalPages_);
-    const QSizeF size = pageSize(report_.page);
-    pageSize_ = size;
+    const TotalsGuard totalsInContext(context_, totals_);
+    context_.setPage(1, std::max(1, knownPageCount_));
+    context_.setLine(0);
+    pageSize_ = pageSize(report_.page);
     marginLeft_ = toNumber(report_.page.marginLeft.evaluate(context_));
     marginTop_ = toNumber(report_.page.marginTop.evaluate(context_));
-    const double marginBottom = toNumber(report_.page.marginBottom.evaluate(context_));
-    pageBottom_ = size.height() - marginBottom;
+    marginRight_ = toNumber(report_.page.marginRight.evaluate(context_));
+    pageBottom_ = pageSize_.height() - toNumber(report_.page.marginBottom.evaluate(context_));
     background_ = report_.page.background.isEmpty() ? QImage() : loadPicture(report_.page.background.evaluate(context_));
     result_.title = report_.title;
+    totals_.start(context_);
 
     startPage();
-    for (const auto& section : report_.body) {
-      if (section.dataset.isEmpty()) {
-        placeBand(section.bands.front());
-      } else {
-        runMaster(section);
+    for (size_t s = 0; s < report_.body.size(); ++s) {
+      const ReportSection& section = report_.body[s];
+      switch (section.kind) {
+        case SectionKind::Band:
+          placeBand(section.bands.front(), Role::Other, nullptr);
+          break;
+        case SectionKind::Master: {
+          // The rows a keep-together group right after the master takes along.
+          const ReportSection* next = s + 1 < report_.body.size() ? &report_.body[s + 1] : nullptr;
+          runMaster(section, next && next->kind == SectionKind::KeepTogether ? next->keepRows : 0);
+          break;
+        }
+        case SectionKind::KeepTogether:
+          placeKeepTogether(section);
+          break;
       }
     }
-    finishPage();
+    finishReport();
+    fillDeferred();
     return std::move(result_);
   }
 
+  const QHash<QString, double>& columnWants() const { return bands_.columnWants(); }
+
  private:
-  void indexBand(const ReportBand& band) {
-    for (const auto& object : band.objects)
-      if (!object.name().isEmpty()) objectsByName_.insert(object.name(), &object);
-  }
+  enum class Role { RepeatedHeader, Header, Row, Other };
 
-  void computeColumns(const ReportTable& table) {
-    double fixed = 0;
-    int stretching = 0;
-    for (const auto& column : table.columns) {
-      if (!column.isVisible()) continue;
-      if (column.columnStretch_) ++stretching;
-      else fixed += column.geometry().width();
-    }
-    const double share = stretching > 0 ? std::max(0.0, table.width - fixed) / stretching : 0;
-    double x = table.x;
-    for (const auto& column : table.columns) {
-      if (!column.isVisible()) continue;
-      const double width = column.columnStretch_ ? share : column.geometry().width();
-      columns_.insert(column.name(), QRectF(x, 0, width, 0));
-      x += width;
-    }
-    for (const auto& column : table.columns) knownColumns_.insert(column.name());
-  }
+  // A band placed on the current page, kept until the page is finished so that the bands
+  // at its end can move on to the next page.
+  struct Record {
+    size_t firstItem = 0;
+    double top = 0;
+    double height = 0;
+    Role role = Role::Other;
+    bool keepWithNext = false;
+    ReportTotals::Snapshot totalsBefore;  // before the band's row was added
+    std::shared_ptr<const Repeats> repeats;  // the headers repeated while it printed
+  };
 
-  bool objectShown(const ReportObject& object, int depth = 0) const {
-    if (!object.isVisible()) return false;
-    if (!object.column_.isEmpty()) {
-      if (!knownColumns_.contains(object.column_))
-        throw ReportError(QStringLiteral("Nieznana kolumna \"%1\" obiektu \"%2\"").arg(object.column_, object.name()));
-      if (!columns_.contains(object.column_)) return false;
-    }
-    if (!object.follows_.isEmpty()) {
-      const auto* leader = objectsByName_.value(object.follows_);
-      if (!leader) throw ReportError(QStringLiteral("Nieznany obiekt \"%1\" w atrybucie follows").arg(object.follows_));
-      if (depth > 16 || !objectShown(*leader, depth + 1)) return false;
-    }
-    return object.visibleIf_.isEmpty() || isTrue(object.visibleIf_.evaluate(context_));
-  }
+  // A band taken back from the end of a page, to be placed again on the next one.
+  struct Moved {
+    LaidBand band;
+    Role role = Role::Other;
+    bool keepWithNext = false;
+    ReportTotals::Snapshot before, after;
+  };
 
-  QFont fontOf(const ReportObject& object) const {
-    const double size = object.fontSize_.isEmpty() ? report_.page.fontSize : toNumber(object.fontSize_.evaluate(context_));
-    return reportFont(object.fontFamily_.isEmpty() ? report_.page.fontFamily : object.fontFamily_, size, object.bold_,
-                      object.italic_, object.underline_);
-  }
-
-  LaidBand layoutBand(const ReportBand& band) {
-    std::vector<Placement> placements;
-    for (const auto& object : band.objects) {
-      if (!objectShown(object)) continue;
-      Placement p;
-      p.object = &object;
-      QRectF rect = object.geometry();
-      if (!object.column_.isEmpty()) {
-        const QRectF column = columns_.value(object.column_);
-        rect.setLeft(column.left());
-        rect.setWidth(column.width());
-      }
-      if (object.kind() == ObjectKind::Text) {
-        p.text = object.text_.evaluate(context_);
-        if (object.hideEmpty_ && p.text.trimmed().isEmpty()) continue;
-        p.font = fontOf(object);
-        p.measured = measurer_.measure(p.text, p.font, rect.width() - 2 * object.padding_, object.wrap_);
-        const double needed = p.measured.height() + 2 * object.padding_;
-        if (object.grow_ && needed > rect.height() + kEpsilon) p.growth = needed - rect.height();
-      } else if (object.kind() == ObjectKind::Picture) {
-        p.image = loadPicture(object.source_.evaluate(context_));
-        if (p.image.isNull()) continue;
-      }
-      p.original = rect;
-      p.rect = rect;
-      placements.push_back(std::move(p));
-    }
-
-    // Objects below a grown object move down with it (those beside it stay).
-    std::vector<Placement*> order;
-    for (auto& p : placements) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Placement* a, const Placement* b) { return a->original.top() < b->original.top(); });
-    for (size_t i = 0; i < order.size(); ++i) {
-      Placement& p = *order[i];
-      for (size_t j = 0; j < i; ++j) {
-        const Placement& above = *order[j];
-        if (above.growth + above.shift <= 0) continue;
-        const QRectF a = above.original.normalized();
-        if (a.bottom() <= p.original.normalized().top() + kEpsilon && overlapsHorizontally(a, p.original.normalized()))
-          p.shift = std::max(p.shift, above.shift + above.growth);
-      }
-      p.rect.translate(0, p.shift);
-      p.rect.setHeight(p.original.height() + p.growth);
-    }
-
-    double contentBottom = 0;
-    for (const auto& p : placements) contentBottom = std::max(contentBottom, p.rect.normalized().bottom());
-    LaidBand laid;
-    laid.height = band.fitContent ? contentBottom : std::max(band.height, contentBottom);
-
-    for (auto& p : placements) {
-      const ReportObject& o = *p.object;
-      if (o.stretchToBand_) {
-        if (o.kind() == ObjectKind::Line) p.rect.setBottom(laid.height);
-        else p.rect.setHeight(std::max(p.rect.height(), laid.height - p.rect.top()));
-      }
-      PreparedItem item;
-      item.rect = p.rect;
-      item.frame = o.frame_;
-      item.frameWidth = o.frameWidth_;
-      item.frameColor = o.frameColor_;
-      item.fill = o.fill_;
-      switch (o.kind()) {
-        case ObjectKind::Text:
-          item.kind = PreparedItem::Kind::Text;
-          item.lines = p.measured.lines;
-          item.font = p.font;
-          item.lineHeight = p.measured.lineHeight;
-          item.ascent = p.measured.ascent;
-          item.padding = o.padding_;
-          item.align = o.align_;
-          item.color = o.color_;
-          break;
-        case ObjectKind::Picture:
-          item.kind = PreparedItem::Kind::Picture;
-          item.image = p.image;
-          item.keepAspect = o.keepAspect_;
-          item.pictureAlign = o.pictureAlign_;
-          break;
-        case ObjectKind::Rect:
-          item.kind = PreparedItem::Kind::Rect;
-          break;
-        case ObjectKind::Line:
-          item.kind = PreparedItem::Kind::Line;
-          item.line = QLineF(p.rect.topLeft(), p.rect.bottomRight());
-          item.lineWidth = o.lineWidth_;
-          item.frameColor = o.frameColor_;
-          break;
-        case ObjectKind::Column:
-          continue;
-      }
-      laid.items.push_back(std::move(item));
-    }
-    return laid;
-  }
+  struct Deferred {
+    size_t page = 0;
+    size_t item = 0;
+    const ObjectSpec* object = nullptr;
+    int pageNumber = 0;
+    int line = 0;
+    ReportTotals::Snapshot totals;
+  };
 
   bool bandShown(const ReportBand& band) const {
     return band.visibleIf.isEmpty() || isTrue(band.visibleIf.evaluate(context_));
   }
 
-  double footerHeight() {
+  bool firstPage() const { return pageNumber_ == 1; }
+
+  PreparedPage& page() { return result_.pages.back(); }
+
+  // Heights of the page headers or footers shown on a page.
+  double marginBandsHeight(const std::vector<ReportBand>& bands, bool first, bool last) {
     double height = 0;
-    for (const auto& band : report_.pageFooters)
-      if (bandShown(band)) height += layoutBand(band).height;
+    for (const auto& band : bands)
+      if (pageMatches(band.pages, first, last) && bandShown(band)) height += bands_.layout(band).height;
     return height;
   }
 
   void startPage() {
     ++pageNumber_;
-    context_.setPage(pageNumber_, totalPages_);
-    PreparedPage page;
-    page.size = pageSize_;
-    page.background = background_;
-    result_.pages.push_back(std::move(page));
+    context_.setPage(pageNumber_, std::max(pageNumber_, knownPageCount_));
+    PreparedPage sheet;
+    sheet.size = pageSize_;
+    sheet.background = background_;
+    sheet.printable = QRectF(marginLeft_, marginTop_, pageSize_.width() - marginLeft_ - marginRight_,
+                             pageBottom_ - marginTop_);
+    result_.pages.push_back(std::move(sheet));
+    totals_.resetPage();
+    records_.clear();
     y_ = marginTop_;
-    bottom_ = pageBottom_ - footerHeight();
-    for (const auto& band : report_.pageHeaders) put(band);
-    bodyStart_ = y_;
-    if (activeHeader_ && activeHeader_->repeat) put(*activeHeader_);
+    bottom_ = pageBottom_ - marginBandsHeight(report_.pageFooters, firstPage(), false);
+    for (const auto& band : report_.pageHeaders) {
+      if (!pageMatches(band.pages, firstPage(), false) || !bandShown(band)) continue;
+      LaidBand laid = bands_.layout(band);
+      append(laid, y_);
+      y_ += laid.height;
+    }
+    for (const ReportBand* band : *repeats_) {
+      if (!bandShown(*band)) continue;
+      record(bands_.layout(*band), Role::RepeatedHeader, band->keepWithNext, totals_.snapshot());
+    }
   }
 
-  void finishPage() {
+  void finishPage(bool last) {
     // Footers sit on the bottom margin, the last one lowest.
-    double height = 0;
     std::vector<LaidBand> laid;
+    double height = 0;
     for (const auto& band : report_.pageFooters) {
-      if (!bandShown(band)) continue;
-      laid.push_back(layoutBand(band));
+      if (!pageMatches(band.pages, firstPage(), last) || !bandShown(band)) continue;
+      laid.push_back(bands_.layout(band));
       height += laid.back().height;
     }
     double y = pageBottom_ - height;
@@ -286,105 +203,420 @@ class Layouter {
     }
   }
 
-  void append(LaidBand& band, double top) {
-    auto& items = result_.pages.back().items;
+  void newPage() {
+    finishPage(false);
+    startPage();
+  }
+
+  void finishReport() {
+    // Footers of the last page may need more room than the others.
+    const double lastFooters = marginBandsHeight(report_.pageFooters, firstPage(), true);
+    if (y_ > pageBottom_ - lastFooters + kEpsilon && hasBody()) {
+      repeats_ = std::make_shared<const Repeats>();
+      newPage();
+    }
+    finishPage(true);
+  }
+
+  // Puts a laid-out band's items on the current page with its top at y.
+  size_t append(LaidBand& band, double top) {
+    auto& items = page().items;
+    const size_t first = items.size();
     ++bandIndex_;
+    band.translate(marginLeft_, top);
     for (auto& item : band.items) {
-      item.rect.translate(marginLeft_, top);
-      item.line.translate(marginLeft_, top);
       item.band = bandIndex_;
       items.push_back(std::move(item));
     }
+    for (const auto& deferred : band.deferred)
+      deferred_.push_back({result_.pages.size() - 1, first + deferred.item, deferred.object, pageNumber_,
+                           context_.line(), totals_.isEmpty() ? ReportTotals::Snapshot() : totals_.snapshot()});
+    return first;
   }
 
-  // Places a band at the current position, without a page break.
-  void put(const ReportBand& band) {
-    if (!bandShown(band)) return;
-    LaidBand laid = layoutBand(band);
-    append(laid, y_);
-    y_ += laid.height;
+  // Places a band at the current position and remembers it.
+  void record(LaidBand laid, Role role, bool keepWithNext, ReportTotals::Snapshot before) {
+    Record entry;
+    entry.top = y_;
+    entry.height = laid.height;
+    entry.role = role;
+    entry.keepWithNext = keepWithNext;
+    entry.totalsBefore = std::move(before);
+    entry.repeats = repeats_;
+    entry.firstItem = append(laid, y_);
+    y_ += entry.height;
+    records_.push_back(std::move(entry));
   }
 
-  // Places a body band, starting a new page first when it does not fit.
-  void placeBand(const ReportBand& band, double keepWithNext = 0) {
-    if (!bandShown(band)) return;
-    LaidBand laid = layoutBand(band);
-    if (y_ + laid.height + keepWithNext > bottom_ + kEpsilon && y_ > bodyStart_ + kEpsilon) {
-      finishPage();
-      startPage();
-      // A band laid out before the break may print the page number: lay it out again.
-      laid = layoutBand(band);
+  // Whether the page holds anything of the body besides repeated headers.
+  bool hasBody(size_t upTo) const {
+    for (size_t i = 0; i < upTo && i < records_.size(); ++i)
+      if (records_[i].role == Role::Row || records_[i].role == Role::Other) return true;
+    return false;
+  }
+  bool hasBody() const { return hasBody(records_.size()); }
+
+  // The first of the bands at the end of the page that keep with the next band, as long as
+  // something of the body stays on the page.
+  size_t keepChainStart(size_t from) const {
+    while (from > 0 && records_[from - 1].keepWithNext && records_[from - 1].role != Role::RepeatedHeader &&
+           hasBody(from - 1))
+      --from;
+    return from;
+  }
+
+  // Takes the bands from the index on off the page, with their items, page totals and
+  // deferred texts.
+  std::vector<Moved> takeBack(size_t from) {
+    std::vector<Moved> moved;
+    if (from >= records_.size()) return moved;
+    auto& items = page().items;
+    ReportTotals::Snapshot after = totals_.snapshot();
+    for (size_t i = records_.size(); i-- > from;) {
+      const Record& r = records_[i];
+      Moved m;
+      m.role = r.role;
+      m.keepWithNext = r.keepWithNext;
+      m.before = r.totalsBefore;
+      m.after = after;
+      after = r.totalsBefore;
+      m.band.height = r.height;
+      const size_t end = i + 1 < records_.size() ? records_[i + 1].firstItem : items.size();
+      for (size_t k = r.firstItem; k < end; ++k) {
+        PreparedItem item = std::move(items[k]);
+        item.rect.translate(-marginLeft_, -r.top);
+        item.line.translate(-marginLeft_, -r.top);
+        m.band.items.push_back(std::move(item));
+      }
+      const size_t pageIndex = result_.pages.size() - 1;
+      for (auto it = deferred_.begin(); it != deferred_.end();) {
+        if (it->page == pageIndex && it->item >= r.firstItem && it->item < end) {
+          m.band.deferred.push_back({it->item - r.firstItem, it->object});
+          it = deferred_.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      moved.push_back(std::move(m));
     }
-    append(laid, y_);
-    y_ += laid.height;
+    std::reverse(moved.begin(), moved.end());
+    items.resize(records_[from].firstItem);
+    totals_.restore(records_[from].totalsBefore);
+    y_ = records_[from].top;
+    records_.resize(from);
+    return moved;
   }
 
-  void runMaster(const ReportSection& section) {
-    ReportDataAdapter* adapter = context_.dataset(section.dataset);
-    if (!adapter) throw ReportError(QStringLiteral("Nieznany zbiór danych \"%1\"").arg(section.dataset));
+  // Starts a new page (repeating the current headers) and puts the moved bands on it.
+  void moveToNextPage(std::vector<Moved> moved) {
+    newPage();
+    for (auto& m : moved) {
+      ReportTotals::Snapshot before = totals_.snapshot();
+      totals_.addDifference(m.before, m.after);
+      record(std::move(m.band), m.role, m.keepWithNext, std::move(before));
+    }
+  }
+
+  // Breaks the page before a band whose row values (added after start) are already in the
+  // totals: the row's values, and the bands at the page's end that keep with it, go to the
+  // next page.
+  void breakBefore(ReportTotals::Snapshot& start, bool withKeepChain = true) {
+    const ReportTotals::Snapshot rowBefore = start;
+    const ReportTotals::Snapshot rowAfter = totals_.snapshot();
+    totals_.restore(start);
+    moveToNextPage(withKeepChain ? takeBack(keepChainStart(records_.size())) : std::vector<Moved>());
+    start = totals_.snapshot();
+    totals_.addDifference(rowBefore, rowAfter);
+  }
+
+  // The height a continuation page offers to the body below its repeated headers.
+  double continuationHeight(const Repeats& repeats) {
+    const int current = pageNumber_;
+    context_.setPage(current + 1, std::max(current + 1, knownPageCount_));
+    double height = pageBottom_ - marginBandsHeight(report_.pageFooters, false, false) - marginTop_ -
+                    marginBandsHeight(report_.pageHeaders, false, false);
+    for (const ReportBand* band : repeats)
+      if (bandShown(*band)) height -= bands_.layout(*band).height;
+    context_.setPage(current, std::max(current, knownPageCount_));
+    return height;
+  }
+
+  // A page break that a band before asked for (break-after).
+  void takePendingBreak(ReportTotals::Snapshot& start) {
+    if (!breakPending_) return;
+    breakPending_ = false;
+    if (hasBody()) breakBefore(start, false);
+  }
+
+  void placeBand(const ReportBand& band, Role role, const ReportTotals::Snapshot* before, double lookahead = 0,
+                 bool keepWithNext = false) {
+    if (!bandShown(band)) return;
+    placeLaid(band, bands_.layout(band), role, before, lookahead, keepWithNext);
+  }
+
+  // Places a laid-out body band, breaking the page first when it does not fit. A row's
+  // values (before: the totals before it was added) go with it to the next page.
+  void placeLaid(const ReportBand& band, LaidBand laid, Role role, const ReportTotals::Snapshot* before,
+                 double lookahead = 0, bool keepWithNext = false) {
+    ReportTotals::Snapshot start = before ? *before : totals_.snapshot();
+    const bool keep = keepWithNext || band.keepWithNext;
+    takePendingBreak(start);
+    if (y_ + laid.height + lookahead <= bottom_ + kEpsilon) {
+      record(std::move(laid), role, keep, std::move(start));
+    } else if (band.split || laid.height > continuationHeight(*repeats_) + kEpsilon) {
+      placeSplit(laid, role, keep, std::move(start));
+    } else {
+      if (hasBody()) {
+        breakBefore(start);
+        // A band laid out before the break may print the page number: lay it out again.
+        laid = bands_.layout(band);
+      }
+      record(std::move(laid), role, keep, std::move(start));
+    }
+    if (band.breakAfter) breakPending_ = true;
+  }
+
+  // A band broken between lines over as many pages as it needs.
+  void placeSplit(LaidBand& laid, Role role, bool keepWithNext, ReportTotals::Snapshot start) {
+    while (y_ + laid.height > bottom_ + kEpsilon) {
+      LaidBand part = takeTop(laid, bottom_ - y_);
+      if (part.height <= kEpsilon) {
+        if (!hasBody()) break;  // not even one line fits on an empty page: it overflows
+        breakBefore(start);
+        continue;
+      }
+      record(std::move(part), role, false, std::move(start));
+      newPage();
+      start = totals_.snapshot();
+    }
+    record(std::move(laid), role, keepWithNext, std::move(start));
+  }
+
+  void placeKeepTogether(const ReportSection& section) {
+    std::vector<std::pair<const ReportBand*, LaidBand>> laid;
+    double height = 0;
+    for (const auto& band : section.bands) {
+      if (!bandShown(band)) continue;
+      laid.emplace_back(&band, bands_.layout(band));
+      height += laid.back().second.height;
+    }
+    if (laid.empty()) return;
+    ReportTotals::Snapshot start = totals_.snapshot();
+    takePendingBreak(start);
+    if (y_ + height > bottom_ + kEpsilon) {
+      const Repeats none;
+      if (height > continuationHeight(none) + kEpsilon) {
+        // Taller than a page: band by band.
+        for (auto& [band, part] : laid) placeLaid(*band, std::move(part), Role::Other, nullptr);
+        return;
+      }
+      if (hasBody()) {
+        size_t from = keepChainStart(records_.size());
+        // The last rows of the master before the group go with it.
+        size_t rows = 0, index = records_.size();
+        while (index > 0 && rows < static_cast<size_t>(section.keepRows)) {
+          --index;
+          if (records_[index].role == Role::Row) ++rows;
+        }
+        if (rows > 0) from = std::min(from, index);
+        // Something of the body stays, and what moves fits on the next page.
+        while (from < records_.size() && !hasBody(from)) ++from;
+        while (from < records_.size() && movedHeight(from) + height > continuationHeight(*records_[from].repeats) + kEpsilon)
+          ++from;
+        // The moved rows bring their headers onto the next page.
+        const auto moving = from < records_.size() && hasRow(from) ? records_[from].repeats
+                                                                   : std::make_shared<const Repeats>();
+        std::vector<Moved> moved = takeBack(from);
+        const auto current = repeats_;
+        repeats_ = moving;
+        moveToNextPage(std::move(moved));
+        repeats_ = current;
+        // Laid out again: the group may print the page number.
+        for (auto& entry : laid) entry.second = bands_.layout(*entry.first);
+      }
+    }
+    for (auto& [band, part] : laid) record(std::move(part), Role::Other, band->keepWithNext, totals_.snapshot());
+    for (auto& entry : laid)
+      if (entry.first->breakAfter) breakPending_ = true;
+  }
+
+  bool hasRow(size_t from) const {
+    for (size_t i = from; i < records_.size(); ++i)
+      if (records_[i].role == Role::Row) return true;
+    return false;
+  }
+
+  double movedHeight(size_t from) const { return from < records_.size() ? y_ - records_[from].top : 0.0; }
+
+  void setRepeats(Repeats repeats) { repeats_ = std::make_shared<const Repeats>(std::move(repeats)); }
+
+  // The bands of a master by their part.
+  struct MasterBands {
     const ReportBand* header = nullptr;
     const ReportBand* data = nullptr;
     const ReportBand* footer = nullptr;
+    std::vector<const ReportBand*> groupHeaders;
+    std::vector<const ReportBand*> groupFooters;
+  };
+
+  static MasterBands bandsOf(const ReportSection& section) {
+    MasterBands bands;
+    bands.groupHeaders.assign(section.groups.size(), nullptr);
+    bands.groupFooters.assign(section.groups.size(), nullptr);
     for (const auto& band : section.bands) {
-      if (band.kind == BandKind::Header) header = &band;
-      else if (band.kind == BandKind::Data) data = &band;
-      else if (band.kind == BandKind::Footer) footer = &band;
+      if (band.kind == BandKind::Header) bands.header = &band;
+      else if (band.kind == BandKind::Data) bands.data = &band;
+      else if (band.kind == BandKind::Footer) bands.footer = &band;
+      else if (band.kind == BandKind::GroupHeader) bands.groupHeaders[static_cast<size_t>(band.group)] = &band;
+      else if (band.kind == BandKind::GroupFooter) bands.groupFooters[static_cast<size_t>(band.group)] = &band;
     }
+    return bands;
+  }
+
+  // keepLastRows: the last rows print on one page (the keep-together group after the
+  // master takes them along).
+  void runMaster(const ReportSection& section, int keepLastRows) {
+    ReportDataAdapter* adapter = context_.dataset(section.dataset);
+    if (!adapter) throw ReportError(QStringLiteral("Nieznany zbiór danych \"%1\"").arg(section.dataset));
+    const MasterBands bands = bandsOf(section);
     if (!adapter->first()) return;
-    int line = 0;
-    if (header) {
-      // The header stays with the first row.
-      context_.setLine(1);
-      const double firstRow = data && bandShown(*data) ? layoutBand(*data).height : 0;
-      placeBand(*header, firstRow);
+
+    // The group keys of every row, so that a group's footer prints before the next row.
+    std::vector<QStringList> keys;
+    if (!section.groups.empty()) {
+      for (bool more = true; more; more = adapter->next()) {
+        QStringList row;
+        for (const auto& group : section.groups) row.push_back(displayText(group.key.evaluate(context_)));
+        keys.push_back(row);
+      }
+      adapter->first();
     }
-    activeHeader_ = header;
-    if (data) {
+
+    size_t rowCount = keys.size();
+    if (keepLastRows > 0 && section.groups.empty()) {
+      for (bool more = true; more; more = adapter->next()) ++rowCount;
+      adapter->first();
+    }
+    const size_t keepFrom = rowCount > static_cast<size_t>(keepLastRows) ? rowCount - static_cast<size_t>(keepLastRows) : 0;
+
+    context_.setLine(1);
+    if (bands.header) {
+      // The header stays with the first row (and the first row's group headers).
+      double lookahead = rowHeight(bands);
+      for (const ReportBand* groupHeader : bands.groupHeaders)
+        if (groupHeader && bandShown(*groupHeader)) lookahead += bands_.layout(*groupHeader).height;
+      placeBand(*bands.header, Role::Header, nullptr, lookahead);
+    }
+    {
       const IterationGuard walking(context_, adapter);
-      do {
-        context_.setLine(++line);
-        placeBand(*data);
-      } while (adapter->next());
+      walkRows(section, bands, adapter, keys, keepLastRows > 0 ? keepFrom : std::numeric_limits<size_t>::max());
     }
-    if (footer) placeBand(*footer);
-    activeHeader_ = nullptr;
+    setRepeats({});
+    if (bands.footer) placeBand(*bands.footer, Role::Other, nullptr);
     context_.setLine(0);
+  }
+
+  double rowHeight(const MasterBands& bands) {
+    return bands.data && bandShown(*bands.data) ? bands_.layout(*bands.data).height : 0.0;
+  }
+
+  // The rows of a master with their group headers and footers; the headers marked repeat
+  // print again on every page the rows continue on. The rows from keepFrom on keep with
+  // the next band.
+  void walkRows(const ReportSection& section, const MasterBands& bands, ReportDataAdapter* adapter,
+                const std::vector<QStringList>& keys, size_t keepFrom) {
+    const size_t groups = section.groups.size();
+    // The outermost group whose key differs from the previous row's (groups: none does).
+    const auto changeLevel = [&](size_t row) -> size_t {
+      if (row == 0) return 0;
+      for (size_t g = 0; g < groups; ++g)
+        if (keys[row][static_cast<int>(g)] != keys[row - 1][static_cast<int>(g)]) return g;
+      return groups;
+    };
+    std::vector<const ReportBand*> groupRepeats(groups, nullptr);
+    const auto updateRepeats = [&] {
+      Repeats current;
+      if (bands.header && bands.header->repeat) current.push_back(bands.header);
+      for (const ReportBand* band : groupRepeats)
+        if (band) current.push_back(band);
+      setRepeats(std::move(current));
+    };
+    updateRepeats();
+
+    size_t row = 0;
+    do {
+      context_.setLine(static_cast<int>(row) + 1);
+      for (size_t g = groups > 0 ? changeLevel(row) : 0; g < groups; ++g) {
+        totals_.resetGroup(section.groups[g].name);
+        if (!bands.groupHeaders[g]) continue;
+        placeBand(*bands.groupHeaders[g], Role::Header, nullptr, rowHeight(bands));
+        groupRepeats[g] = bands.groupHeaders[g]->repeat ? bands.groupHeaders[g] : nullptr;
+        updateRepeats();
+      }
+      const ReportTotals::Snapshot before = totals_.snapshot();
+      totals_.addRow(section.dataset, context_);
+      if (bands.data) placeBand(*bands.data, Role::Row, &before, 0, row >= keepFrom);
+      if (groups > 0) {
+        const size_t next = row + 1 < keys.size() ? changeLevel(row + 1) : 0;
+        for (size_t g = groups; g-- > next;) {
+          if (bands.groupFooters[g]) placeBand(*bands.groupFooters[g], Role::Other, nullptr);
+          groupRepeats[g] = nullptr;
+        }
+        updateRepeats();
+      }
+      ++row;
+    } while (adapter->next());
+  }
+
+  void fillDeferred() {
+    if (knownPageCount_ > 0) return;  // the page total was known while laying out
+    const int total = static_cast<int>(result_.pages.size());
+    for (const auto& d : deferred_) {
+      context_.setPage(d.pageNumber, total);
+      context_.setLine(d.line);
+      if (!d.totals.empty()) totals_.restore(d.totals);
+      bands_.fillDeferred(result_.pages[d.page].items[d.item], *d.object);
+    }
   }
 
   const ReportTemplate& report_;
   ReportContext& context_;
   TextMeasurer measurer_;
-  int totalPages_;
+  TableColumns columns_;
+  BandLayouter bands_;
+  ReportTotals totals_;
+  int knownPageCount_ = 0;
   PreparedReport result_;
-  QHash<QString, QRectF> columns_;
-  QSet<QString> knownColumns_;
-  QHash<QString, const ReportObject*> objectsByName_;
-  const ReportBand* activeHeader_ = nullptr;
+  std::vector<Record> records_;
+  std::vector<Deferred> deferred_;
+  std::shared_ptr<const Repeats> repeats_;
   QSizeF pageSize_;
   QImage background_;
   double marginLeft_ = 0;
   double marginTop_ = 0;
+  double marginRight_ = 0;
   double pageBottom_ = 0;
   double bottom_ = 0;
-  double bodyStart_ = 0;
   double y_ = 0;
   int pageNumber_ = 0;
   int bandIndex_ = 0;
+  bool breakPending_ = false;
 };
 
-bool templateReads(const ReportTemplate& report, const QString& variable) {
-  const auto bandReads = [&](const ReportBand& band) {
-    if (band.visibleIf.reads(variable)) return true;
+// A text that prints the page total and also reads a row's field cannot wait for the end
+// of the layout: such a template is laid out twice.
+bool pageTotalReadsFields(const ReportTemplate& report) {
+  const auto inBand = [](const ReportBand& band) {
     for (const auto& object : band.objects)
-      if (object.text_.reads(variable) || object.visibleIf_.reads(variable)) return true;
+      if (object.spec().printsPageCount && object.spec().text.readsFields()) return true;
     return false;
   };
   for (const auto* bands : {&report.pageHeaders, &report.pageFooters})
     for (const auto& band : *bands)
-      if (bandReads(band)) return true;
+      if (inBand(band)) return true;
   for (const auto& section : report.body)
     for (const auto& band : section.bands)
-      if (bandReads(band)) return true;
+      if (inBand(band)) return true;
   return false;
 }
 
@@ -393,10 +625,24 @@ bool templateReads(const ReportTemplate& report, const QString& variable) {
 QSizeF pageSize(const ReportPageSetup& page) { return page.landscape ? QSizeF(297, 210) : QSizeF(210, 297); }
 
 PreparedReport layoutReport(const ReportTemplate& report, ReportContext& context) {
-  PreparedReport first = Layouter(report, context, 1).run();
-  if (first.pageCount() <= 1 || !templateReads(report, QStringLiteral("TotalPages"))) return first;
-  // The page total changes no band's height, so the second pass breaks the same way.
-  return Layouter(report, context, first.pageCount()).run();
+  // Numbers that do not fit their column even in the smallest font widen it: lay out again.
+  QHash<QString, double> widths;
+  PreparedReport result;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Layouter layouter(report, context, widths, 0);
+    result = layouter.run();
+    bool wider = false;
+    for (auto it = layouter.columnWants().cbegin(); it != layouter.columnWants().cend(); ++it) {
+      if (it.value() > widths.value(it.key(), 0.0) + kEpsilon) {
+        widths[it.key()] = it.value();
+        wider = true;
+      }
+    }
+    if (!wider) break;
+  }
+  if (result.pageCount() > 1 && pageTotalReadsFields(report))
+    result = Layouter(report, context, widths, result.pageCount()).run();
+  return result;
 }
 
 }  // namespace platform

@@ -4,9 +4,16 @@
 #include "platform/report/ReportContext.h"
 #include "platform/report/ReportTemplate.h"
 
-// Lays a template out into pages with the context's variables and datasets: bands grow
-// to the text they show, break onto new pages, repeat their headers, and page numbers
-// with the page total come from a second pass when the template prints the total.
+// Lays a template out into pages with the context's variables and datasets:
+// - bands grow to the text they show and shrink by what their hidden objects leave;
+// - a band that does not fit starts a new page, taking along the bands before it that keep
+//   with the next one; a band taller than a page, or one marked split, breaks between lines;
+// - a keep-together group moves to the next page as a whole with the last rows of the
+//   master before it;
+// - headers repeat on every page their rows continue on, page headers and footers print on
+//   the pages they name;
+// - totals add up the rows, by page, by group and from their start value;
+// - texts that print the page total get it when the layout is done (one pass).
 namespace platform {
 
 PreparedReport layoutReport(const ReportTemplate& report, ReportContext& context);

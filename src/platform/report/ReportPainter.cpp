@@ -2,7 +2,6 @@
 
 #include "platform/report/ReportTemplate.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -24,9 +23,8 @@ QPen pen(const QColor& color, double points, double s) {
 }
 
 void paintFrame(QPainter& painter, const PreparedItem& item, double s) {
-  const QRectF r = toDevice(item.rect, s);
-  if (item.fill.isValid()) painter.fillRect(r, item.fill);
   if (!item.frame) return;
+  const QRectF r = toDevice(item.rect, s);
   painter.setPen(pen(item.frameColor, item.frameWidth, s));
   if (item.frame & FrameLeft) painter.drawLine(r.topLeft(), r.bottomLeft());
   if (item.frame & FrameTop) painter.drawLine(r.topLeft(), r.topRight());
@@ -34,14 +32,30 @@ void paintFrame(QPainter& painter, const PreparedItem& item, double s) {
   if (item.frame & FrameBottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-void paintText(QPainter& painter, const PreparedItem& item, double s) {
+// The font a text is painted in, set on the painter only when it changes.
+class FontCache {
+ public:
+  void use(QPainter& painter, const QFont& font, double s) {
+    if (set_ && font == source_ && s == scale_) return;
+    source_ = font;
+    scale_ = s;
+    set_ = true;
+    QFont device = font;
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+    device.setPointSizeF(font.pointSizeF() * s * 25.4 / dpi);
+    painter.setFont(device);
+  }
+
+ private:
+  QFont source_;
+  double scale_ = 0;
+  bool set_ = false;
+};
+
+void paintText(QPainter& painter, const PreparedItem& item, double s, FontCache& fonts) {
   if (item.lines.isEmpty()) return;
-  QFont font = item.font;
-  const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
-  font.setPointSizeF(item.font.pointSizeF() * s * 25.4 / dpi);
-  painter.setFont(font);
+  fonts.use(painter, item.font, s);
   painter.setPen(item.color);
-  const QFontMetricsF metrics(font, painter.device());
 
   const double padding = item.padding * s;
   const double textHeight = item.lineHeight * item.lines.size() * s;
@@ -50,18 +64,21 @@ void paintText(QPainter& painter, const PreparedItem& item, double s) {
   if (item.align & Qt::AlignBottom) top = box.bottom() - textHeight;
   else if (item.align & Qt::AlignVCenter) top = box.top() + (box.height() - textHeight) / 2;
 
-  painter.save();
-  painter.setClipRect(toDevice(item.rect, s).adjusted(-s, -s, s, s));
+  // Only a text that overflows its box is clipped to it.
+  if (item.clip) {
+    painter.save();
+    painter.setClipRect(toDevice(item.rect, s));
+  }
   for (int i = 0; i < item.lines.size(); ++i) {
     const QString& line = item.lines[i];
-    const double width = metrics.horizontalAdvance(line);
+    const double width = i < item.lineWidths.size() ? item.lineWidths[i] * s : 0.0;
     double x = box.left();
     if (item.align & Qt::AlignRight) x = box.right() - width;
     else if (item.align & Qt::AlignHCenter) x = box.left() + (box.width() - width) / 2;
     const double baseline = top + (i * item.lineHeight + item.ascent) * s;
     painter.drawText(QPointF(x, baseline), line);
   }
-  painter.restore();
+  if (item.clip) painter.restore();
 }
 
 void paintPicture(QPainter& painter, const PreparedItem& item, double s) {
@@ -88,25 +105,24 @@ void paintPage(QPainter& painter, const PreparedPage& page, double s) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   if (!page.background.isNull())
     painter.drawImage(QRectF(0, 0, page.size.width() * s, page.size.height() * s), page.background);
+  // In layers: fills, pictures, lines and frames, texts. Texts always lie on top, and a
+  // layer keeps the painter's pen and font from changing at every object (fewer state
+  // changes in a PDF).
+  for (const auto& item : page.items)
+    if (item.fill.isValid() && item.kind != PreparedItem::Kind::Line) painter.fillRect(toDevice(item.rect, s), item.fill);
+  for (const auto& item : page.items)
+    if (item.kind == PreparedItem::Kind::Picture) paintPicture(painter, item, s);
   for (const auto& item : page.items) {
-    switch (item.kind) {
-      case PreparedItem::Kind::Text:
-        paintFrame(painter, item, s);
-        paintText(painter, item, s);
-        break;
-      case PreparedItem::Kind::Rect:
-        paintFrame(painter, item, s);
-        break;
-      case PreparedItem::Kind::Picture:
-        paintPicture(painter, item, s);
-        paintFrame(painter, item, s);
-        break;
-      case PreparedItem::Kind::Line:
-        painter.setPen(pen(item.frameColor, item.lineWidth, s));
-        painter.drawLine(QLineF(item.line.p1() * s, item.line.p2() * s));
-        break;
+    if (item.kind == PreparedItem::Kind::Line) {
+      painter.setPen(pen(item.frameColor, item.lineWidth, s));
+      painter.drawLine(QLineF(item.line.p1() * s, item.line.p2() * s));
+    } else {
+      paintFrame(painter, item, s);
     }
   }
+  FontCache fonts;
+  for (const auto& item : page.items)
+    if (item.kind == PreparedItem::Kind::Text) paintText(painter, item, s, fonts);
   painter.restore();
 }
 

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -27,6 +29,7 @@ class Reader {
     }
     if (xml_.hasError()) fail(xml_.errorString());
     if (result_.name.isEmpty()) fail(QStringLiteral("brak elementu <report name=...>"));
+    result_.source = source_;
     return std::move(result_);
   }
 
@@ -34,6 +37,8 @@ class Reader {
   [[noreturn]] void fail(const QString& what) const {
     throw ReportError(QStringLiteral("Szablon %1, wiersz %2: %3").arg(source_).arg(xml_.lineNumber()).arg(what));
   }
+
+  int line() const { return static_cast<int>(xml_.lineNumber()); }
 
   Attributes attributes() const {
     Attributes result;
@@ -91,6 +96,8 @@ class Reader {
       const auto tag = xml_.name();
       if (tag == u"page") readPage();
       else if (tag == u"variables") readVariables();
+      else if (tag == u"datasets") readDatasets();
+      else if (tag == u"totals") readTotals();
       else if (tag == u"styles") readStyles();
       else if (tag == u"table") readTable();
       else if (tag == u"title") single(BandKind::Title);
@@ -99,6 +106,7 @@ class Reader {
       else if (tag == u"page-header") result_.pageHeaders.push_back(readBand(BandKind::PageHeader));
       else if (tag == u"page-footer") result_.pageFooters.push_back(readBand(BandKind::PageFooter));
       else if (tag == u"master") readMaster();
+      else if (tag == u"keep-together") readKeepTogether();
       else fail(QStringLiteral("nieznany element <%1>").arg(tag.toString()));
     }
   }
@@ -106,6 +114,7 @@ class Reader {
   void readPage() {
     const Attributes a = attributes();
     auto& page = result_.page;
+    page.line = line();
     page.landscape = a.value(QStringLiteral("orientation")) == u"landscape";
     if (a.contains(QStringLiteral("size")) && a.value(QStringLiteral("size")) != u"A4")
       fail(QStringLiteral("obsługiwany jest tylko format A4"));
@@ -124,6 +133,7 @@ class Reader {
       if (xml_.name() != u"variable") fail(QStringLiteral("w <variables> dozwolone są tylko <variable>"));
       const Attributes a = attributes();
       VariableDeclaration v;
+      v.line = line();
       v.name = a.value(QStringLiteral("name"));
       v.type = a.value(QStringLiteral("type"), QStringLiteral("text"));
       if (v.name.isEmpty()) fail(QStringLiteral("zmienna bez nazwy"));
@@ -135,6 +145,61 @@ class Reader {
       else if (v.type == u"date") v.value = QDate::fromString(value, Qt::ISODate);
       else fail(QStringLiteral("nieznany typ zmiennej \"%1\"").arg(v.type));
       result_.variables.push_back(v);
+      xml_.skipCurrentElement();
+    }
+  }
+
+  static QStringList nameList(const QString& text) {
+    return text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+  }
+
+  void readDatasets() {
+    while (xml_.readNextStartElement()) {
+      if (xml_.name() != u"dataset") fail(QStringLiteral("w <datasets> dozwolone są tylko <dataset>"));
+      const Attributes a = attributes();
+      DatasetDeclaration d;
+      d.line = line();
+      d.name = a.value(QStringLiteral("name"));
+      if (d.name.isEmpty()) fail(QStringLiteral("zbiór danych bez nazwy"));
+      d.fields = nameList(a.value(QStringLiteral("fields")));
+      result_.datasets.push_back(d);
+      xml_.skipCurrentElement();
+    }
+  }
+
+  void readTotals() {
+    while (xml_.readNextStartElement()) {
+      if (xml_.name() != u"total") fail(QStringLiteral("w <totals> dozwolone są tylko <total>"));
+      const Attributes a = attributes();
+      ReportTotal t;
+      t.line = line();
+      t.name = a.value(QStringLiteral("name"));
+      t.dataset = a.value(QStringLiteral("dataset"));
+      if (t.name.isEmpty()) fail(QStringLiteral("suma bez nazwy"));
+      if (t.dataset.isEmpty()) fail(QStringLiteral("suma \"%1\" wymaga atrybutu dataset").arg(t.name));
+      const QString function = a.value(QStringLiteral("function"), QStringLiteral("sum"));
+      if (function == u"sum") t.function = ReportTotal::Function::Sum;
+      else if (function == u"count") t.function = ReportTotal::Function::Count;
+      else fail(QStringLiteral("function musi być sum albo count"));
+      t.value = expression(a, QStringLiteral("value"));
+      if (t.function == ReportTotal::Function::Sum && t.value.isEmpty())
+        fail(QStringLiteral("suma \"%1\" wymaga atrybutu value").arg(t.name));
+      t.start = expression(a, QStringLiteral("start"));
+      const QString reset = a.value(QStringLiteral("reset"), QStringLiteral("report"));
+      if (reset == u"report") {
+        t.reset = ReportTotal::Reset::Never;
+      } else if (reset == u"page") {
+        t.reset = ReportTotal::Reset::Page;
+      } else if (reset == u"group") {
+        t.reset = ReportTotal::Reset::Group;
+        t.group = a.value(QStringLiteral("group"));
+        if (t.group.isEmpty()) fail(QStringLiteral("suma grupy \"%1\" wymaga atrybutu group").arg(t.name));
+      } else {
+        fail(QStringLiteral("reset musi być report, page albo group"));
+      }
+      if (!t.start.isEmpty() && t.reset != ReportTotal::Reset::Never)
+        fail(QStringLiteral("wartość początkową (start) ma tylko suma z reset=\"report\""));
+      result_.totals.push_back(t);
       xml_.skipCurrentElement();
     }
   }
@@ -161,25 +226,30 @@ class Reader {
     while (xml_.readNextStartElement()) {
       if (xml_.name() != u"column") fail(QStringLiteral("w <table> dozwolone są tylko <column>"));
       const Attributes c = attributes();
-      ReportObject& column = table.columns.emplace_back();
-      column.kind_ = ObjectKind::Column;
-      column.name_ = c.value(QStringLiteral("name"));
-      if (column.name_.isEmpty()) fail(QStringLiteral("kolumna bez nazwy"));
-      column.rect_ = QRectF(0, 0, number(c, QStringLiteral("width"), 0), 0);
-      column.columnStretch_ = flag(c, QStringLiteral("stretch"), false);
-      column.visible_ = !flag(c, QStringLiteral("hidden"), false);
+      ObjectSpec column;
+      column.kind = ObjectKind::Column;
+      column.line = line();
+      column.name = c.value(QStringLiteral("name"));
+      if (column.name.isEmpty()) fail(QStringLiteral("kolumna bez nazwy"));
+      column.rect = QRectF(0, 0, number(c, QStringLiteral("width"), 0), 0);
+      column.columnStretch = flag(c, QStringLiteral("stretch"), false);
+      column.hidden = flag(c, QStringLiteral("hidden"), false);
+      table.columns.emplace_back(std::move(column));
       xml_.skipCurrentElement();
     }
   }
 
   void single(BandKind kind) {
     ReportSection section;
+    section.line = line();
     section.bands.push_back(readBand(kind));
     result_.body.push_back(std::move(section));
   }
 
   void readMaster() {
     ReportSection section;
+    section.kind = SectionKind::Master;
+    section.line = line();
     section.dataset = attributes().value(QStringLiteral("dataset"));
     if (section.dataset.isEmpty()) fail(QStringLiteral("<master> wymaga atrybutu dataset"));
     while (xml_.readNextStartElement()) {
@@ -187,40 +257,110 @@ class Reader {
       if (tag == u"header") section.bands.push_back(readBand(BandKind::Header));
       else if (tag == u"data") section.bands.push_back(readBand(BandKind::Data));
       else if (tag == u"footer") section.bands.push_back(readBand(BandKind::Footer));
-      else fail(QStringLiteral("w <master> dozwolone są <header>, <data> i <footer>"));
+      else if (tag == u"group") readGroup(section);
+      else fail(QStringLiteral("w <master> dozwolone są <header>, <group>, <data> i <footer>"));
+    }
+    const auto count = [&](BandKind kind) {
+      return std::count_if(section.bands.begin(), section.bands.end(), [&](const ReportBand& b) { return b.kind == kind; });
+    };
+    if (count(BandKind::Header) > 1 || count(BandKind::Data) > 1 || count(BandKind::Footer) > 1)
+      fail(QStringLiteral("<master> ma najwyżej jeden <header>, <data> i <footer>"));
+    result_.body.push_back(std::move(section));
+  }
+
+  void readGroup(ReportSection& section) {
+    const Attributes a = attributes();
+    ReportGroup group;
+    group.line = line();
+    group.name = a.value(QStringLiteral("name"));
+    if (group.name.isEmpty()) fail(QStringLiteral("grupa bez nazwy"));
+    group.key = expression(a, QStringLiteral("key"));
+    if (group.key.isEmpty()) fail(QStringLiteral("grupa \"%1\" wymaga atrybutu key").arg(group.name));
+    const int index = static_cast<int>(section.groups.size());
+    section.groups.push_back(group);
+    while (xml_.readNextStartElement()) {
+      const auto tag = xml_.name();
+      BandKind kind;
+      if (tag == u"group-header") kind = BandKind::GroupHeader;
+      else if (tag == u"group-footer") kind = BandKind::GroupFooter;
+      else fail(QStringLiteral("w <group> dozwolone są <group-header> i <group-footer>"));
+      const bool keepNamed = attributes().contains(QStringLiteral("keep-with-next"));
+      ReportBand band = readBand(kind);
+      band.group = index;
+      // A group's header stays with its first row unless the template says otherwise.
+      if (kind == BandKind::GroupHeader && !keepNamed) band.keepWithNext = true;
+      section.bands.push_back(std::move(band));
+    }
+  }
+
+  void readKeepTogether() {
+    ReportSection section;
+    section.kind = SectionKind::KeepTogether;
+    section.line = line();
+    const Attributes a = attributes();
+    section.keepRows = static_cast<int>(number(a, QStringLiteral("rows"), 0));
+    if (section.keepRows < 0) fail(QStringLiteral("rows nie może być ujemne"));
+    while (xml_.readNextStartElement()) {
+      const auto tag = xml_.name();
+      if (tag == u"band") section.bands.push_back(readBand(BandKind::Band));
+      else if (tag == u"summary") section.bands.push_back(readBand(BandKind::Summary));
+      else fail(QStringLiteral("w <keep-together> dozwolone są <band> i <summary>"));
     }
     result_.body.push_back(std::move(section));
+  }
+
+  PageFilter pageFilter(const Attributes& a, BandKind kind) const {
+    const QString pages = a.value(QStringLiteral("pages"), QStringLiteral("all"));
+    if (pages != u"all" && kind != BandKind::PageHeader && kind != BandKind::PageFooter)
+      fail(QStringLiteral("atrybut pages mają tylko <page-header> i <page-footer>"));
+    if (pages == u"all") return PageFilter::All;
+    if (pages == u"first") return PageFilter::First;
+    if (pages == u"not-first") return PageFilter::NotFirst;
+    if (kind == BandKind::PageHeader)
+      fail(QStringLiteral("nagłówek strony może mieć pages=\"all\", \"first\" albo \"not-first\""));
+    if (pages == u"last") return PageFilter::Last;
+    if (pages == u"not-last") return PageFilter::NotLast;
+    fail(QStringLiteral("pages musi być all, first, not-first, last albo not-last"));
   }
 
   ReportBand readBand(BandKind kind) {
     const Attributes a = attributes();
     ReportBand band;
     band.kind = kind;
+    band.line = line();
     band.name = a.value(QStringLiteral("name"));
     band.height = number(a, QStringLiteral("height"), 0);
     band.visibleIf = expression(a, QStringLiteral("visible"));
     band.repeat = flag(a, QStringLiteral("repeat"), false);
     band.fitContent = flag(a, QStringLiteral("fit-content"), false);
-    while (xml_.readNextStartElement()) readObject(band);
+    band.keepWithNext = flag(a, QStringLiteral("keep-with-next"), false);
+    band.split = flag(a, QStringLiteral("split"), false);
+    band.breakAfter = flag(a, QStringLiteral("break-after"), false);
+    band.pages = pageFilter(a, kind);
+    if (band.breakAfter && (kind == BandKind::PageHeader || kind == BandKind::PageFooter))
+      fail(QStringLiteral("break-after nie dotyczy nagłówka ani stopki strony"));
+    while (xml_.readNextStartElement()) readObject(band, -1);
     return band;
   }
 
-  void readCommon(ReportObject& o, const Attributes& a) {
-    o.name_ = a.value(QStringLiteral("name"));
-    o.visible_ = !flag(a, QStringLiteral("hidden"), false);
-    o.visibleIf_ = expression(a, QStringLiteral("visible"));
-    o.follows_ = a.value(QStringLiteral("follows"));
-    o.column_ = a.value(QStringLiteral("column"));
+  void readCommon(ObjectSpec& o, const Attributes& a) {
+    o.line = line();
+    o.name = a.value(QStringLiteral("name"));
+    o.hidden = flag(a, QStringLiteral("hidden"), false);
+    o.visibleIf = expression(a, QStringLiteral("visible"));
+    o.follows = a.value(QStringLiteral("follows"));
+    o.column = a.value(QStringLiteral("column"));
   }
 
-  void readBox(ReportObject& o, const Attributes& a) {
-    o.rect_ = QRectF(number(a, QStringLiteral("x"), 0), number(a, QStringLiteral("y"), 0),
-                     number(a, QStringLiteral("width"), 0), number(a, QStringLiteral("height"), 0));
-    o.frame_ = frameSides(a.value(QStringLiteral("frame")));
-    o.frameWidth_ = number(a, QStringLiteral("frame-width"), 0.5);
-    o.frameColor_ = color(a, QStringLiteral("frame-color"), Qt::black);
-    o.fill_ = color(a, QStringLiteral("fill"), QColor());
-    o.stretchToBand_ = flag(a, QStringLiteral("stretch"), false);
+  void readBox(ObjectSpec& o, const Attributes& a) {
+    o.rect = QRectF(number(a, QStringLiteral("x"), 0), number(a, QStringLiteral("y"), 0),
+                    number(a, QStringLiteral("width"), 0), number(a, QStringLiteral("height"), 0));
+    if (o.rect.width() < 0 || o.rect.height() < 0) fail(QStringLiteral("szerokość i wysokość nie mogą być ujemne"));
+    o.frame = frameSides(a.value(QStringLiteral("frame")));
+    o.frameWidth = number(a, QStringLiteral("frame-width"), 0.5);
+    o.frameColor = color(a, QStringLiteral("frame-color"), Qt::black);
+    o.fill = color(a, QStringLiteral("fill"), QColor());
+    o.stretchToBand = flag(a, QStringLiteral("stretch"), false);
   }
 
   int frameSides(const QString& text) const {
@@ -261,54 +401,128 @@ class Reader {
     return lines.join(u'\n');
   }
 
-  void readObject(ReportBand& band) {
+  // Reads one object into the band; in a stack (its index in the band) the object takes
+  // the stack's x and width and is placed below the stack's previous object.
+  void readObject(ReportBand& band, int stack) {
     const auto tag = xml_.name().toString();
     const Attributes a = styled();
-    ReportObject& o = band.objects.emplace_back();
+    ObjectSpec o;
     readCommon(o, a);
+    o.stack = stack;
+    bool consumed = false;  // readElementText consumed the end tag
     if (tag == u"text") {
-      o.kind_ = ObjectKind::Text;
+      o.kind = ObjectKind::Text;
       readBox(o, a);
-      o.fontFamily_ = a.value(QStringLiteral("font"));
-      if (a.contains(QStringLiteral("font-size"))) o.fontSize_ = expression(a, QStringLiteral("font-size"));
-      o.bold_ = flag(a, QStringLiteral("bold"), false);
-      o.italic_ = flag(a, QStringLiteral("italic"), false);
-      o.underline_ = flag(a, QStringLiteral("underline"), false);
-      o.align_ = alignment(a);
-      o.wrap_ = flag(a, QStringLiteral("wrap"), true);
-      o.grow_ = flag(a, QStringLiteral("grow"), o.wrap_);
-      o.hideEmpty_ = flag(a, QStringLiteral("hide-empty"), false);
-      o.padding_ = number(a, QStringLiteral("padding"), 0.6);
-      o.color_ = color(a, QStringLiteral("color"), Qt::black);
-      const QString content = a.contains(QStringLiteral("value")) ? a.value(QStringLiteral("value"))
-                                                                  : contentText(xml_.readElementText());
-      try {
-        o.text_ = TextTemplate(content);
-      } catch (const ReportError& e) {
-        fail(e.text());
+      readText(o, a);
+      if (!a.contains(QStringLiteral("value"))) {
+        try {
+          o.text = TextTemplate(contentText(xml_.readElementText()));
+        } catch (const ReportError& e) {
+          fail(e.text());
+        }
+        consumed = true;
       }
-      if (!a.contains(QStringLiteral("value"))) return;  // readElementText consumed the end tag
+      finishText(o, a);
     } else if (tag == u"picture") {
-      o.kind_ = ObjectKind::Picture;
+      o.kind = ObjectKind::Picture;
       readBox(o, a);
-      o.source_ = expression(a, QStringLiteral("source"));
-      o.keepAspect_ = flag(a, QStringLiteral("keep-aspect"), true);
-      o.pictureAlign_ = alignment(a);
+      o.source = expression(a, QStringLiteral("source"));
+      o.keepAspect = flag(a, QStringLiteral("keep-aspect"), true);
+      o.pictureAlign = alignment(a);
     } else if (tag == u"rect") {
-      o.kind_ = ObjectKind::Rect;
+      o.kind = ObjectKind::Rect;
       readBox(o, a);
-      if (!a.contains(QStringLiteral("frame"))) o.frame_ = FrameAll;
+      if (!a.contains(QStringLiteral("frame"))) o.frame = FrameAll;
     } else if (tag == u"line") {
-      o.kind_ = ObjectKind::Line;
+      o.kind = ObjectKind::Line;
       const double x1 = number(a, QStringLiteral("x1"), 0), y1 = number(a, QStringLiteral("y1"), 0);
-      o.rect_ = QRectF(x1, y1, number(a, QStringLiteral("x2"), x1) - x1, number(a, QStringLiteral("y2"), y1) - y1);
-      o.lineWidth_ = number(a, QStringLiteral("width"), 0.5);
-      o.frameColor_ = color(a, QStringLiteral("color"), Qt::black);
-      o.stretchToBand_ = flag(a, QStringLiteral("stretch"), false);
+      o.rect = QRectF(x1, y1, number(a, QStringLiteral("x2"), x1) - x1, number(a, QStringLiteral("y2"), y1) - y1);
+      o.lineWidth = number(a, QStringLiteral("width"), 0.5);
+      o.frameColor = color(a, QStringLiteral("color"), Qt::black);
+      o.stretchToBand = flag(a, QStringLiteral("stretch"), false);
+    } else if (tag == u"chart") {
+      o.kind = ObjectKind::Chart;
+      readBox(o, a);
+      readChart(o, a);
+    } else if (tag == u"stack") {
+      if (stack >= 0) fail(QStringLiteral("<stack> nie może leżeć w innym <stack>"));
+      o.kind = ObjectKind::Stack;
+      readBox(o, a);
+      o.gap = number(a, QStringLiteral("gap"), 0);
     } else {
       fail(QStringLiteral("nieznany obiekt <%1>").arg(tag));
     }
-    xml_.skipCurrentElement();
+    if (stack >= 0) placeInStack(o, a, band.objects[static_cast<size_t>(stack)].spec());
+    band.objects.emplace_back(std::move(o));
+    if (tag == u"stack") {
+      const int index = static_cast<int>(band.objects.size()) - 1;
+      while (xml_.readNextStartElement()) readObject(band, index);
+      return;
+    }
+    if (!consumed) xml_.skipCurrentElement();
+  }
+
+  void placeInStack(ObjectSpec& o, const Attributes& a, const ObjectSpec& stack) {
+    if (o.kind == ObjectKind::Line) fail(QStringLiteral("w <stack> nie ma miejsca na <line>"));
+    if (a.contains(QStringLiteral("y"))) fail(QStringLiteral("obiekt w <stack> nie ma atrybutu y: stos sam go układa"));
+    const double x = stack.rect.x() + (a.contains(QStringLiteral("x")) ? o.rect.x() : 0);
+    const double width = a.contains(QStringLiteral("width")) ? o.rect.width() : stack.rect.width() - (x - stack.rect.x());
+    o.rect = QRectF(x, stack.rect.y(), width, o.rect.height());
+    // In a stack a text is as high as its lines, and an empty one takes no room, unless the
+    // template says otherwise.
+    if (o.kind == ObjectKind::Text && !a.contains(QStringLiteral("hide-empty"))) o.hideEmpty = true;
+    if (o.kind == ObjectKind::Text && !a.contains(QStringLiteral("grow"))) o.grow = true;
+  }
+
+  void readText(ObjectSpec& o, const Attributes& a) {
+    o.fontFamily = a.value(QStringLiteral("font"));
+    if (a.contains(QStringLiteral("font-size"))) o.fontSize = expression(a, QStringLiteral("font-size"));
+    o.bold = flag(a, QStringLiteral("bold"), false);
+    o.italic = flag(a, QStringLiteral("italic"), false);
+    o.underline = flag(a, QStringLiteral("underline"), false);
+    o.align = alignment(a);
+    o.hideEmpty = flag(a, QStringLiteral("hide-empty"), false);
+    o.padding = number(a, QStringLiteral("padding"), 0.6);
+    o.color = color(a, QStringLiteral("color"), Qt::black);
+    if (a.contains(QStringLiteral("format")) && !parseValueFormat(a.value(QStringLiteral("format")), o.format))
+      fail(QStringLiteral("format musi być money, quantity, number, percent albo date"));
+    o.decimals = expression(a, QStringLiteral("decimals"));
+    if (a.contains(QStringLiteral("value"))) {
+      try {
+        o.text = TextTemplate(a.value(QStringLiteral("value")));
+      } catch (const ReportError& e) {
+        fail(e.text());
+      }
+    }
+  }
+
+  // What follows from the text itself: a number stays on one line and shrinks to fit.
+  void finishText(ObjectSpec& o, const Attributes& a) const {
+    const Expression* only = o.text.onlyExpression();
+    o.numeric = isNumericFormat(o.format) || (o.format == ValueFormat::None && only && only->writesNumber());
+    o.wrap = flag(a, QStringLiteral("wrap"), !o.numeric);
+    o.grow = flag(a, QStringLiteral("grow"), o.wrap);
+    o.shrink = flag(a, QStringLiteral("shrink"), o.numeric);
+    o.printsPageCount = o.text.reads(QStringLiteral("TotalPages"));
+    if (o.shrink && o.wrap) fail(QStringLiteral("shrink=\"true\" wymaga wrap=\"false\""));
+  }
+
+  void readChart(ObjectSpec& o, const Attributes& a) {
+    o.chartDataset = a.value(QStringLiteral("dataset"));
+    if (o.chartDataset.isEmpty()) fail(QStringLiteral("<chart> wymaga atrybutu dataset"));
+    o.chartValue = expression(a, QStringLiteral("value"));
+    if (o.chartValue.isEmpty()) fail(QStringLiteral("<chart> wymaga atrybutu value"));
+    o.chartCategory = expression(a, QStringLiteral("category"));
+    o.chartLabels = a.value(QStringLiteral("labels")).split(u',', Qt::SkipEmptyParts);
+    for (auto& label : o.chartLabels) label = label.trimmed();
+    o.chartValueLabels = flag(a, QStringLiteral("value-labels"), true);
+    o.fontFamily = a.value(QStringLiteral("font"));
+    if (a.contains(QStringLiteral("font-size"))) o.fontSize = expression(a, QStringLiteral("font-size"));
+    o.color = color(a, QStringLiteral("color"), Qt::black);
+    if (!a.contains(QStringLiteral("fill"))) o.fill = QColor(0x4a, 0x7a, 0xb5);
+    o.format = ValueFormat::Money;
+    if (a.contains(QStringLiteral("format")) && !parseValueFormat(a.value(QStringLiteral("format")), o.format))
+      fail(QStringLiteral("format musi być money, quantity, number, percent albo date"));
   }
 
   QXmlStreamReader xml_;

@@ -1,8 +1,9 @@
 #include "platform/report/TextMeasurer.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -11,25 +12,46 @@ constexpr double kDotsPerInch = 600.0;
 constexpr double kDotsPerMm = kDotsPerInch / 25.4;
 }  // namespace
 
+double MeasuredText::widest() const {
+  double widest = 0;
+  for (double w : widths) widest = std::max(widest, w);
+  return widest;
+}
+
 TextMeasurer::TextMeasurer() : device_(1, 1, QImage::Format_ARGB32) {
   const int dotsPerMetre = static_cast<int>(kDotsPerInch / 0.0254 + 0.5);
   device_.setDotsPerMeterX(dotsPerMetre);
   device_.setDotsPerMeterY(dotsPerMetre);
 }
 
+const QFontMetricsF& TextMeasurer::metrics(const QFont& font) const {
+  if (!lastMetrics_ || !(font == lastFont_)) {
+    lastFont_ = font;
+    lastMetrics_.emplace(font, &device_);
+  }
+  return *lastMetrics_;
+}
+
 MeasuredText TextMeasurer::measure(const QString& text, const QFont& font, double width, bool wrap) const {
   MeasuredText result;
-  const QFontMetricsF metrics(font, &device_);
-  result.lineHeight = metrics.lineSpacing() / kDotsPerMm;
-  result.ascent = metrics.ascent() / kDotsPerMm;
+  const QFontMetricsF& m = metrics(font);
+  result.lineHeight = m.lineSpacing() / kDotsPerMm;
+  result.ascent = m.ascent() / kDotsPerMm;
+  result.descent = m.descent() / kDotsPerMm;
   if (text.isEmpty()) return result;
 
-  QString normalized = text;
-  normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  const auto paragraphs = [&] {
+    if (!text.contains(u'\n') && !text.contains(u'\r')) return QStringList{text};
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return normalized.split(u'\n');
+  }();
   const double widthDots = std::max(1.0, width * kDotsPerMm);
-  for (const QString& paragraph : normalized.split(u'\n')) {
-    if (!wrap || paragraph.isEmpty()) {
+  for (const QString& paragraph : paragraphs) {
+    const double natural = paragraph.isEmpty() ? 0 : m.horizontalAdvance(paragraph);
+    if (!wrap || natural <= widthDots + 0.5) {
       result.lines.push_back(paragraph);
+      result.widths.push_back(natural / kDotsPerMm);
       continue;
     }
     QTextLayout layout(paragraph, font, &device_);
@@ -39,9 +61,14 @@ MeasuredText TextMeasurer::measure(const QString& text, const QFont& font, doubl
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(widthDots);
+      const qsizetype end = line.textStart() + line.textLength();
+      if (end > 0 && end < paragraph.size() && !paragraph[end - 1].isSpace() && !paragraph[end].isSpace() &&
+          paragraph[end - 1] != u'-' && paragraph[end - 1] != u'\u2013')
+        result.brokenWord = true;
       QString piece = paragraph.mid(line.textStart(), line.textLength());
       while (piece.endsWith(u' ')) piece.chop(1);
       result.lines.push_back(piece);
+      result.widths.push_back(m.horizontalAdvance(piece) / kDotsPerMm);
     }
     layout.endLayout();
   }
@@ -49,8 +76,10 @@ MeasuredText TextMeasurer::measure(const QString& text, const QFont& font, doubl
 }
 
 double TextMeasurer::textWidth(const QString& text, const QFont& font) const {
-  return QFontMetricsF(font, &device_).horizontalAdvance(text) / kDotsPerMm;
+  return metrics(font).horizontalAdvance(text) / kDotsPerMm;
 }
+
+double TextMeasurer::lineHeight(const QFont& font) const { return metrics(font).lineSpacing() / kDotsPerMm; }
 
 QString defaultFontFamily() {
   static const QString family = [] {

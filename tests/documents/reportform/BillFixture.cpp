@@ -1,6 +1,8 @@
 #include "BillFixture.h"
 
 #include "core/convert/Converter.h"
+#include "documents/items/VatRates.h"
+#include "documents/words/AmountInWords.h"
 #include "documents/reportform/TFormReports.h"
 
 #include <QBuffer>
@@ -52,11 +54,19 @@ void BillFixture::addItems(int count) {
                              "baterii po naprawie");
     const double quantity = (i % 3) + 1;
     const double price = 25.0 * ((i % 5) + 1) + 0.99;
-    const double value = quantity * price;
-    grossTotal += value;
-    items.addRow({i, name, QString(), QString(), quantity, 0.0, QStringLiteral("szt."), price, value});
+    addItem(name, QString(), QString(), quantity, 0.0, price, roundTo(quantity * price, 2));
   }
 }
+
+void BillFixture::addItem(const QString& name, const QString& description, const QString& pkwiu, double quantity,
+                          double discountPercent, double unitGross, double gross) {
+  items.addRow({items.rowCount() + 1, name, description, pkwiu, quantity, discountPercent, QStringLiteral("szt."),
+                unitGross, gross});
+  // A bill sums its items' gross values by rate (services at 23 %, goods at 8 % here).
+  rates.add(items.rowCount() % 4 == 0 ? QStringLiteral("8") : QStringLiteral("23"), 1, gross);
+}
+
+double BillFixture::grossTotal() const { return rates.getGross(1, 1.0); }
 
 void BillFixture::bind(TFormReports& form) {
   form.bindDataModuleDataset(QStringLiteral("pozycje"), &items);
@@ -81,12 +91,12 @@ void BillFixture::setVariables(platform::Report& report) const {
   text("sForma", QStringLiteral("przelew"));
   text("sKonto", QStringLiteral("PKO BP 12 1020 2892 0000 5102 0123 4567"));
   text("sKonto2", QString());
-  report.setVariable(QStringLiteral("sNetto"), grossTotal);
-  report.setVariable(QStringLiteral("sVAT"), 0.0);
-  report.setVariable(QStringLiteral("sBrutto"), grossTotal);
+  report.setVariable(QStringLiteral("sNetto"), rates.getNet(1, 1.0));
+  report.setVariable(QStringLiteral("sVAT"), rates.getVat(1.0));
+  report.setVariable(QStringLiteral("sBrutto"), grossTotal());
   text("sWaluta", QStringLiteral("zł"));
   report.setVariable(QStringLiteral("bPrzelicz"), false);
-  text("sSlownie", QStringLiteral("siedemset sześćdziesiąt złotych 89/100"));
+  report.setVariable(QStringLiteral("sSlownie"), amountInWords(grossTotal(), QStringLiteral("PLN"), 0));
   text("sBoldNaglSprzedawca", QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
   block("sNaglSprzedawca", QStringLiteral("ul. Źródlana 7/3\r\n30-001 Kraków\r\nNIP: 677-000-12-34\r\ntel. 12 345 67 89"));
   text("sBoldNaglKontrahent", QStringLiteral("Łódzka Spółdzielnia \"Zgoda\""));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/items/VatRates.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataset.h"
 
@@ -15,9 +16,16 @@ struct BillFixture {
   BillFixture();
   // Item rows 1..count; every seventh item has a long name that wraps.
   void addItems(int count);
+  // One more item row, numbered on; its gross value counts in the totals.
+  void addItem(const QString& name, const QString& description, const QString& pkwiu, double quantity,
+               double discountPercent, double unitGross, double gross);
   // Binds the datasets to the report form's adapters.
   void bind(TFormReports& form);
   // Sets the bill's variables on its template.
+  // The totals (by VAT rate, as the bill computes them) and the amount in words follow
+  // from the item rows.
   void setVariables(platform::Report& report) const;
-  double grossTotal = 0;
+  double grossTotal() const;
+
+  VatRates rates;
 };

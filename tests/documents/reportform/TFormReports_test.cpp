@@ -1,6 +1,7 @@
 #include "documents/reportform/TFormReports.h"
 
 #include "core/config/Editions.h"
+#include "core/convert/Converter.h"
 #include "platform/report/ReportOutput.h"
 
 #include "BillFixture.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -186,7 +188,7 @@ TEST_F(ReportFormTest, BillPdfShowsThePolishTextsAndAmountsWhereTheyBelong) {
                                "Serwis Żółw Grzegorz Brzęczyszczykiewicz", "ul. Źródlana 7/3",
                                "Łódzka Spółdzielnia „Zgoda”", "90-006 Łódź", "Wymiana wyświetlacza w telefonie",
                                "Ładowarka sieciowa USB-C 20 W", "przelew", "PKO BP 12 1020 2892 0000 5102 0123 4567",
-                               "siedemset sześćdziesiąt złotych 89/100", "Gwarancja na wykonaną usługę: 3 miesiące.",
+                               "siedemset sześćdziesiąt zł 89/100", "Gwarancja na wykonaną usługę: 3 miesiące.",
                                "Strona 1 z 1", "Tocarra Zevra • www.brenvik.pl"})
     EXPECT_GE(lineWith(QString::fromUtf8(expected)), 0) << expected;
   // Seller and buyer side by side, the seller on the left.
@@ -211,8 +213,8 @@ TEST_F(ReportFormTest, ObjectsHiddenByTheCodeOrByAVariableAreAbsent) {
   report->findObject(QStringLiteral("lblRabat"))->setVisible(false);
   report->findObject(QStringLiteral("lblPKWiU"))->setVisible(false);
   report->findObject(QStringLiteral("edtOpis"))->setVisible(false);
-  bill.items.addRow({4, QStringLiteral("Naprawa z opisem"), QStringLiteral("Opis: wymieniono gniazdo"), QString(), 1.0,
-                     0.0, QStringLiteral("szt."), 10.0, 10.0});
+  bill.addItem(QStringLiteral("Naprawa z opisem"), QStringLiteral("Opis: wymieniono gniazdo"), QString(), 1.0, 0.0,
+               10.0, 10.0);
   report->setVariable(QStringLiteral("bOryginal"), false);
   report->setVariable(QStringLiteral("bLogo"), false);
   report->setVariable(QStringLiteral("iUwagi"), 0);
@@ -375,6 +377,59 @@ TEST_F(ReportFormTest, PdfExportFromThePreviewIsWrittenByThePdfEngine) {
   form.frxPDFExport1BeginExport();
   EXPECT_TRUE(form.isPdfWritten());
   EXPECT_TRUE(pdfText(base + QStringLiteral(".pdf")).contains(QStringLiteral("nr 12/2017")));
+}
+
+TEST_F(ReportFormTest, EachPrintoutStartsFromTheTemplateAsDeclared) {
+  // A bill in EUR with the rate line, a second account and no discount column...
+  platform::Report* first = preparedBill(2);
+  first->setVariable(QStringLiteral("sWaluta"), quoteText(QStringLiteral("EUR")));
+  first->setVariable(QStringLiteral("bPrzelicz"), true);
+  first->setVariable(QStringLiteral("sKurs"), quoteText(QStringLiteral("Kurs EUR: 4,2135 zł")));
+  first->setVariable(QStringLiteral("sKonto2"), quoteText(QStringLiteral("Santander 98 1090 1014 0000 0712 1981 2874")));
+  first->setVariable(QStringLiteral("sNotatka"), quoteText(QStringLiteral("zmienna spoza szablonu")));
+  first->findObject(QStringLiteral("lblRabat"))->setVisible(false);
+  auto [ok, path] = form.run(rmPdfForMail, first, QStringLiteral("pierwszy"));
+  ASSERT_TRUE(ok);
+  QString text = pdfText(path);
+  EXPECT_TRUE(text.contains(QStringLiteral("Kurs EUR: 4,2135 zł")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Santander")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Rabat %")));
+
+  // ...and the next document, whose printout sets only what it always sets, shows none of it.
+  platform::Report* next = form.getReport(16);
+  ASSERT_EQ(next, first);  // the same cached template
+  EXPECT_FALSE(next->hasVariable(QStringLiteral("sNotatka")));
+  EXPECT_FALSE(next->variable(QStringLiteral("bPrzelicz")).toBool());
+  EXPECT_TRUE(next->findObject(QStringLiteral("lblRabat"))->isVisible());
+  EXPECT_FALSE(next->isPrepared());
+  next->setVariable(QStringLiteral("sNumer"), quoteText(QStringLiteral("nr 13/2017")));  // it sets no currency
+  std::tie(ok, path) = form.run(rmPdfForMail, next, QStringLiteral("drugi"));
+  ASSERT_TRUE(ok);
+  text = pdfText(path);
+  for (const char* absent : {"Kurs EUR", "Santander", "EUR"}) EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
+  EXPECT_TRUE(text.contains(QStringLiteral("Rabat %")));
+  EXPECT_TRUE(text.contains(QStringLiteral("nr 13/2017")));
+}
+
+TEST_F(ReportFormTest, PreparedPagesAppendedByAPrintoutAreShownInThePreview) {
+  // As the sales chart does: one page set per run of the template, appended, then shown.
+  platform::Report* report = preparedBill(3);
+  form.run(rmSetUpOnly, report, QStringLiteral("Wykresy"));
+  report->prepare();
+  report->prepare(true);
+  report->prepare(true);
+  QString shown;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    if (auto* label = preview->findChild<QLabel*>(QStringLiteral("lblPage"))) shown = label->text();
+    preview->reject();
+  });
+  timer.start(10);
+  EXPECT_FALSE(form.previewPrepared(report, QStringLiteral("Wykresy")));
+  EXPECT_EQ(shown, QStringLiteral("Strona 1 z 3"));
+  EXPECT_EQ(form.currentReport(), report);
 }
 
 }  // namespace

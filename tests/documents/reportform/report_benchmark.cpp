@@ -1,4 +1,7 @@
-// Prints how long the bill with 5 items and a 500-row list take to reach a PDF file.
+// Prints how long the bill (5 items) and a 500-row list take from template to PDF file,
+// and, in the same run, how long bare QPdfWriter takes to draw the same text runs, lines,
+// fills and pictures (positions and fonts already known): the ratio is the engine's cost
+// over the floor. Times are the thread's processor time, the best of 15 alternating rounds.
 // Usage: report_benchmark [output folder]  (the PDF files stay there for a look)
 #include "BillFixture.h"
 #include "documents/reportform/TFormReports.h"
@@ -7,10 +10,142 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
+#include <algorithm>
+#include <ctime>
 #include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kResolution = 300;
+constexpr double kPixelsPerMm = kResolution / 25.4;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+// What a hand-written program would draw for the same pages.
+struct Run {
+  QFont font;  // point size for the PDF device
+  QPointF at;
+  QString text;
+};
+struct Stroke {
+  QLineF line;
+  double width = 0;
+};
+struct Fill {
+  QRectF rect;
+  QColor color;
+};
+struct Picture {
+  QRectF rect;
+  QImage image;
+};
+struct BarePage {
+  std::vector<Run> runs;
+  std::vector<Stroke> strokes;
+  std::vector<Fill> fills;
+  std::vector<Picture> pictures;
+};
+
+std::vector<BarePage> bareDrawing(const platform::PreparedReport& report, int deviceDpi) {
+  std::vector<BarePage> pages;
+  const double s = kPixelsPerMm;
+  for (const auto& page : report.pages) {
+    BarePage bare;
+    for (const auto& item : page.items) {
+      const QRectF r(item.rect.x() * s, item.rect.y() * s, item.rect.width() * s, item.rect.height() * s);
+      if (item.fill.isValid()) bare.fills.push_back({r, item.fill});
+      const double frame = item.frameWidth * kMmPerPoint * s;
+      if (item.frame & 1) bare.strokes.push_back({QLineF(r.topLeft(), r.bottomLeft()), frame});
+      if (item.frame & 2) bare.strokes.push_back({QLineF(r.topLeft(), r.topRight()), frame});
+      if (item.frame & 4) bare.strokes.push_back({QLineF(r.topRight(), r.bottomRight()), frame});
+      if (item.frame & 8) bare.strokes.push_back({QLineF(r.bottomLeft(), r.bottomRight()), frame});
+      if (item.kind == platform::PreparedItem::Kind::Picture)
+        bare.pictures.push_back({QRectF(r.topLeft(), QSizeF(item.image.size()).scaled(r.size(), Qt::KeepAspectRatio)), item.image});
+      if (item.kind == platform::PreparedItem::Kind::Line)
+        bare.strokes.push_back({QLineF(item.line.p1() * s, item.line.p2() * s), item.lineWidth * kMmPerPoint * s});
+      if (item.kind != platform::PreparedItem::Kind::Text) continue;
+      QFont font = item.font;
+      font.setPointSizeF(item.font.pointSizeF() * s * 25.4 / deviceDpi);
+      for (int i = 0; i < item.lines.size(); ++i) {
+        const double x = r.left() + item.padding * s;
+        const double y = r.top() + (item.padding + i * item.lineHeight + item.ascent) * s;
+        bare.runs.push_back({font, QPointF(x, y), item.lines[i]});
+      }
+    }
+    pages.push_back(std::move(bare));
+  }
+  return pages;
+}
+
+void drawBare(const std::vector<BarePage>& pages, const QString& path) {
+  QPdfWriter writer(path);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  writer.setResolution(kResolution);
+  QPainter painter(&writer);
+  for (size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0) writer.newPage();
+    for (const auto& fill : pages[p].fills) painter.fillRect(fill.rect, fill.color);
+    for (const auto& picture : pages[p].pictures) painter.drawImage(picture.rect, picture.image);
+    for (const auto& stroke : pages[p].strokes) {
+      QPen pen(Qt::black);
+      pen.setWidthF(stroke.width);
+      painter.setPen(pen);
+      painter.drawLine(stroke.line);
+    }
+    painter.setPen(Qt::black);
+    const QFont* current = nullptr;
+    for (const auto& run : pages[p].runs) {
+      if (!current || !(*current == run.font)) {
+        painter.setFont(run.font);
+        current = &run.font;
+      }
+      painter.drawText(run.at, run.text);
+    }
+  }
+}
+
+// The processor time the calling thread spends on the work: other programs on a busy machine
+// do not count, as they would in wall-clock time.
+double milliseconds(const std::function<void()>& work) {
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
+}
+
+// Times the engine (layout and PDF) and bare drawing of the same pages, alternating, and
+// prints the best of each.
+void compare(const char* what, platform::Report& report, const QString& folder, const QString& name) {
+  const int dpi = QPdfWriter(folder + QStringLiteral("/probe.pdf")).logicalDpiY();
+  QFile::remove(folder + QStringLiteral("/probe.pdf"));
+  const std::vector<BarePage> bare = bareDrawing(report.prepare(), dpi);
+  double engine = 1e9, layout = 1e9, floor = 1e9;
+  for (int round = 0; round < 15; ++round) {
+    double laid = 0;
+    const double total = milliseconds([&] {
+      laid = milliseconds([&] { report.prepare(); });
+      platform::writePdf(report.prepared(), folder + QStringLiteral("/%1.pdf").arg(name));
+    });
+    engine = std::min(engine, total);
+    layout = std::min(layout, laid);
+    floor = std::min(floor, milliseconds([&] { drawBare(bare, folder + QStringLiteral("/%1-bare.pdf").arg(name)); }));
+  }
+  std::printf("%-16s engine %6.1f ms (layout %5.1f ms), bare QPdfWriter %6.1f ms, ratio %.2f (%d pages)\n", what,
+              engine, layout, floor, engine / floor, report.prepared().pageCount());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,14 +161,7 @@ int main(int argc, char** argv) {
   platform::Report* report = form.getReport(16);
   bill.setVariables(*report);
   form.setCommonVariables(report);
-  for (int round = 0; round < 3; ++round) {
-    QElapsedTimer timer;
-    timer.start();
-    report->prepare();
-    const qint64 laid = timer.nsecsElapsed();
-    platform::writePdf(report->prepared(), folder + QStringLiteral("/bill.pdf"));
-    std::printf("bill, 5 items:   layout %6.1f ms, total to PDF %6.1f ms\n", laid / 1e6, timer.nsecsElapsed() / 1e6);
-  }
+  compare("bill, 5 items:", *report, folder, QStringLiteral("bill"));
 
   // A second bill with every optional block on, for a look at the layout (not timed).
   {
@@ -42,13 +170,13 @@ int main(int argc, char** argv) {
     options.setHeaderStyle(true);
     options.setGradient(false);
     options.setFooter(QStringLiteral("Serwis Żółw – naprawy telefonów i komputerów, pon.–pt. 9–17"));
-  options.setFooterEnabled(true);
+    options.setFooterEnabled(true);
     options.setProgramLine(QStringLiteral("Tocarra Zevra • www.brenvik.pl"));
     full.init(&options, nullptr);
     BillFixture many;
     many.addItems(40);
-    many.items.addRow({41, QStringLiteral("Naprawa gniazda ładowania"), QStringLiteral("Wymieniono gniazdo USB-C i taśmę"),
-                       QStringLiteral("95.11.10.0"), 1.0, 10.0, QStringLiteral("szt."), 90.0, 81.0});
+    many.addItem(QStringLiteral("Naprawa gniazda ładowania"), QStringLiteral("Wymieniono gniazdo USB-C i taśmę"),
+                 QStringLiteral("95.11.10.0"), 1.0, 10.0, 90.0, 81.0);
     many.bind(full);
     platform::Report* r = full.getReport(16);
     many.setVariables(*r);
@@ -58,9 +186,9 @@ int main(int argc, char** argv) {
     r->setVariable(QStringLiteral("sWaluta"), QStringLiteral("\"EUR\""));
     r->setVariable(QStringLiteral("bPrzelicz"), true);
     r->setVariable(QStringLiteral("sKurs"), QStringLiteral("\"Kurs EUR: 4,2135 zł, tabela NBP 245/A/NBP/2017 z 15.12.2017\""));
-    r->setVariable(QStringLiteral("sBruttoP"), many.grossTotal * 4.2135);
+    r->setVariable(QStringLiteral("sBruttoP"), many.grossTotal() * 4.2135);
     r->setVariable(QStringLiteral("bPozostalo"), true);
-    r->setVariable(QStringLiteral("sWplacono"), many.grossTotal);
+    r->setVariable(QStringLiteral("sWplacono"), many.grossTotal());
     r->setVariable(QStringLiteral("sPozostalo"), 0.0);
     r->setVariable(QStringLiteral("bZaplacona"), true);
     r->setVariable(QStringLiteral("sZamowienie"), QStringLiteral("\"ZL/115/2017\""));
@@ -75,14 +203,6 @@ int main(int argc, char** argv) {
   platform::ReportDataAdapter adapter(QStringLiteral("ReportData"));
   adapter.bind(&rows);
   list->addDataset(&adapter);
-  for (int round = 0; round < 3; ++round) {
-    QElapsedTimer timer;
-    timer.start();
-    const auto& pages = list->prepare();
-    const qint64 laid = timer.nsecsElapsed();
-    platform::writePdf(pages, folder + QStringLiteral("/list.pdf"));
-    std::printf("list, 500 rows:  layout %6.1f ms, total to PDF %6.1f ms (%d pages)\n", laid / 1e6,
-                timer.nsecsElapsed() / 1e6, pages.pageCount());
-  }
+  compare("list, 500 rows:", *list, folder, QStringLiteral("list"));
   return 0;
 }

@@ -1,3 +1,4 @@
+#include "platform/report/LayoutCheck.h"
 #include "platform/report/ReportError.h"
 
 #include "ReportTestSupport.h"
@@ -138,7 +139,7 @@ TEST_F(LayoutTest, RowsFlowOntoPagesWithRepeatedHeadersAndPageTotals) {
   EXPECT_EQ(rowsSeen, 200);
   // Rows are numbered on across the pages; the footer and the summary follow the last row.
   EXPECT_EQ(textItems(prepared.pages.back(), QStringLiteral("200")).size(), 1u);
-  EXPECT_EQ(textItems(prepared.pages.back(), QStringLiteral("Razem: 2 000,00")).size(), 1u);
+  EXPECT_EQ(textItems(prepared.pages.back(), QStringLiteral("Razem: 2\u00a0000,00")).size(), 1u);
   EXPECT_EQ(textItems(prepared.pages.back(), QStringLiteral("Koniec zestawienia")).size(), 1u);
 }
 
@@ -265,12 +266,9 @@ TEST(ReportTemplate, FaultsInATemplateAreReportedWithTheirLine) {
   }
 }
 
-TEST(ReportTemplate, UnknownNamesFailWhenTheReportIsPrepared) {
+TEST(ReportTemplate, ADatasetNobodyAddedFailsWhenTheReportIsPrepared) {
   auto missingDataset = reportFromXml(QStringLiteral("<report name=\"T\"><master dataset=\"brak\"><data height=\"5\"/></master></report>"));
   EXPECT_THROW(missingDataset->prepare(), ReportError);
-  auto missingVariable = reportFromXml(
-      QStringLiteral("<report name=\"T\"><title height=\"5\"><text x=\"0\" y=\"0\" width=\"9\" height=\"5\">[sBrak]</text></title></report>"));
-  EXPECT_THROW(missingVariable->prepare(), ReportError);
 }
 
 TEST(ReportTemplate, ASumOverTheRowsBeingPrintedIsRefusedNotLooped) {
@@ -290,6 +288,204 @@ TEST(ReportTemplate, ASumOverTheRowsBeingPrintedIsRefusedNotLooped) {
       "<text x=\"0\" y=\"0\" width=\"20\" height=\"5\">[sum(d.K)]</text></footer></master></report>"));
   footerOnly->addDataset(&adapter);
   EXPECT_EQ(textItems(footerOnly->prepare().pages.at(0), QStringLiteral("3")).size(), 1u);
+}
+
+// A numbered list with a repeated header and a closing group that keeps the last two rows.
+const char* const kClosingGroup = R"X(<report name="Lista">
+  <page margin-left="10" margin-right="10" margin-top="10" margin-bottom="10"/>
+  <title height="20"><text x="0" y="0" width="190" height="8" font-size="14">Zestawienie</text></title>
+  <master dataset="dane">
+    <header height="6" repeat="true"><text x="0" y="0" width="20" height="6">Lp.</text></header>
+    <data height="5">
+      <text x="0" y="0" width="20" height="5" frame="all">[Line]</text>
+      <text x="20" y="0" width="170" height="5" frame="all">[dane.NAZWA]</text>
+    </data>
+  </master>
+  <keep-together rows="2">
+    <band height="8"><text x="100" y="1" width="90" height="6">Razem pozycji: [count(dane)]</text></band>
+    <band height="30"><text x="0" y="5" width="90" height="6">Sposób zapłaty: przelew</text></band>
+    <band height="25"><text x="110" y="18" width="80" height="5">Podpisy</text></band>
+  </keep-together>
+  <page-footer height="6">
+    <text x="140" y="0" width="50" height="6" align="right">Strona [Page] z [TotalPages]</text>
+  </page-footer>
+</report>)X";
+
+TEST(Pagination, TheClosingGroupMovesWithTheLastRowsAndEveryRowPrintsOnce) {
+  MemoryDataset rows({"NAZWA"});
+  ReportDataAdapter adapter(QStringLiteral("dane"));
+  adapter.bind(&rows);
+  auto report = reportFromXml(QString::fromUtf8(kClosingGroup));
+  report->addDataset(&adapter);
+  // Enough row counts to put the group's page break at every place among the last rows.
+  for (int count = 1; count <= 110; ++count) {
+    rows.clear();
+    for (int i = 0; i < count; ++i) rows.addRow({QStringLiteral("Towar %1").arg(i + 1)});
+    const auto& prepared = report->prepare();
+    const int pages = prepared.pageCount();
+    std::vector<int> seen(static_cast<size_t>(count) + 1, 0);
+    for (int p = 0; p < pages; ++p) {
+      const auto& page = prepared.pages[p];
+      int rowsHere = 0;
+      for (int line = 1; line <= count; ++line) {
+        const int here = static_cast<int>(textItems(page, QString::number(line)).size());
+        seen[static_cast<size_t>(line)] += here;
+        rowsHere += here;
+      }
+      if (rowsHere > 0) EXPECT_EQ(textItems(page, QStringLiteral("Lp.")).size(), 1u) << count << " rows, page " << p + 1;
+      if (!textItems(page, QStringLiteral("Podpisy")).empty()) {
+        EXPECT_GE(rowsHere, std::min(count, 2)) << count << " rows: the closing group is alone on page " << p + 1;
+        EXPECT_EQ(p, pages - 1);
+        EXPECT_EQ(textItems(page, QStringLiteral("Razem pozycji: %1").arg(count)).size(), 1u);
+      }
+      EXPECT_EQ(textItems(page, QStringLiteral("Strona %1 z %2").arg(p + 1).arg(pages)).size(), 1u) << count;
+    }
+    for (int line = 1; line <= count; ++line) EXPECT_EQ(seen[static_cast<size_t>(line)], 1) << count << " rows, row " << line;
+    EXPECT_TRUE(platform::layoutFaults(prepared).isEmpty()) << count;
+  }
+}
+
+TEST(Pagination, AHeadingThatKeepsWithTheNextBandNeverEndsAPage) {
+  // A spacer in front pushes the heading to every place near the page's end.
+  auto spaced = reportFromXml(QStringLiteral(R"X(<report name="T">
+    <master dataset="odstep"><data height="1"/></master>
+    <band height="10" keep-with-next="true"><text x="0" y="0" width="100" height="8">Warunki serwisu</text></band>
+    <band height="40"><text x="0" y="0" width="100" height="8">Treść warunków</text></band>
+  </report>)X"));
+  MemoryDataset spacer({"X"});
+  ReportDataAdapter adapter(QStringLiteral("odstep"));
+  adapter.bind(&spacer);
+  spaced->addDataset(&adapter);
+  for (int millimetres = 200; millimetres <= 277; ++millimetres) {
+    spacer.clear();
+    for (int i = 0; i < millimetres; ++i) spacer.addRow({i});
+    const auto& prepared = spaced->prepare();
+    int headingPage = -1, contentPage = -1;
+    for (int p = 0; p < prepared.pageCount(); ++p) {
+      if (!textItems(prepared.pages[p], QStringLiteral("Warunki serwisu")).empty()) headingPage = p;
+      if (!textItems(prepared.pages[p], QStringLiteral("Treść warunków")).empty()) contentPage = p;
+    }
+    EXPECT_EQ(headingPage, contentPage) << millimetres << " mm before the heading";
+  }
+}
+
+TEST(Pagination, ALongTextBreaksAcrossPagesBetweenItsLines) {
+  QString remark;
+  for (int i = 1; i <= 260; ++i)
+    remark += QStringLiteral("Zdanie %1 warunków serwisu, które klient przyjmuje do wiadomości przy odbiorze sprzętu. ").arg(i);
+  remark = remark.trimmed();
+  const struct {
+    const char* band;
+  } cases[] = {
+      {"<band height=\"8\" split=\"true\">"},  // a long remark marked to split
+      {"<band height=\"8\">"},                // a text taller than a page splits anyway
+  };
+  for (const auto& c : cases) {
+    auto report = reportFromXml(QStringLiteral(R"X(<report name="T">
+      <variables><variable name="sUwagi" type="text"/></variables>
+      <title height="60"><text x="0" y="0" width="190" height="8">Zlecenie serwisowe</text></title>
+      %1<text x="0" y="2" width="190" height="5" frame="left right">[sUwagi]</text></band>
+      <band height="20"><text x="0" y="5" width="90" height="5">Podpis klienta</text></band>
+      <page-header height="8" pages="not-first"><text x="0" y="0" width="190" height="6">ciąg dalszy</text></page-header>
+      <page-footer height="8"><text x="140" y="2" width="50" height="5" align="right">Strona [Page] z [TotalPages]</text></page-footer>
+    </report>)X").arg(QString::fromUtf8(c.band)));
+    report->setVariable(QStringLiteral("sUwagi"), remark);
+    const auto& prepared = report->prepare();
+    ASSERT_GE(prepared.pageCount(), 3) << c.band;
+    QStringList lines;
+    int pagesWithRemark = 0;
+    for (const auto& page : prepared.pages) {
+      bool here = false;
+      for (const auto& item : page.items) {
+        if (!item.text().startsWith(QStringLiteral("Zdanie")) && !item.text().contains(QStringLiteral(" warunków ")))
+          continue;
+        if (item.text() == QStringLiteral("Zlecenie serwisowe")) continue;
+        here = true;
+        lines += item.lines;
+        // Within the body: below the continuation header, above the footer.
+        EXPECT_GE(item.rect.top(), 10.0 - 0.01);
+        EXPECT_LE(item.rect.bottom(), 287.0 - 8.0 + 0.01);
+      }
+      if (here) ++pagesWithRemark;
+    }
+    EXPECT_GE(pagesWithRemark, 3) << c.band;
+    EXPECT_EQ(lines.join(u' '), remark) << c.band;  // every line once, in order, none cut
+    EXPECT_TRUE(platform::layoutFaults(prepared).isEmpty()) << platform::layoutFaults(prepared).join(u'\n').toStdString();
+    EXPECT_EQ(textItems(prepared.pages.back(), QStringLiteral("Podpis klienta")).size(), 1u);
+  }
+}
+
+TEST(Pagination, PageHeadersAndFootersPrintOnThePagesTheyName) {
+  MemoryDataset rows({"N"});
+  for (int i = 0; i < 120; ++i) rows.addRow({i});
+  ReportDataAdapter adapter(QStringLiteral("dane"));
+  adapter.bind(&rows);
+  auto report = reportFromXml(QStringLiteral(R"X(<report name="T">
+    <master dataset="dane"><data height="6"><text x="0" y="0" width="50" height="6">[dane.N]</text></data></master>
+    <page-header height="8" pages="first"><text x="0" y="0" width="90" height="6">nagłówek pierwszej</text></page-header>
+    <page-header height="8" pages="not-first"><text x="0" y="0" width="90" height="6">nagłówek dalszych</text></page-header>
+    <page-footer height="8" pages="not-last"><text x="0" y="0" width="90" height="6">do przeniesienia</text></page-footer>
+    <page-footer height="20" pages="last"><text x="0" y="0" width="90" height="6">koniec wydruku</text></page-footer>
+    <page-footer height="6"><text x="0" y="0" width="90" height="6">stopka każdej</text></page-footer>
+  </report>)X"));
+  report->addDataset(&adapter);
+  const auto& prepared = report->prepare();
+  const int pages = prepared.pageCount();
+  ASSERT_GE(pages, 3);
+  for (int p = 0; p < pages; ++p) {
+    const auto& page = prepared.pages[p];
+    const bool first = p == 0, last = p == pages - 1;
+    EXPECT_EQ(textItems(page, QStringLiteral("nagłówek pierwszej")).size(), first ? 1u : 0u) << p;
+    EXPECT_EQ(textItems(page, QStringLiteral("nagłówek dalszych")).size(), first ? 0u : 1u) << p;
+    EXPECT_EQ(textItems(page, QStringLiteral("do przeniesienia")).size(), last ? 0u : 1u) << p;
+    EXPECT_EQ(textItems(page, QStringLiteral("koniec wydruku")).size(), last ? 1u : 0u) << p;
+    EXPECT_EQ(textItems(page, QStringLiteral("stopka każdej")).size(), 1u) << p;
+  }
+  int rowsSeen = 0;
+  for (const auto& page : prepared.pages)
+    for (int i = 0; i < 120; ++i) rowsSeen += static_cast<int>(textItems(page, QString::number(i)).size());
+  EXPECT_EQ(rowsSeen, 120);
+  EXPECT_TRUE(platform::layoutFaults(prepared).isEmpty()) << platform::layoutFaults(prepared).join(u'\n').toStdString();
+}
+
+TEST(Pagination, ATitlePageEndsItsPage) {
+  MemoryDataset rows({"N"});
+  rows.addRow({QStringLiteral("pierwszy wpis")});
+  ReportDataAdapter adapter(QStringLiteral("dane"));
+  adapter.bind(&rows);
+  auto report = reportFromXml(QStringLiteral(R"X(<report name="T">
+    <variables><variable name="bVisible" type="boolean" value="true"/></variables>
+    <title height="40" visible="bVisible" break-after="true"><text x="0" y="0" width="90" height="8">Strona tytułowa</text></title>
+    <master dataset="dane"><data height="6"><text x="0" y="0" width="50" height="6">[dane.N]</text></data></master>
+  </report>)X"));
+  report->addDataset(&adapter);
+  const auto& withTitle = report->prepare();
+  ASSERT_EQ(withTitle.pageCount(), 2);
+  EXPECT_EQ(textItems(withTitle.pages[1], QStringLiteral("pierwszy wpis")).size(), 1u);
+  report->setVariable(QStringLiteral("bVisible"), false);
+  const auto& without = report->prepare();
+  ASSERT_EQ(without.pageCount(), 1);
+  EXPECT_EQ(textItems(without.pages[0], QStringLiteral("pierwszy wpis")).size(), 1u);
+}
+
+TEST_F(LayoutTest, ResetGivesTheTemplateAsDeclared) {
+  auto* title = report->findObject(QStringLiteral("lblTytul"));
+  auto* column = report->findObject(QStringLiteral("colRabat"));
+  const QRectF declared = title->geometry();
+  report->setVariable(QStringLiteral("sTytul"), QStringLiteral("Inny tytuł"));
+  report->setVariable(QStringLiteral("sDodane"), QStringLiteral("przez kod"));
+  title->move(50, 5);
+  title->setVisible(false);
+  column->setVisible(false);
+  report->prepare();
+
+  report->reset();
+  EXPECT_EQ(report->variable(QStringLiteral("sTytul")).toString(), QStringLiteral("Zestawienie"));
+  EXPECT_FALSE(report->hasVariable(QStringLiteral("sDodane")));
+  EXPECT_EQ(title->geometry(), declared);
+  EXPECT_TRUE(title->isVisible());
+  EXPECT_TRUE(column->isVisible());
+  EXPECT_FALSE(report->isPrepared());
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(OutputTest, CsvSeparatesTextsBySemicolonAndQuotesWhatNeedsIt) {
   const QByteArray bytes = file.readAll();
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));  // so spreadsheets read it as UTF-8
   const QString csv = QString::fromUtf8(bytes);
-  EXPECT_TRUE(csv.contains(QStringLiteral("Zażółć gęślą jaźń – ČŠŽ ÄÖÜß éèçà ĽĹŔ;\"Kwota; \"\"brutto\"\"\";1 234,50 zł\r\n")))
+  // Amounts keep the no-break space between digit groups, as spreadsheets in Polish write them.
+  EXPECT_TRUE(csv.contains(QStringLiteral("Zażółć gęślą jaźń – ČŠŽ ÄÖÜß éèçà ĽĹŔ;\"Kwota; \"\"brutto\"\"\";1\u00a0234,50 zł\r\n")))
       << csv.toStdString();
 }
 

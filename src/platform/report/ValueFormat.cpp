@@ -1,0 +1,90 @@
+#include "platform/report/ValueFormat.h"
+
+#include "platform/report/Expression.h"
+#include "platform/text/Formats.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// The number a value holds, also a number written as text ("1 234,5").
+std::optional<double> numberOf(const QVariant& value) {
+  if (isNumber(value)) return value.toDouble();
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  QString text = value.toString().trimmed();
+  text.remove(u' ').remove(QChar(kNoBreakSpace));
+  return parseFloat(text);
+}
+
+// The shortest form of the value rounded to at most the given decimals, grouped.
+QString shortestGrouped(double value, int maxDecimals) {
+  const double factor = std::pow(10.0, maxDecimals);
+  const double rounded = std::round(value * factor) / factor;
+  QString text = formatGrouped(rounded, maxDecimals);
+  const QChar point = formatSettings().decimalSeparator;
+  if (text.contains(point)) {
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(point)) text.chop(1);
+  }
+  return text;
+}
+
+}  // namespace
+
+bool parseValueFormat(const QString& name, ValueFormat& format) {
+  static const std::pair<const char16_t*, ValueFormat> names[] = {
+      {u"money", ValueFormat::Money},   {u"quantity", ValueFormat::Quantity}, {u"number", ValueFormat::Number},
+      {u"percent", ValueFormat::Percent}, {u"date", ValueFormat::Date},       {u"none", ValueFormat::None},
+  };
+  for (const auto& [text, value] : names) {
+    if (name == QStringView(text)) {
+      format = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool isNumericFormat(ValueFormat format) {
+  return format == ValueFormat::Money || format == ValueFormat::Quantity || format == ValueFormat::Number ||
+         format == ValueFormat::Percent;
+}
+
+QString formatGrouped(double value, int decimals) {
+  QString text = formatFixed(value, decimals, true);
+  const QChar separator = formatSettings().thousandsSeparator;
+  if (separator == u' ') text.replace(separator, QChar(kNoBreakSpace));
+  return text;
+}
+
+QString formatValue(const QVariant& value, ValueFormat format, int decimals) {
+  if (!value.isValid() || value.isNull()) return QString();
+  if (format == ValueFormat::None) return displayText(value);
+  if (format == ValueFormat::Date) {
+    QDate date;
+    if (value.typeId() == QMetaType::QDate) date = value.toDate();
+    else if (value.typeId() == QMetaType::QDateTime) date = value.toDateTime().date();
+    else if (value.typeId() == QMetaType::QString) date = parseShortDate(value.toString()).value_or(QDate());
+    return date.isValid() ? formatDate(date, QStringLiteral("dd.MM.yyyy")) : displayText(value);
+  }
+  const auto number = numberOf(value);
+  if (!number) return displayText(value);
+  switch (format) {
+    case ValueFormat::Money:
+      return formatGrouped(*number, decimals >= 0 ? decimals : 2);
+    case ValueFormat::Quantity:
+      return shortestGrouped(*number, decimals >= 0 ? decimals : 4);
+    case ValueFormat::Percent:
+      return shortestGrouped(*number, decimals >= 0 ? decimals : 2) + u'%';
+    default:
+      return formatFloat(*number);
+  }
+}
+
+}  // namespace platform
