@@ -12,6 +12,8 @@
 #include "core/messages/Messages.h"
 #include "core/password/Password.h"
 #include "core/utils/Methods.h"
+#include "database/TFormDatabase.h"
+#include "database/login/DatabaseLogin.h"
 #include "mainwindow/archive/ArchivePage.h"
 #include "mainwindow/devices/DevicesPage.h"
 #include "mainwindow/devices/VehiclesPage.h"
@@ -26,6 +28,8 @@
 #include "mainwindow/settings/SettingsPage.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/text/ErrorText.h"
+#include "records/classification/DocumentTypes.h"
+#include "records/devices/Service.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -46,12 +50,14 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   FormMain = this;
 
   issuePage_ = new IssuePage(model_, handlers_);
+  archivePage_ = new ArchivePage(model_, handlers_);
+  ordersPage_ = new OrdersPage(model_, handlers_);
   pages_ = {issuePage_,
-            new ArchivePage(model_, handlers_),
+            archivePage_,
             new SellersPage(model_, handlers_),
             new PurchasersPage(model_, handlers_),
             new WaresPage(model_, handlers_),
-            new OrdersPage(model_, handlers_),
+            ordersPage_,
             new DevicesPage(model_, handlers_),
             new VehiclesPage(model_, handlers_),
             new LedgerPage(model_, handlers_),
@@ -73,6 +79,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 }
 
 TFormMain::~TFormMain() {
+  stopDataModuleEvents();
   if (FormMain == this) FormMain = nullptr;
 }
 
@@ -176,6 +183,8 @@ void TFormMain::FormClose() {
   if (closed_) return;
   closed_ = true;
   saveOnClose();
+  // The document is about to go: the data module's events do only their own part from now.
+  stopDataModuleEvents();
   try {
     model_.freeRunObjects();
   } catch (const std::exception& e) {
@@ -225,10 +234,52 @@ void TFormMain::saveIniSettings() {
   }
 }
 
+// ---------------------------------------------------------------- data module events
+
+void TFormMain::startDataModuleEvents() {
+  if (FormDatabase) FormDatabase->setEvents(this);
+}
+
+void TFormMain::stopDataModuleEvents() {
+  if (FormDatabase && FormDatabase->events() == this) FormDatabase->setEvents(nullptr);
+}
+
+void TFormMain::showPaidState(DatasetKind list, bool paid) {
+  if (list == DatasetKind::Zlecenia)
+    ordersPage_->showPaidState(paid);
+  else
+    archivePage_->showPaidState(list, paid);
+}
+
+void TFormMain::showPaidAmounts(const QString& paid, const QString& remaining) {
+  archivePage_->showPaidAmounts(paid, remaining);
+}
+
+void TFormMain::showPurchaseRrButtons(bool visible) { archivePage_->showPurchaseRrButtons(visible); }
+
+void TFormMain::showOrderSellerInfo(const QString& text) { ordersPage_->showOrderSellerInfo(text); }
+
+void TFormMain::showOrders(const QString& number) { Service::showOrders(number); }
+
+bool TFormMain::itemsTakeStock() {
+  const SmartRef<standin::DocumentItems>& items = model_.wystawItems;
+  return items && !items->isFromArchive() && affectsStock(items->getDocumentType());
+}
+
+// The issue tab's totals and item confirmation run through the handlers its page registers.
+void TFormMain::recalculateDocument() { handlers_.run(QStringLiteral("recalculateDocument")); }
+
+void TFormMain::applyDiscountToCurrent() {
+  if (model_.wystawItems) model_.wystawItems->applyDiscountToCurrent();
+}
+
+void TFormMain::confirmItem() { handlers_.run(QStringLiteral("btnPotwierdzPoz")); }
+
 // ---------------------------------------------------------------- toolbar
 
 void TFormMain::wireToolbar() {
   connect(ui->btnWyjscie, &QPushButton::clicked, this, &TFormMain::btnWyjscieClick);
+  connect(ui->btnMainPolacz, &QPushButton::clicked, this, &TFormMain::btnMainPolaczClick);
   connect(ui->btnMainBack, &QToolButton::clicked, this, &TFormMain::btnMainBackClick);
   connect(ui->btnMainNext, &QToolButton::clicked, this, &TFormMain::btnMainNextClick);
   connect(ui->btnMainPomoc, &QPushButton::clicked, this, &TFormMain::btnMainPomocClick);
@@ -238,16 +289,21 @@ void TFormMain::wireToolbar() {
   connect(ui->btnSklep, &QPushButton::clicked, this, &TFormMain::btnSklepClick);
   forms::onClick(ui->Image1, [this] { Image1Click(); });
   forms::onClick(ui->Image2, [this] { Image1Click(); });
-  // These come with their features: the database connection dialog, envelopes, backup
-  // export and import, the weekly planner and the audit file. Until then they cannot be
-  // pressed.
-  for (QWidget* later : {static_cast<QWidget*>(ui->btnMainPolacz), static_cast<QWidget*>(ui->btnMainKoperty),
+  // These come with their features: envelopes, backup export and import, the weekly
+  // planner and the audit file. Until then they cannot be pressed.
+  for (QWidget* later : {static_cast<QWidget*>(ui->btnMainKoperty),
                          static_cast<QWidget*>(ui->btnMainExport), static_cast<QWidget*>(ui->btnMainImport),
                          static_cast<QWidget*>(ui->btnMainNotes), static_cast<QWidget*>(ui->btnJpk)})
     later->setEnabled(false);
 }
 
 void TFormMain::btnWyjscieClick() { close(); }
+
+void TFormMain::btnMainPolaczClick() {
+  if (isStartupOk()) showPageQuietly(PageWystaw);
+  showFormDatabaseLogin(this, model_.configuration, model_.iniFile);
+  if (applyConnectionState()) issuePage_->refreshWystawComboBoxes();
+}
 
 void TFormMain::btnMainPomocClick() { openFile(model_.configuration->getManualPath()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/DataModuleEvents.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 
@@ -18,9 +19,11 @@ class ILogging;
 class IMailService;
 class IPostCodes;
 class ISettings;
+class ArchivePage;
 class IssuePage;
 class LumenoPrintSettings;
 class MainPage;
+class OrdersPage;
 class QCloseEvent;
 class QTimer;
 
@@ -37,8 +40,9 @@ class TFormMain;
 // hands it to the pages, gives the window its caption, size and edition layout, keeps the
 // history of shown pages, reads and writes the options of the INI file and the grids'
 // column layouts, and runs the start-up and close sequences. What a page does is the
-// page's own.
-class TFormMain : public QMainWindow {
+// page's own. The data module reaches the window through IDataModuleEvents only; the frame
+// passes each event on to the page that shows it.
+class TFormMain : public QMainWindow, public IDataModuleEvents {
   Q_OBJECT
 
  public:
@@ -83,12 +87,24 @@ class TFormMain : public QMainWindow {
   ControlHandlers& handlers() { return handlers_; }
   MainPage* page(int index) const { return pages_.at(std::size_t(index)); }
 
+  // ---- what the data module's lists and the working items ask of the window
+  void showPaidState(DatasetKind list, bool paid) override;
+  void showPaidAmounts(const QString& paid, const QString& remaining) override;
+  void showPurchaseRrButtons(bool visible) override;
+  void showOrderSellerInfo(const QString& text) override;
+  void showOrders(const QString& number) override;
+  bool itemsTakeStock() override;
+  void recalculateDocument() override;
+  void applyDiscountToCurrent() override;
+  void confirmItem() override;
+
  public slots:
   // A page was shown: it is recorded in the history and refreshed.
   void ZakladkaMainChange();
   void btnMainBackClick();
   void btnMainNextClick();
   void btnWyjscieClick();
+  void btnMainPolaczClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -134,6 +150,9 @@ class TFormMain : public QMainWindow {
   void Timer1Timer();
 
   options::Context optionContext();
+  // The data module's events reach this window from the start-up until the close.
+  void startDataModuleEvents();
+  void stopDataModuleEvents();
   void showPageQuietly(int page);
   void logDebug(const char* method) const;
   void logError(const char* method, int line, const std::exception& e) const;
@@ -145,6 +164,8 @@ class TFormMain : public QMainWindow {
   ControlHandlers handlers_;
   std::array<MainPage*, PageCount> pages_{};
   IssuePage* issuePage_ = nullptr;
+  ArchivePage* archivePage_ = nullptr;
+  OrdersPage* ordersPage_ = nullptr;
   QTimer* timer1_ = nullptr;
   bool closed_ = false;
 };

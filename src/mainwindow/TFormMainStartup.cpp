@@ -53,6 +53,7 @@ int integerOf(const QString& text, int fallback) {
 void TFormMain::initializeProgram() {
   logDebug("initializeProgram");
   model_.wystawItems = SmartRef<standin::DocumentItems>::adopt(new standin::DocumentItems);
+  startDataModuleEvents();
   for (MainPage* page : pages_) page->bindData();
   loadWindowSize();
   setBallonTips();
@@ -278,6 +279,9 @@ void TFormMain::loadMainComboBoxes() {
 void TFormMain::loadDateCurrentNumeration() {
   logDebug("loadDateCurrentNumeration");
   const options::Option& row = options::option(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"));
+  // Without a usable database no counter can be reset; the date of the last check stays, so
+  // that the first start with the database does the reset.
+  if (!isStartupOk()) return;
   try {
     Numeration::resetCounters(model_.iniFile->getDate(row.section, row.key, row.defaultValue.toDate()));
     // Only a reset that went through moves the date of the last check.

@@ -1,10 +1,18 @@
 #include "DataModuleFixture.h"
+#include "ModalAnswerer.h"
 
+#include "core/forms/TFormDatabaseLogin.h"
 #include "core/print/LocalPrinters.h"
 #include "core/print/PrintSettings.h"
 #include "core/settings/Settings.h"
 #include "mainwindow/TFormMain.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "platform/widgets/DataGrid.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <QHeaderView>
 #include <QTabWidget>
@@ -33,6 +41,18 @@ class TFormMainDatabaseTest : public DataModuleFixture {
     return *window;
   }
   QTabWidget* pages() const { return window->findChild<QTabWidget*>(QStringLiteral("ZakladkaMain")); }
+  template <class T = QWidget>
+  T* control(const char* name) const {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  // Reopens a list of the data module, as a refresh of its page does.
+  void reopen(DatasetKind kind) const {
+    platform::Dataset* list = module->getQuery(kind);
+    list->close();
+    list->open();
+  }
 
   ReleasePtr<ISettings> settings;
   LumenoPrintSettings print;
@@ -75,6 +95,81 @@ TEST_F(TFormMainDatabaseTest, ADatabaseThatCannotBeOpenedShowsTheSettingsAndTheR
   EXPECT_EQ(boxes.boxes().back().text, getMessage(0).text);
   EXPECT_FALSE(getMessage(0).text.isEmpty());
   EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("trybie awaryjnym")));
+}
+
+// The data module knows the window only as its events; the lists show what their current
+// rows hold, and the window stops listening when it closes.
+TEST_F(TFormMainDatabaseTest, TheListsShowTheirCurrentRowsThroughTheDataModuleEvents) {
+  makeBusinessDatabase();
+  {
+    auto db = openBusiness();
+    // The small test database lacks the shipment key of the orders.
+    db->execute(QStringLiteral("ALTER TABLE ZLECENIA ADD SP_WYSYLKI VARCHAR(20)"));
+    db->close();
+  }
+  TFormDatabase& m = makeModule();
+  ASSERT_TRUE(connectDatabaseFromIni());
+  {
+    auto db = openBusiness();
+    db->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ZAPLACONA, BRUTTO, WPLACONO, POZOSTALO, DATA_PL) "
+                               "VALUES ('FV 1/2017', 1, 150, 100, 50, '2017-03-01')"));
+    db->execute(QStringLiteral("INSERT INTO ZLECENIA (NR_LUMENO, ZAPLACONA, INFOSPRZEDAWCA, DATA_WYST, SP_WYSYLKI) "
+                               "VALUES ('ZL 1', 0, 'wymiana matrycy', '2017-03-01', 'D-7')"));
+    db->execute(QStringLiteral("INSERT INTO TOCARRA (NR, NAZWA) VALUES ('D-7', 'drukarka')"));
+    db->close();
+  }
+  TFormMain& w = start();
+  EXPECT_EQ(m.events(), &w);
+
+  reopen(DatasetKind::Lumeno);
+  EXPECT_FALSE(control<QCheckBox>("checkZaplacona0")->isChecked());
+  EXPECT_EQ(control<QLineEdit>("edtWplacono")->text(), QStringLiteral("100,00"));
+  EXPECT_EQ(control<QLineEdit>("edtPozostalo")->text(), QStringLiteral("50,00"));
+  reopen(DatasetKind::Zlecenia);
+  EXPECT_TRUE(control<QCheckBox>("checkZaplacona20")->isChecked());
+  EXPECT_EQ(control<QPlainTextEdit>("memoInfoSprzedawca")->toPlainText(), QStringLiteral("wymiana matrycy"));
+  // The device's orders fill the history grid below the devices.
+  reopen(DatasetKind::Tocarra);
+  auto* history = control<QTableView>("dbgridRepairArchives");
+  ASSERT_NE(history->model(), nullptr);
+  EXPECT_EQ(history->model()->rowCount(), 1);
+
+  // Lists select several rows through the grid helper; the item grids keep one current row.
+  for (const char* list : {"dbgrdLumeno0", "dbgrdArchiwum20", "DBGrid_Sprzedawcy", "DBGrid_Kontrahenci",
+                           "DBGrid_Towary", "dbgrdPKPiR", "dbgridRepair"})
+    EXPECT_NE(platform::DataGrid::of(control<QTableView>(list)), nullptr) << list;
+  for (const char* items : {"DBGrid_Pozycje", "dbgrdWystawionePozycje"})
+    EXPECT_EQ(platform::DataGrid::of(control<QTableView>(items)), nullptr) << items;
+
+  w.close();
+  EXPECT_EQ(m.events(), nullptr);
+}
+
+// A start without a usable database, then the connection dialog pointed at a good one:
+// the issue tab becomes usable and is shown.
+TEST_F(TFormMainDatabaseTest, TheConnectButtonBringsAnUnusableStartToTheIssueTab) {
+  const QString good = configuration->getDataFolder() + QStringLiteral("inna/Lumeno.fdb");
+  makeBusinessDatabase(good);
+  makeModule();
+  EXPECT_FALSE(connectDatabaseFromIni());
+  boxes.clear();
+  start();
+  ASSERT_EQ(pages()->currentIndex(), TFormMain::PageUstawienia);
+  boxes.clear();
+
+  ModalAnswerer<TFormDatabaseLogin> answer([&](TFormDatabaseLogin* form) {
+    form->findChild<QLineEdit*>(QStringLiteral("Server"))->setText(TestDatabaseHome::server());
+    form->findChild<QLineEdit*>(QStringLiteral("Database"))->setText(good);
+    form->findChild<QAbstractButton*>(QStringLiteral("btnPolacz"))->click();
+  });
+  control<QAbstractButton>("btnMainPolacz")->click();
+  EXPECT_EQ(answer.answered(), 1);
+  EXPECT_TRUE(isStartupOk());
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(pages()->currentIndex(), TFormMain::PageWystaw);
+  EXPECT_TRUE(pages()->isTabEnabled(TFormMain::PageWystaw));
+  EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("trybie awaryjnym")));
+  EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}), good);
 }
 
 }  // namespace

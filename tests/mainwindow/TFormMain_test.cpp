@@ -109,6 +109,8 @@ TEST_F(TFormMainTest, AnUnusableStartOpensTheSettingsAndTellsWhy) {
   EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Błąd podczas przebudowy bazy danych: 57"));
   EXPECT_TRUE(window.windowTitle().endsWith(
       QStringLiteral(" - UWAGA! Program uruchomiony w trybie awaryjnym. Proszę postępować zgodnie z instrukcją.")));
+  // No counter could be reset, so the date of the last reset stays for the next start.
+  EXPECT_FALSE(ini->getDate(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"), QDate()).isValid());
   // The first refresh did not run; any page picked now is the settings page.
   EXPECT_TRUE(window.model().tabHistory.entries().empty());
   pages(window)->setCurrentIndex(TFormMain::PageTowary);
@@ -216,10 +218,10 @@ TEST_F(TFormMainTest, TheWindowSizeComesBack) {
 
 TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   TFormMain& window = startWindow();
-  for (const char* later : {"btnMainPolacz", "btnMainKoperty", "btnMainExport", "btnMainImport", "btnMainNotes", "btnJpk",
+  for (const char* later : {"btnMainKoperty", "btnMainExport", "btnMainImport", "btnMainNotes", "btnJpk",
                             "pnlAktualizuj"})
     EXPECT_FALSE(control(window, later)->isEnabled()) << later;
-  for (const char* ready : {"btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
+  for (const char* ready : {"btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
                             "btnMainNext", "btnWeb", "btnSklep"})
     EXPECT_TRUE(control(window, ready)->isEnabled()) << ready;
   EXPECT_EQ(window.getDatabaseDir(), configuration->getDataFolder());

@@ -21,7 +21,7 @@ DevicesPage::DevicesPage(MainWindowModel& model, ControlHandlers& handlers, QWid
 DevicesPage::~DevicesPage() = default;
 
 void DevicesPage::bindData() {
-  bindGrid(ui->dbgridRepair, QStringLiteral("dsQ_Tocarra"));
+  bindList(ui->dbgridRepair, QStringLiteral("dsQ_Tocarra"));
   bindGrid(ui->dbgridRepairArchives, QStringLiteral("DS_ZleceniaArchive"));
 }
 

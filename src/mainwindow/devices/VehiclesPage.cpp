@@ -21,7 +21,7 @@ VehiclesPage::VehiclesPage(MainWindowModel& model, ControlHandlers& handlers, QW
 VehiclesPage::~VehiclesPage() = default;
 
 void VehiclesPage::bindData() {
-  bindGrid(ui->dbgridVehicle, QStringLiteral("dsQ_Pojazd"));
+  bindList(ui->dbgridVehicle, QStringLiteral("dsQ_Pojazd"));
   bindGrid(ui->dbgridVehicleArchives, QStringLiteral("DS_ZleceniaArchive"));
 }
 

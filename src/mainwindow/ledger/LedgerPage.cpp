@@ -6,6 +6,7 @@
 #include "mainwindow/model/StandIns.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/options/ControlValues.h"
+#include "platform/widgets/DataGrid.h"
 #include "records/ledger/LedgerRecord.h"
 
 LedgerPage::LedgerPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
@@ -16,7 +17,7 @@ LedgerPage::LedgerPage(MainWindowModel& model, ControlHandlers& handlers, QWidge
 
 LedgerPage::~LedgerPage() = default;
 
-void LedgerPage::bindData() { bindGrid(ui->dbgrdPKPiR, QStringLiteral("dsQ_Ksiega")); }
+void LedgerPage::bindData() { bindList(ui->dbgrdPKPiR, QStringLiteral("dsQ_Ksiega")); }
 
 void LedgerPage::refreshShown() {
   standin::fillVendorComboBox(ui->cbbFiltrationVendorPKPiR, false);
@@ -25,7 +26,8 @@ void LedgerPage::refreshShown() {
   handlers_.run(QStringLiteral("btnRefreshEconomicEvents"));
   LedgerRecord::filter(ui->dtpBeginningPKPiR->date(), ui->dtpEndingPKPiR->date(),
                         ui->cbbFiltrationVendorPKPiR->currentText());
-  handlers_.run(QStringLiteral("selectLastLedgerEntry"));
+  // The newest entry is the one selected.
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdPKPiR)) grid->selectLastRow();
   controls::setComboTextQuietly(ui->cbbDefaultSalesEconomicEvent, standin::getDefaultSalesEvent());
   controls::setComboTextQuietly(ui->cbbDefaultPurchaseEconomicEvent, standin::getDefaultPurchaseEvent());
 }

@@ -93,6 +93,8 @@ class MainWindowModel {
   bool numberIsGenerated = true;
   bool interactiveMode = true;
   bool issueDateLocked = false;
+  // "koloruj dokumenty w archiwum": the archive lists colour their rows by payment state.
+  bool colourArchiveRows = true;
   TabHistory tabHistory;
   std::map<int, QString> visiblePages;  // page index -> caption, for the pages of this edition
 };

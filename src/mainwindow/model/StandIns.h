@@ -49,6 +49,8 @@ class DocumentItems : public ISmartClass {
   const QString& defaultVat() const { return defaultVat_; }
   // Whether the list holds a stored document loaded into the issue tab; never yet.
   bool isFromArchive() const { return false; }
+  // Applies the current item's discount to its amounts; no items are kept yet.
+  void applyDiscountToCurrent() {}
 
  private:
   DocumentTypes types_;

@@ -19,6 +19,11 @@ class OrdersPage : public MainPage {
   // Refills the seller and purchaser boxes, applies the filter again and focuses the list.
   void refreshShown() override;
 
+  // What the data module shows of the current order: whether it is paid, and the seller's
+  // information.
+  void showPaidState(bool paid);
+  void showOrderSellerInfo(const QString& text);
+
  private:
   std::unique_ptr<Ui::OrdersPage> ui;
 };

@@ -2,6 +2,7 @@
 
 #include "ui_PurchasersPage.h"
 
+#include "core/grids/DBGrid.h"
 #include "core/utils/Vclmethods.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -14,7 +15,10 @@ PurchasersPage::PurchasersPage(MainWindowModel& model, ControlHandlers& handlers
 
 PurchasersPage::~PurchasersPage() = default;
 
-void PurchasersPage::bindData() { bindGrid(ui->DBGrid_Kontrahenci, QStringLiteral("DS_L_Kontrahenci")); }
+void PurchasersPage::bindData() {
+  bindList(ui->DBGrid_Kontrahenci, QStringLiteral("DS_L_Kontrahenci"));
+  drawRemovedColumn(ui->DBGrid_Kontrahenci, notePicture());
+}
 
 void PurchasersPage::refreshShown() {
   handlers_.run(QStringLiteral("btnRefreshNabycow"));

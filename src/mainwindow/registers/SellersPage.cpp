@@ -2,6 +2,7 @@
 
 #include "ui_SellersPage.h"
 
+#include "core/grids/DBGrid.h"
 #include "core/utils/Vclmethods.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -14,7 +15,10 @@ SellersPage::SellersPage(MainWindowModel& model, ControlHandlers& handlers, QWid
 
 SellersPage::~SellersPage() = default;
 
-void SellersPage::bindData() { bindGrid(ui->DBGrid_Sprzedawcy, QStringLiteral("DS_L_Sprzedawcy")); }
+void SellersPage::bindData() {
+  bindList(ui->DBGrid_Sprzedawcy, QStringLiteral("DS_L_Sprzedawcy"));
+  drawRemovedColumn(ui->DBGrid_Sprzedawcy, notePicture());
+}
 
 void SellersPage::refreshShown() {
   handlers_.run(QStringLiteral("btnRefreshSprzedawcow"));

@@ -2,6 +2,7 @@
 
 #include "ui_WaresPage.h"
 
+#include "core/grids/DBGrid.h"
 #include "core/utils/Vclmethods.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -14,7 +15,11 @@ WaresPage::WaresPage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
 
 WaresPage::~WaresPage() = default;
 
-void WaresPage::bindData() { bindGrid(ui->DBGrid_Towary, QStringLiteral("DS_L_Towary")); }
+void WaresPage::bindData() {
+  bindList(ui->DBGrid_Towary, QStringLiteral("DS_L_Towary"));
+  // Removed and hidden wares in grey; the stock colours come with the warehouse view.
+  drawRemovedColumn(ui->DBGrid_Towary, notePicture());
+}
 
 void WaresPage::refreshShown() {
   handlers_.run(QStringLiteral("btnRefreshTowary"));

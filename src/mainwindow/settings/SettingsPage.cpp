@@ -16,6 +16,9 @@ SettingsPage::SettingsPage(MainWindowModel& model, ControlHandlers& handlers, QW
   ui->setupUi(this);
   ui->cbbColorPicker->addItems(colorNames());
   handlers_.add(QStringLiteral("pnlAktualizuj"), [this] { pnlAktualizujClick(); });
+  // The archive lists ask for the colouring at every paint.
+  connect(ui->checkKolorujLumeno, &QCheckBox::toggled, this, [this](bool on) { model_.colourArchiveRows = on; });
+  model_.colourArchiveRows = ui->checkKolorujLumeno->isChecked();
 }
 
 SettingsPage::~SettingsPage() = default;
