@@ -2,6 +2,7 @@
 #include "ModalAnswerer.h"
 
 #include "core/forms/TFormDatabaseLogin.h"
+#include "core/grids/DBGrid.h"
 #include "core/print/LocalPrinters.h"
 #include "core/print/PrintSettings.h"
 #include "core/settings/Settings.h"
@@ -10,6 +11,7 @@
 #include "platform/widgets/DataGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -170,6 +172,73 @@ TEST_F(TFormMainDatabaseTest, TheConnectButtonBringsAnUnusableStartToTheIssueTab
   EXPECT_TRUE(pages()->isTabEnabled(TFormMain::PageWystaw));
   EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("trybie awaryjnym")));
   EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}), good);
+}
+
+// Long lists with long names: the window keeps its size, the archive colours its rows by
+// payment as the settings page's box says, the registers grey removed records. With
+// TOCARRA_SCREENSHOTS set, the lists are saved there as PNG at both screen sizes.
+TEST_F(TFormMainDatabaseTest, LongListsWithLongNamesKeepTheWindowAndItsColours) {
+  TFormDatabase& m = connected();
+  const QString longName = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe „Wielkopolskie Zakłady Mechaniki "
+                                          "Precyzyjnej i Automatyki Przemysłowej” spółka z ograniczoną odpowiedzialnością");
+  {
+    auto db = openBusiness();
+    for (int i = 1; i <= 120; ++i) {
+      // Every third paid; the others overdue or still within their term.
+      const int paid = i % 3 == 0 ? 0 : 1;
+      const QDate due = i % 2 ? QDate(2017, 1, 31) : QDate::currentDate().addDays(30);
+      db->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_KONTRAHENTA, ZAPLACONA, BRUTTO, WPLACONO, POZOSTALO, "
+                                 "DATA_WYST, DATA_PL, NOTATKA) VALUES (?, ?, ?, 1234567.89, 0, 1234567.89, "
+                                 "'2017-01-02', ?, ?)"),
+                  {QStringLiteral("FV %1/01/2017").arg(i), longName.left(95) + QString::number(i), paid, due,
+                   i % 5 == 0 ? QVariant(QStringLiteral("zadzwonić")) : QVariant()});
+    }
+    for (int i = 1; i <= 60; ++i)
+      db->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY) "
+                                 "VALUES (?, 'Grzegorz Brzęczyszczykiewicz', ?, 'Konstantynów Łódzki', 1, ?)"),
+                  {QStringLiteral("sprzedawca %1").arg(i), longName, i % 4 == 0 ? 1 : 0});
+    db->close();
+  }
+  const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    TFormMain& w = start();
+    w.resize(size);
+    w.show();
+    reopen(DatasetKind::Lumeno);
+    reopen(DatasetKind::Sprzedawcy);
+    for (int page : {int(TFormMain::PageArchiwum), int(TFormMain::PageSprzedawcy)}) {
+      pages()->setCurrentIndex(page);
+      QApplication::processEvents();
+      EXPECT_EQ(w.size(), size);
+      if (!folder.isEmpty())
+        w.grab().save(QStringLiteral("%1/rows_page%2_%3x%4.png").arg(folder).arg(page).arg(size.width()).arg(size.height()));
+    }
+    platform::DataGrid* archive = platform::DataGrid::of(control<QTableView>("dbgrdLumeno0"));
+    platform::DataGrid* sellers = platform::DataGrid::of(control<QTableView>("DBGrid_Sprzedawcy"));
+    ASSERT_NE(archive, nullptr);
+    ASSERT_NE(sellers, nullptr);
+    const platform::Dataset& invoices = *m.getQuery(DatasetKind::Lumeno);
+    ASSERT_EQ(invoices.recordCount() > 0, true);
+    // The row of an invoice by its number: 1 unpaid and overdue, 2 unpaid and still due, 3 paid.
+    const auto rowOf = [&](int number) {
+      const int column = invoices.fieldIndex(QStringLiteral("NR_LUMENO"));
+      for (int row = 0; row < invoices.recordCount(); ++row)
+        if (invoices.valueAt(row, column).toString() == QStringLiteral("FV %1/01/2017").arg(number)) return row;
+      return -1;
+    };
+    EXPECT_EQ(archive->rowLook(invoices, rowOf(1)).text, gridcolors::red);
+    EXPECT_EQ(archive->rowLook(invoices, rowOf(2)).text, gridcolors::green);
+    EXPECT_EQ(archive->rowLook(invoices, rowOf(3)).text, gridcolors::black);
+    control<QCheckBox>("checkKolorujLumeno")->setChecked(false);
+    EXPECT_EQ(archive->rowLook(invoices, rowOf(1)).text, gridcolors::black);
+    control<QCheckBox>("checkKolorujLumeno")->setChecked(true);
+    const platform::Dataset& registered = *m.getQuery(DatasetKind::Sprzedawcy);
+    int removed = 0;
+    for (int row = 0; row < registered.recordCount(); ++row)
+      removed += sellers->rowLook(registered, row).text == gridcolors::grey ? 1 : 0;
+    EXPECT_EQ(removed, 15);
+    window.reset();
+  }
 }
 
 }  // namespace
