@@ -9,7 +9,7 @@ packages=(
   firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libcurl4-openssl-dev libssl-dev openssl
   libboost-regex-dev libboost-filesystem-dev
-  libjpeg-dev zlib1g-dev
+  libjpeg-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev
   zip unzip xvfb xauth poppler-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2

@@ -3,6 +3,7 @@
 #include "core/app/App.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
+#include "online/OnlineServices.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ const char kVersion[] = "2017.02";
 
 int runTocarra(const QString& programPath, std::unique_ptr<IUserInterface> ui) {
   try {
+    registerOnlineServices();
     App& app = newApp(kServiceEdition, QString::fromLatin1(kVersion), programPath, std::move(ui));
     const bool started = app.init();
     app.finish();

@@ -33,9 +33,9 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
   postCodes_ = newPostCodes(services.configuration->getPostCodesDatabase(), *services.log);
   mainForm_ = std::make_unique<TFormMain>();
-  // The mail service and the backup service join the program later.
-  mainForm_->init(services.configuration, postCodes_.get(), services.settings, services.log, nullptr, services.iniFile,
-                  services.colors, printSettings_.get(), nullptr);
+  // The backup service shows its progress window over the main window, which init tells it.
+  mainForm_->init(services.configuration, postCodes_.get(), services.settings, services.log, services.mailService,
+                  services.iniFile, services.colors, printSettings_.get(), services.exportImport);
   splash->stepProgress();
 
   // The data module; a failed connect shows through the start-up error state.

@@ -19,8 +19,9 @@ class Connection;
 // The steps of the connect sequence that other parts of the program supply: the server
 // check and the start of the database service (application core), the repair of a
 // database whose record formats are exhausted and the schema upgrade (the schema code),
-// the repaint of a list's grid (main window), and the stock check of the working items (the
-// wares). A step nobody supplied is skipped; the sequence never pretends that it ran.
+// the archive taken before a repair (backup service), the repaint of a list's grid (main
+// window), and the stock check of the working items (the wares). A step nobody supplied is
+// skipped; the sequence never pretends that it ran.
 struct DatabaseHooks {
   // Whether the database server answers; by default the application core's server check.
   std::function<bool(const QString& server)> isHostReachable;
@@ -32,6 +33,11 @@ struct DatabaseHooks {
   // Upgrades the schema of the open business database; true when it is current.
   std::function<bool(platform::Connection& database, ILogging* log, IConfiguration* configuration, IIniFile* iniFile)>
       updateDatabase;
+  // Archives the closed business database file before the repair rebuilds it (the backup
+  // service's zip in the data folder); the archive's path, or the empty text when none
+  // could be made, and then the repair does not start.
+  std::function<QString(const QString& databaseFile, IConfiguration* configuration, ILogging* log, IIniFile* iniFile)>
+      archiveDatabase;
   // Repaints the grid that shows the list of a dataset kind after it was attached again.
   std::function<void(DatasetKind kind)> repaintList;
   // The stock check of a working item (the wares of the business records): in warehouse

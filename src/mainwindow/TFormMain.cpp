@@ -27,6 +27,7 @@
 #include "mainwindow/registers/WaresPage.h"
 #include "mainwindow/settings/SettingsPage.h"
 #include "mainwindow/sorting/Sorting.h"
+#include "online/backup/IExportImport.h"
 #include "platform/text/ErrorText.h"
 #include "records/classification/DocumentTypes.h"
 #include "records/devices/Service.h"
@@ -95,9 +96,12 @@ void TFormMain::init(IConfiguration* configuration, IPostCodes* postCodes, ISett
   model_.colors = colors;
   model_.documentPrintSettings = printSettings;
   model_.password = newPassword(0, configuration->getPasswordFile(), *logging);
-  // The backup service, once the program has one, takes the window as the parent of its
-  // progress window.
+  // The backup service shows its progress window over this window.
   model_.exportImport = exportImport;
+  if (exportImport) exportImport->setOwner(this);
+  // Backups need the backup service.
+  ui->btnMainExport->setEnabled(exportImport != nullptr);
+  ui->btnMainImport->setEnabled(exportImport != nullptr);
   model_.sorting = newSorting(*iniFile);
   findChild<QLabel*>(QStringLiteral("lblInfoLink"))->setText(configuration->getWebSite());
   logDebug("init");
@@ -280,6 +284,8 @@ void TFormMain::confirmItem() { handlers_.run(QStringLiteral("btnPotwierdzPoz"))
 void TFormMain::wireToolbar() {
   connect(ui->btnWyjscie, &QPushButton::clicked, this, &TFormMain::btnWyjscieClick);
   connect(ui->btnMainPolacz, &QPushButton::clicked, this, &TFormMain::btnMainPolaczClick);
+  connect(ui->btnMainExport, &QPushButton::clicked, this, &TFormMain::btnMainExportClick);
+  connect(ui->btnMainImport, &QPushButton::clicked, this, &TFormMain::btnMainImportClick);
   connect(ui->btnMainBack, &QToolButton::clicked, this, &TFormMain::btnMainBackClick);
   connect(ui->btnMainNext, &QToolButton::clicked, this, &TFormMain::btnMainNextClick);
   connect(ui->btnMainPomoc, &QPushButton::clicked, this, &TFormMain::btnMainPomocClick);
@@ -289,10 +295,9 @@ void TFormMain::wireToolbar() {
   connect(ui->btnSklep, &QPushButton::clicked, this, &TFormMain::btnSklepClick);
   forms::onClick(ui->Image1, [this] { Image1Click(); });
   forms::onClick(ui->Image2, [this] { Image1Click(); });
-  // These come with their features: envelopes, backup export and import, the weekly
-  // planner and the audit file. Until then they cannot be pressed.
+  // These come with their features: envelopes, the weekly planner and the audit file. Until
+  // then they cannot be pressed.
   for (QWidget* later : {static_cast<QWidget*>(ui->btnMainKoperty),
-                         static_cast<QWidget*>(ui->btnMainExport), static_cast<QWidget*>(ui->btnMainImport),
                          static_cast<QWidget*>(ui->btnMainNotes), static_cast<QWidget*>(ui->btnJpk)})
     later->setEnabled(false);
 }

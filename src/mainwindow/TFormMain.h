@@ -105,6 +105,8 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void btnMainNextClick();
   void btnWyjscieClick();
   void btnMainPolaczClick();
+  void btnMainExportClick();
+  void btnMainImportClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

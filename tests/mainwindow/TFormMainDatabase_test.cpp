@@ -8,11 +8,13 @@
 #include "core/settings/Settings.h"
 #include "mainwindow/TFormMain.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "online/backup/IExportImport.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -35,10 +37,10 @@ class TFormMainDatabaseTest : public DataModuleFixture {
     DataModuleFixture::TearDown();
   }
 
-  TFormMain& start() {
+  TFormMain& start(IExportImport* backup = nullptr) {
     window = std::make_unique<TFormMain>();
     window->init(configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, ini.get(), nullptr, &print,
-                 nullptr);
+                 backup);
     window->initializeProgram();
     return *window;
   }
@@ -239,6 +241,71 @@ TEST_F(TFormMainDatabaseTest, LongListsWithLongNamesKeepTheWindowAndItsColours) 
     EXPECT_EQ(removed, 15);
     window.reset();
   }
+}
+
+// The toolbar's backup buttons over the real backup service: refused unless the server is
+// exactly "localhost"; an export makes the archive, an import brings the database back to it.
+TEST_F(TFormMainDatabaseTest, BackupExportAndImportRunOnlyOnTheDatabaseServer) {
+  connected();
+  ReleasePtr<IExportImport> backup = newExportImport(configuration.get(), &getLogging(), ini.get());
+  start(backup.get());
+  const QString refused = getMessage(28).text;
+  for (const char* server : {"LOCALHOST", "serwer"}) {
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QLatin1String(server));
+    for (const char* button : {"btnMainExport", "btnMainImport"}) {
+      boxes.clear();
+      ModalAnswerer<QFileDialog> noDialog([](QFileDialog* dialog) { dialog->reject(); });
+      control<QAbstractButton>(button)->click();
+      EXPECT_EQ(noDialog.answered(), 0) << server << button;
+      ASSERT_EQ(boxes.boxes().size(), 1u) << server << button;
+      EXPECT_EQ(boxes.boxes()[0].text, refused);
+    }
+  }
+  ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QStringLiteral("localhost"));
+
+  const QString archive = configuration->getDataFolder() + QStringLiteral("kopia.zip");
+  const auto choose = [&](const QString& path) {
+    return ModalAnswerer<QFileDialog>([path](QFileDialog* dialog) {
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog takes the selected file
+    });
+  };
+  boxes.clear();
+  {
+    auto answer = choose(archive);
+    control<QAbstractButton>("btnMainExport")->click();
+    EXPECT_EQ(answer.answered(), 1);
+  }
+  ASSERT_TRUE(QFile::exists(archive));
+  ASSERT_FALSE(boxes.boxes().empty());
+  EXPECT_EQ(boxes.boxes().back().text, getMessage(30).text);
+
+  // A seller added after the backup is gone once the backup is imported.
+  const QString countSellers = QStringLiteral("SELECT COUNT(*) FROM SPRZEDAWCY");
+  const auto sellers = [&] {
+    auto db = openBusiness();
+    const int count = db->selectValue(countSellers).toInt();
+    db->close();
+    return count;
+  };
+  const int before = sellers();
+  {
+    auto db = openBusiness();
+    db->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, WIDOCZNY, USUNIETY) VALUES ('po kopii', 1, 0)"));
+    db->close();
+  }
+  ASSERT_EQ(sellers(), before + 1);
+  boxes.clear();
+  {
+    auto answer = choose(archive);
+    control<QAbstractButton>("btnMainImport")->click();
+    EXPECT_EQ(answer.answered(), 1);
+  }
+  ASSERT_FALSE(boxes.boxes().empty());
+  EXPECT_EQ(boxes.boxes().back().text, getMessage(35).text);
+  EXPECT_TRUE(isStartupOk());
+  EXPECT_EQ(sellers(), before);
+  EXPECT_EQ(pages()->currentIndex(), TFormMain::PageWystaw);
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ bool App::init() {
   iniFile_ = newIniFile(configuration_->getIniPath(), getLogging());
   settings_ = newSettings(configuration_->getSettingsFile());
   colors_ = newColors();
+  if (serviceMakers().mailService) mailService_ = serviceMakers().mailService(getLogging());
   copyEmptyDatabase();
+  if (serviceMakers().exportImport)
+    exportImport_ = serviceMakers().exportImport(configuration_.get(), &getLogging(), iniFile_.get());
 
   AppServices services;
   services.configuration = configuration_.get();
@@ -52,18 +55,22 @@ bool App::init() {
   services.iniFile = iniFile_.get();
   services.settings = settings_.get();
   services.colors = colors_.get();
+  services.mailService = mailService_.get();
+  services.exportImport = exportImport_.get();
   if (ui_) ui_->startApplication(services);
   return true;
 }
 
 void App::finish() {
   if (ui_) ui_->destroyMainForms();
+  mailService_.reset();
   colors_.reset();
   if (settings_) settings_->save();
   settings_.reset();
   iniFile_.reset();
   configuration_.reset();
   mutex_.reset();
+  exportImport_.reset();
   if (theApp().get() == this) theApp().reset();  // deletes this object; nothing may follow
 }
 
@@ -102,6 +109,11 @@ App& newApp(int edition, const QString& version, const QString& programPath, std
 }
 
 App* getApp() { return theApp().get(); }
+
+ServiceMakers& serviceMakers() {
+  static ServiceMakers makers;
+  return makers;
+}
 
 IConfiguration* getConfiguration() { return getApp() ? getApp()->getConfiguration() : nullptr; }
 

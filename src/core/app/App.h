@@ -2,6 +2,7 @@
 
 #include "core/app/AppServices.h"
 #include "core/app/Mutex.h"
+#include "core/app/ServiceMakers.h"
 #include "core/colors/Colors.h"
 #include "core/config/IConfiguration.h"
 #include "core/ini/IniFile.h"
@@ -38,6 +39,8 @@ class App final : public IApp {
   IIniFile* getIniFile() const override { return iniFile_.get(); }
   IColors* getColors() const override { return colors_.get(); }
   ISettings* getSettings() const { return settings_.get(); }
+  IMailService* getMailService() const { return mailService_.get(); }
+  IExportImport* getExportImport() const { return exportImport_.get(); }
 
   void initLogging();
   // True when no program password is set, or the user typed it; false when the password
@@ -52,6 +55,8 @@ class App final : public IApp {
   ReleasePtr<IIniFile> iniFile_;
   ReleasePtr<ISettings> settings_;
   ReleasePtr<IColors> colors_;
+  ServiceHandle<IMailService> mailService_;
+  ServiceHandle<IExportImport> exportImport_;
   std::unique_ptr<IUserInterface> ui_;
 };
 

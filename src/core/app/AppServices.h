@@ -2,8 +2,10 @@
 
 class IColors;
 class IConfiguration;
+class IExportImport;
 class IIniFile;
 class ILogging;
+class IMailService;
 class ISettings;
 
 // The long-lived services the application object owns and hands to the user interface.
@@ -13,6 +15,8 @@ struct AppServices {
   IIniFile* iniFile = nullptr;
   ISettings* settings = nullptr;
   IColors* colors = nullptr;
+  IMailService* mailService = nullptr;    // null when no maker was registered
+  IExportImport* exportImport = nullptr;  // null when no maker was registered
 };
 
 // The windows of the program: built once the services exist, torn down before them.

@@ -4,10 +4,8 @@
 #include "platform/text/Cp1250.h"
 #include "platform/text/Formats.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QThread>
 
 namespace {
 
@@ -16,17 +14,9 @@ constexpr int kWriteAndShow = 2;
 
 bool writes(int mode) { return mode == kWrite || mode == kWriteAndShow; }
 
-// Shows a logged line in the error box. A line from a worker thread is shown by the UI
-// thread, while the worker waits for the box to close.
-void showLoggedLine(const QString& text) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app && QThread::currentThread() != app->thread()) {
-    QMetaObject::invokeMethod(app, [text] { showMessageBox(MessageType::Error, text); },
-                              Qt::BlockingQueuedConnection);
-    return;
-  }
-  showMessageBox(MessageType::Error, text);
-}
+// Shows a logged line in the error box (from a worker thread too: the box goes to the UI
+// thread, see presentMessageBox).
+void showLoggedLine(const QString& text) { showMessageBox(MessageType::Error, text); }
 
 }  // namespace
 

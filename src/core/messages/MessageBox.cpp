@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 
 #include <cstdio>
 
@@ -46,6 +47,15 @@ MessageBoxPresenter& presenter() {
 }  // namespace
 
 Answer presentMessageBox(const MessageBoxRequest& request) {
+  // Windows live on the UI thread: a box asked for by a worker is shown there, and the
+  // worker waits for the answer. The UI thread then runs an event loop (runBlockingCall).
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app != nullptr && QThread::currentThread() != app->thread()) {
+    Answer answer = Answer::Ok;
+    QMetaObject::invokeMethod(app, [&answer, &request] { answer = presentMessageBox(request); },
+                              Qt::BlockingQueuedConnection);
+    return answer;
+  }
   return presenter() ? presenter()(request) : showWithQt(request);
 }
 

@@ -20,7 +20,8 @@ struct MessageBoxRequest {
 
 using MessageBoxPresenter = std::function<MessageBoxRequest::Answer(const MessageBoxRequest&)>;
 
-// Shows the box through the current presenter and returns the user's answer.
+// Shows the box through the current presenter and returns the user's answer. Safe on any
+// thread: a worker's box is shown by the UI thread while the worker waits.
 MessageBoxRequest::Answer presentMessageBox(const MessageBoxRequest& request);
 
 // Replaces the presenter; an empty function restores the QMessageBox one.

@@ -13,13 +13,18 @@ namespace {
 constexpr quint16 kFirebirdPort = 3050;
 constexpr int kServerCheckTimeoutMs = 4000;
 
-QString addressToUrl(const QString& address) {
+QString addressToUrl(const QString& address, bool httpsOnly) {
   const QString trimmed = address.trimmed();
-  if (trimmed.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-      trimmed.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
-    return trimmed;
-  }
-  return QStringLiteral("http://") + trimmed;
+  const bool http = trimmed.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+  if (http && httpsOnly) return QString();
+  if (http || trimmed.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) return trimmed;
+  return (httpsOnly ? QStringLiteral("https://") : QStringLiteral("http://")) + trimmed;
+}
+
+platform::HttpResponse download(const QString& address, bool httpsOnly) {
+  const QString url = addressToUrl(address, httpsOnly);
+  if (url.isEmpty()) return {};
+  return httpsOnly ? platform::httpsGet(url) : platform::httpGet(url);
 }
 
 QString charsetOf(const QString& contentType) {
@@ -51,8 +56,8 @@ bool isHostReachable(const QString& server) {
   return reachable;
 }
 
-QString downloadText(const QString& address) {
-  const platform::HttpResponse response = platform::httpGet(addressToUrl(address));
+QString downloadText(const QString& address, bool httpsOnly) {
+  const platform::HttpResponse response = download(address, httpsOnly);
   if (!response.ok) return QString();
   const QString charset = charsetOf(response.contentType);
   if (!charset.isEmpty()) {
@@ -62,8 +67,8 @@ QString downloadText(const QString& address) {
   return QString::fromUtf8(response.body);
 }
 
-QString downloadUnicodeText(const QString& address) {
-  const platform::HttpResponse response = platform::httpGet(addressToUrl(address));
+QString downloadUnicodeText(const QString& address, bool httpsOnly) {
+  const platform::HttpResponse response = download(address, httpsOnly);
   if (!response.ok) return QString();
   QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
   QString text = decoder.decode(response.body);

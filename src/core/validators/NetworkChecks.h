@@ -17,6 +17,8 @@ bool isHostReachable(const QString& server);
 
 // GET of "http://" + address (an address that names its own http or https scheme is used
 // as it is), the body decoded by the response's character set (UTF-8 when none is named).
-QString downloadText(const QString& address);
+// With httpsOnly the address gets "https://", a plain http address gives the empty text
+// and no redirect leaves HTTPS: for texts that hold a key or a password.
+QString downloadText(const QString& address, bool httpsOnly = false);
 // The same GET, the body decoded as UTF-16 little-endian without its byte-order mark.
-QString downloadUnicodeText(const QString& address);
+QString downloadUnicodeText(const QString& address, bool httpsOnly = false);

@@ -1,34 +1,11 @@
 #include "database/repair/CleanDatabase.h"
 
-#include "core/app/Weakmethods.h"
-#include "core/config/IConfiguration.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
 #include "database/repair/DatabaseCleaner.h"
 #include "platform/firebird/Connection.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-namespace {
-
-// Until the zip archive of the backup service is part of the program, the archive is a
-// plain copy of the database file in the data folder, named after the file and the time.
-QString copyToDataFolder(const QString& path, IConfiguration* configuration) {
-  const QString folder = configuration ? configuration->getDataFolder() : QFileInfo(path).absolutePath() + QLatin1Char('/');
-  QDir().mkpath(folder);
-  const QString stamp = currentDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_') +
-                        currentTime().toString(QStringLiteral("HHmmss"));
-  const QString copy = folder + QFileInfo(path).completeBaseName() + QStringLiteral("_kopia_") + stamp +
-                       QStringLiteral(".fdb");
-  if (QFile::exists(copy)) QFile::remove(copy);
-  return QFile::copy(path, copy) ? copy : QString();
-}
-
-}  // namespace
 
 bool cleanDatabaseOf(TFormDatabase& module) {
   if (module.getServerName() != QLatin1String("localhost")) {
@@ -40,14 +17,15 @@ bool cleanDatabaseOf(TFormDatabase& module) {
       newDatabaseCleaner(&log, module.configuration(), databaseAdminPassword(module.iniFile()));
   module.disconnectDatabase(true);
   const QString path = platform::Connection::attachTarget(module.MainDatabase.databaseName());
-  const QString archive = copyToDataFolder(path, module.configuration());
+  const auto& archiveDatabase = databaseHooks().archiveDatabase;
+  const QString archive =
+      archiveDatabase ? archiveDatabase(path, module.configuration(), &log, module.iniFile()) : QString();
   if (archive.isEmpty()) {
-    log.error(QStringLiteral("CommonCode\\database\\DatabaseF TFormDatabase::cleanDatabase the database file cannot be "
-                             "copied: ") + path);
+    // Never rebuilt without a copy of what was there.
+    log.error(QStringLiteral("CommonCode\\database\\DatabaseF TFormDatabase::cleanDatabase the database could not be "
+                             "archived: ") + path);
     return false;
   }
-  log.debug(QStringLiteral("CommonCode\\database\\DatabaseF TFormDatabase::cleanDatabase the archive is a copy of the "
-                           "database file (the zip archive comes with the backup service)"));
   log.debug(QStringLiteral("CZYSZCZENIE BAZY DANYCH. Dane zarchiwizowane: ") + archive);
   return cleaner->repairDatabase(module.MainDatabase);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -17,5 +18,7 @@ struct HttpResponse {
 // five redirects within http and https; certificates are checked. Blocks the caller
 // (see runBlockingCall for the user-interface thread).
 HttpResponse httpGet(const QString& url, int timeoutMs = 30000, int connectTimeoutMs = 10000);
+// The same over HTTPS only, redirects included: for answers that carry a secret.
+HttpResponse httpsGet(const QString& url, int timeoutMs = 30000, int connectTimeoutMs = 10000);
 
 }  // namespace platform

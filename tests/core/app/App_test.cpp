@@ -143,4 +143,52 @@ TEST_F(AppStartup, LogSwitchesComeFromTheDebugSection) {
   initLogging(QString(), 0, 0);
 }
 
+// Stands in for the mail and the backup service of the online layer: records when the
+// application object makes and frees them.
+TEST_F(AppStartup, TheOnlineServicesAreMadeAndFreedAtTheirPlaces) {
+  QStringList order;
+  class Probe : public IUserInterface {
+   public:
+    explicit Probe(QStringList& order) : order_(order) {}
+    void startApplication(const AppServices& services) override {
+      order_ << QStringLiteral("windows with mail %1, backup %2")
+                    .arg(services.mailService != nullptr)
+                    .arg(services.exportImport != nullptr);
+    }
+    void destroyMainForms() override { order_ << QStringLiteral("windows gone"); }
+
+   private:
+    QStringList& order_;
+  };
+  // Only the addresses matter: the core never looks inside the services.
+  static char mail;
+  static char backup;
+  serviceMakers().mailService = [&](ILogging&) {
+    order << QStringLiteral("mail made");
+    return ServiceHandle<IMailService>(reinterpret_cast<IMailService*>(&mail),
+                                       [&](IMailService*) { order << QStringLiteral("mail freed"); });
+  };
+  serviceMakers().exportImport = [&](IConfiguration* configuration, ILogging*, IIniFile* iniFile) {
+    order << (configuration && iniFile ? QStringLiteral("backup made") : QStringLiteral("backup without services"));
+    return ServiceHandle<IExportImport>(reinterpret_cast<IExportImport*>(&backup), [&](IExportImport*) {
+      order << (getApp() && !getApp()->getConfiguration() ? QStringLiteral("backup freed last")
+                                                          : QStringLiteral("backup freed"));
+    });
+  };
+  App& app = newApp(2, QStringLiteral("2017.02"), programPath(), std::make_unique<Probe>(order));
+  EXPECT_TRUE(app.init());
+  app.finish();
+  serviceMakers() = ServiceMakers{};
+  EXPECT_EQ(order, (QStringList{QStringLiteral("mail made"), QStringLiteral("backup made"),
+                                QStringLiteral("windows with mail 1, backup 1"), QStringLiteral("windows gone"),
+                                QStringLiteral("mail freed"), QStringLiteral("backup freed last")}));
+
+  // Without makers the services are absent and the program still starts.
+  order.clear();
+  App& plain = newApp(2, QStringLiteral("2017.02"), programPath(), std::make_unique<Probe>(order));
+  EXPECT_TRUE(plain.init());
+  plain.finish();
+  EXPECT_EQ(order, (QStringList{QStringLiteral("windows with mail 0, backup 0"), QStringLiteral("windows gone")}));
+}
+
 }  // namespace

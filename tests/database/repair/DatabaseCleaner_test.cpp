@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 
 class DatabaseRepair : public ViewsFixture {
  protected:
@@ -18,8 +19,15 @@ class DatabaseRepair : public ViewsFixture {
     path = platform::Connection::attachTarget(db().databaseName());
     ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QStringLiteral("localhost"));
     ini->setString(QStringLiteral("Connection"), QStringLiteral("Database"), path);
+    // Stands in for the backup service's archive: a plain copy in the data folder.
+    databaseHooks().archiveDatabase = [this](const QString& file, IConfiguration* config, ILogging*, IIniFile*) {
+      archived << file;
+      const QString copy = config->getDataFolder() + QStringLiteral("archiwum_") + QFileInfo(file).fileName();
+      return QFile::copy(file, copy) ? copy : QString();
+    };
   }
   void TearDown() override {
+    databaseHooks().archiveDatabase = nullptr;
     databaseHooks().cleanDatabase = nullptr;
     databaseHooks().updateDatabase = nullptr;
     ViewsFixture::TearDown();
@@ -59,6 +67,7 @@ class DatabaseRepair : public ViewsFixture {
   }
 
   QString path;
+  QStringList archived;
 };
 
 TEST_F(DatabaseRepair, RoundTripKeepsTheDataTheSchemaAndTheVersion) {
@@ -74,12 +83,29 @@ TEST_F(DatabaseRepair, RoundTripKeepsTheDataTheSchemaAndTheVersion) {
   EXPECT_EQ(viewCount(), 27);
   EXPECT_EQ(primaryKeyCount(), 36);
   EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(QLatin1Char(' ')).toStdString();
-  // The copy of the file taken before the repair stays in the data folder.
-  const QStringList copies =
-      QDir(configuration->getDataFolder()).entryList({QStringLiteral("views_kopia_*.fdb")}, QDir::Files);
-  EXPECT_EQ(copies.size(), 1);
+  // The archive of the closed file, taken before the repair, stays in the data folder.
+  EXPECT_EQ(archived, QStringList{path});
+  EXPECT_TRUE(QFile::exists(configuration->getDataFolder() + QStringLiteral("archiwum_") + QFileInfo(path).fileName()));
   EXPECT_TRUE(logText().contains(QStringLiteral("CZYSZCZENIE BAZY DANYCH. Dane zarchiwizowane: ") +
-                                 configuration->getDataFolder()));
+                                 configuration->getDataFolder() + QStringLiteral("archiwum_")));
+}
+
+TEST_F(DatabaseRepair, NothingIsRebuiltWithoutAnArchive) {
+  polishData();
+  const QString before = contents();
+  db().close(true);
+  const QByteArray file = readFile(path);
+  for (bool hookMissing : {false, true}) {
+    if (hookMissing)
+      databaseHooks().archiveDatabase = nullptr;
+    else
+      databaseHooks().archiveDatabase = [](const QString&, IConfiguration*, ILogging*, IIniFile*) { return QString(); };
+    EXPECT_FALSE(cleanDatabaseOf(*module));
+    EXPECT_EQ(readFile(path), file);
+  }
+  db().open();
+  EXPECT_EQ(contents(), before);
+  EXPECT_EQ(logText().count(QStringLiteral("the database could not be archived")), 2);
 }
 
 TEST_F(DatabaseRepair, OnlyALocalDatabaseIsRepaired) {

@@ -1,0 +1,140 @@
+#include "online/backup/ExportImport.h"
+
+#include "core/app/Weakmethods.h"
+#include "core/config/IConfiguration.h"
+#include "core/ini/IniFile.h"
+#include "core/log/Logging.h"
+#include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
+#include "database/filecopy/BusinessFileRelease.h"
+#include "online/progress/TProgressBarForm.h"
+#include "online/zip/ExportImportExecutor.h"
+#include "platform/net/BlockingCall.h"
+#include "platform/system/Folders.h"
+#include "platform/text/Formats.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const QString kExportCaption = QStringLiteral("Trwa archiwizacja danych...");
+const QString kImportCaption = QStringLiteral("Trwa dearchiwizacja danych...");
+const QString kAdmin = QStringLiteral("Admin");
+constexpr int kImportKind = 0;
+constexpr int kExportKind = 1;
+constexpr int kFirstRunAge = 100;  // days before today when no archive date is stored
+
+}  // namespace
+
+ExportImport::ExportImport(IConfiguration* configuration, ILogging* log, IIniFile* iniFile)
+    : configuration_(configuration), log_(log != nullptr ? log : &getLogging()), iniFile_(iniFile) {}
+
+void ExportImport::setOwner(QWidget* owner) { owner_ = owner; }
+
+void ExportImport::release() { delete this; }
+
+QString ExportImport::archiveName() {
+  const QString shortName = configuration_ != nullptr ? configuration_->getShortName() : QString();
+  return QStringLiteral("dane_") + shortName + QLatin1Char('_') + platform::formatShortDate(currentDate()) +
+         QStringLiteral(".zip");
+}
+
+QString uniqueArchivePath(const QString& folder, const QString& archiveName) {
+  const QString stem = archiveName.endsWith(QLatin1String(".zip")) ? archiveName.chopped(4) : archiveName;
+  const QString base = platform::withTrailingSlash(folder) + stem + QLatin1Char('_') +
+                       currentTime().toString(QStringLiteral("HHmmss"));
+  QString path = base + QStringLiteral(".zip");
+  for (int n = 2; QFileInfo::exists(path); ++n) path = base + QLatin1Char('_') + QString::number(n) + QStringLiteral(".zip");
+  return path;
+}
+
+bool ExportImport::exportTo(const QString& sourceFile, const QString& zipPath) {
+  const BusinessFileRelease closed(sourceFile);
+  std::unique_ptr<TProgressBarForm> window = showProgressBarForm(owner_, kExportCaption);
+  const bool done = runExecutor(kExportKind, sourceFile, zipPath, window.get());
+  closeProgressBarForm(window);
+  return done;
+}
+
+bool ExportImport::importFrom(const QString& databaseFile, const QString& backupFile) {
+  if (databaseFile == backupFile) return true;
+  if (databaseFile.isEmpty()) return false;
+  const BusinessFileRelease closed(databaseFile);
+  std::unique_ptr<TProgressBarForm> window = showProgressBarForm(owner_, kImportCaption);
+  // The current database stays in the data folder under a name nothing else writes.
+  const QString dataFolder = configuration_ != nullptr ? configuration_->getDataFolder() : QString();
+  const bool copied = runExecutor(kExportKind, databaseFile, uniqueArchivePath(dataFolder, archiveName()), window.get());
+  if (!copied && !askQuestionById(3)) {
+    closeProgressBarForm(window);
+    return false;
+  }
+  const bool restored = runExecutor(kImportKind, databaseFile, backupFile, window.get());
+  closeProgressBarForm(window);
+  return restored;
+}
+
+void ExportImport::archive(const QString& databaseFile, const QString& folder, int period, int kind) {
+  QString target = folder;
+  if (target.isEmpty()) {
+    if (kind != 0 || configuration_ == nullptr) return;
+    target = configuration_->getDataFolder();
+  }
+  if (!QFileInfo(target).isDir()) {
+    log_->debug(QStringLiteral("CommonCode\\class\\ExportImport\\ExportImport ExportImport::archive Nie udało się "
+                               "zarchiwizować danych. Wskazany katalog nie istnieje"));
+    showMessageById(19);
+    return;
+  }
+  const QString key = archiveDateKey(kind);
+  const QDate today = currentDate();
+  const QDate last = iniFile_ != nullptr ? iniFile_->getDate(kAdmin, key, today.addDays(-kFirstRunAge))
+                                         : today.addDays(-kFirstRunAge);
+  if (!isArchiveDue(last, today, period)) return;
+  if (!exportTo(databaseFile, platform::withTrailingSlash(target) + archiveName())) {
+    showMessageById(36);
+    return;
+  }
+  if (iniFile_ != nullptr) iniFile_->setDate(kAdmin, key, today);
+}
+
+bool ExportImport::isArchiveDue(const QDate& last, const QDate& today, int period) {
+  switch (period) {
+    case 1: return last.addDays(0) < today;
+    case 2: return last.addDays(6) < today;
+    case 3: return last.addDays(29) < today;
+    default: return false;
+  }
+}
+
+QString ExportImport::archiveDateKey(int kind) {
+  switch (kind) {
+    case 1: return QStringLiteral("Data_archiwizacji_dropbox");
+    case 2: return QStringLiteral("Data_archiwizacji_google");
+    default: return QStringLiteral("Data_archiwizacji_local");
+  }
+}
+
+bool ExportImport::runExecutor(int kind, const QString& databaseFile, const QString& archiveFile,
+                               TProgressBarForm* window) {
+  ReleasePtr<IExportImportExecutor> executor = newExportImportExecutor(kind, configuration_, log_, iniFile_);
+  executor->start(databaseFile, archiveFile);
+  waitForExecutor(*executor, window);
+  return executor->result();
+}
+
+void ExportImport::waitForExecutor(const IExportImportExecutor& executor, TProgressBarForm* window) {
+  QTimer stepper;
+  if (window != nullptr) {
+    QObject::connect(&stepper, &QTimer::timeout, window, [window] { stepProgressBarForm(window, 2); });
+    stepper.start(100);
+  }
+  platform::runBlockingCall([&executor] {
+    while (executor.isRunning()) QThread::msleep(5);
+  });
+}
+
+ReleasePtr<IExportImport> newExportImport(IConfiguration* configuration, ILogging* log, IIniFile* iniFile) {
+  return ReleasePtr<IExportImport>(new ExportImport(configuration, log, iniFile));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+struct zip;  // libzip's archive
+
+// The zip archives of the backup, through libzip: the program picks every entry it reads
+// and writes every file itself, so an archive's names never decide where a file lands.
+namespace ziparchive {
+
+// Stores the file in the archive as one deflated entry of that name (Zip64 when it needs
+// it). An existing archive keeps its other entries and has an entry of that name
+// replaced; it is rewritten beside itself and renamed, so a failure leaves it as it was.
+// The written archive is read again and its entry checked (size and CRC). False with the
+// reason in error on any failure.
+bool storeFile(const QString& archive, const QString& source, const QString& entryName, QString* error);
+
+// An archive open for reading.
+class Reader {
+ public:
+  explicit Reader(const QString& archive);
+  ~Reader();
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  // False when the file is missing or not a sound zip archive (see error()).
+  bool isOpen() const { return archive_ != nullptr; }
+  QString error() const { return error_; }
+  // The entry names as stored, in their order (UTF-8, or CP437 when not flagged).
+  QStringList entryNames() const;
+  // Hands the entry's bytes to the sink in pieces; false when the entry cannot be read,
+  // its CRC does not match or the sink refuses a piece.
+  bool read(int index, const std::function<bool(const char* data, qint64 size)>& sink);
+
+ private:
+  struct Closer {
+    void operator()(zip* archive) const;
+  };
+  std::unique_ptr<zip, Closer> archive_;
+  QString error_;
+};
+
+}  // namespace ziparchive

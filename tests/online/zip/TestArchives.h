@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Files for the backup tests: database files that look like Firebird's, and zip archives
+// with entries of any name (as other programs and older versions wrote them).
+
+// A file of pages of 8 KiB whose first page is a Firebird header page (ODS 12); the fill
+// byte tells databases apart.
+QByteArray fakeDatabase(int pages, char fill);
+
+// Writes a zip archive holding the entries, names stored exactly as given.
+bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries);
+
+// The names and contents of a zip archive's entries; empty when it cannot be read.
+QList<QPair<QString, QByteArray>> readZip(const QString& path);
+
+// The compression method of an entry (8 is deflate), -1 when missing.
+int compressionOf(const QString& path, const QString& entryName);
