@@ -218,11 +218,10 @@ int DataAccessI::countRecords(const QString& sql, const QVariantList& params) {
 bool locate(Dataset* dataset, const QString& column, const QVariant& value, int options) {
   if (!dataset || !value.isValid() || value.toString().isEmpty()) return false;
   try {
-    dataset->refresh();
     int flags = 0;
     if (options == 1) flags = platform::LocateCaseInsensitive;
     if (options == 2) flags = platform::LocateCaseInsensitive | platform::LocatePartialKey;
-    return dataset->locate(column, value, flags);
+    return dataset->locateOnServer(column, value, flags);
   } catch (const std::exception& e) {
     getLogging().error(kSource + QStringLiteral("locate ") + platform::errorText(e));
     return false;

@@ -7,8 +7,10 @@
 #include "core/config/IConfiguration.h"
 #include "core/errors/Errors.h"
 #include "core/ini/IniFile.h"
+#include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "database/DatabaseHooks.h"
+#include "database/indexes/ListIndexes.h"
 #include "platform/firebird/FbError.h"
 #include "platform/text/ErrorText.h"
 
@@ -130,6 +132,8 @@ bool TFormDatabase::openDatabase() {
     logError(kSource + QStringLiteral("TFormDatabase::openDatabase ") + platform::errorText(e));
     return false;
   }
+  // Before the lists are opened, so that their first statements already use the indexes.
+  makeListIndexes(MainDatabase, log_ ? *log_ : getLogging());
   QStringList names = {QStringLiteral("Numeracje"),       QStringLiteral("Towary"),         QStringLiteral("Kontrahenci"),
                        QStringLiteral("Sprzedawcy"),      QStringLiteral("Bank"),           QStringLiteral("GrupyK"),
                        QStringLiteral("GrupyT"),          QStringLiteral("KP"),             QStringLiteral("Noty"),

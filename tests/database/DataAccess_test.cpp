@@ -1,8 +1,12 @@
 #include "DataModuleFixture.h"
 
+#include "platform/firebird/DataSource.h"
+#include "platform/firebird/DatasetModel.h"
 #include "platform/firebird/Statement.h"
 
 #include <QImage>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 using platform::Dataset;
 
@@ -155,6 +159,97 @@ TEST_F(DataAccessTest, LocateInQueryRunsTheListHandlerOnceOnTheRowFound) {
   EXPECT_EQ(seen, QStringList{QStringLiteral("FV 2")});
   EXPECT_EQ(shown, (QList<platform::Dataset*>{nullptr, list}));
   EXPECT_TRUE(static_cast<bool>(list->afterScroll));
+}
+
+TEST_F(DataAccessTest, LocateInTheSortedSalesListEndsTheListAndItsGridOnTheRowFound) {
+  // Forty documents over ten days, several a day, listed by date and number as the archive lists them.
+  {
+    platform::Statement insert(module->MainDatabase);
+    insert.prepare(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, ZAPLACONA) VALUES (?, ?, 0)"));
+    for (int i = 1; i <= 40; ++i)
+      insert.execute({QStringLiteral("FV %1/2024").arg(i), QDate(2024, 3, 1).addDays(i * 7 % 10)});
+    ASSERT_TRUE(DataAccessI::commitDatabase(0));
+  }
+  const QString sorted = QStringLiteral("SELECT * FROM LUMENO ORDER BY DATA_WYST, NR_LUMENO");
+  ASSERT_TRUE(DataAccessI::openQuery(DatasetKind::Lumeno, sorted));
+  Dataset* list = module->getQuery(DatasetKind::Lumeno);
+  int reads = 0;
+  list->afterOpen = [&reads](Dataset&) { ++reads; };
+  QTableView grid;
+  platform::DatasetModel model;
+  model.bindDataSource(module->dataSource(QStringLiteral("dsQ_Lumeno")));
+  grid.setModel(&model);
+  model.bindSelection(grid.selectionModel());
+  // The list's order as another program reads it.
+  const auto serverOrder = [&] {
+    auto other = openBusiness();
+    platform::Statement st(*other);
+    st.prepare(QStringLiteral("SELECT NR_LUMENO FROM LUMENO ORDER BY DATA_WYST, NR_LUMENO"));
+    st.open();
+    QStringList numbers;
+    for (platform::Row row; st.fetch(row);) numbers << row[0].toString();
+    return numbers;
+  };
+  const auto expectOn = [&](const QString& number, const char* what) {
+    const int row = int(serverOrder().indexOf(number));
+    EXPECT_EQ(list->asString(QStringLiteral("NR_LUMENO")), number) << what;
+    EXPECT_EQ(list->recNo(), row) << what;
+    EXPECT_EQ(grid.selectionModel()->currentIndex().row(), row) << what;
+  };
+
+  struct Case {
+    QString value;
+    int options;
+    // The number of the row found; empty: none.
+    QString found;
+  };
+  const Case cases[] = {
+      {QStringLiteral("FV 17/2024"), 0, QStringLiteral("FV 17/2024")},
+      {QStringLiteral("fv 17/2024"), 0, {}},
+      {QStringLiteral("fv 17/2024"), 1, QStringLiteral("FV 17/2024")},
+      {QStringLiteral("fv 17"), 1, {}},
+      // The first, in the list's order, of the numbers that begin so: FV 30/2024 is dated
+      // 1 March, FV 3/2024 a day later.
+      {QStringLiteral("fv 3"), 2, QStringLiteral("FV 30/2024")},
+      {QStringLiteral("fv 3"), 7, {}},
+      {QStringLiteral("FV 99/2024"), 0, {}},
+      {QString(), 0, {}},
+      {QStringLiteral("FV 40/2024"), 0, QStringLiteral("FV 40/2024")},
+  };
+  ASSERT_LT(serverOrder().indexOf(QStringLiteral("FV 30/2024")), serverOrder().indexOf(QStringLiteral("FV 3/2024")));
+  for (const Case& c : cases) {
+    const QString what = c.value + QLatin1Char('/') + QString::number(c.options);
+    const int before = list->recNo();
+    EXPECT_EQ(DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), c.value, c.options), !c.found.isEmpty())
+        << what.toStdString();
+    if (!c.found.isEmpty()) {
+      expectOn(c.found, qPrintable(what));
+    } else {
+      EXPECT_EQ(list->recNo(), before) << what.toStdString();
+      EXPECT_EQ(grid.selectionModel()->currentIndex().row(), before) << what.toStdString();
+    }
+  }
+  // The rows held agreed with the server each time: the list was never read again.
+  EXPECT_EQ(reads, 0);
+
+  // Documents added through the data module's table and by another program come into
+  // their place in the order.
+  auto table = DataAccessI::newTable(DatasetKind::Lumeno);
+  table->append();
+  table->setString(QStringLiteral("NR_LUMENO"), QStringLiteral("FV 41/2024"));
+  table->setDate(QStringLiteral("DATA_WYST"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+  table->post();
+  {
+    auto other = openBusiness();
+    other->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST) VALUES ('FV 42/2024', '2024-03-05')"));
+    other->defaultTransaction().commit();
+  }
+  for (const QString number : {QStringLiteral("FV 41/2024"), QStringLiteral("FV 42/2024"), QStringLiteral("FV 17/2024")}) {
+    EXPECT_TRUE(DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), number, 0)) << number.toStdString();
+    expectOn(number, qPrintable(number));
+  }
+  EXPECT_EQ(reads, 1);
+  EXPECT_TRUE(errorLines().isEmpty());
 }
 
 TEST_F(DataAccessTest, NewQueryWithEmptyTextUsesTheQueryAsLeftAndReleasingClosesIt) {

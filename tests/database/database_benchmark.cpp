@@ -1,7 +1,12 @@
-// Prints how long the sales list and its documents take on a large database:
+// Prints how long the sales list and its documents take on a large archive:
 //   database_benchmark [documents]      (default 100 000 documents with 5 items each)
-// It makes its own database in a temporary folder with the embedded engine. The figures
-// are for reading; nothing here passes or fails.
+// The archive is a copy of the template business database of the build (the real LUMENO
+// table, forced writes on) in a temporary folder, opened with the embedded engine. Each
+// figure is printed before and after: without and with the list indexes the connect
+// sequence makes, and the former locate (read the list again, compare the rows on the
+// client) against the present one. Inserts are compared with the same work done through
+// the raw Firebird API in the same run. The figures are for reading; nothing here passes
+// or fails.
 
 #include "TestDatabase.h"
 
@@ -9,40 +14,204 @@
 #include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
 #include "database/DataAccess.h"
+#include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
+#include "database/indexes/ListIndexes.h"
+#include "database/schema/UpdateDatabase.h"
+#include "platform/firebird/Dataset.h"
 #include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
+#include "platform/text/Cp1250.h"
+
+#include <firebird/Interface.h>
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <ctime>
 #include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
+const QString kSortedList = QStringLiteral(
+    "SELECT NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, NOTATKA, NETTO, WARTOSCVAT, BRUTTO, DATA_WYST, DATA_PL, "
+    "WPLACONO, POZOSTALO, ZAPLACONA, WALUTA, KURS, RODZAJ, WPLACONO_KP FROM LUMENO ORDER BY DATA_WYST, NR_LUMENO");
+
+const char* const kDocumentInsert =
+    "INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, NETTO, WARTOSCVAT, BRUTTO, DATA_WYST, "
+    "DATA_PL, DATA_SP, TERMIN_PL, FORMA_PL, ZAPLACONA, WPLACONO, POZOSTALO, MIEJSCE_WYST, WALUTA, KURS, UWAGI, "
+    "LICZOD, NOTATKA, WPLACONO_KP) "
+    "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, '14 dni', 'przelewem', 1, 0, ?, 'Kraków', 'PLN', 1, '', 'netto', '', 0)";
+const char* const kItemInsert =
+    "INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO, PKWIU) "
+    "VALUES (?, ?, ?, 1, '23', 'szt.', 100, 100, 23, 123, '62.01')";
+constexpr int kItems = 5;
+
+QString numberOf(int n) { return QStringLiteral("FV %1/2017").arg(n); }
+QDate dateOf(int n) { return QDate(2017, 1, 1).addDays(n % 365); }
+QString purchaserOf(int n) { return QStringLiteral("Kontrahent %1").arg(n % 500); }
+QString itemNameOf(int lp) { return QStringLiteral("Usługa serwisowa nr %1").arg(lp); }
+
+// Documents first .. first + count - 1 through the program's statements.
 void fillDocuments(platform::Connection& db, platform::Transaction* transaction, int first, int count) {
   platform::Statement document(db, transaction);
-  document.prepare(QStringLiteral(
-      "INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, NETTO, WARTOSCVAT, BRUTTO, DATA_WYST, "
-      "DATA_PL, ZAPLACONA, WPLACONO, POZOSTALO, WALUTA, KURS, NOTATKA, WPLACONO_KP) "
-      "VALUES (?, 'Sprzedawca', ?, 1, ?, ?, ?, ?, ?, 1, 0, ?, 'PLN', 1, '', 0)"));
+  document.prepare(QString::fromUtf8(kDocumentInsert));
   platform::Statement item(db, transaction);
-  item.prepare(QStringLiteral(
-      "INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO) "
-      "VALUES (?, ?, ?, 1, '23', 'szt.', 100, 100, 23, 123)"));
-  const QDate start(2017, 1, 1);
+  item.prepare(QString::fromUtf8(kItemInsert));
   for (int n = first; n < first + count; ++n) {
-    const QString number = QStringLiteral("FV %1/2017").arg(n);
-    const QDate date = start.addDays(n % 365);
-    document.execute({number, QStringLiteral("Kontrahent %1").arg(n % 500), 500.0, 115.0, 615.0, date, date.addDays(14), 615.0});
-    for (int lp = 1; lp <= 5; ++lp) item.execute({number, lp, QStringLiteral("Usługa serwisowa nr %1").arg(lp)});
+    const QDate date = dateOf(n);
+    document.execute({numberOf(n), QStringLiteral("Sprzedawca"), purchaserOf(n), 500.0, 115.0, 615.0, date,
+                      date.addDays(14), date, 615.0});
+    for (int lp = 1; lp <= kItems; ++lp) item.execute({numberOf(n), lp, itemNameOf(lp)});
   }
 }
 
-void print(const char* what, qint64 ns) { std::printf("%-60s %10.1f ms\n", what, double(ns) / 1e6); }
+// The same documents through the raw OO API: metadata read once, messages filled by hand.
+class RawInsert {
+ public:
+  RawInsert(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, const char* sql)
+      : status_(Firebird::fb_get_master_interface()->getStatus()), attachment_(attachment), transaction_(transaction) {
+    const QByteArray text = platform::toCp1250(QString::fromUtf8(sql));
+    statement_ = attachment_->prepare(&status_, transaction_, unsigned(text.size()), text.constData(), 3,
+                                      Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    meta_ = statement_->getInputMetadata(&status_);
+    buffer_.assign(meta_->getMessageLength(&status_), 0);
+    for (unsigned i = 0; i < meta_->getCount(&status_); ++i)
+      slots_.push_back({meta_->getOffset(&status_, i), meta_->getNullOffset(&status_, i), meta_->getScale(&status_, i)});
+  }
+  ~RawInsert() {
+    meta_->release();
+    statement_->free(&status_);
+    status_.dispose();
+  }
+  void text(unsigned i, const QByteArray& bytes) {
+    const auto n = static_cast<unsigned short>(bytes.size());
+    std::memcpy(at(i), &n, sizeof n);
+    std::memcpy(at(i) + 2, bytes.constData(), n);
+  }
+  void numeric(unsigned i, double value) {
+    qint64 scaled = qint64(value * std::pow(10.0, -slots_[i].scale) + 0.5);
+    std::memcpy(at(i), &scaled, sizeof scaled);
+  }
+  void integer(unsigned i, int value) { std::memcpy(at(i), &value, sizeof value); }
+  void date(unsigned i, const QDate& d) {
+    const ISC_DATE v = ISC_DATE(d.toJulianDay() - 2400001);
+    std::memcpy(at(i), &v, sizeof v);
+  }
+  void execute() { statement_->execute(&status_, transaction_, meta_, buffer_.data(), nullptr, nullptr); }
+
+ private:
+  struct Slot {
+    unsigned offset;
+    unsigned nullOffset;
+    int scale;
+  };
+  unsigned char* at(unsigned i) {
+    *reinterpret_cast<short*>(&buffer_[slots_[i].nullOffset]) = 0;
+    return &buffer_[slots_[i].offset];
+  }
+  Firebird::ThrowStatusWrapper status_;
+  Firebird::IAttachment* attachment_;
+  Firebird::ITransaction* transaction_;
+  Firebird::IStatement* statement_ = nullptr;
+  Firebird::IMessageMetadata* meta_ = nullptr;
+  std::vector<unsigned char> buffer_;
+  std::vector<Slot> slots_;
+};
+
+double milliseconds(const std::function<void()>& work) {
+  QElapsedTimer timer;
+  timer.start();
+  work();
+  return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Processor time of this thread, which also runs the embedded engine: on a busy machine
+// it varies less than the time on the clock.
+double processorMilliseconds(const std::function<void()>& work) {
+  timespec start{};
+  timespec end{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+  work();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+  return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+// Time spent on the statements of one unit of work (on the clock and of the processor)
+// and on its commit.
+struct InsertTiming {
+  double executes = 0;
+  double executesProcessor = 0;
+  double commit = 0;
+};
+
+InsertTiming insertByProgram(platform::Connection& db, int first, int count) {
+  InsertTiming t;
+  auto unit = db.newTransaction();
+  t.executesProcessor = processorMilliseconds(
+      [&] { t.executes = milliseconds([&] { fillDocuments(db, unit.get(), first, count); }); });
+  t.commit = milliseconds([&] { unit->commit(); });
+  return t;
+}
+
+InsertTiming insertByRawApi(platform::Connection& db, int first, int count) {
+  InsertTiming t;
+  Firebird::ThrowStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
+  // The transaction kind of the program's unit of work: read committed, no record version, wait.
+  const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_no_rec_version,
+                               isc_tpb_wait};
+  Firebird::ITransaction* transaction = db.handle()->startTransaction(&status, sizeof tpb, tpb);
+  t.executesProcessor = processorMilliseconds([&] { t.executes = milliseconds([&] {
+    RawInsert document(db.handle(), transaction, kDocumentInsert);
+    RawInsert item(db.handle(), transaction, kItemInsert);
+    for (int n = first; n < first + count; ++n) {
+      const QByteArray number = platform::toCp1250(numberOf(n));
+      const QDate date = dateOf(n);
+      document.text(0, number);
+      document.text(1, QByteArrayLiteral("Sprzedawca"));
+      document.text(2, platform::toCp1250(purchaserOf(n)));
+      document.numeric(3, 500.0);
+      document.numeric(4, 115.0);
+      document.numeric(5, 615.0);
+      document.date(6, date);
+      document.date(7, date.addDays(14));
+      document.date(8, date);
+      document.numeric(9, 615.0);
+      document.execute();
+      for (int lp = 1; lp <= kItems; ++lp) {
+        item.text(0, number);
+        item.integer(1, lp);
+        item.text(2, platform::toCp1250(itemNameOf(lp)));
+        item.execute();
+      }
+    }
+  }); });
+  t.commit = milliseconds([&] { transaction->commit(&status); });
+  status.dispose();
+  return t;
+}
+
+void print(const char* what, double ms) { std::printf("%-66s %10.1f ms\n", what, ms); }
+
+void printBeforeAfter(const char* what, double before, double after) {
+  std::printf("%-50s %10.1f ms %10.1f ms %8.0fx\n", what, before, after, after > 0 ? before / after : 0.0);
+}
+
+// The former locate: read the list again from the server, then compare its rows on the
+// client until one matches.
+bool locateByReadingTheRows(platform::Dataset& list, const QString& column, const QString& value) {
+  list.refresh();
+  return list.locate(column, value, 0);
+}
 
 }  // namespace
 
@@ -51,68 +220,156 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int documents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
   const QString source = QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR);
+  const QString programDir = QStringLiteral(TOCARRA_BENCHMARK_PROGRAM_DIR);
 
   TestDatabaseHome home;
   const QString programFolder = home.home().root() + QStringLiteral("/program/");
   QDir().mkpath(programFolder + QStringLiteral("db"));
   auto configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
-  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(), source + QStringLiteral("/db/working/Lumenotmp.sql"),
-                                     {}, false);
-  QDir().mkpath(QFileInfo(configuration->getWorkingDatabase()).absolutePath());
-  platform::createDatabaseFromScript(configuration->getWorkingDatabase(),
-                                     source + QStringLiteral("/tests/database/business.sql"), {}, false);
+  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
+                                     source + QStringLiteral("/db/working/Lumenotmp.sql"), {}, false);
+  const QString archive = configuration->getWorkingDatabase();
+  QDir().mkpath(QFileInfo(archive).absolutePath());
+  if (!QFile::copy(programDir + QStringLiteral("/db/Lumeno.fdb"), archive)) {
+    std::fprintf(stderr, "no template database in %s/db (build the template_database target)\n", qPrintable(programDir));
+    return 1;
+  }
+  QFile::setPermissions(archive, QFile::ReadOwner | QFile::WriteOwner);
   initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
   auto ini = newIniFile(configuration->getIniPath(), getLogging());
 
-  QElapsedTimer timer;
+  // The archive, filled through the program's statements (forced writes on).
   {
     platform::Connection db;
-    db.setDatabaseName(configuration->getWorkingDatabase());
+    db.setDatabaseName(archive);
     db.open();
-    timer.start();
-    auto unit = db.newTransaction();
-    fillDocuments(db, unit.get(), 1, documents);
-    unit->commit();
-    std::printf("%d sales documents with 5 items each\n", documents);
-    print("making the database", timer.nsecsElapsed());
+    std::printf("forced writes: %s\n",
+                db.selectValue(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")).toInt() ? "on" : "off");
+    const double ms = milliseconds([&] {
+      auto unit = db.newTransaction();
+      fillDocuments(db, unit.get(), 1, documents);
+      unit->commit();
+    });
+    std::printf("%d sales documents with %d items each in the template's LUMENO\n", documents, kItems);
+    print("making the archive", ms);
     db.close();
   }
 
+  const QString wanted = numberOf(documents * 3 / 4);
+  const QString missing = QStringLiteral("FV 0/2016");
+  struct Figure {
+    const char* what;
+    double before = 0;
+    double after = 0;
+  };
+  Figure sortedOpen{"open the list sorted by date, read 100 rows"};
+  Figure locateDeep{"locate a number 3/4 down the archive"};
+  Figure locateAgain{"locate it again (rows already read)"};
+  Figure locateMissing{"locate a number that is not there"};
+  Figure locateTable{"locate a number in the table (no order)"};
+  int positionBefore = -1;
+
+  // Before: no list indexes, the former locate.
+  {
+    platform::Connection db;
+    db.setDatabaseName(QStringLiteral("localhost:") + archive);
+    db.open();
+    platform::Dataset list(QStringLiteral("Q_Lumeno"), &db);
+    list.setSql(kSortedList);
+    sortedOpen.before = milliseconds([&] {
+      list.open();
+      for (int i = 1; i < 100; ++i) list.next();
+    });
+    locateDeep.before = milliseconds([&] { locateByReadingTheRows(list, QStringLiteral("NR_LUMENO"), wanted); });
+    positionBefore = list.recNo();
+    locateAgain.before = milliseconds([&] { locateByReadingTheRows(list, QStringLiteral("NR_LUMENO"), wanted); });
+    locateMissing.before = milliseconds([&] { locateByReadingTheRows(list, QStringLiteral("NR_LUMENO"), missing); });
+    platform::Dataset table(QStringLiteral("Lumeno"), &db);
+    table.setTableName(QStringLiteral("LUMENO"));
+    table.open();
+    locateTable.before = milliseconds([&] { locateByReadingTheRows(table, QStringLiteral("NR_LUMENO"), wanted); });
+    table.close();
+    list.close();
+    QStringList made;
+    print("making the list indexes (once, at the first connect)",
+          milliseconds([&] { made = makeListIndexes(db, getLogging()); }));
+    std::printf("%-66s %10lld\n", "indexes made", static_cast<long long>(made.size()));
+    db.close();
+  }
+
+  // After: the indexes made, the data module connected, the present locate.
+  // The connect sequence as the program runs it: the schema step adds the edition's tables.
+  databaseHooks().updateDatabase = updateDatabase;
   TFormDatabase module;
   module.init(configuration.get(), ini.get(), &getLogging());
-  if (!connectDatabaseFromIni()) {
-    std::fprintf(stderr, "cannot connect\n");
+  bool connected = false;
+  print("first connect of the data module", milliseconds([&] { connected = connectDatabaseFromIni(); }));
+  if (!connected) {
+    QFile log(configuration->getDataFolder() + QStringLiteral("logs"));
+    log.open(QIODevice::ReadOnly);
+    std::fprintf(stderr, "cannot connect:\n%s\n", log.readAll().constData());
     return 1;
   }
-
-  // The list as the data module holds it at start, then sorted by date as the main window
-  // shows it (without an index on the date the server sorts before the first row comes).
-  timer.restart();
-  module.getQuery(DatasetKind::Lumeno)->open();
-  for (int i = 1; i < 100; ++i) module.getQuery(DatasetKind::Lumeno)->next();
-  print("open the sales list (SQL at start), read its first 100 rows", timer.nsecsElapsed());
-  module.getQuery(DatasetKind::Lumeno)->close();
-
-  timer.restart();
-  DataAccessI::openQuery(DatasetKind::Lumeno, QStringLiteral("SELECT NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, NOTATKA, NETTO, WARTOSCVAT, "
-                                           "BRUTTO, DATA_WYST, DATA_PL, WPLACONO, POZOSTALO, ZAPLACONA, WALUTA, KURS, "
-                                           "RODZAJ, WPLACONO_KP FROM LUMENO ORDER BY DATA_WYST, NR_LUMENO"));
+  module.disconnectDatabase(true);
+  print("a later connect", milliseconds([&] { connectDatabaseFromIni(); }));
   platform::Dataset* list = module.getQuery(DatasetKind::Lumeno);
-  for (int i = 1; i < 100; ++i) list->next();
-  print("open the list sorted by date, read its first 100 rows", timer.nsecsElapsed());
-  std::printf("%-60s %8d\n", "rows read by then", list->recordCount());
+  sortedOpen.after = milliseconds([&] {
+    DataAccessI::openQuery(DatasetKind::Lumeno, kSortedList);
+    for (int i = 1; i < 100; ++i) list->next();
+  });
+  bool found = false;
+  locateDeep.after = milliseconds([&] { found = DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0); });
+  const int positionAfter = list->recNo();
+  locateAgain.after = milliseconds([&] { DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0); });
+  locateMissing.after = milliseconds([&] { DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), missing, 0); });
+  locateTable.after = milliseconds([&] { DataAccessI::locateInTable(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0); });
 
-  const QString wanted = QStringLiteral("FV %1/2017").arg(documents * 3 / 4);
-  timer.restart();
-  const bool found = DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
-  print(found ? "locate a document by number in the list" : "locate a document by number (NOT FOUND)", timer.nsecsElapsed());
+  std::printf("\n%-50s %13s %13s %9s\n", "", "before", "after", "faster");
+  for (const Figure* f : {&sortedOpen, &locateDeep, &locateAgain, &locateMissing, &locateTable})
+    printBeforeAfter(f->what, f->before, f->after);
+  std::printf("%s found at row %d (before: row %d)\n", qPrintable(wanted), found ? positionAfter : -1, positionBefore);
 
-  timer.restart();
-  {
-    auto unit = module.MainDatabase.newTransaction();
-    fillDocuments(module.MainDatabase, unit.get(), documents + 1, 1000);
-    unit->commit();
+  // Inserts: the program's statements against the raw API in one run, the statements
+  // and the commit (forced writes) timed apart. Whichever runs first after the other's
+  // commit pays for it, so the two take turns at going first, after a round that is not
+  // counted; the best round of each is printed.
+  constexpr int kBatch = 1000;
+  constexpr int kRounds = 6;
+  InsertTiming program{1e300, 1e300, 1e300};
+  InsertTiming raw{1e300, 1e300, 1e300};
+  int next = documents + 1;
+  const auto keepBest = [](InsertTiming& best, const InsertTiming& t) {
+    best.executes = std::min(best.executes, t.executes);
+    best.executesProcessor = std::min(best.executesProcessor, t.executesProcessor);
+    best.commit = std::min(best.commit, t.executes + t.commit);
+  };
+  const auto byProgram = [&](bool counted) {
+    const InsertTiming t = insertByProgram(module.MainDatabase, next, kBatch);
+    if (counted) keepBest(program, t);
+    next += kBatch;
+  };
+  const auto byRawApi = [&](bool counted) {
+    const InsertTiming t = insertByRawApi(module.MainDatabase, next, kBatch);
+    if (counted) keepBest(raw, t);
+    next += kBatch;
+  };
+  byProgram(false);
+  byRawApi(false);
+  for (int round = 0; round < kRounds; ++round) {
+    if (round % 2 == 0) {
+      byProgram(true);
+      byRawApi(true);
+    } else {
+      byRawApi(true);
+      byProgram(true);
+    }
   }
-  print("insert 1 000 documents with items in one transaction", timer.nsecsElapsed());
+  std::printf("\n%-50s %13s %13s %9s\n", "insert 1 000 documents with 5 items (best of 6)", "program", "raw API", "ratio");
+  std::printf("%-50s %10.1f ms %10.1f ms %9.2f\n", "the statements", program.executes, raw.executes,
+              program.executes / raw.executes);
+  std::printf("%-50s %10.1f ms %10.1f ms %9.2f\n", "the statements, processor time", program.executesProcessor,
+              raw.executesProcessor, program.executesProcessor / raw.executesProcessor);
+  std::printf("%-50s %10.1f ms %10.1f ms %9.2f\n", "the statements and the commit", program.commit, raw.commit,
+              program.commit / raw.commit);
   return 0;
 }

@@ -619,16 +619,33 @@ bool Dataset::hasPendingUpdates() const {
 
 void Dataset::applyUpdates() {
   checkBrowse();
-  for (const Row& row : deleted_) writeDelete(row);
-  deleted_.clear();
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    RowMeta& meta = meta_[i];
-    if (meta.status == RowStatus::Inserted)
-      writeInsert(rows_[i]);
-    else if (meta.status == RowStatus::Modified)
-      writeModify(meta.original, rows_[i]);
-    meta = RowMeta{};
+  if (!hasPendingUpdates()) return;
+  // All the changes reach the server or none does: a write that fails, or one whose row
+  // is no longer there as it was read, takes back the ones written before it, and every
+  // change stays cached to be applied again or cancelled.
+  Connection& connection = requireConnection();
+  static const QString savepoint = QStringLiteral("DATASET_APPLY");
+  connection.execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &transaction());
+  try {
+    for (const Row& row : deleted_) writeDelete(row);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const RowMeta& meta = meta_[i];
+      if (meta.status == RowStatus::Inserted)
+        writeInsert(rows_[i]);
+      else if (meta.status == RowStatus::Modified)
+        writeModify(meta.original, rows_[i]);
+    }
+  } catch (...) {
+    try {
+      connection.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint, {}, &transaction());
+    } catch (const std::exception&) {
+      // The write's own error is the one to report; the caller rolls the transaction back.
+    }
+    throw;
   }
+  connection.execute(QStringLiteral("RELEASE SAVEPOINT ") + savepoint + QStringLiteral(" ONLY"), {}, &transaction());
+  deleted_.clear();
+  for (RowMeta& meta : meta_) meta = RowMeta{};
 }
 
 void Dataset::cancelUpdates() {
@@ -658,7 +675,15 @@ void Dataset::runUpdate(const QString& sql, const Row& oldRow, const Row& newRow
       throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, p));
     params << (*source)[size_t(*it)];
   }
+  executeWrite(st, params);
+}
+
+void Dataset::executeWrite(Statement& st, const QVariantList& params) {
   st.execute(params);
+  // An UPDATE or DELETE that finds no row would leave the change only on the screen.
+  if (st.updatesOrDeletes() && st.affectedRows() == 0)
+    throw DatabaseError(QStringLiteral("%1: The row to be written was not found: it was changed or deleted since it was read")
+                            .arg(name_));
 }
 
 QVariantList Dataset::whereKey(const Row& row, QString& where) const {
@@ -702,7 +727,7 @@ void Dataset::writeInsert(const Row& row) {
     st.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_));
   else
     st.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-  st.execute(params);
+  executeWrite(st, params);
 }
 
 void Dataset::writeModify(const Row& oldRow, const Row& newRow) {
@@ -728,7 +753,7 @@ void Dataset::writeModify(const Row& oldRow, const Row& newRow) {
   st.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3%4")
                  .arg(table_, sets.join(QStringLiteral(", ")), where,
                       keyColumns_.isEmpty() ? QStringLiteral(" ROWS 1") : QString()));
-  st.execute(params);
+  executeWrite(st, params);
 }
 
 void Dataset::writeDelete(const Row& oldRow) {
@@ -742,7 +767,7 @@ void Dataset::writeDelete(const Row& oldRow) {
   Statement st(requireConnection(), &transaction());
   st.prepare(QStringLiteral("DELETE FROM %1 WHERE %2%3")
                  .arg(table_, where, keyColumns_.isEmpty() ? QStringLiteral(" ROWS 1") : QString()));
-  st.execute(params);
+  executeWrite(st, params);
 }
 
 void Dataset::readBack(Row& row) {
@@ -772,39 +797,6 @@ void Dataset::readBack(Row& row) {
   for (size_t i = 0; i < cols.size(); ++i) {
     const auto it = columnByName_.constFind(key(cols[i].name));
     if (it != columnByName_.constEnd()) row[size_t(*it)] = fresh[i];
-  }
-}
-
-// ---- locate -----------------------------------------------------------------------------
-
-bool Dataset::locate(const QString& field, const QVariant& value, int options) {
-  const int column = requireColumn(field);
-  checkBrowse();
-  const bool caseless = options & LocateCaseInsensitive;
-  const bool partial = options & LocatePartialKey;
-  const Qt::CaseSensitivity cs = caseless ? Qt::CaseInsensitive : Qt::CaseSensitive;
-  const bool textual = value.typeId() == QMetaType::QString;
-  const QString wanted = value.toString();
-  auto matches = [&](const QVariant& v) {
-    if (!v.isValid()) return !value.isValid();
-    if (textual || caseless || partial) {
-      const QString have = formatValue(v, column);
-      const QString raw = v.toString();
-      if (partial) return have.startsWith(wanted, cs) || raw.startsWith(wanted, cs);
-      return have.compare(wanted, cs) == 0 || raw.compare(wanted, cs) == 0;
-    }
-    if (v.typeId() == QMetaType::Double || value.typeId() == QMetaType::Double) return v.toDouble() == value.toDouble();
-    return v == value;
-  };
-  for (int i = 0;; ++i) {
-    if (i >= recordCount() && !fetchMore()) return false;
-    if (matches(rows_[size_t(i)][size_t(column)])) {
-      current_ = i;
-      bof_ = i == 0;
-      eof_ = false;
-      scrolled();
-      return true;
-    }
   }
 }
 

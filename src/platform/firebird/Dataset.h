@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -155,6 +156,9 @@ class Dataset : public QObject {
   void post();
   void cancel();
   void remove();
+  // Writes the cached changes in the dataset's transaction, all or none: when one fails
+  // (an error, or a row changed or deleted since it was read) the ones written before it
+  // are taken back, the error is thrown and every change stays cached.
   void applyUpdates();
   void cancelUpdates();
   bool hasPendingUpdates() const;
@@ -162,6 +166,12 @@ class Dataset : public QObject {
   // Searches the rows (reading them all when needed) from the first for a row whose column
   // matches; the row found becomes the current row.
   bool locate(const QString& field, const QVariant& value, int options = 0);
+  // The same search against the rows as the server holds them now. The server says
+  // whether a row matches and, when the dataset is ordered by plain columns, how many rows
+  // come before it; the rows held are read again only when they disagree with that, and
+  // the row found is read again. Where the server cannot answer (a comparison or a
+  // statement it cannot express), the rows are read again and searched as locate does.
+  bool locateOnServer(const QString& field, const QVariant& value, int options = 0);
 
   Bookmark bookmark() const { return current_; }
   bool bookmarkValid(Bookmark b) const { return b >= 0 && b < recordCount(); }
@@ -204,8 +214,22 @@ class Dataset : public QObject {
   void writeDelete(const Row& oldRow);
   void readBack(Row& row);
   void runUpdate(const QString& sql, const Row& oldRow, const Row& newRow);
+  // Runs a write-back; an UPDATE or DELETE that touches no row is an error.
+  void executeWrite(Statement& st, const QVariantList& params);
   QVariantList whereKey(const Row& row, QString& where) const;
   QString formatValue(const QVariant& v, int column) const;
+  bool matches(const QVariant& have, int column, const QVariant& wanted, int options) const;
+  int findRow(int column, const QVariant& wanted, int options, int from, int end);
+  void makeCurrent(int row);
+  bool moveToFirstMatch(int column, const QVariant& value, int options);
+  // Where the server puts the first matching row: nowhere, or among the rows [first, end)
+  // of the dataset's order (end -1: the ordering is none the server can count by).
+  struct ServerPlace {
+    bool found = false;
+    int first = 0;
+    int end = -1;
+  };
+  std::optional<ServerPlace> serverPlace(int column, const QVariant& value, int options);
 
   QString name_;
   Connection* connection_ = nullptr;

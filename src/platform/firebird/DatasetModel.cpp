@@ -42,6 +42,8 @@ void DatasetModel::setDataset(Dataset* dataset) {
     connect(dataset_, &Dataset::currentRowChanged, this, &DatasetModel::datasetCurrentChanged);
   }
   endResetModel();
+  // A list attached again after a search shows the row the search left current.
+  if (dataset_) datasetCurrentChanged(dataset_->recNo());
 }
 
 void DatasetModel::bindDataSource(DataSource* source) {

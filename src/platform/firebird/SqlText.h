@@ -15,4 +15,16 @@ struct ParsedSql {
 
 ParsedSql parseParameters(const QString& sql);
 
+// A SELECT split at its ordering: the last ORDER BY that stands outside parentheses,
+// literals, quoted names and comments. statement is the whole text without a closing ';',
+// body the text before ORDER BY, items the ordering's items as written (empty when the
+// statement has no ordering of its own).
+struct OrderedSql {
+  QString statement;
+  QString body;
+  QStringList items;
+};
+
+OrderedSql splitOrderBy(const QString& sql);
+
 }  // namespace platform

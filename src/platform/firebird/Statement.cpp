@@ -31,20 +31,43 @@ bool ColumnInfo::isNumeric() const {
   return type == sqltype::Short || type == sqltype::Long || type == sqltype::Int64 || type == sqltype::Float ||
          type == sqltype::Double;
 }
+bool ColumnInfo::isOctets() const { return charset == kCharsetOctets; }
+bool ColumnInfo::isInteger() const {
+  return (type == sqltype::Short || type == sqltype::Long || type == sqltype::Int64) && scale == 0;
+}
 bool ColumnInfo::isBlob() const { return type == sqltype::Blob; }
 bool ColumnInfo::isDate() const {
   return type == sqltype::Date || type == sqltype::Timestamp || type == sqltype::Time;
 }
 
+// The metadata of the prepared statement is read once, at prepare: executing it again
+// only fills the message buffers.
 struct Statement::State {
+  // Where and how one field travels in a message.
+  struct Slot {
+    unsigned type = 0;
+    unsigned length = 0;
+    int scale = 0;
+    unsigned charset = 0;
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+  };
   fb::Handle<IStatement> statement;
   fb::Handle<IMessageMetadata> input;
   fb::Handle<IMessageMetadata> output;
   fb::Handle<IResultSet> cursor;
+  std::vector<Slot> parameters;
+  unsigned inLength = 0;
   std::vector<unsigned> offsets;
   std::vector<unsigned> nullOffsets;
   QByteArray outBuffer;
   unsigned statementType = 0;
+
+  template <class Status>
+  static Slot slotOf(IMessageMetadata* meta, Status* s, unsigned i) {
+    return {meta->getType(s, i),    meta->getLength(s, i), meta->getScale(s, i),
+            meta->getCharSet(s, i), meta->getOffset(s, i), meta->getNullOffset(s, i)};
+  }
 };
 
 namespace {
@@ -157,6 +180,15 @@ bool Statement::returnsRows() const {
   return state_->statementType == isc_info_sql_stmt_select || state_->statementType == isc_info_sql_stmt_select_for_upd;
 }
 
+bool Statement::updatesOrDeletes() const {
+  return state_->statementType == isc_info_sql_stmt_update || state_->statementType == isc_info_sql_stmt_delete;
+}
+
+quint64 Statement::affectedRows() const {
+  if (!isPrepared()) throw DatabaseError(QStringLiteral("Statement not prepared"));
+  return fb::call([&](auto* s) { return state_->statement->getAffectedRecords(s); });
+}
+
 bool Statement::isCursorOpen() const { return bool(state_->cursor); }
 
 void Statement::prepare(const QString& sql) {
@@ -164,6 +196,8 @@ void Statement::prepare(const QString& sql) {
   state_->statement.reset();
   state_->input.reset();
   state_->output.reset();
+  state_->parameters.clear();
+  state_->inLength = 0;
   columns_.clear();
   const ParsedSql parsed = parseParameters(sql);
   sql_ = sql;
@@ -178,6 +212,7 @@ void Statement::prepare(const QString& sql) {
   IStatement* st = state_->statement.get();
   state_->statementType = fb::call([&](auto* s) { return st->getType(s); });
   state_->input = fb::Handle<IMessageMetadata>(fb::call([&](auto* s) { return st->getInputMetadata(s); }));
+  readParameterSlots();
   state_->output = fb::Handle<IMessageMetadata>(fb::call([&](auto* s) { return st->getOutputMetadata(s); }));
   IMessageMetadata* out = state_->output.get();
   const unsigned count = fb::call([&](auto* s) { return out->getCount(s); });
@@ -190,14 +225,15 @@ void Statement::prepare(const QString& sql) {
       if (c.name.isEmpty()) c.name = fromCp1250(QByteArray(out->getField(s, i)));
       c.field = fromCp1250(QByteArray(out->getField(s, i)));
       c.relation = fromCp1250(QByteArray(out->getRelation(s, i)));
-      c.type = out->getType(s, i);
       c.subType = out->getSubType(s, i);
-      c.length = out->getLength(s, i);
-      c.scale = out->getScale(s, i);
-      c.charset = out->getCharSet(s, i);
       c.nullable = out->isNullable(s, i);
-      state_->offsets[i] = out->getOffset(s, i);
-      state_->nullOffsets[i] = out->getNullOffset(s, i);
+      const State::Slot slot = State::slotOf(out, s, i);
+      c.type = slot.type;
+      c.length = slot.length;
+      c.scale = slot.scale;
+      c.charset = slot.charset;
+      state_->offsets[i] = slot.offset;
+      state_->nullOffsets[i] = slot.nullOffset;
       return 0;
     });
     columns_.push_back(c);
@@ -206,27 +242,26 @@ void Statement::prepare(const QString& sql) {
   state_->outBuffer = QByteArray(int(length), '\0');
 }
 
-QByteArray Statement::encodeParams(const QVariantList& params) {
+void Statement::readParameterSlots() {
   IMessageMetadata* in = state_->input.get();
-  const unsigned count = fb::call([&](auto* s) { return in->getCount(s); });
+  fb::call([&](auto* s) {
+    const unsigned count = in->getCount(s);
+    state_->parameters.resize(count);
+    for (unsigned i = 0; i < count; ++i) state_->parameters[i] = State::slotOf(in, s, i);
+    state_->inLength = in->getMessageLength(s);
+    return 0;
+  });
+}
+
+QByteArray Statement::encodeParams(const QVariantList& params) {
+  const auto count = unsigned(state_->parameters.size());
   if (unsigned(params.size()) != count)
     throw DatabaseError(QStringLiteral("The statement takes %1 parameters, %2 given").arg(count).arg(params.size()));
-  const unsigned length = fb::call([&](auto* s) { return in->getMessageLength(s); });
-  QByteArray buffer(int(length), '\0');
+  QByteArray buffer(int(state_->inLength), '\0');
   auto* base = reinterpret_cast<unsigned char*>(buffer.data());
   for (unsigned i = 0; i < count; ++i) {
     const QVariant& value = params[int(i)];
-    unsigned type = 0, len = 0, offset = 0, nullOffset = 0, charset = 0;
-    int scale = 0;
-    fb::call([&](auto* s) {
-      type = in->getType(s, i);
-      len = in->getLength(s, i);
-      scale = in->getScale(s, i);
-      charset = in->getCharSet(s, i);
-      offset = in->getOffset(s, i);
-      nullOffset = in->getNullOffset(s, i);
-      return 0;
-    });
+    const auto& [type, len, scale, charset, offset, nullOffset] = state_->parameters[i];
     auto* nullFlag = reinterpret_cast<short*>(base + nullOffset);
     unsigned char* at = base + offset;
     if (!value.isValid() || value.isNull() || type == sqltype::Null) {

@@ -25,7 +25,11 @@ struct ColumnInfo {
   unsigned charset = 0;
   bool nullable = true;
   bool isText() const;
+  // Text of character set OCTETS: bytes, not characters.
+  bool isOctets() const;
   bool isNumeric() const;
+  // A whole number: SMALLINT, INTEGER or BIGINT without decimals.
+  bool isInteger() const;
   bool isBlob() const;
   bool isDate() const;
 };
@@ -53,11 +57,15 @@ class Statement {
   const QStringList& parameterNames() const { return parameterNames_; }
   const std::vector<ColumnInfo>& columns() const { return columns_; }
   bool returnsRows() const;
+  // An UPDATE or a DELETE (not an UPDATE OR INSERT, MERGE or a procedure).
+  bool updatesOrDeletes() const;
 
   // Runs a statement; a singleton result (EXECUTE PROCEDURE, RETURNING) is kept for
   // lastRow().
   void execute(const QVariantList& params = {});
   const Row& lastRow() const { return lastRow_; }
+  // The rows the last execute inserted, updated or deleted.
+  quint64 affectedRows() const;
 
   // Opens the cursor of a selecting statement; fetch() reads one row at a time.
   void open(const QVariantList& params = {});
@@ -68,6 +76,7 @@ class Statement {
   Transaction& transaction() const { return *transaction_; }
 
  private:
+  void readParameterSlots();
   QByteArray encodeParams(const QVariantList& params);
   Row decodeRow(const unsigned char* buffer) const;
 

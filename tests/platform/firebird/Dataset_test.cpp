@@ -204,22 +204,46 @@ TEST_F(DatasetTest, CancelRestoresTheRowAndDropsAnInsertedOne) {
   EXPECT_EQ(t.state(), DatasetState::Browse);
 }
 
+namespace {
+
 // The working items of a document: a table without a key, edited with cached updates, so
 // a row is written back by all the values it had when it was read.
-TEST_F(DatasetTest, CachedEditsOfTheWorkingItemsAreWrittenAsTheyWereMadeWhenApplied) {
-  db->execute(QStringLiteral("CREATE TABLE POZYCJE (LP INTEGER, NAZWA VARCHAR(100), ILOSC DOUBLE PRECISION, "
-                             "NETTO NUMERIC(18,4))"));
-  db->defaultTransaction().commit();
-  const auto stored = [&] {
+class CachedItemsTest : public DatasetTest {
+ protected:
+  void SetUp() override {
+    DatasetTest::SetUp();
+    db->execute(QStringLiteral("CREATE TABLE POZYCJE (LP INTEGER, NAZWA VARCHAR(100), ILOSC DOUBLE PRECISION, "
+                               "NETTO NUMERIC(18,4))"));
+    db->defaultTransaction().commit();
+  }
+  // The items as stored: "LP NAZWA ILOSC NETTO / …".
+  std::string stored() {
     QStringList rows;
     Statement st(*db);
     st.prepare(QStringLiteral("SELECT LP, NAZWA, ILOSC, NETTO FROM POZYCJE ORDER BY LP, NAZWA"));
     st.open();
-    Row r;
-    while (st.fetch(r)) rows << QStringLiteral("%1 %2 %3 %4").arg(r[0].toString(), r[1].toString(), r[2].toString(),
-                                                                   r[3].toString());
+    for (Row r; st.fetch(r);)
+      rows << QStringLiteral("%1 %2 %3 %4").arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString());
     return rows.join(QStringLiteral(" / ")).toStdString();
-  };
+  }
+  // The three items stored afresh and opened with cached updates.
+  std::unique_ptr<Dataset> freshItems() {
+    db->execute(QStringLiteral("DELETE FROM POZYCJE"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (1, 'Śruba', 2, 10.01)"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (2, 'Nakrętka', 5, 0.55)"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (3, 'Podkładka', 10, 0.12)"));
+    db->defaultTransaction().commit();
+    auto items = std::make_unique<Dataset>(QStringLiteral("pozycje"), db.get());
+    items->setTableName(QStringLiteral("POZYCJE"));
+    items->setCachedUpdates(true);
+    items->open();
+    return items;
+  }
+};
+
+}  // namespace
+
+TEST_F(CachedItemsTest, CachedEditsAreWrittenAsTheyWereMadeWhenApplied) {
   const std::string original = "1 Śruba 2 10.01 / 2 Nakrętka 5 0.55 / 3 Podkładka 10 0.12";
   const auto moveTo = [](Dataset& t, int lp) { ASSERT_TRUE(t.locate(QStringLiteral("LP"), lp)); };
   const auto change = [](Dataset& t, const char* field, const QVariant& value) {
@@ -273,15 +297,8 @@ TEST_F(DatasetTest, CachedEditsOfTheWorkingItemsAreWrittenAsTheyWereMadeWhenAppl
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    db->execute(QStringLiteral("DELETE FROM POZYCJE"));
-    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (1, 'Śruba', 2, 10.01)"));
-    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (2, 'Nakrętka', 5, 0.55)"));
-    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (3, 'Podkładka', 10, 0.12)"));
-    db->defaultTransaction().commit();
-    Dataset t(QStringLiteral("pozycje"), db.get());
-    t.setTableName(QStringLiteral("POZYCJE"));
-    t.setCachedUpdates(true);
-    t.open();
+    const auto items = freshItems();
+    Dataset& t = *items;
     c.edits(t);
     EXPECT_EQ(stored(), original);  // nothing is written before the changes are applied
     EXPECT_TRUE(t.hasPendingUpdates());
@@ -289,6 +306,65 @@ TEST_F(DatasetTest, CachedEditsOfTheWorkingItemsAreWrittenAsTheyWereMadeWhenAppl
     EXPECT_FALSE(t.hasPendingUpdates());
     EXPECT_EQ(stored(), c.expected);
   }
+}
+
+// A cached change whose row is no longer there as it was read (another change in the
+// meantime) must not vanish: the apply fails, takes back what it wrote before, and keeps
+// every change cached.
+TEST_F(CachedItemsTest, ApplyingAChangeWhoseRowChangedMeanwhileFailsAndKeepsEveryChange) {
+  const struct Case {
+    const char* name;
+    // What the dataset does to the row LP 2 after LP 1 was deleted.
+    std::function<void(Dataset&)> change;
+    const char* meanwhile;
+    const char* stored;
+    int rowsHeld;
+    const char* storedWhenApplied;
+  } cases[] = {
+      {"an edited row changed meanwhile",
+       [](Dataset& t) {
+         t.edit();
+         t.setValue(QStringLiteral("ILOSC"), 7.0);
+         t.post();
+       },
+       "UPDATE POZYCJE SET ILOSC = 6 WHERE LP = 2", "1 Śruba 2 10.01 / 2 Nakrętka 6 0.55 / 3 Podkładka 10 0.12", 2,
+       "2 Nakrętka 7 0.55 / 3 Podkładka 10 0.12"},
+      {"a deleted row gone meanwhile", [](Dataset& t) { t.remove(); }, "DELETE FROM POZYCJE WHERE LP = 2",
+       "1 Śruba 2 10.01 / 3 Podkładka 10 0.12", 1, "3 Podkładka 10 0.12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto items = freshItems();
+    Dataset& t = *items;
+    t.remove();
+    ASSERT_TRUE(t.locate(QStringLiteral("LP"), 2));
+    c.change(t);
+    db->execute(QLatin1String(c.meanwhile));
+    EXPECT_THROW(t.applyUpdates(), DatabaseError);
+    // The delete of LP 1 written before the failing row is taken back.
+    EXPECT_EQ(stored(), c.stored);
+    EXPECT_TRUE(t.hasPendingUpdates());
+    EXPECT_EQ(t.recordCount(), c.rowsHeld);
+    // Once the row is as it was read again, the same changes apply.
+    db->execute(QStringLiteral("DELETE FROM POZYCJE WHERE LP = 2"));
+    db->execute(QStringLiteral("INSERT INTO POZYCJE VALUES (2, 'Nakrętka', 5, 0.55)"));
+    t.applyUpdates();
+    EXPECT_FALSE(t.hasPendingUpdates());
+    EXPECT_EQ(stored(), c.storedWhenApplied);
+  }
+}
+
+// Without cached updates a post whose row is gone fails and the typing stays in the row.
+TEST_F(DatasetTest, PostingARowDeletedMeanwhileFailsAndStaysInEdit) {
+  Dataset t(QStringLiteral("towary"), db.get());
+  t.setTableName(QStringLiteral("TOWARY"));
+  t.open();
+  t.edit();
+  t.setValue(QStringLiteral("NAZWA"), QStringLiteral("Świetlówka"));
+  db->execute(QStringLiteral("DELETE FROM TOWARY WHERE IDENT = 'T001'"));
+  EXPECT_THROW(t.post(), DatabaseError);
+  EXPECT_EQ(t.state(), DatasetState::Edit);
+  EXPECT_EQ(t.asString(QStringLiteral("NAZWA")), QStringLiteral("Świetlówka"));
 }
 
 TEST_F(DatasetTest, HardCommitClosesTheDatasetsOfTheTransactionAndRetainingKeepsThem) {

@@ -1,0 +1,215 @@
+#include "database/indexes/ListIndexes.h"
+
+#include "core/log/Logging.h"
+#include "platform/firebird/Connection.h"
+#include "platform/firebird/Statement.h"
+#include "platform/text/ErrorText.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+const ListIndex kListIndexes[] = {
+    // The document lists: ordered by issue date and number, filtered by a date range.
+    {"IX_LUMENO_DATE_NUMBER", "LUMENO", "DATA_WYST,NR_LUMENO"},
+    {"IX_ZAKUPOWE_DATE_NUMBER", "ZAKUPOWE", "DATA_WYST,NR_LUMENO"},
+    {"IX_ZLECENIA_DATE_NUMBER", "ZLECENIA", "DATA_WYST,NR_LUMENO"},
+    {"IX_LUMENO_ZAL_DATE_NUMBER", "LUMENO_ZAL", "DATA_WYST,NR_F_ZAL"},
+    {"IX_LUMENO_PROFORMA_DATE_NUMBER", "LUMENO_PROFORMA", "DATA_WYST,NR_F_PROFORMA"},
+    {"IX_LUMENO_EXPO_DATE_NUMBER", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO"},
+    {"IX_LUMENO_KORYG_DATE_NUMBER", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG"},
+    {"IX_LUMENO_KORYG_RR_DATE_NUMBER", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG"},
+    {"IX_LUMENO_ZAGR_DATE", "LUMENO_ZAGR", "DATA_WYST"},
+    {"IX_ZBIORCZE_DATE", "ZBIORCZE", "DATA_WYST"},
+    {"IX_LUMENO_NOTY_DATE", "LUMENO_NOTY", "DATA_WYST"},
+    {"IX_NOTYKSG_DATE", "NOTYKSG", "DATA_WY"},
+    {"IX_KP_DATE", "KP", "DATA"},
+    // The ledger list: one seller's entries in a date range.
+    {"IX_KSIEGA_SELLER_DATE", "KSIEGA", "ID_SPRZEDAWCY,DATA_WYST"},
+    // A numbering family's numbers: the documents of one seller (and kind).
+    {"IX_LUMENO_SELLER_KIND", "LUMENO", "ID_SPRZEDAWCY,RODZAJ"},
+    {"IX_ZAKUPOWE_SELLER_KIND", "ZAKUPOWE", "ID_SPRZEDAWCY,RODZAJ"},
+    {"IX_ZLECENIA_SELLER", "ZLECENIA", "ID_SPRZEDAWCY"},
+    {"IX_LUMENO_PROFORMA_SELLER", "LUMENO_PROFORMA", "ID_SPRZEDAWCY"},
+    {"IX_LUMENO_EXPO_SELLER", "LUMENO_EXPO", "ID_SPRZEDAWCY"},
+    {"IX_LUMENO_ZAL_SELLER", "LUMENO_ZAL", "ID_SPRZEDAWCY"},
+    {"IX_LUMENO_ZAGR_SELLER", "LUMENO_ZAGR", "ID_SPRZEDAWCY"},
+    // A purchaser's documents: the lists' purchaser filter, renaming a purchaser, and the
+    // collective documents counted per purchaser and year.
+    {"IX_LUMENO_PURCHASER", "LUMENO", "ID_KONTRAHENTA"},
+    {"IX_ZAKUPOWE_PURCHASER", "ZAKUPOWE", "ID_KONTRAHENTA"},
+    {"IX_ZLECENIA_PURCHASER", "ZLECENIA", "ID_KONTRAHENTA"},
+    {"IX_LUMENO_PROFORMA_PURCHASER", "LUMENO_PROFORMA", "ID_KONTRAHENTA"},
+    {"IX_LUMENO_EXPO_PURCHASER", "LUMENO_EXPO", "ID_KONTRAHENTA"},
+    {"IX_LUMENO_ZAL_PURCHASER", "LUMENO_ZAL", "ID_KONTRAHENTA"},
+    {"IX_LUMENO_ZAGR_PURCHASER", "LUMENO_ZAGR", "ID_KONTRAHENTA"},
+    {"IX_ZBIORCZE_PURCHASER_DATE", "ZBIORCZE", "ID_KONTRAHENTA,DATA_WYST"},
+    // The corrections of one invoice.
+    {"IX_LUMENO_KORYG_INVOICE", "LUMENO_KORYG", "NR_LUMENO"},
+    {"IX_LUMENO_KORYG_RR_INVOICE", "LUMENO_KORYG_RR", "NR_LUMENO"},
+    // A purchaser by its tax number; the purchasers whose default account is a given one.
+    {"IX_KONTRAHENCI_NIP", "KONTRAHENCI", "NIP"},
+    {"IX_KONTRAHENCI_ACCOUNT", "KONTRAHENCI", "DOMYSLNE_KONTO"},
+    // The wares' look-ups and filters by code or name whatever the letters' case, and by
+    // the second code.
+    {"IX_TOWARY_UPPER_IDENT", "TOWARY", "IDENT", true},
+    {"IX_TOWARY_UPPER_NAZWA", "TOWARY", "NAZWA", true},
+    {"IX_TOWARY_IDENT2", "TOWARY", "IDENT2"},
+    // The groups of one ware or one purchaser (the keys lead with the group).
+    {"IX_GRUPY_TOWARY_WARE", "GRUPY_TOWARY", "ID_TOWARU"},
+    {"IX_GRUPY_KONTR_PURCHASER", "GRUPY_KONTR", "ID_KONTRAHENTA"},
+    // The sellers that use a numbering scheme or a bank account, asked before either is
+    // removed or renamed.
+    {"IX_SPRZEDAWCY_NUMBERING", "SPRZEDAWCY", "ID_NUMERACJI"},
+    {"IX_SPRZEDAWCY_BANK_POD", "SPRZEDAWCY", "ID_BANK_POD"},
+    {"IX_SPRZEDAWCY_BANK_ZAG", "SPRZEDAWCY", "ID_BANK_ZAG"},
+    // The orders by way of dispatch.
+    {"IX_ZLECENIA_DISPATCH", "ZLECENIA", "SP_WYSYLKI"},
+};
+const int kListIndexCount = int(sizeof kListIndexes / sizeof kListIndexes[0]);
+
+namespace {
+
+const QString kSource = QStringLiteral("CommonCode\\database\\ListIndexes ");
+
+struct ExistingIndex {
+  QString table;
+  bool descending = false;
+  QStringList columns;
+  // An index on an expression: its text without blanks and outer brackets, in capitals.
+  QString expression;
+};
+
+QStringList columnsOf(const ListIndex& index) {
+  return QString::fromLatin1(index.columns).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// The server keeps an expression as it was written, "(UPPER(NAZWA))" or "( upper( nazwa ) )".
+QString normalExpression(QString text) {
+  text = text.toUpper();
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  // Outer brackets go only when they enclose the whole text: not those of "(A)+(B)".
+  while (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
+    int depth = 0;
+    qsizetype closing = -1;
+    for (qsizetype i = 0; i < text.size() && closing < 0; ++i) {
+      if (text[i] == QLatin1Char('(')) ++depth;
+      if (text[i] == QLatin1Char(')') && --depth == 0) closing = i;
+    }
+    if (closing != text.size() - 1) break;
+    text = text.mid(1, text.size() - 2);
+  }
+  return text;
+}
+
+// What the index is on: "UPPER(NAZWA)" for one of upper case, else the column list.
+QString keyOf(const ListIndex& index) {
+  return index.upperCase ? QStringLiteral("UPPER(%1)").arg(QLatin1String(index.columns))
+                         : columnsOf(index).join(QLatin1Char(','));
+}
+
+// The user indexes of the database with their columns in order (none for an index on an
+// expression).
+QHash<QString, ExistingIndex> existingIndexes(platform::Connection& database, platform::Transaction& transaction) {
+  platform::Statement st(database, &transaction);
+  st.prepare(QStringLiteral(
+      "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), COALESCE(i.RDB$INDEX_TYPE, 0), "
+      "TRIM(s.RDB$FIELD_NAME), i.RDB$EXPRESSION_SOURCE FROM RDB$INDICES i "
+      "LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+      "ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"));
+  st.open();
+  QHash<QString, ExistingIndex> indexes;
+  for (platform::Row row; st.fetch(row);) {
+    ExistingIndex& index = indexes[row[0].toString()];
+    index.table = row[1].toString();
+    index.descending = row[2].toLongLong() == 1;
+    if (row[3].isValid()) index.columns << row[3].toString();
+    if (row[4].isValid()) index.expression = normalExpression(row[4].toString());
+  }
+  return indexes;
+}
+
+// "TABLE.COLUMN" of every column of the database's own tables.
+QSet<QString> existingColumns(platform::Connection& database, platform::Transaction& transaction) {
+  platform::Statement st(database, &transaction);
+  st.prepare(QStringLiteral(
+      "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+      "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+  st.open();
+  QSet<QString> columns;
+  for (platform::Row row; st.fetch(row);) columns.insert(row[0].toString());
+  return columns;
+}
+
+bool isPresent(const ListIndex& wanted, const QHash<QString, ExistingIndex>& existing) {
+  if (existing.contains(QString::fromLatin1(wanted.name))) return true;
+  const QStringList columns = columnsOf(wanted);
+  const QString expression = keyOf(wanted);
+  for (const ExistingIndex& index : existing) {
+    if (index.table != QLatin1String(wanted.table) || index.descending) continue;
+    if (wanted.upperCase ? index.expression == expression : index.expression.isEmpty() && index.columns == columns)
+      return true;
+  }
+  return false;
+}
+
+bool isPlainName(const QString& name) {
+  static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Z0-9_]{0,30}$"));
+  return identifier.match(name).hasMatch();
+}
+
+}  // namespace
+
+QStringList makeListIndexes(platform::Connection& database, ILogging& log) {
+  QHash<QString, ExistingIndex> existing;
+  QSet<QString> columns;
+  try {
+    auto reading = database.newTransaction();
+    existing = existingIndexes(database, *reading);
+    columns = existingColumns(database, *reading);
+    reading->commit();
+  } catch (const std::exception& e) {
+    log.error(kSource + QStringLiteral("makeListIndexes ") + platform::errorText(e));
+    return {};
+  }
+  QStringList made;
+  for (int i = 0; i < kListIndexCount; ++i) {
+    const ListIndex& index = kListIndexes[i];
+    if (isPresent(index, existing)) continue;
+    const QString table = QString::fromLatin1(index.table);
+    const QStringList indexColumns = columnsOf(index);
+    bool complete = true;
+    for (const QString& column : indexColumns) complete = complete && columns.contains(table + QLatin1Char('.') + column);
+    if (!complete) {
+      log.debug(kSource + QStringLiteral("makeListIndexes ") + QLatin1String(index.name) +
+                QStringLiteral(" left out: the database has no ") + table + QLatin1Char('(') + index.columns +
+                QLatin1Char(')'));
+      continue;
+    }
+    // The names come from the table above; a name that is not a plain one is a mistake here.
+    const QString name = QString::fromLatin1(index.name);
+    bool plain = isPlainName(name) && isPlainName(table);
+    for (const QString& column : indexColumns) plain = plain && isPlainName(column);
+    plain = plain && (!index.upperCase || indexColumns.size() == 1);
+    if (!plain) {
+      log.error(kSource + QStringLiteral("makeListIndexes not a plain name: ") + name);
+      continue;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    try {
+      auto unit = database.newTransaction();
+      const QString on = index.upperCase ? QStringLiteral("COMPUTED BY (%1)").arg(keyOf(index))
+                                         : QStringLiteral("(%1)").arg(keyOf(index));
+      database.execute(QStringLiteral("CREATE INDEX %1 ON %2 %3").arg(name, table, on), {}, unit.get());
+      unit->commit();
+      made << name;
+      log.debug(kSource + QStringLiteral("makeListIndexes made ") + name + QStringLiteral(" in ") +
+                QString::number(timer.elapsed()) + QStringLiteral(" ms"));
+    } catch (const std::exception& e) {
+      log.error(kSource + QStringLiteral("makeListIndexes ") + name + QLatin1Char(' ') + platform::errorText(e));
+    }
+  }
+  return made;
+}
