@@ -5,17 +5,9 @@
 // a copy of the template database in a temporary folder with the embedded engine. The
 // figures are for reading; nothing here passes or fails.
 
-#include "TestDatabase.h"
+#include "BenchmarkProgram.h"
 
 #include "core/app/Weakmethods.h"
-#include "core/config/Editions.h"
-#include "core/ini/IniFile.h"
-#include "core/log/Logging.h"
-#include "database/DataAccess.h"
-#include "database/DatabaseHooks.h"
-#include "database/TFormDatabase.h"
-#include "database/schema/UpdateDatabase.h"
-#include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "records/numbering/Numeration.h"
 #include "records/postalcodes/PostCodes.h"
@@ -23,10 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -55,32 +44,18 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int wares = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
 
-  TestDatabaseHome home;
-  const QString programFolder = home.home().root() + QStringLiteral("/program/");
-  QDir().mkpath(programFolder + QStringLiteral("db"));
-  auto configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
-  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
-                                     QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR "/db/working/Lumenotmp.sql"), {}, false);
-  QDir().mkpath(QFileInfo(configuration->getWorkingDatabase()).absolutePath());
-  QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), configuration->getWorkingDatabase());
-  QFile::setPermissions(configuration->getWorkingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
-  auto ini = newIniFile(configuration->getIniPath(), getLogging());
+  BenchmarkProgram program;
 
   {
-    platform::Connection db;
-    db.setDatabaseName(configuration->getWorkingDatabase());
-    db.open();
+    const auto business = program.openBusiness();
+    platform::Connection& db = *business;
     fillWares(db, wares);
-    db.close();
+    business->close();
   }
   std::printf("%d wares\n", wares);
 
-  databaseHooks().startDatabaseServices = nullptr;
-  databaseHooks().updateDatabase = updateDatabase;
   TFormDatabase module;
-  module.init(configuration.get(), ini.get(), &getLogging());
-  if (!connectDatabaseFromIni()) {
+  if (!program.connect(module)) {
     std::fprintf(stderr, "records_benchmark: the database cannot be opened\n");
     return 1;
   }

@@ -1,5 +1,7 @@
 #include "records/common/RecordSupport.h"
 
+#include "core/app/App.h"
+#include "core/config/IConfiguration.h"
 #include "core/log/Logging.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
@@ -37,6 +39,54 @@ bool forEachRow(const QString& sql, const QVariantList& params, const std::funct
                    platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
     return false;
   }
+}
+
+int reopenAndCount(platform::Dataset& dataset, const QString& sql, const QVariantList& params) {
+  dataset.close();
+  dataset.setSql(sql);
+  dataset.setParams(params);
+  dataset.open();
+  dataset.first();
+  dataset.last();
+  dataset.first();
+  return dataset.recordCount();
+}
+
+int reopenAndCountOnServer(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere,
+                           const QString& order, const QVariantList& params) {
+  platform::Dataset* counter = recordQuery(DatasetKind::StaticQuery);
+  if (!counter) throw std::runtime_error("no data module");
+  counter->close();
+  counter->setSql(QStringLiteral("SELECT COUNT(*) AS N ") + fromAndWhere);
+  counter->setParams(params);
+  counter->open();
+  const int rows = int(counter->asInteger(QStringLiteral("N")));
+  counter->close();
+  dataset.close();
+  dataset.setSql(select + QLatin1Char(' ') + fromAndWhere + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order));
+  dataset.setParams(params);
+  dataset.open();
+  dataset.first();
+  return rows;
+}
+
+QStringList readColumnTexts(const QString& sql, const QVariantList& params, const QString& column) {
+  QStringList texts;
+  forEachRow(sql, params, [&](platform::Dataset& q) {
+    const QString text = q.asString(column);
+    if (!text.isEmpty()) texts << text;
+  });
+  return texts;
+}
+
+IConfiguration* recordConfiguration() {
+  if (FormDatabase && FormDatabase->configuration()) return FormDatabase->configuration();
+  return getConfiguration();
+}
+
+int recordEdition() {
+  const IConfiguration* configuration = recordConfiguration();
+  return configuration ? configuration->getEdition() : 0;
 }
 
 QDate firstDayOfMonth(int year, int month) { return QDate(year, month, 1); }

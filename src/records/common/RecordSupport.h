@@ -4,10 +4,13 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <exception>
 #include <functional>
+
+class IConfiguration;
 
 namespace platform {
 class Dataset;
@@ -27,6 +30,27 @@ platform::Dataset* recordQuery(DatasetKind kind);
 // Runs the SELECT on the static query and hands every row to the reader (the query is
 // positioned on the row). False when the statement failed (logged by the data layer).
 bool forEachRow(const QString& sql, const QVariantList& params, const std::function<void(platform::Dataset&)>& reader);
+
+// Closes the dataset, gives it the statement and its values, opens it, reads it to its end
+// and back to the first row, and gives the number of its rows. Errors reach the caller.
+int reopenAndCount(platform::Dataset& dataset, const QString& sql, const QVariantList& params);
+
+// Opens a list for a grid that reads its rows as they are shown, and gives the number of
+// rows the list holds as the server counts them (the statement's FROM and WHERE part, from
+// "FROM" to before "ORDER BY", with the same values), so that a long list is not read
+// whole just to count it. Errors reach the caller.
+int reopenAndCountOnServer(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere,
+                           const QString& order, const QVariantList& params);
+
+// The non-empty values of one column of every row the SELECT returns, read on the static
+// query; nothing when the statement failed (logged by the data layer).
+QStringList readColumnTexts(const QString& sql, const QVariantList& params, const QString& column);
+
+// The configuration of the run as the records see it: the data module's, else the
+// application's; null when neither exists.
+IConfiguration* recordConfiguration();
+// The edition of that configuration; 0 without one.
+int recordEdition();
 
 // The date-range bounds of a calendar period, for "column >= ? AND column < ?" (a range
 // lets the server use an index on the date, which EXTRACT would not).

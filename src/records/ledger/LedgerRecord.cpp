@@ -7,22 +7,15 @@
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
 #include "records/numbering/Numeration.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
 
 #include <QDateTime>
 
 namespace {
 
-// The data module's KSIEGA table and ledger list; the seller and contractor tables.
+// The data module's KSIEGA table and ledger list.
 constexpr DatasetKind kKsiega = DatasetKind::Ksiega;
-constexpr DatasetKind kSprzedawcy = DatasetKind::Sprzedawcy;
-constexpr DatasetKind kKontrahenci = DatasetKind::Kontrahenci;
-
-// A party named by the entry must be stored under exactly that ident; message 117 when not.
-bool partyExists(DatasetKind tableKind, const QString& ident) {
-  if (!ident.isEmpty() && DataAccessI::locateInTable(tableKind, QStringLiteral("IDENT"), ident, 0)) return true;
-  showMessageById(117);
-  return false;
-}
 
 // The union of the hand-made entries with the seller's sales, purchase, final advance and
 // correcting documents, as the ledger list shows them. The documents' rows carry an empty
@@ -76,7 +69,7 @@ void LedgerRecord::filter(const QDate& first, const QDate& last, const QString& 
 }
 
 bool LedgerRecord::save(Numeration& ledgerNumeration) {
-  if (!partyExists(kSprzedawcy, vendorIdent_) || !partyExists(kKontrahenci, purchaserIdent_)) return false;
+  if (!Vendor::exists(vendorIdent_, true) || !Purchaser::exists(purchaserIdent_, true)) return false;
   const bool replace = exists(number_);
   if (replace && !askQuestionById(7)) return false;
   DocumentTypes ledgerEntry;

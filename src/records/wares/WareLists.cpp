@@ -36,29 +36,12 @@ const QString kListColumns =
     QStringLiteral("IDENT,NAZWA,MAGAZYN,JM,NETTO,VAT,BRUTTO,KLASA,PKWIU,OPIS,MINIMUM,NOTATKA, USUNIETY");
 const QString kListStatement = QStringLiteral("SELECT ") + kListColumns + QStringLiteral(" FROM TOWARY");
 
+QStringList readIdents(const QString& sql, const QVariantList& params) {
+  return readColumnTexts(sql, params, QStringLiteral("IDENT"));
+}
+
 bool isAllWares(const QString& groupIdent) {
   return groupIdent.isEmpty() || groupIdent == groupSettings(0).allLabel;
-}
-
-// Opens the dataset, reads it to its end and back, and gives its rows.
-int openAndCount(platform::Dataset& dataset, const QString& sql, const QVariantList& params) {
-  dataset.close();
-  dataset.setSql(sql);
-  dataset.setParams(params);
-  dataset.open();
-  dataset.first();
-  dataset.last();
-  dataset.first();
-  return dataset.recordCount();
-}
-
-QStringList readIdents(const QString& sql, const QVariantList& params) {
-  QStringList idents;
-  forEachRow(sql, params, [&](platform::Dataset& q) {
-    const QString ident = q.asString(QStringLiteral("IDENT"));
-    if (!ident.isEmpty()) idents << ident;
-  });
-  return idents;
 }
 
 }  // namespace
@@ -115,12 +98,12 @@ int Ware::sort(const QString& filterText) {
   }
   sql += QStringLiteral(" ORDER BY ") + state().order;
   try {
-    return openAndCount(*list, sql, params);
+    return reopenAndCount(*list, sql, params);
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Ware::sort"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
   }
   try {
-    return openAndCount(*list, kListStatement, {});
+    return reopenAndCount(*list, kListStatement, {});
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Ware::sort"), e);
     return 0;
@@ -133,7 +116,7 @@ int Ware::find(platform::Dataset* dataset, const QString& text) {
       "SELECT IDENT,NAZWA,JM,NETTO,VAT,BRUTTO,PKWIU,OPIS,KLASA,MAGAZYN,MINIMUM,NOTATKA,USUNIETY FROM Towary");
   if (!text.isEmpty()) sql += QStringLiteral(" WHERE USUNIETY = 0 AND ") + filterCondition(text) + QStringLiteral(" ORDER BY lower(ident)");
   try {
-    return openAndCount(*dataset, sql, filterParameters(text));
+    return reopenAndCount(*dataset, sql, filterParameters(text));
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Ware::find"), e);
     return 0;
