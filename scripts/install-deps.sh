@@ -12,6 +12,7 @@ packages=(
   libjpeg-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev
   zip unzip xvfb xauth poppler-utils
+  libxml2-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   python3-aiosmtpd
 )

@@ -1,5 +1,6 @@
 -- Advance invoices with the amount counted in the register: the paid amount, on the
--- final advance invoice the paid amount plus the remainder.
+-- final advance invoice the paid amount plus the remainder. KURS is the rate for
+-- PRZELICZNIK units of the currency.
 CREATE VIEW V_REJESTR_FAKTUR_ZAL_DANE (
   NR_F_ZAL,
   ID_SPRZEDAWCY,
@@ -12,7 +13,8 @@ CREATE VIEW V_REJESTR_FAKTUR_ZAL_DANE (
   BRUTTO,
   WARTOSCVAT,
   LICZOD,
-  KURS)
+  KURS,
+  PRZELICZNIK)
 AS
 SELECT
   D.NR_F_ZAL,
@@ -26,5 +28,6 @@ SELECT
   D.BRUTTO,
   D.WARTOSCVAT,
   D.LICZOD,
-  D.KURS
+  D.KURS,
+  D.PRZELICZNIK
 FROM LUMENO_ZAL D

@@ -13,4 +13,8 @@ QDate currentDate() { return fixedMoment() ? fixedMoment()->date() : QDate::curr
 
 QTime currentTime() { return fixedMoment() ? fixedMoment()->time() : QTime::currentTime(); }
 
+QDateTime currentUtcDateTime() {
+  return fixedMoment() ? fixedMoment()->toUTC() : QDateTime::currentDateTimeUtc();
+}
+
 void setCurrentDateTime(std::optional<QDateTime> moment) { fixedMoment() = std::move(moment); }

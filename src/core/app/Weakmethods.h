@@ -10,6 +10,8 @@
 // filters or names by date reads them here, so tests can fix the clock.
 QDate currentDate();
 QTime currentTime();
+// The present moment in UTC (a fixed clock gives its moment, converted to UTC).
+QDateTime currentUtcDateTime();
 
 // Fixes the program's clock at a moment; nothing returns to the system clock.
 void setCurrentDateTime(std::optional<QDateTime> moment);

@@ -11,6 +11,7 @@ const std::vector<SchemaStep>& schemaSteps() {
     std::vector<SchemaStep> s;
     appendSchemaSteps0To57(s);
     appendSchemaSteps58To134(s);
+    appendSchemaSteps135On(s);
     return s;
   }();
   return steps;

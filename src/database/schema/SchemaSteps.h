@@ -59,6 +59,13 @@ int latestKnownSchemaVersion();
 void appendSchemaSteps0To57(std::vector<SchemaStep>& steps);
 // The steps for versions 58 to 133 (the last brings 134).
 void appendSchemaSteps58To134(std::vector<SchemaStep>& steps);
+// The steps from version 134 on.
+void appendSchemaSteps135On(std::vector<SchemaStep>& steps);
+
+// Adds the number of units a document's rate is quoted for (PRZELICZNIK, 1 in every row
+// already stored) to each document table with a rate; true when every table has it. The
+// views read it, so it comes before the views are made.
+bool addQuoteUnitColumns();
 
 // Runs one step; true when no counted operation failed.
 bool runSchemaStep(const SchemaStep& step, IIniFile* iniFile);

@@ -143,7 +143,8 @@ bool printFlags() {
 // every view was made.
 bool viewsAndKeys() {
   trimAllKeys();
-  if (!createAllViews()) return false;
+  // The views convert by the rate per unit, so its column must be there first.
+  if (!addQuoteUnitColumns() || !createAllViews()) return false;
   createPrimaryKeys();
   return true;
 }

@@ -26,6 +26,13 @@ void currency::setTableNumber(const QString& tableNumber) {
 
 void currency::setRate(double rate) { rate_ = rate > 0 ? rate : 1.0; }
 
+double currency::getUnitRate() const { return multiplier_ > 1 ? rate_ / multiplier_ : rate_; }
+
+// Multiplying first keeps the quotient exact where the rate's own division would not be.
+double currency::toZloty(double amount) const {
+  return multiplier_ > 1 ? amount * rate_ / multiplier_ : amount * rate_;
+}
+
 QString currency::getRateText() const {
   QString text = platform::formatFloat(rate_) + QStringLiteral(" zł / ") + QString::number(multiplier_) +
                  QLatin1Char(' ') + getCode(false);

@@ -33,6 +33,13 @@ class currency {
   int getMultiplier() const { return multiplier_; }
   void setMultiplier(int multiplier) { multiplier_ = multiplier; }
 
+  // The złoty for one unit of the currency: the rate divided by the number of units it is
+  // quoted for (100 HUF at 1,1033 zł give 0,011033 zł per forint). Every conversion of an
+  // amount to złoty uses this, never the bare rate; a multiplier below 1 counts as 1.
+  double getUnitRate() const;
+  // An amount of the currency in złoty, unrounded: amount × rate ÷ multiplier.
+  double toZloty(double amount) const;
+
   QString getDate() const { return date_; }
   void setDate(const QString& date) { date_ = date; }
 

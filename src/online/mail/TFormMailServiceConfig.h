@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mail/MailServiceSenderData.h"
+#include "records/sellers/MailServiceSenderData.h"
 
 #include <QDialog>
 

@@ -79,7 +79,7 @@ TEST_F(DatabaseRepair, RoundTripKeepsTheDataTheSchemaAndTheVersion) {
   EXPECT_EQ(contents(), before);
   EXPECT_EQ(value(QStringLiteral("SELECT FIRMA FROM KONTRAHENCI WHERE IDENT = 'K0'")).toString(),
             QStringLiteral("Zażółć gęślą jaźń"));
-  EXPECT_EQ(version(), 134);  // not set back: the chain does not run again over the data
+  EXPECT_EQ(version(), 135);  // not set back: the chain does not run again over the data
   EXPECT_EQ(viewCount(), 27);
   EXPECT_EQ(primaryKeyCount(), 36);
   EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(QLatin1Char(' ')).toStdString();
@@ -115,7 +115,7 @@ TEST_F(DatabaseRepair, OnlyALocalDatabaseIsRepaired) {
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("Wystąpił błąd bazy danych. Proszę uruchomić program na serwerze")));
   EXPECT_TRUE(db().isOpen());
-  EXPECT_EQ(version(), 134);
+  EXPECT_EQ(version(), 135);
 }
 
 TEST_F(DatabaseRepair, AFailedBackupLeavesTheOldFileInPlace) {
@@ -159,6 +159,6 @@ TEST_F(DatabaseRepair, ATableAt255RecordFormatsIsRepairedBeforeTheUpgrade) {
   EXPECT_TRUE(module->connectDatabase(QStringLiteral("localhost"), path)) << logText().toStdString();
   EXPECT_LT(maxFormat(), 255);
   EXPECT_EQ(contents(), before);
-  EXPECT_EQ(version(), 134);
+  EXPECT_EQ(version(), 135);
   EXPECT_EQ(logText().count(QStringLiteral("CZYSZCZENIE BAZY DANYCH")), 1);
 }

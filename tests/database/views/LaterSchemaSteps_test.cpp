@@ -34,7 +34,7 @@ TEST_F(LaterSchemaSteps, From58TheChainReachesTheCurrentVersionAndKeepsCorrectio
        {hiddenVersion(QStringLiteral("K"))});
   for (int stored : {58, 59}) {
     EXPECT_TRUE(upgradeFrom(stored)) << stored;
-    EXPECT_EQ(version(), 134);
+    EXPECT_EQ(version(), 135);
     EXPECT_EQ(viewCount(), 27);
     EXPECT_EQ(primaryKeyCount(), 36);
     EXPECT_EQ(text(QStringLiteral("SELECT ID_KONTRAHENTA2 FROM LUMENO_KORYG")), hiddenVersion(QStringLiteral("K")));
@@ -50,7 +50,7 @@ TEST_F(LaterSchemaSteps, DiscountSignFlipsOnlyFrom77AndOnlyOnce) {
   EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), -5);
   EXPECT_TRUE(upgradeFrom(78));
   EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), -5);
-  EXPECT_EQ(version(), 134);
+  EXPECT_EQ(version(), 135);
 }
 
 TEST_F(LaterSchemaSteps, From132And133TheLastStepsRunWithTheViewsInPlace) {
@@ -64,7 +64,7 @@ TEST_F(LaterSchemaSteps, From132And133TheLastStepsRunWithTheViewsInPlace) {
   EXPECT_FALSE(fieldExists(QStringLiteral("LUMENO"), QStringLiteral("SALDO")));
   EXPECT_FALSE(fieldExists(QStringLiteral("LUMENO"), QStringLiteral("BSALDO")));
   EXPECT_EQ(viewCount(), 27);
-  EXPECT_EQ(version(), 134);
+  EXPECT_EQ(version(), 135);
 }
 
 TEST_F(LaterSchemaSteps, Step61MovesDocumentsOfHiddenVersionsToTheLiveParty) {
@@ -130,7 +130,7 @@ TEST_F(LaterSchemaSteps, FailedBankAccountMoveKeepsTheOldColumnsAndIsRepeated) {
   // Next start: the reference columns are there now, and the move runs again.
   exec(QStringLiteral("DROP TABLE KONTO_BANKOWE"));
   EXPECT_TRUE(upgrade());
-  EXPECT_EQ(version(), 134);
+  EXPECT_EQ(version(), 135);
   EXPECT_FALSE(fieldExists(QStringLiteral("SPRZEDAWCY"), QStringLiteral("NR_RKU3")));
   EXPECT_EQ(text(QStringLiteral("SELECT NAZWA FROM KONTO_BANKOWE")), QStringLiteral("Bank Śląski"));
   EXPECT_EQ(text(QStringLiteral("SELECT NUMER FROM KONTO_BANKOWE")), QStringLiteral("123456789"));
@@ -157,4 +157,27 @@ TEST_F(LaterSchemaSteps, Step127FillsTheCorrectionsPartiesFromTheCorrectedDocume
   EXPECT_EQ(parties("LUMENO_KORYG", "KT"), "S2/K2");
   EXPECT_EQ(parties("LUMENO_KORYG", "KK"), "S1/WLASNY");
   EXPECT_EQ(parties("LUMENO_KORYG_RR", "KR"), "S3/K3");
+}
+
+// A database at 134 has its views and no quote units: step 135 adds PRZELICZNIK with 1 in
+// every stored document, so their amounts in the views stay what they were.
+TEST_F(LaterSchemaSteps, Step135AddsQuoteUnitsAndStoredDocumentsKeepTheirAmounts) {
+  dropAllViews();
+  for (const char* table : {"LUMENO", "LUMENO_PROFORMA", "LUMENO_ZAL", "LUMENO_EXPO", "LUMENO_KORYG",
+                            "LUMENO_KORYG_RR", "LUMENO_ZAGR", "ZAKUPOWE", "ZLECENIA", "ZBIORCZE"})
+    exec(QStringLiteral("ALTER TABLE %1 DROP PRZELICZNIK").arg(QLatin1String(table)));
+  schemaCommit();
+  exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, RODZAJ, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST, DATA_SP, "
+                      "KURS, NETTO, WARTOSCVAT, BRUTTO) VALUES ('FV/1', 0, 'S', 'K', '2017-03-01', '2017-03-01', "
+                      "4.30, 100, 23, 123)"));
+  exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, VAT, NETTO, KWOTAVAT, BRUTTO) VALUES "
+                      "('FV/1', 1, '23', 100, 23, 123)"));
+  EXPECT_TRUE(upgradeFrom(134));
+  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(viewCount(), 27);
+  EXPECT_EQ(intValue(QStringLiteral("SELECT PRZELICZNIK FROM LUMENO WHERE NR_LUMENO = 'FV/1'")), 1);
+  EXPECT_EQ(text(QStringLiteral("SELECT CAST(KWOTA_NETTO_STAWKA_23 AS VARCHAR(20)) FROM V_REJESTR_FAKTUR_ALL_SUMAN "
+                                "WHERE NR_LUMENO = 'FV/1'")),
+            QStringLiteral("430.00"));
+  EXPECT_EQ(differencesFromLatestSchema(), "");
 }

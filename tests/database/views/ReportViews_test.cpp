@@ -132,7 +132,7 @@ TEST_F(ReportViews, CreationStopsAtTheFirstRefusalAndTheChainStaysAt132) {
 
   exec(QStringLiteral("DROP TABLE V_REJESTR_FAKTUR_EXP"));
   EXPECT_TRUE(upgrade());
-  EXPECT_EQ(version(), 134);
+  EXPECT_EQ(version(), 135);
   EXPECT_EQ(viewCount(), 27);
   EXPECT_EQ(primaryKeyCount(), 36);
 }
@@ -263,4 +263,26 @@ TEST_F(ReportViews, EveryViewIsMadeAfterAndDroppedBeforeTheViewsItReads) {
         << reader.toStdString() << " reads " << read.toStdString();
   }
   EXPECT_GE(pairs, 20);
+}
+
+// A currency quoted per 100 units converts per unit: 10 000 HUF at 1,1033 zł / 100 HUF are
+// 110,33 zł net, in the register, the sales summary and the ledger alike.
+TEST_F(ReportViews, ARatePerHundredUnitsConvertsPerUnit) {
+  const QString items = QStringLiteral("WYST_POZYCJE"), nr = QStringLiteral("NR_LUMENO");
+  invoice(QStringLiteral("FV/HUF"), {{"WALUTA", "HUF"},
+                                     {"KURS", 1.1033},
+                                     {"PRZELICZNIK", 100},
+                                     {"NETTO", 10000.0},
+                                     {"WARTOSCVAT", 2300.0},
+                                     {"BRUTTO", 12300.0}});
+  item(items, nr, QStringLiteral("FV/HUF"), 1, QStringLiteral("23"), "10000", "2300", "12300");
+  EXPECT_EQ(registerRow(QStringLiteral("FV/HUF")),
+            "FV/HUF|0|2024-03-01|2024-02-28|135.71|25.38|110.33|0.00|0.00|0.00|0.00|0.00|0.00|25.38|0.00|0.00|0.00");
+  EXPECT_EQ(viewRow(QStringLiteral("V_ZESTAWIENIE_FAKTUR_VAT"), {"KWOTA_NETTO", "KWOTA_VAT", "KWOTA_BRUTTO"},
+                    QStringLiteral("NR_LUMENO = 'FV/HUF'")),
+            "110.33|25.38|135.71");
+  EXPECT_EQ(viewRow(QStringLiteral("V_PKPIR"), {"KWOTA_NETTO"}, QStringLiteral("NR_LUMENO = 'FV/HUF'")), "110.3300");
+  // A document stored without the column's value counts its rate for one unit.
+  invoice(QStringLiteral("FV/EUR"), {{"KURS", 4.30}, {"NETTO", 100.0}, {"WARTOSCVAT", 23.0}, {"BRUTTO", 123.0}});
+  EXPECT_EQ(value(QStringLiteral("SELECT PRZELICZNIK FROM LUMENO WHERE NR_LUMENO = 'FV/EUR'")).toInt(), 1);
 }

@@ -104,3 +104,26 @@ TEST(Currency, RateLine) {
   const currency euro(QStringLiteral("EUR"), 1, 4.21, QString());
   EXPECT_EQ(euro.getRateText(), QStringLiteral("4,21 zł / 1 EUR"));
 }
+
+// A currency quoted per 100 or 10 000 units converts per unit: 10 000 HUF at
+// 1,1033 zł / 100 HUF are 110,33 zł, not 11 033 zł.
+TEST(Currency, ConvertsPerUnitOfTheQuote) {
+  struct Case {
+    const char* code;
+    int multiplier;
+    double rate;
+    double amount;
+    double zloty;
+  };
+  const Case cases[] = {
+      {"HUF", 100, 1.1033, 10000.0, 110.33},
+      {"IDR", 10000, 2.4712, 1000000.0, 247.12},
+      {"EUR", 1, 4.2512, 100.0, 425.12},
+      {"XXX", 0, 3.5, 2.0, 7.0},  // a multiplier below 1 counts as 1
+  };
+  for (const Case& c : cases) {
+    const currency value(QLatin1String(c.code), c.multiplier, c.rate, QString());
+    EXPECT_NEAR(value.toZloty(c.amount), c.zloty, 1e-9) << c.code;
+    EXPECT_NEAR(value.getUnitRate() * c.amount, c.zloty, 1e-9) << c.code;
+  }
+}

@@ -1,6 +1,7 @@
 #include "TemplateFixtures.h"
 
 #include "BillFixture.h"
+#include "ListFixtures.h"
 #include "documents/reportform/TFormReports.h"
 #include "documents/words/AmountInWords.h"
 
@@ -55,5 +56,5 @@ std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
       {QStringLiteral("FrxBill"), [] { return std::make_unique<BillTemplateFixture>(); }},
   };
   const auto it = fixtures.find(templateName);
-  return it == fixtures.end() ? nullptr : it->second();
+  return it == fixtures.end() ? listTemplateFixture(templateName) : it->second();
 }

@@ -1,0 +1,199 @@
+#include "jpk/document/JpkDocument.h"
+
+#include "core/app/Weakmethods.h"
+#include "core/convert/Converter.h"
+#include "core/log/Logging.h"
+#include "core/messages/Messages.h"
+#include "jpk/document/JpkFormats.h"
+#include "jpk/document/JpkParties.h"
+#include "jpk/document/JpkRows.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/text/ErrorText.h"
+#include "records/sellers/Vendor.h"
+
+namespace {
+
+// Rows between two progress reports: often enough for a moving count, rarely enough to
+// cost nothing.
+constexpr qint64 kProgressStep = 250;
+
+bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+// A tax id of ten digits after the separators and a country prefix are removed.
+bool isTenDigitNip(const QString& nip) {
+  if (nip.size() != 10) return false;
+  for (QChar c : nip)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+bool isTwoLetterCode(const QString& code) {
+  return code.size() == 2 && isAsciiLetter(code[0]) && isAsciiLetter(code[1]);
+}
+
+}  // namespace
+
+QString JpkDocument::xsiNamespace() { return QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"); }
+
+QString JpkDocument::etdNamespace() {
+  return QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/");
+}
+
+JpkDocument::JpkDocument(ILogging& log, JpkHeader header, QString targetNamespace)
+    : log_(log), header_(std::move(header)), targetNamespace_(std::move(targetNamespace)) {
+  writer_.setAutoFormatting(true);
+  writer_.setAutoFormattingIndent(2);
+}
+
+JpkDocument::~JpkDocument() = default;
+
+void JpkDocument::ensureOpen() const {
+  if (closed_) throw JpkError(QStringLiteral("Plik JPK został już zapisany"));
+}
+
+// The root is begun with the first element, into a temporary file that only this user
+// may read (QTemporaryFile makes it with mode 0600).
+void JpkDocument::ensureRoot() {
+  ensureOpen();
+  if (rootStarted_) return;
+  if (!file_.open()) throw JpkError(QStringLiteral("Nie można utworzyć pliku tymczasowego: ") + file_.errorString());
+  writer_.setDevice(&file_);
+  writer_.writeStartDocument(QStringLiteral("1.0"));
+  writer_.writeNamespace(xsiNamespace(), QStringLiteral("xsi"));
+  writer_.writeNamespace(etdNamespace(), QStringLiteral("etd"));
+  writer_.writeNamespace(targetNamespace_, QStringLiteral("tns"));
+  writer_.writeStartElement(targetNamespace_, QStringLiteral("JPK"));
+  rootStarted_ = true;
+}
+
+QString JpkDocument::namespaceOfPrefix(const QString& prefix) const {
+  if (prefix == QLatin1String("tns")) return targetNamespace_;
+  if (prefix == QLatin1String("etd")) return etdNamespace();
+  if (prefix == QLatin1String("xsi")) return xsiNamespace();
+  throw JpkError(QStringLiteral("Nieznany prefiks ") + prefix);
+}
+
+void JpkDocument::startElement(const QString& name) {
+  ensureRoot();
+  const qsizetype colon = name.indexOf(QLatin1Char(':'));
+  const QString ns = colon >= 0 ? namespaceOfPrefix(name.left(colon))
+                                : (openNamespaces_.isEmpty() ? targetNamespace_ : openNamespaces_.last());
+  writer_.writeStartElement(ns, colon >= 0 ? name.mid(colon + 1) : name);
+  openNamespaces_ << ns;
+}
+
+void JpkDocument::addAttribute(const QString& name, const QString& value) {
+  ensureOpen();
+  writer_.writeAttribute(name, value);
+}
+
+void JpkDocument::endElement() {
+  ensureOpen();
+  if (openNamespaces_.isEmpty()) throw JpkError(QStringLiteral("Brak otwartego elementu"));
+  writer_.writeEndElement();
+  openNamespaces_.removeLast();
+}
+
+void JpkDocument::addChild(const QString& name, const QString& text) {
+  startElement(name);
+  writer_.writeCharacters(text);
+  endElement();
+}
+
+void JpkDocument::addOptionalChild(const QString& name, const QString& text) {
+  if (text.isEmpty() || text == QLatin1String("0.00")) return;
+  addChild(name, text);
+}
+
+void JpkDocument::writeHeader(const QString& officeCode) {
+  startElement(QStringLiteral("tns:Naglowek"));
+  startElement(QStringLiteral("tns:KodFormularza"));
+  addAttribute(QStringLiteral("kodSystemowy"), header_.getSystemCode());
+  addAttribute(QStringLiteral("wersjaSchemy"), header_.getSchemaVersion());
+  writer_.writeCharacters(header_.getFormCode());
+  endElement();
+  addChild(QStringLiteral("tns:WariantFormularza"), header_.getFormVariant());
+  addChild(QStringLiteral("tns:CelZlozenia"), QStringLiteral("1"));
+  addChild(QStringLiteral("tns:DataWytworzeniaJPK"), jpk::stamp(currentUtcDateTime()));
+  addChild(QStringLiteral("tns:DataOd"), jpk::date(header_.getDateFrom()));
+  addChild(QStringLiteral("tns:DataDo"), jpk::date(header_.getDateTo()));
+  addChild(QStringLiteral("tns:DomyslnyKodWaluty"), header_.getCurrency());
+  addChild(QStringLiteral("tns:KodUrzedu"), officeCode);
+  endElement();
+}
+
+bool JpkDocument::writeSubject(const Vendor& vendor) {
+  const QString nip = normalizeNip(vendor.getNip());
+  const Address& address = vendor.getAddress();
+  // A file the tax office would refuse is not made: besides a NIP, a company name and a
+  // place, the NIP must be one of ten digits and the country a two-letter code.
+  if (!vendor.isComplete() || !isTenDigitNip(nip) || !isTwoLetterCode(address.getCountryCode())) {
+    showMessageById(78);
+    return false;
+  }
+  const QString prefix =
+      header_.getFormCode() == QLatin1String("JPK_VAT") ? QStringLiteral("tns:") : QStringLiteral("etd:");
+  startElement(QStringLiteral("tns:Podmiot1"));
+  startElement(QStringLiteral("tns:IdentyfikatorPodmiotu"));
+  addChild(QStringLiteral("etd:NIP"), nip);
+  addChild(QStringLiteral("etd:PelnaNazwa"), truncateText(vendor.getCompany(), 240));
+  addOptionalChild(QStringLiteral("etd:REGON"), vendor.getRegon());
+  endElement();
+  startElement(QStringLiteral("tns:AdresPodmiotu"));
+  addChild(prefix + QStringLiteral("KodKraju"), address.getCountryCode().toUpper());
+  addOptionalChild(prefix + QStringLiteral("Wojewodztwo"), address.getProvince());
+  addOptionalChild(prefix + QStringLiteral("Powiat"), address.getDistrict());
+  addOptionalChild(prefix + QStringLiteral("Gmina"), address.getCommune());
+  addOptionalChild(prefix + QStringLiteral("Ulica"), address.getStreet());
+  addOptionalChild(prefix + QStringLiteral("NrDomu"), address.getHouseNumber());
+  addOptionalChild(prefix + QStringLiteral("NrLokalu"), address.getFlatNumber());
+  addChild(prefix + QStringLiteral("Miejscowosc"), address.getPlace(false));
+  addOptionalChild(prefix + QStringLiteral("KodPocztowy"), address.getPostalCode());
+  addOptionalChild(prefix + QStringLiteral("Poczta"), address.getPlace(false));
+  endElement();
+  endElement();
+  return true;
+}
+
+void JpkDocument::saveToFile(const QString& fileName) {
+  ensureRoot();
+  while (!openNamespaces_.isEmpty()) endElement();
+  writer_.writeEndDocument();
+  closed_ = true;
+  if (writer_.hasError() || !file_.flush())
+    throw JpkError(QStringLiteral("Błąd zapisu pliku tymczasowego: ") + file_.errorString());
+  QString error;
+  if (!platform::copyFileAtomically(file_.fileName(), fileName, platform::FileAccess::Keep, &error))
+    throw JpkError(QStringLiteral("Nie można zapisać pliku ") + fileName + QStringLiteral(": ") + error);
+}
+
+void JpkDocument::beginRows(qint64 total) {
+  rowsTotal_ = total;
+  rowsWritten_ = 0;
+  if (progress_) progress_(0, rowsTotal_);
+}
+
+void JpkDocument::rowWritten() {
+  ++rowsWritten_;
+  if (progress_ && rowsWritten_ % kProgressStep == 0) progress_(rowsWritten_, std::max(rowsTotal_, rowsWritten_));
+}
+
+void JpkDocument::endRows() {
+  if (progress_) progress_(rowsWritten_, std::max(rowsTotal_, rowsWritten_));
+}
+
+bool JpkDocument::writeContent(const QString& source, const std::function<qint64(JpkSnapshot&)>& countRows,
+                               const std::function<void(JpkSnapshot&, JpkParties&)>& writeRows) {
+  JpkParties parties;
+  try {
+    JpkSnapshot snapshot;
+    beginRows(countRows(snapshot));
+    writeRows(snapshot, parties);
+    endRows();
+  } catch (const std::exception& e) {
+    log_.error(source + platform::errorText(e));
+    return false;
+  }
+  parties.reportMissing(log_, source);
+  return true;
+}

@@ -1,0 +1,154 @@
+// What every JPK file shares: the factory, the header's stamp, the subject from the seller
+// with its refusals, the optional-element rule and saving in one step.
+
+#include "JpkFixture.h"
+
+#include "jpk/fa/JpkFa.h"
+#include "jpk/vat/JpkVat.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A document whose content is a few optional children, to show the rule alone.
+class OptionalChildren final : public JpkDocument {
+ public:
+  explicit OptionalChildren(ILogging& log)
+      : JpkDocument(log, JpkHeader("JPK_TEST", "1-0", "1", "1", "PLN", QDate(2017, 1, 1), QDate(2017, 1, 31)),
+                    QStringLiteral("urn:test")) {}
+  bool generateContent(const QString&) override {
+    startElement(QStringLiteral("tns:Lista"));
+    for (const char* text : {"", "0.00", "0.0", "0,00", "-0.00", "1.00", " "})
+      addOptionalChild(QStringLiteral("Pole"), QString::fromLatin1(text));
+    endElement();
+    return true;
+  }
+};
+
+QString readText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+class JpkDocumentTest : public JpkFixture {};
+
+TEST_F(JpkDocumentTest, TheFactoryMakesTheTwoKindsOnly) {
+  const QDate from(2017, 1, 1), to(2017, 1, 31);
+  EXPECT_NE(dynamic_cast<JpkFa*>(newJpkDocument(0, from, to, "PLN", getLogging()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<JpkVat*>(newJpkDocument(1, from, to, "PLN", getLogging()).get()), nullptr);
+  for (int kind : {2, -1, 3}) EXPECT_EQ(newJpkDocument(kind, from, to, "PLN", getLogging()), nullptr) << kind;
+}
+
+TEST_F(JpkDocumentTest, OptionalChildrenLeaveOutOnlyEmptyTextsAndExactlyZeroGrosze) {
+  OptionalChildren document(getLogging());
+  document.writeHeader(QStringLiteral("0202"));
+  ASSERT_TRUE(document.generateContent({}));
+  const QString path = home.filePath(QStringLiteral("optional.xml"));
+  document.saveToFile(path);
+  const QString text = readText(path);
+  EXPECT_TRUE(text.contains(QStringLiteral("  <tns:Lista>\n"
+                                           "    <tns:Pole>0.0</tns:Pole>\n"
+                                           "    <tns:Pole>0,00</tns:Pole>\n"
+                                           "    <tns:Pole>-0.00</tns:Pole>\n"
+                                           "    <tns:Pole>1.00</tns:Pole>\n"
+                                           "    <tns:Pole> </tns:Pole>\n"
+                                           "  </tns:Lista>\n")))
+      << text.toStdString();
+  // Nothing can be added once the file is saved.
+  EXPECT_THROW(document.addChild(QStringLiteral("tns:Po"), QStringLiteral("x")), JpkError);
+}
+
+TEST_F(JpkDocumentTest, TheStampIsTheMomentInUtc) {
+  setCurrentDateTime(QDateTime(QDate(2017, 2, 14), QTime(10, 5, 7), Qt::OffsetFromUTC, 3600));
+  auto document = newJpkDocument(1, QDate(2017, 1, 1), QDate(2017, 1, 31), "PLN", getLogging());
+  document->writeHeader(QStringLiteral("0000"));
+  const QString path = home.filePath(QStringLiteral("stamp.xml"));
+  document->saveToFile(path);
+  const QString text = readText(path);
+  EXPECT_TRUE(text.contains(QStringLiteral("<tns:DataWytworzeniaJPK>2017-02-14T09:05:07Z</tns:DataWytworzeniaJPK>")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("<tns:KodUrzedu>0000</tns:KodUrzedu>")));
+}
+
+TEST_F(JpkDocumentTest, TheSubjectLeavesOutWhatTheSellerLacksAndCutsTheName) {
+  exec(QStringLiteral("UPDATE SPRZEDAWCY SET REGON = '', ULICA = NULL, NR_LOKALU = '', WOJEWODZTWO = '', FIRMA = ? "
+                      "WHERE IDENT = 'FIRMA'"),
+       {QString(250, QLatin1Char('x'))});
+  const QString text = generate(1);
+  ASSERT_TRUE(lastResult);
+  EXPECT_EQ(schemaErrors(text, "JpkVat.xsd"), QString());
+  EXPECT_TRUE(text.contains(QStringLiteral("<etd:PelnaNazwa>") + QString(240, QLatin1Char('x')) +
+                            QStringLiteral("</etd:PelnaNazwa>")));
+  for (const char* absent : {"REGON", "Ulica", "NrLokalu", "Wojewodztwo"})
+    EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
+  EXPECT_TRUE(text.contains(QStringLiteral("<tns:NrDomu>7</tns:NrDomu>")));
+}
+
+TEST_F(JpkDocumentTest, JpkFaWritesTheSubjectAddressInTheSharedNamespace) {
+  Vendor seller;
+  ASSERT_TRUE(seller.load(QStringLiteral("FIRMA"), true));
+  auto document = newJpkDocument(0, QDate(2017, 1, 1), QDate(2017, 1, 31), "PLN", getLogging());
+  document->writeHeader(QStringLiteral("1449"));
+  ASSERT_TRUE(document->writeSubject(seller));
+  const QString path = home.filePath(QStringLiteral("fa.xml"));
+  document->saveToFile(path);
+  const QString text = readText(path);
+  EXPECT_TRUE(text.contains(QStringLiteral("xmlns:tns=\"http://jpk.mf.gov.pl/wzor/2016/03/09/03095/\"")));
+  EXPECT_TRUE(text.contains(QStringLiteral("kodSystemowy=\"JPK_FA (1)\" wersjaSchemy=\"1-0\">JPK_FA<")));
+  EXPECT_TRUE(text.contains(QStringLiteral("<etd:KodKraju>PL</etd:KodKraju>")));
+  EXPECT_TRUE(text.contains(QStringLiteral("<etd:Poczta>Gdańsk</etd:Poczta>")));
+  EXPECT_TRUE(text.contains(QStringLiteral("<etd:NIP>1234567890</etd:NIP>")));
+}
+
+TEST_F(JpkDocumentTest, AnIncompleteSellerIsRefusedAndNoFileIsWritten) {
+  const struct {
+    const char* what;
+    const char* column;
+    const char* value;
+  } cases[] = {
+      {"no NIP", "NIP", ""},
+      {"no company", "FIRMA", " "},
+      {"no place", "MIEJSCOWOSC", ""},
+      {"NIP of nine digits", "NIP", "123-456-78-9"},
+      {"NIP with a letter", "NIP", "123456789O"},
+      {"no country code", "COUNTRY_CODE", ""},
+      {"country code with a digit", "COUNTRY_CODE", "P1"},
+  };
+  for (const auto& c : cases) {
+    exec(QStringLiteral("DELETE FROM SPRZEDAWCY"));
+    seller({{QString::fromLatin1(c.column), QString::fromLatin1(c.value)}});
+    shown.clear();
+    EXPECT_EQ(generate(1), QString()) << c.what;
+    EXPECT_FALSE(lastResult) << c.what;
+    EXPECT_EQ(shownTexts(), QStringList({message(78), message(77)})) << c.what;
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("out.xml")))) << c.what;
+  }
+}
+
+TEST_F(JpkDocumentTest, SavingReplacesTheFileInOneStepOrLeavesWhatWasThere) {
+  const QString folder = home.filePath(QStringLiteral("out"));
+  QDir().mkpath(folder);
+  const QString path = folder + QStringLiteral("/jpk.xml");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  auto first = newJpkDocument(1, QDate(2017, 1, 1), QDate(2017, 1, 31), "PLN", getLogging());
+  first->writeHeader(QStringLiteral("1449"));
+  first->saveToFile(path);
+  EXPECT_TRUE(readText(path).startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tns:JPK ")));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("jpk.xml")});
+
+  // A name that cannot take the file (a folder of that name): an error, what was there stays
+  // and no temporary file is left beside it.
+  const QString taken = folder + QStringLiteral("/zajety.xml");
+  QDir().mkpath(taken + QStringLiteral("/inside"));
+  auto second = newJpkDocument(1, QDate(2017, 1, 1), QDate(2017, 1, 31), "PLN", getLogging());
+  second->writeHeader(QStringLiteral("1449"));
+  EXPECT_THROW(second->saveToFile(taken), JpkError);
+  EXPECT_TRUE(QFileInfo(taken + QStringLiteral("/inside")).isDir());
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("jpk.xml")});
+}

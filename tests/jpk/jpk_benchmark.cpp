@@ -1,0 +1,102 @@
+// Prints how long a JPK_VAT file takes and how much memory it needs:
+//   jpk_benchmark [documents]      (default 50 000: half sales, half purchases)
+// A seller with 50 contractors; first a file of 500 documents, then one of all of them, in
+// one process, with the peak memory (VmHWM) after each. It works on a copy of the template
+// database in a temporary folder with the embedded engine. Nothing passes or fails.
+
+#include "BenchmarkProgram.h"
+
+#include "core/messages/MessageBox.h"
+#include "jpk/document/JpkFactory.h"
+#include "jpk/document/JpkGeneration.h"
+#include "platform/firebird/Statement.h"
+#include "records/sellers/Vendor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+long peakKilobytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+// Documents of two months: the first `early` of each kind in January, the rest in February.
+void fill(platform::Connection& db, int documents, int early) {
+  auto unit = db.newTransaction();
+  db.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, NIP, FIRMA, MIEJSCOWOSC, COUNTRY_CODE, "
+                            "WIDOCZNY, USUNIETY) VALUES ('S', 'standard', '1234567890', 'Serwis', 'Gdańsk', 'PL', 1, 0)"),
+             {}, unit.get());
+  platform::Statement contractor(db, unit.get());
+  contractor.prepare(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, NIP, FIRMA, ULICA, NR_DOMU, KOD, MIEJSCOWOSC, "
+                                    "RABAT, WIDOCZNY, USUNIETY) VALUES (?, ?, ?, 'Polna', '5', '90-001', 'Łódź', 0, 1, 0)"));
+  for (int i = 0; i < 50; ++i)
+    contractor.execute({QStringLiteral("K%1").arg(i), QStringLiteral("987-654-32-%1").arg(i, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("Hurtownia numer %1").arg(i)});
+  platform::Statement sale(db, unit.get()), item(db, unit.get()), purchase(db, unit.get());
+  sale.prepare(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, RODZAJ, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST, DATA_SP, "
+                              "LICZOD, KURS, NETTO, WARTOSCVAT, BRUTTO) VALUES (?, 0, 'S', ?, ?, ?, 'netto', 1, 100, 23, 123)"));
+  item.prepare(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, VAT, NETTO, KWOTAVAT, BRUTTO) "
+                              "VALUES (?, 1, '23', 100, 23, 123)"));
+  purchase.prepare(QStringLiteral("INSERT INTO ZAKUPOWE (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST, DATA_SP, "
+                                  "LICZOD, KURS, NETTO, WARTOSCVAT, BRUTTO, ZDARZENIE) "
+                                  "VALUES (?, 'S', ?, ?, ?, 'netto', 1, 10, 2.3, 12.3, 'zakup towarów')"));
+  for (int i = 0; i < documents / 2; ++i) {
+    const QDate day = i < early ? QDate(2017, 1, 1 + i % 28) : QDate(2017, 2, 1 + i % 28);
+    const QString k = QStringLiteral("K%1").arg(i % 50);
+    const QString number = QStringLiteral("FV/%1/2017").arg(i);
+    sale.execute({number, k, day, day});
+    item.execute({number});
+    purchase.execute({QStringLiteral("ZAK/%1/2017").arg(i), k, day, day});
+  }
+  unit->commit();
+}
+
+void run(const char* what, const QDate& from, const QDate& to, const QString& path) {
+  Vendor seller;
+  seller.load(QStringLiteral("S"), false);
+  auto document = newJpkDocument(1, from, to, QStringLiteral("PLN"), getLogging());
+  QElapsedTimer timer;
+  timer.start();
+  const bool written = writeJpkFile(*document, QStringLiteral("1449"), seller, path);
+  const qint64 ms = timer.elapsed();
+  std::printf("%-40s %s %8lld ms %10lld bytes, peak memory %ld kB\n", what, written ? "written" : "FAILED ",
+              static_cast<long long>(ms), static_cast<long long>(QFileInfo(path).size()), peakKilobytes());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int documents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
+
+  BenchmarkProgram program;
+  setMessageBoxPresenter([](const MessageBoxRequest&) { return MessageBoxRequest::Answer::Ok; });
+
+  const int early = 250;  // 500 documents in January
+  {
+    auto db = program.openBusiness();
+    QElapsedTimer timer;
+    timer.start();
+    fill(*db, documents, early);
+    std::printf("%d documents and 50 contractors made in %lld ms\n", documents, static_cast<long long>(timer.elapsed()));
+    db->close();
+  }
+
+  TFormDatabase module;
+  if (!program.connect(module)) {
+    std::fprintf(stderr, "jpk_benchmark: the database cannot be opened\n");
+    return 1;
+  }
+  std::printf("peak memory before the files %ld kB\n", peakKilobytes());
+  run("JPK_VAT of 500 documents (January)", QDate(2017, 1, 1), QDate(2017, 1, 31), program.home.filePath("small.xml"));
+  run("JPK_VAT of all documents (2 months)", QDate(2017, 1, 1), QDate(2017, 2, 28), program.home.filePath("large.xml"));
+  return 0;
+}
