@@ -11,7 +11,7 @@
 #include "documents/reportform/TFormReports.h"
 #include "records/wares/WareStockCheck.h"
 #include "mainwindow/TFormMain.h"
-#include "online/backup/IExportImport.h"
+#include "records/postalcodes/PostCodes.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -32,10 +32,11 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   splash->repaint();
   splash->stepProgress();
 
+  postCodes_ = newPostCodes(services.configuration->getPostCodesDatabase(), *services.log);
   mainForm_ = std::make_unique<TFormMain>();
-  mainForm_->init(services.configuration, services.log, services.iniFile);
-  // The backup service shows its progress window over the main window.
-  if (services.exportImport) services.exportImport->setOwner(mainForm_.get());
+  // The backup service shows its progress window over the main window, which init tells it.
+  mainForm_->init(services.configuration, postCodes_.get(), services.settings, services.log, services.mailService,
+                  services.iniFile, services.colors, printSettings_.get(), services.exportImport);
   splash->stepProgress();
 
   // The data module; a failed connect shows through the start-up error state.
@@ -78,4 +79,5 @@ void TocarraUserInterface::destroyMainForms() {
   mainForm_.reset();
   setPrintSettings(nullptr);
   printSettings_.reset();
+  postCodes_.reset();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/app/AppServices.h"
+#include "core/memory/Releasable.h"
 
 #include <memory>
 
+class IPostCodes;
 class LumenoPrintSettings;
 class TFormDatabase;
 class TFormMain;
@@ -21,6 +23,8 @@ class TocarraUserInterface : public IUserInterface {
 
  private:
   std::unique_ptr<LumenoPrintSettings> printSettings_;
+  // The postal-code lookup of the run; it outlives the windows that use it.
+  ReleasePtr<IPostCodes> postCodes_;
   std::unique_ptr<TFormMain> mainForm_;
   std::unique_ptr<TFormReports> reportForm_;
   std::unique_ptr<TFormDatabase> formDatabase_;

@@ -1,22 +1,48 @@
 #pragma once
 
-#include <QMainWindow>
+#include "database/DataModuleEvents.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/ControlHandlers.h"
 
-#include <map>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
 #include <memory>
 
+class IColors;
 class IConfiguration;
+class IExportImport;
 class IIniFile;
 class ILogging;
+class IMailService;
+class IPostCodes;
+class ISettings;
+class ArchivePage;
+class IssuePage;
+class LumenoPrintSettings;
+class MainPage;
+class OrdersPage;
+class QCloseEvent;
+class QTimer;
+
+namespace options {
+struct Context;
+}
 
 namespace Ui {
 class TFormMain;
 }
 
-// The main window: the toolbar panel above the page control ZakladkaMain, whose ten pages
-// hold the issue tab, the archive, the registers, the service orders, the ledger and the
-// settings.
-class TFormMain : public QMainWindow {
+// The main window's frame: the toolbar panel Panel4 beside the page control ZakladkaMain,
+// whose ten pages are classes of their own. The frame keeps the window's data model and
+// hands it to the pages, gives the window its caption, size and edition layout, keeps the
+// history of shown pages, reads and writes the options of the INI file and the grids'
+// column layouts, and runs the start-up and close sequences. What a page does is the
+// page's own. The data module reaches the window through IDataModuleEvents only; the frame
+// passes each event on to the page that shows it.
+class TFormMain : public QMainWindow, public IDataModuleEvents {
   Q_OBJECT
 
  public:
@@ -32,34 +58,119 @@ class TFormMain : public QMainWindow {
     PagePojazdy = 7,
     PageKsiega = 8,
     PageUstawienia = 9,
+    PageCount = 10,
   };
 
   explicit TFormMain(QWidget* parent = nullptr);
   ~TFormMain() override;
 
-  // Keeps the services of the run; called once right after the window is created.
-  void init(IConfiguration* configuration, ILogging* logging, IIniFile* iniFile);
-  // The window's own start-up once the database layer has connected: shows the pages of
-  // the edition and chooses the first page from the start-up error state.
+  // Keeps the services of the run; called once right after the window is made, before the
+  // data module exists. The postal codes, the mail service and the backup service are
+  // handed in once the program has them (null until then).
+  void init(IConfiguration* configuration, IPostCodes* postCodes, ISettings* settings, ILogging* logging,
+            IMailService* mailService, IIniFile* iniFile, IColors* colors, LumenoPrintSettings* printSettings,
+            IExportImport* exportImport);
+  // The window's start-up once the data module has connected and the report form exists.
   void initializeProgram();
 
   // Rebuilds the map of visible pages for the edition and shows or hides the tabs.
   void setVisibleTabs();
-  // Enables the issue tab when the database is usable and selects it; otherwise selects
-  // the settings page and tells why. True when the database is usable.
+  // Caption, usable issue tab and start page: the issue tab when the database is usable,
+  // else the settings page with the start-up error message. True when usable.
   bool applyConnectionState();
+  // The backup folder: INI "MainForm" "DatabaseDir", the data folder when missing.
+  QString getDatabaseDir() const;
 
-  const std::map<int, QString>& visiblePages() const { return visiblePages_; }
+  MainWindowModel& model() { return model_; }
+  const std::map<int, QString>& visiblePages() const { return model_.visiblePages; }
+  // The handlers of the window's controls by name.
+  ControlHandlers& handlers() { return handlers_; }
+  MainPage* page(int index) const { return pages_.at(std::size_t(index)); }
 
- private slots:
+  // ---- what the data module's lists and the working items ask of the window
+  void showPaidState(DatasetKind list, bool paid) override;
+  void showPaidAmounts(const QString& paid, const QString& remaining) override;
+  void showPurchaseRrButtons(bool visible) override;
+  void showOrderSellerInfo(const QString& text) override;
+  void showOrders(const QString& number) override;
+  bool itemsTakeStock() override;
+  void recalculateDocument() override;
+  void applyDiscountToCurrent() override;
+  void confirmItem() override;
+
+ public slots:
+  // A page was shown: it is recorded in the history and refreshed.
+  void ZakladkaMainChange();
+  void btnMainBackClick();
+  void btnMainNextClick();
   void btnWyjscieClick();
+  void btnMainPolaczClick();
+  void btnMainExportClick();
+  void btnMainImportClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // ---- start-up steps
+  void loadWindowSize();
+  void setBallonTips();
+  void loadColumns();
+  void loadSettings();
+  void setSpecialValuesForModul();
+  void fillDocumentKindLists();
+  void loadIni();
+  void loadSortConfiguration();
+  void createZelkorButton();
+  void loadTextTable();
+  void fillMainComboBoxes();
+  void loadMainComboBoxes();
+  void loadDateCurrentNumeration();
+  void loadCurrencies();
+  void loadPrintOptions();
+  void refreshFieldsMainWindow();
+  void checkVersion();
+  void showGreeting();
   void loadCaption();
 
+  // ---- close
+  void FormClose();
+  void saveOnClose();
+  void archiveOnClose();
+  void saveColumn();
+  void saveWindowSize();
+  void saveIniSettings();
+
+  // ---- toolbar
+  void wireToolbar();
+  void btnMainPomocClick();
+  void btnMainInfoClick();
+  void btnMainKalkulacjeClick();
+  void Image1Click();
+  void btnWebClick();
+  void btnSklepClick();
+  void Timer1Timer();
+
+  options::Context optionContext();
+  // The data module's events reach this window from the start-up until the close.
+  void startDataModuleEvents();
+  void stopDataModuleEvents();
+  void showPageQuietly(int page);
+  void logDebug(const char* method) const;
+  void logError(const char* method, int line, const std::exception& e) const;
+  // Runs one step of the close sequence; its failure is logged and the sequence goes on.
+  void guardedStep(const char* method, const std::function<void()>& step);
+
   std::unique_ptr<Ui::TFormMain> ui;
-  IConfiguration* configuration_ = nullptr;
-  ILogging* logging_ = nullptr;
-  IIniFile* iniFile_ = nullptr;
-  std::map<int, QString> visiblePages_;
+  MainWindowModel model_;
+  ControlHandlers handlers_;
+  std::array<MainPage*, PageCount> pages_{};
+  IssuePage* issuePage_ = nullptr;
+  ArchivePage* archivePage_ = nullptr;
+  OrdersPage* ordersPage_ = nullptr;
+  QTimer* timer1_ = nullptr;
+  bool closed_ = false;
 };
+
+// The one main window of the run (null while none exists).
+extern TFormMain* FormMain;

@@ -1,87 +1,269 @@
-#include "mainwindow/TFormMain.h"
+#include "MainWindowFixture.h"
 
-#include "core/config/Editions.h"
-#include "core/errors/Errors.h"
-#include "core/ini/IniFile.h"
-#include "core/log/Logging.h"
+#include "mainwindow/options/ControlHandlers.h"
 
-#include "MessageBoxRecorder.h"
-#include "TempHome.h"
-
-#include <QPushButton>
-#include <QTabWidget>
-
-#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
 
 namespace {
 
-class TFormMainTest : public ::testing::Test {
- protected:
-  void SetUp() override { resetErrorLevel(); }
-  void TearDown() override { resetErrorLevel(); }
-
-  std::unique_ptr<TFormMain> makeWindow(int edition) {
-    configuration = newConfiguration(edition, QStringLiteral("2017.02"), home.root() + QStringLiteral("/bin/x"));
-    ini = newIniFile(configuration->getIniPath(), getLogging());
-    auto window = std::make_unique<TFormMain>();
-    window->init(configuration.get(), &getLogging(), ini.get());
-    return window;
-  }
-
-  static QTabWidget* pages(TFormMain& window) { return window.findChild<QTabWidget*>(QStringLiteral("ZakladkaMain")); }
-
-  TempHome home;
-  MessageBoxRecorder boxes;
-  ReleasePtr<IConfiguration> configuration;
-  ReleasePtr<IIniFile> ini;
-};
+class TFormMainTest : public MainWindowFixture {};
 
 TEST_F(TFormMainTest, TenPagesWithTheirCaptions) {
-  auto window = makeWindow(2);
-  QTabWidget* tabs = pages(*window);
-  ASSERT_NE(tabs, nullptr);
-  const QStringList captions = {QStringLiteral("Wystaw"),  QStringLiteral("Lumeno"),     QStringLiteral("Sprzedawcy"),
-                                QStringLiteral("Nabywcy"), QStringLiteral("Towary"),     QStringLiteral("Zlecenia"),
-                                QStringLiteral("Naprawy"), QStringLiteral("Pojazdy"),    QStringLiteral("Księga"),
-                                QStringLiteral("Ustawienia")};
+  TFormMain& window = makeWindow();
+  QTabWidget* tabs = pages(window);
+  const QStringList captions = {"Wystaw",  "Lumeno",  "Sprzedawcy", "Nabywcy", "Towary",
+                                "Zlecenia", "Naprawy", "Pojazdy",    "Księga",  "Ustawienia"};
   ASSERT_EQ(tabs->count(), captions.size());
   for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i), captions[i]) << i;
-  EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("TabSheet21")), nullptr);
 }
 
-TEST_F(TFormMainTest, EachEditionShowsItsPages) {
+TEST_F(TFormMainTest, EachEditionHasItsPagesAndLayout) {
   struct Case {
     int edition;
     bool devices, vehicles;
+    const char* serialLabel;  // beside the registration box; null: the box is not shown
+    bool serviceTerms;
+    bool rrInvoices;
   };
-  for (const Case c : {Case{2, true, false}, Case{1, false, true}, Case{0, false, false}, Case{4, false, false}}) {
-    auto window = makeWindow(c.edition);
-    window->setVisibleTabs();
-    QTabWidget* tabs = pages(*window);
+  const Case cases[] = {
+      {2, true, false, "Numer fabryczny", true, false},
+      {1, false, true, "Numer rejestracyjny pojazdu", false, false},
+      {0, false, false, nullptr, false, true},
+      {3, false, false, nullptr, false, false},
+      {4, false, false, nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    TFormMain& window = startWindow(c.edition);
+    QTabWidget* tabs = pages(window);
     EXPECT_EQ(tabs->isTabVisible(TFormMain::PageNaprawy), c.devices) << c.edition;
     EXPECT_EQ(tabs->isTabVisible(TFormMain::PagePojazdy), c.vehicles) << c.edition;
     EXPECT_TRUE(tabs->isTabVisible(TFormMain::PageUstawienia));
-    EXPECT_EQ(window->visiblePages().size(), (c.devices || c.vehicles) ? 9u : 8u);
+    EXPECT_EQ(window.visiblePages().size(), (c.devices || c.vehicles) ? 9u : 8u);
+    auto* label = control<QLabel>(window, "lblNrRejestrPojazdu");
+    EXPECT_EQ(!label->isHidden(), c.serialLabel != nullptr) << c.edition;
+    EXPECT_EQ(!control(window, "cbRejestracja")->isHidden(), c.serialLabel != nullptr) << c.edition;
+    if (c.serialLabel) {
+      EXPECT_EQ(label->text(), QString::fromUtf8(c.serialLabel));
+    }
+    for (const char* name : {"P1", "P10", "dbMemoWS", "GroupBox45", "checkWarunkiTocarrau"})
+      EXPECT_EQ(control(window, name)->isEnabled(), c.serviceTerms) << c.edition << name;
+    EXPECT_EQ(control<QComboBox>(window, "comboRodzaj")->findText(QStringLiteral("faktura RR")) >= 0, c.rrInvoices);
+    EXPECT_FALSE(control(window, "chbPodatekOdWartoscDodanej")->isHidden());
+    EXPECT_TRUE(control(window, "checkMagazyn")->isEnabled());
+    const bool premium = c.edition == 3;
+    EXPECT_EQ(control(window, "Image1")->isHidden(), premium);
+    EXPECT_EQ(control(window, "Image2")->isHidden(), !premium);
+    EXPECT_EQ(control(window, "btnJpk")->isHidden(), premium);
+    // The premium edition puts the toolbar to the right of the pages.
+    QLayout* row = control(window, "centralwidget")->layout();
+    EXPECT_EQ(row->indexOf(control(window, "Panel4")), premium ? 1 : 0);
+    windows.clear();
   }
 }
 
-TEST_F(TFormMainTest, AUsableDatabaseOpensTheIssueTab) {
-  auto window = makeWindow(2);
-  window->initializeProgram();
-  EXPECT_EQ(pages(*window)->currentIndex(), TFormMain::PageWystaw);
-  EXPECT_TRUE(pages(*window)->isTabEnabled(TFormMain::PageWystaw));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tocarra Zevra"));
-  EXPECT_TRUE(boxes.boxes().empty());
+TEST_F(TFormMainTest, TheKindBoxesOfferTheirItems) {
+  TFormMain& window = startWindow(2);
+  const auto items = [&](const char* name) {
+    QStringList list;
+    auto* box = control<QComboBox>(window, name);
+    for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+    return list;
+  };
+  EXPECT_EQ(items("comboRodzaj"),
+            (QStringList{"faktura", "faktura z przelewem", "faktura unijna", "faktura zakupowa", "faktura wewnętrzna",
+                         "faktura zaliczkowa", "faktura eksport poza UE", "rachunek", "zlecenie", "paragon", "WZ",
+                         "faktura zagraniczna"}));
+  EXPECT_EQ(items("cbbRodzaj0"), (QStringList{"faktura", "faktura unijna", "faktura wewnętrzna", "faktura RR",
+                                              "faktura RR fundusz", "rachunek", "paragon"}));
+  EXPECT_EQ(items("TypLumeno"),
+            (QStringList{"standard", "uproszczona", "marża - biura podróży", "marża - towary używane",
+                         "marża - dzieła sztuki", "marża - przedmioty kolekcjonerskie i antyki", "odwrotne obciążenie",
+                         "metoda kasowa", "samofakturowanie"}));
 }
 
-TEST_F(TFormMainTest, AnUnusableDatabaseOpensTheSettingsAndTellsWhy) {
-  auto window = makeWindow(2);
+TEST_F(TFormMainTest, AUsableStartOpensTheIssueTab) {
+  TFormMain& window = startWindow();
+  EXPECT_EQ(pages(window)->currentIndex(), TFormMain::PageWystaw);
+  EXPECT_TRUE(pages(window)->isTabEnabled(TFormMain::PageWystaw));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tocarra Zevra 2017"));
+  EXPECT_EQ(control<QLabel>(window, "lblWerProgramu")->text(), QStringLiteral("wer. 2017.02"));
+  EXPECT_TRUE(boxes.boxes().empty());
+  // The first refresh recorded the issue tab.
+  ASSERT_EQ(window.model().tabHistory.entries().size(), 1u);
+  EXPECT_EQ(window.model().tabHistory.entries()[0].page, TFormMain::PageWystaw);
+}
+
+TEST_F(TFormMainTest, AnUnusableStartOpensTheSettingsAndTellsWhy) {
+  TFormMain& window = makeWindow();
   raiseErrorLevel(4, 57);
-  window->initializeProgram();
-  EXPECT_EQ(pages(*window)->currentIndex(), TFormMain::PageUstawienia);
-  EXPECT_FALSE(pages(*window)->isTabEnabled(TFormMain::PageWystaw));
+  window.initializeProgram();
+  EXPECT_EQ(pages(window)->currentIndex(), TFormMain::PageUstawienia);
+  EXPECT_FALSE(pages(window)->isTabEnabled(TFormMain::PageWystaw));
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Błąd podczas przebudowy bazy danych: 57"));
+  EXPECT_TRUE(window.windowTitle().endsWith(
+      QStringLiteral(" - UWAGA! Program uruchomiony w trybie awaryjnym. Proszę postępować zgodnie z instrukcją.")));
+  // No counter could be reset, so the date of the last reset stays for the next start.
+  EXPECT_FALSE(ini->getDate(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"), QDate()).isValid());
+  // The first refresh did not run; any page picked now is the settings page.
+  EXPECT_TRUE(window.model().tabHistory.entries().empty());
+  pages(window)->setCurrentIndex(TFormMain::PageTowary);
+  EXPECT_EQ(pages(window)->currentIndex(), TFormMain::PageUstawienia);
+  ASSERT_EQ(window.model().tabHistory.entries().size(), 1u);
+  EXPECT_EQ(window.model().tabHistory.entries()[0].page, TFormMain::PageUstawienia);
+}
+
+TEST_F(TFormMainTest, BackAndNextOverTwelvePageChanges) {
+  TFormMain& window = startWindow();
+  QTabWidget* tabs = pages(window);
+  auto* archive = control<QTabWidget>(window, "ZakladkiArchiwum");
+  archive->setCurrentIndex(10);
+  const int picked[] = {2, 3, 4, 5, 6, 8, 9, 2, 3, 4, 5, 6};
+  for (int page : picked) tabs->setCurrentIndex(page);
+  // With the page of the start, thirteen visits were recorded: the last ten are kept.
+  const std::vector<TabHistory::Entry>& entries = window.model().tabHistory.entries();
+  ASSERT_EQ(entries.size(), 10u);
+  EXPECT_EQ(entries.front(), (TabHistory::Entry{6, 10}));
+
+  archive->setCurrentIndex(3);
+  std::vector<int> walkedBack;
+  for (int i = 0; i < 12; ++i) {
+    window.btnMainBackClick();
+    walkedBack.push_back(tabs->currentIndex());
+    if (i == 0) {
+      EXPECT_EQ(archive->currentIndex(), 10);  // the entry's archive sub-page comes back
+    }
+  }
+  EXPECT_EQ(walkedBack, (std::vector<int>{5, 4, 3, 2, 9, 8, 6, 5, 4, 4, 4, 4}));
+  // Pages shown by Back are neither recorded nor refreshed.
+  EXPECT_EQ(entries.size(), 10u);
+  std::vector<int> walkedNext;
+  for (int i = 0; i < 3; ++i) {
+    window.btnMainNextClick();
+    walkedNext.push_back(tabs->currentIndex());
+  }
+  EXPECT_EQ(walkedNext, (std::vector<int>{5, 6, 8}));
+  // A page picked now drops the entries newer than the shown one.
+  tabs->setCurrentIndex(9);
+  EXPECT_EQ(entries.size(), 5u);
+  window.btnMainNextClick();
+  EXPECT_EQ(tabs->currentIndex(), 9);
+  window.btnMainBackClick();
+  EXPECT_EQ(tabs->currentIndex(), 8);
+  // Visits of the archive are not recorded.
+  tabs->setCurrentIndex(TFormMain::PageArchiwum);
+  EXPECT_EQ(entries.size(), 5u);
+  EXPECT_EQ(entries.front().page, 9);
+}
+
+TEST_F(TFormMainTest, AFailingCloseStepStillSavesTheOptionsAndTheSize) {
+  TFormMain& window = startWindow();
+  window.handlers().add(QStringLiteral("archiveOnClose"), [] { throw std::runtime_error("archive folder gone"); });
+  control<QComboBox>(window, "cbbWystawPaymentForm")->setEditText(QStringLiteral("przelewem"));
+  window.resize(1111, 777);
+  window.close();
+  EXPECT_EQ(ini->getString(QStringLiteral("Main"), QStringLiteral("FormaPl"), {}), QStringLiteral("przelewem"));
+  EXPECT_EQ(ini->getInt(QStringLiteral("MainForm"), QStringLiteral("Width1"), 0), 1111);
+  EXPECT_EQ(ini->getInt(QStringLiteral("Admin"), QStringLiteral("Kolumny"), 0), 12);
+  EXPECT_TRUE(logText().contains(QStringLiteral("TFormMain::archiveOnClose")));
+  EXPECT_TRUE(logText().contains(QStringLiteral("archive folder gone")));
+  EXPECT_TRUE(boxes.boxes().empty());
+  // The run objects are gone, once.
+  EXPECT_FALSE(window.model().currencyTables);
+  EXPECT_FALSE(window.model().wystawItems);
+  window.close();
+}
+
+TEST_F(TFormMainTest, AnOptionsFileThatCannotBeWrittenIsReported) {
+  TFormMain& window = startWindow();
+  // A folder in place of the INI file: no key can be written.
+  QFile::remove(configuration->getIniPath());
+  QDir().mkpath(configuration->getIniPath());
+  window.close();
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("Wystąpił błąd podczas zapisu danych do pliku konfiguracyjnego.")));
+  EXPECT_TRUE(logText().contains(QStringLiteral("TFormMain::saveIniSettings")));
+}
+
+TEST_F(TFormMainTest, TheWindowSizeComesBack) {
+  struct Case {
+    bool maximised;
+    int width, height;
+  };
+  for (const Case& c : {Case{false, 1280, 800}, Case{true, 1280, 800}}) {
+    makeServices();
+    ini->setInt(QStringLiteral("MainForm"), QStringLiteral("Width1"), 1000);
+    ini->setInt(QStringLiteral("MainForm"), QStringLiteral("Height1"), 650);
+    TFormMain& window = startWindow();
+    EXPECT_EQ(window.size(), QSize(1000, 650));
+    window.resize(c.width, c.height);
+    if (c.maximised) window.setWindowState(Qt::WindowMaximized);
+    window.close();
+    EXPECT_EQ(ini->getBool(QStringLiteral("MainForm"), QStringLiteral("InitMax1"), false), c.maximised);
+    // A maximised window keeps the normal size saved before.
+    EXPECT_EQ(ini->getInt(QStringLiteral("MainForm"), QStringLiteral("Width1"), 0), c.maximised ? 1000 : c.width);
+    EXPECT_EQ(ini->getInt(QStringLiteral("MainForm"), QStringLiteral("Height1"), 0), c.maximised ? 650 : c.height);
+    TFormMain& again = startWindow();
+    EXPECT_EQ(again.isMaximized() || (again.windowState() & Qt::WindowMaximized), c.maximised);
+    windows.clear();
+    QFile::remove(configuration->getIniPath());
+  }
+}
+
+TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
+  TFormMain& window = startWindow();
+  for (const char* later : {"btnMainKoperty", "btnMainExport", "btnMainImport", "btnMainNotes", "btnJpk",
+                            "pnlAktualizuj"})
+    EXPECT_FALSE(control(window, later)->isEnabled()) << later;
+  for (const char* ready : {"btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
+                            "btnMainNext", "btnWeb", "btnSklep"})
+    EXPECT_TRUE(control(window, ready)->isEnabled()) << ready;
+  EXPECT_EQ(window.getDatabaseDir(), configuration->getDataFolder());
+  ini->setString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), QString());
+  EXPECT_EQ(window.getDatabaseDir(), QString());
+}
+
+// The window at the two common screen sizes: every page fits without squeezing a control
+// below the size it needs. With TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
+TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
+  const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    TFormMain& window = startWindow();
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), size);
+    for (int page = 0; page < TFormMain::PageCount; ++page) {
+      if (!pages(window)->isTabVisible(page)) continue;
+      pages(window)->setCurrentIndex(page);
+      QApplication::processEvents();
+      QWidget* sheet = pages(window)->widget(page);
+      const QSize needed = sheet->minimumSizeHint();
+      EXPECT_LE(needed.width(), sheet->width()) << page << " at " << size.width();
+      EXPECT_LE(needed.height(), sheet->height()) << page << " at " << size.width();
+      for (QWidget* w : sheet->findChildren<QWidget*>()) {
+        // Qt's own parts (named qt_… or, in tab bars, Scroll…) are laid out by Qt.
+        const QString name = w->objectName();
+        if (!w->isVisible() || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+            name.startsWith(QLatin1String("Scroll")))
+          continue;
+        const QSize hint = w->minimumSizeHint();
+        if (!hint.isValid()) continue;
+        EXPECT_GE(w->width(), hint.width()) << w->objectName().toStdString() << " at " << size.width();
+        EXPECT_GE(w->height(), hint.height()) << w->objectName().toStdString() << " at " << size.width();
+      }
+      if (!folder.isEmpty())
+        window.grab().save(QStringLiteral("%1/page%2_%3x%4.png").arg(folder).arg(page).arg(size.width()).arg(size.height()));
+    }
+    windows.clear();
+  }
 }
 
 }  // namespace
+

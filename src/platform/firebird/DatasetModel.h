@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/firebird/Dataset.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPointer>

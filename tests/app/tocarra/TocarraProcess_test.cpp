@@ -138,7 +138,8 @@ TEST_F(TocarraProcess, ASecondStartRaisesTheFirstInstanceAndEndsWithCodeOne) {
   start(first);
   ASSERT_TRUE(holdsGuard(first));
   QDeadlineTimer settle(20000);
-  while (!log().contains("TFormMain::initializeProgram") && !settle.hasExpired()) QThread::msleep(50);
+  // The last step of the main window's start-up that writes to the log.
+  while (!log().contains("TFormMain::checkVersion") && !settle.hasExpired()) QThread::msleep(50);
   const QByteArray logBefore = log();
   ASSERT_FALSE(logBefore.contains("raiseMainWindow"));
 

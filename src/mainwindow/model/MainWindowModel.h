@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/memory/Releasable.h"
+#include "core/memory/SmartClass.h"
+#include "mainwindow/model/StandIns.h"
+#include "mainwindow/model/TabHistory.h"
+#include "records/numbering/Numeration.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+class IColors;
+class IConfiguration;
+class IExportImport;
+class IIniFile;
+class ILogging;
+class IMailService;
+class IPassword;
+class IPostCodes;
+class ISettings;
+class LumenoPrintSettings;
+class Sorting;
+
+// The issue tab's own settings (texts, ticks, remarks picture, currency and exemption
+// choices), held back while a stored document is loaded into the tab and put back
+// afterwards, so that the options saved at close are the tab's own. Its values come with the
+// loading of stored documents; nothing can be loaded yet, so nothing is held.
+struct SavedWystawSettings {};
+
+// The main window's data: the services it was handed, the objects it keeps for the run and
+// the state its pages share. The frame owns the one instance and hands it to every page.
+//
+// Lifetimes: the services belong to their owners and are never freed here; the run objects
+// are made when the window is built (or in init and the start-up, as noted) and freed by the
+// close sequence; between the end of the start-up and the end of the close sequence each of
+// them exists and stays the same object.
+class MainWindowModel {
+ public:
+  MainWindowModel();
+  ~MainWindowModel();
+  MainWindowModel(const MainWindowModel&) = delete;
+  MainWindowModel& operator=(const MainWindowModel&) = delete;
+
+  // The run objects, in the order the window builds them.
+  void createRunObjects();
+  // Frees them in the order the close sequence frees them; each one at most once.
+  void freeRunObjects();
+
+  // ---- services, handed in by init (not owned)
+  IConfiguration* configuration = nullptr;
+  IPostCodes* postCodes = nullptr;
+  ISettings* settings = nullptr;
+  ILogging* logging = nullptr;
+  IMailService* mailService = nullptr;
+  IIniFile* iniFile = nullptr;
+  IColors* colors = nullptr;
+  LumenoPrintSettings* documentPrintSettings = nullptr;
+  IExportImport* exportImport = nullptr;
+
+  // ---- made by init
+  ReleasePtr<IPassword> password;
+  std::unique_ptr<Sorting> sorting;
+
+  // ---- the issue tab's document and the stored document loaded into it
+  QStringList mergedNumbers;
+  SmartRef<standin::DocumentItems> correctedItems;
+  SmartRef<standin::DocumentItems> wystawItems;  // made by the start-up
+  QString loadedRecipientId;
+  QString loadedSellerId;
+  QString loadedPurchaserId;
+  QString loadedNumber;
+  QString generatedNumber;
+  double previousAdvances = 0.0;
+  int uwagiMode = 0;
+
+  // ---- objects kept for the run
+  std::unique_ptr<Numeration> currentNumeration;
+  std::unique_ptr<Numeration> ledgerNumeration;
+  std::unique_ptr<standin::CurrencyTables> currencyTables;
+  SmartRef<standin::Party> currentVendor;
+  SmartRef<standin::Party> currentPurchaser;
+  SmartRef<standin::Signature> currentSignature;
+  std::unique_ptr<QByteArray> savedRemarksPicture;
+
+  SavedWystawSettings savedWystawSettings;
+  QString previousAdvanceNumber;
+  QString sendingStatusText = QStringLiteral("Trwa wysyłanie...");
+  QString typedSearchText;
+  bool numberIsGenerated = true;
+  bool interactiveMode = true;
+  bool issueDateLocked = false;
+  // "koloruj dokumenty w archiwum": the archive lists colour their rows by payment state.
+  bool colourArchiveRows = true;
+  TabHistory tabHistory;
+  std::map<int, QString> visiblePages;  // page index -> caption, for the pages of this edition
+};

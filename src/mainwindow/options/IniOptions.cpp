@@ -1,0 +1,445 @@
+#include "mainwindow/options/IniOptions.h"
+
+#include "core/app/Weakmethods.h"
+#include "core/config/IConfiguration.h"
+#include "core/ini/IniFile.h"
+#include "core/password/Password.h"
+#include "core/print/LocalPrinters.h"
+#include "core/print/PrintSettings.h"
+#include "core/settings/Settings.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/options/ControlValues.h"
+#include "mainwindow/sorting/Sorting.h"
+#include "records/classification/CodeTables.h"
+#include "records/wares/Ware.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace options {
+
+QWidget* Context::control(const QString& name) const {
+  QWidget* found = window.findChild<QWidget*>(name);
+  if (!found) throw std::runtime_error("the window has no control " + name.toStdString());
+  return found;
+}
+
+template <class T>
+T* Context::control(const QString& name) const {
+  T* found = qobject_cast<T*>(control(name));
+  if (!found) throw std::runtime_error("the control " + name.toStdString() + " is of another kind");
+  return found;
+}
+
+namespace {
+
+QMetaType::Type valueKind(Storage storage) {
+  switch (storage) {
+    case Storage::Bool:
+    case Storage::IntFlag:
+      return QMetaType::Bool;
+    case Storage::Int:
+      return QMetaType::Int;
+    case Storage::Date:
+      return QMetaType::QDate;
+    case Storage::Text:
+      break;
+  }
+  return QMetaType::QString;
+}
+
+const QString kAdmin = QStringLiteral("Admin");
+const QString kMain = QStringLiteral("Main");
+
+Option row(const QString& section, const QString& key, Storage storage, const QVariant& defaultValue,
+           const QString& control, Step step, const QStringList& afterRead = {}) {
+  Option o;
+  o.section = section;
+  o.key = key;
+  o.storage = storage;
+  o.defaultValue = defaultValue;
+  o.control = control;
+  o.step = step;
+  o.afterRead = afterRead;
+  return o;
+}
+
+Option custom(Option o, Action read, Action write) {
+  o.read = std::move(read);
+  o.write = std::move(write);
+  if (!o.write) o.written = false;
+  return o;
+}
+
+QVariant dataFolder(const Context& c) { return c.model.configuration->getDataFolder(); }
+
+// A row whose box shows the name of a stored code: the name of the code is chosen in the
+// box, and the code of the box's text is written.
+Option codeByName(const QString& section, const QString& key, int defaultCode, const QString& control, Step step,
+                  QString (*nameOf)(int), int (*codeOf)(const QString&)) {
+  return custom(
+      row(section, key, Storage::Int, defaultCode, control, step),
+      [nameOf](const Context& c, const Option& o) {
+        controls::setComboTextQuietly(c.control<QComboBox>(o.control),
+                                      nameOf(c.ini.getInt(o.section, o.key, o.defaultValue.toInt())));
+      },
+      [codeOf](const Context& c, const Option& o) {
+        c.ini.setInt(o.section, o.key, codeOf(c.control<QComboBox>(o.control)->currentText()));
+      });
+}
+
+std::vector<Option> makeTable() {
+  using S = Storage;
+  const QVariant form;  // the control's designed value
+  std::vector<Option> t;
+
+  // ---- settings tab
+  t.push_back(row(kAdmin, "rgArchiwizacja", S::Int, 2, "rgArchiwizacja", Step::SettingsTab));
+  {
+    Option o = row(kAdmin, "sciezka", S::Text, QString(), "edtArchiwizacja", Step::SettingsTab);
+    o.read = [](const Context& c, const Option& r) {
+      auto* edit = c.control<QLineEdit>(r.control);
+      edit->setText(c.ini.getString(r.section, r.key, QString()));
+      // Only a missing key points the archive at the data folder; a stored empty text stays.
+      if (edit->text().isEmpty()) edit->setText(c.ini.getString(r.section, r.key, dataFolder(c).toString()));
+    };
+    t.push_back(o);
+  }
+  t.push_back(row("Clouds", "Dropbox", S::Bool, false, "checkArchiwizacjaDropbox", Step::SettingsTab));
+  t.push_back(row("Clouds", "Google", S::Bool, false, "checkArchiwizacjaGoogle", Step::SettingsTab));
+  t.push_back(row("Clouds", "czasArchiwizacji", S::Int, 0, "rgArchiwizacjaChmura", Step::SettingsTab));
+  t.push_back(row("Clouds", "sciezkaDropbox", S::Text, QString(), "edtArchiwizacjaDropbox", Step::SettingsTab));
+  t.push_back(row("Clouds", "sciezkaGoogle", S::Text, QString(), "edtArchiwizacjaGoogle", Step::SettingsTab));
+  t.push_back(row(kMain, "Podswietlenie", S::Bool, true, "checkKolorPodswietlenia", Step::SettingsTab,
+                  {"checkKolorPodswietlenia"}));
+  t.push_back(row(kMain, "PodswietlenieKolor", S::Text, QStringLiteral("kremowy"), "cbbColorPicker", Step::SettingsTab,
+                  {"cbbColorPicker"}));
+  t.push_back(custom(
+      row(QString(), QString(), S::Bool, false, "checkPasswd", Step::SettingsTab),
+      [](const Context& c, const Option& o) {
+        controls::setValue(c.control(o.control), QMetaType::Bool, c.model.password && c.model.password->isSet());
+      },
+      nullptr));
+  t.push_back(row(kAdmin, "StylLumeno", S::Int, 0, "cbbStylNaglowkaDokumentu", Step::SettingsTab,
+                  {"cbbStylNaglowkaDokumentu"}));
+  t.push_back(row(kAdmin, "Gradient", S::Bool, form, "checkGradient", Step::SettingsTab));
+  t.push_back(row(kAdmin, "NettoPrzedRabatem", S::Bool, form, "checkNettoPrzedRabatem", Step::SettingsTab));
+  t.push_back(row(kAdmin, "swift", S::Bool, form, "checkSwift", Step::SettingsTab));
+  t.push_back(row(kAdmin, "Magazyn", S::Bool, false, "checkMagazyn", Step::SettingsTab));
+  t.push_back(row(kAdmin, "Saldo", S::Bool, form, "checkSaldo", Step::SettingsTab));
+  t.push_back(row(kAdmin, "WalutowePLN", S::Bool, form, "checkDrukujWalutowePLN", Step::SettingsTab));
+  t.push_back(row(kAdmin, "chbPodatekOdWartoscDodanej", S::Bool, form, "chbPodatekOdWartoscDodanej", Step::SettingsTab));
+  t.push_back(row(kMain, "MS", S::IntFlag, form, "checkMiesiacDostawy", Step::SettingsTab));
+  t.push_back(row(kMain, "Kolumny", S::IntFlag, form, "checkExtraKolumny", Step::SettingsTab));
+  t.push_back(row(kMain, "Zaplacona", S::IntFlag, form, "checkZaplacona", Step::SettingsTab));
+  t.push_back(row(kAdmin, "Oryginal", S::Bool, form, "checkDrukujOryginal", Step::SettingsTab));
+  t.push_back(row(kAdmin, "TOpis", S::Bool, form, "checkDrukujOpisTowaru", Step::SettingsTab));
+  t.push_back(row(kAdmin, "sdata", S::Bool, form, "checkTerminPlatnosci", Step::SettingsTab));
+  t.push_back(row(kAdmin, "DomyslnyVatWart", S::Text, QStringLiteral("23"), "cbbVatRate", Step::SettingsTab, {"cbbVatRate"}));
+
+  // ---- issue tab
+  t.push_back(row(kAdmin, "Typ lumeno2", S::Int, 0, "TypLumeno", Step::IssueTab));
+  t.push_back(row(kAdmin, "Jezyk", S::Int, 0, "ComboJezyk", Step::IssueTab));
+  t.push_back(row(kMain, "FormaPl", S::Text, QStringLiteral("gotówką"), "cbbWystawPaymentForm", Step::IssueTab));
+  t.push_back(row(kMain, "TerminPl", S::Text, QStringLiteral("Zgodnie z umową"), "cbbWystawPaymentDate", Step::IssueTab,
+                  {"cbbWystawPaymentForm", "cbbWystawPaymentDate"}));
+  t.push_back(row(kMain, "Czysc", S::Bool, true, "checkCzysc", Step::IssueTab));
+  t.push_back(row(kMain, "DrukujKursy", S::Bool, form, "checkDrukujKurs", Step::IssueTab));
+  t.push_back(row(kMain, "DrukujKursyTabela", S::Bool, form, "checkTabelaKursy", Step::IssueTab));
+  t.push_back(row(kMain, "checkWplacono", S::Bool, form, "checkWplacono", Step::IssueTab));
+  t.push_back(row(kMain, "POMNZ", S::Bool, true, "chkDrukujImieNabywcy", Step::IssueTab));
+  t.push_back(row(kMain, "chkDodatkowy", S::Bool, false, "chkDodatkowy", Step::IssueTab));
+  t.push_back(row(kMain, "bWS", S::Bool, false, "checkWarunkiTocarrau", Step::IssueTab));
+  t.push_back(row(kMain, "PowodZwolnieniaWybrany", S::Bool, true, "cbTaxExemptionVisibility", Step::IssueTab));
+  t.push_back(row(kMain, "PowodZwolnienia", S::Int, 0, "cbbTaxExemption", Step::IssueTab));
+  {
+    // A record of the settings file, not a key of the INI file.
+    Option o = custom(
+        row(QString(), QStringLiteral("TaxExemption"), S::Text, QString(), "edtTaxExemption", Step::IssueTab,
+            {"cbTaxExemptionVisibility", "setWystawDates"}),
+        [](const Context& c, const Option& r) {
+          const QString text = c.model.settings ? c.model.settings->get(r.key).second : QString();
+          c.control<QLineEdit>(r.control)->setText(text);
+        },
+        [](const Context& c, const Option& r) {
+          const QString text = c.control<QLineEdit>(r.control)->text();
+          if (c.model.settings) c.model.settings->set(r.key, !text.isEmpty(), text);
+        });
+    t.push_back(o);
+  }
+  t.push_back(custom(
+      row(kMain, "CB_Rodzaj", S::Int, 0, "comboRodzaj", Step::IssueTab),
+      [](const Context& c, const Option& r) {
+        auto* box = c.control<QComboBox>(r.control);
+        const int index = box->findText(documentTypeName(c.ini.getInt(r.section, r.key, 0)), Qt::MatchExactly);
+        controls::setItemIndexQuietly(box, index < 0 ? 0 : index);
+        if (c.model.wystawItems) c.model.wystawItems->getDocumentType().kind = documentTypeFromName(box->currentText());
+      },
+      [](const Context& c, const Option& r) {
+        c.ini.setInt(r.section, r.key, c.model.wystawItems ? c.model.wystawItems->getDocumentType().kind : 0);
+      }));
+  t.push_back(custom(
+      row(kMain, "LiczOd", S::Int, 0, "Liczod", Step::IssueTab, {"Liczod"}),
+      [](const Context& c, const Option& r) {
+        controls::setItemIndexQuietly(c.control<QComboBox>(r.control), c.ini.getInt(r.section, r.key, 0) > 0 ? 1 : 0);
+      },
+      [](const Context& c, const Option& r) {
+        c.ini.setInt(r.section, r.key, c.control<QComboBox>(r.control)->currentIndex() > 0 ? 1 : 0);
+      }));
+  t.push_back(codeByName("Zagraniczna", "Kraj", 0, "cbbTypZagraniczne", Step::IssueTab, foreignCountryName,
+                         foreignCountryFromName));
+  t.push_back(codeByName("Zagraniczna", "RodzajGB", 1, "cbbWystawRodzajGB", Step::IssueTab, vatVariantName,
+                         vatVariantFromName));
+  t.push_back(codeByName("Zagraniczna", "RodzajIE", 0, "cbbWystawRodzajIrlandia", Step::IssueTab, billVariantName,
+                         billVariantFromName));
+  t.push_back(row("Zlecenia", "sNaglowek1", S::Text, QStringLiteral("Zlecenie"), "ComboZlecenie", Step::IssueTab));
+  t.push_back(row("RolnikRyczalt", "Typ", S::Bool, false, "checkRR", Step::IssueTab));
+
+  // ---- remarks mode, rates, registers, seller, ledger
+  t.push_back(custom(
+      row(kAdmin, "rgUwagiNaFakturze", S::Int, 0, QString(), Step::Further, {"setUwagiMode"}),
+      [](const Context& c, const Option& r) {
+        const int mode = c.ini.getInt(r.section, r.key, 0);
+        c.model.uwagiMode = mode;
+        if (c.model.currentSignature) c.model.currentSignature->remarksMode = mode;
+      },
+      [](const Context& c, const Option& r) { c.ini.setInt(r.section, r.key, c.model.uwagiMode); }));
+  t.push_back(row(kAdmin, "Kursy", S::Bool, false, "chkKursy", Step::Further));
+  t.push_back(custom(row("Kontrahenci", "UlubionyKontrahent", S::Text, QString(), QString(), Step::Further),
+                     [](const Context& c, const Option& r) {
+                       standin::defaultPurchaserIdent() = c.ini.getString(r.section, r.key, QString());
+                     },
+                     nullptr));
+  t.push_back(custom(row("Towary", "UlubionyTowar", S::Text, QString(), QString(), Step::Further),
+                     [](const Context& c, const Option& r) {
+                       Ware::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
+                     },
+                     nullptr));
+  t.push_back(row("Towary", "bNaglowek", S::Bool, form, "checkNaglowekPkwiu", Step::Further));
+  t.push_back(row("Towary", "bNaglowek1", S::Bool, form, "checkNaglowekMiara", Step::Further));
+  t.push_back(row("Towary", "sNaglowek1", S::Text, QStringLiteral("Miara"), "edtNaglowekMiara", Step::Further));
+  t.push_back(row("Towary", "sNaglowek", S::Text, QStringLiteral("PKWiU"), "edtNaglowekPkwiu", Step::Further));
+  t.push_back(custom(
+      row(kMain, "Id_sprzed", S::Text, QString(), "cbbWystawSprzedawca", Step::Further),
+      [](const Context& c, const Option& r) {
+        standin::defaultVendorIdent() = c.ini.getString(r.section, r.key, QString());
+        controls::setComboTextQuietly(c.control<QComboBox>(r.control), standin::defaultVendorIdent());
+      },
+      [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, standin::defaultVendorIdent()); }));
+  t.push_back(custom(
+      row("PKWIU", "sDomysle1", S::Text, QStringLiteral("Sprzedaż wyrobów, usług i towarów"), "cbbDefaultSalesEconomicEvent",
+          Step::Further),
+      [](const Context& c, const Option& r) {
+        standin::setDefaultSalesEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
+      },
+      [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, standin::getDefaultSalesEvent()); }));
+  t.push_back(custom(
+      row("PKWIU", "sDomysle2", S::Text, QStringLiteral("Kupno wyrobów, usług i towarów"), "cbbDefaultPurchaseEconomicEvent",
+          Step::Further),
+      [](const Context& c, const Option& r) {
+        standin::setDefaultPurchaseEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
+        // Both events are set before the boxes show what the store answers.
+        controls::setComboTextQuietly(c.control<QComboBox>(QStringLiteral("cbbDefaultSalesEconomicEvent")),
+                                      standin::getDefaultSalesEvent());
+        controls::setComboTextQuietly(c.control<QComboBox>(r.control), standin::getDefaultPurchaseEvent());
+      },
+      [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, standin::getDefaultPurchaseEvent()); }));
+  t.push_back(row("PKWIU", "Poczatek", S::Date, QDate(2000, 1, 1), "dtpBeginningPKPiR", Step::Further));
+  {
+    Option o = row("PKWIU", "Koniec", S::Date, QVariant(), "dtpEndingPKPiR", Step::Further);
+    o.defaultOf = [](const Context&) { return QVariant(currentDate().addDays(365)); };
+    t.push_back(o);
+  }
+  t.push_back(row("PKWIU", "Okres", S::Int, 3, "cbbFiltrationPeriodPKPiR", Step::Further, {"cbbFiltrationPeriodPKPiR"}));
+  t.push_back(row("PKWIU", "Sprzedawca", S::Text, QString(), "cbbFiltrationVendorPKPiR", Step::Further));
+
+  // ---- the chosen groups
+  t.push_back(row(kMain, "GrupaNabywcy", S::Int, 0, "cbKontrahenciFiltruj", Step::GroupBoxes));
+  t.push_back(row(kMain, "GrupaTowary", S::Int, 0, "cbTowaryFiltruj", Step::GroupBoxes));
+
+  // ---- the counter restart (its own step does the work)
+  t.push_back(custom(row("MainForm", "DataNumeracji", S::Date, QDate(2000, 1, 1), QString(), Step::Numbering), nullptr,
+                     nullptr));
+
+  // ---- print options
+  t.push_back(row(kMain, "chkStopka", S::Bool, form, "chkStopka", Step::PrintOptions));
+  {
+    Option o = row(kAdmin, "pdfpath", S::Text, QVariant(), "edtPDFPath", Step::PrintOptions);
+    o.defaultOf = dataFolder;
+    t.push_back(o);
+  }
+  t.push_back(row(kAdmin, "autoPDF", S::Bool, form, "chkAutoPDF", Step::PrintOptions, {"chkAutoPDF"}));
+  t.push_back(custom(
+      row(kAdmin, "Drukarka", S::Int, 0, "cbbDrukarka", Step::PrintOptions),
+      [](const Context& c, const Option& r) {
+        auto* box = c.control<QComboBox>(r.control);
+        const QSignalBlocker blocker(box);
+        LocalPrinters::load(box, c.ini.getInt(r.section, r.key, 0));
+        // The printer is found by its name; the index of older files counts only when the
+        // name is missing or no longer installed.
+        const int named = box->findText(c.ini.getString(r.section, QStringLiteral("DrukarkaNazwa"), QString()));
+        if (named >= 0) box->setCurrentIndex(named);
+      },
+      [](const Context& c, const Option& r) {
+        auto* box = c.control<QComboBox>(r.control);
+        c.ini.setInt(r.section, r.key, box->currentIndex());
+        c.ini.setString(r.section, QStringLiteral("DrukarkaNazwa"), box->currentText());
+      }));
+  t.push_back(row(kAdmin, "Rozmiar", S::Text, form, "cbbRozmiarCzcionki", Step::PrintOptions, {"cbbRozmiarCzcionki"}));
+  t.push_back(row(kMain, "IloscKopii2013", S::Text, QStringLiteral("2"), "cbbWystawPrintCopy", Step::PrintOptions));
+  t.push_back(custom(
+      row(kAdmin, "Wydruk", S::Bool, form, "rgWydrukNaPapierze", Step::PrintOptions),
+      [](const Context& c, const Option& r) {
+        QWidget* group = c.control(r.control);
+        const bool letterhead = c.ini.getBool(r.section, r.key, controls::value(group, QMetaType::Int).toInt() > 0);
+        controls::setValue(group, QMetaType::Int, letterhead ? 1 : 0);
+      },
+      [](const Context& c, const Option& r) {
+        c.ini.setBool(r.section, r.key, controls::value(c.control(r.control), QMetaType::Int).toInt() > 0);
+      }));
+  t.push_back(row(kAdmin, "PapierFirmowy", S::Text, form, "edtPaperMargin", Step::PrintOptions));
+  t.push_back(custom(row("Admin", "BrenvikWydruk", S::Bool, true, QString(), Step::ProgramLine),
+                     [](const Context& c, const Option& r) {
+                       if (!c.ini.getBool(r.section, r.key, true) || !c.model.documentPrintSettings) return;
+                       const IConfiguration& configuration = *c.model.configuration;
+                       c.model.documentPrintSettings->setProgramLine(configuration.getDisplayName() +
+                                                                     QStringLiteral(" \u2022 ") +
+                                                                     configuration.getWebSite());
+                     },
+                     nullptr));
+
+  // ---- read by the steps of other concerns
+  t.push_back(row("Filtruj_0", "checkKolor", S::Bool, true, "checkKolorujLumeno", Step::Elsewhere));
+  t.push_back(row(kMain, "Waluta", S::Text, QStringLiteral("PLN"), "CB_Waluta", Step::Elsewhere));
+  t.push_back(row(kMain, "Bank", S::Bool, false, "rbEcb", Step::Elsewhere));
+  t.push_back(row("Lumeno", "ZakladkaF", S::Int, 0, "ZakladkiArchiwum", Step::Elsewhere));
+  t.push_back(row(kAdmin, "Aktualizacja", S::Bool, false, "chkAktualizacja", Step::Elsewhere));
+  return t;
+}
+
+}  // namespace
+
+QVariant Option::defaultFor(const Context& context) const {
+  if (defaultValue.isValid()) return defaultValue;
+  if (defaultOf) return defaultOf(context);
+  return controls::value(context.control(control), valueKind(storage));
+}
+
+const std::vector<Option>& table() {
+  static const std::vector<Option> rows = makeTable();
+  return rows;
+}
+
+const std::vector<std::pair<QString, QString>>& writeOrder() {
+  static const std::vector<std::pair<QString, QString>> order = [] {
+    const char* const admin = "Admin";
+    const char* const main = "Main";
+    const std::vector<std::pair<const char*, const char*>> keys = {
+        {main, "Podswietlenie"}, {main, "PodswietlenieKolor"}, {"Filtruj_0", "checkKolor"}, {admin, "Drukarka"},
+        {admin, "Typ lumeno2"}, {admin, "Wydruk"}, {admin, "PapierFirmowy"}, {admin, "StylLumeno"},
+        {admin, "Jezyk"}, {admin, "Rozmiar"}, {admin, "Oryginal"}, {admin, "TOpis"}, {admin, "sdata"},
+        {admin, "Gradient"}, {admin, "NettoPrzedRabatem"}, {admin, "swift"}, {admin, "rgUwagiNaFakturze"},
+        {admin, "rgArchiwizacja"}, {admin, "sciezka"}, {admin, "Magazyn"}, {admin, "chbPodatekOdWartoscDodanej"},
+        {admin, "DomyslnyVatWart"}, {admin, "autoPDF"}, {admin, "Aktualizacja"}, {admin, "Kursy"},
+        {admin, "Saldo"}, {admin, "pdfpath"}, {admin, "WalutowePLN"}, {"Clouds", "Dropbox"},
+        {"Clouds", "Google"}, {"Clouds", "czasArchiwizacji"}, {"Clouds", "sciezkaDropbox"},
+        {"Clouds", "sciezkaGoogle"}, {"Towary", "bNaglowek"}, {"Towary", "sNaglowek"}, {"Towary", "bNaglowek1"},
+        {"Towary", "sNaglowek1"}, {main, "Id_sprzed"}, {main, "CB_Rodzaj"}, {main, "LiczOd"}, {main, "FormaPl"},
+        {main, "TerminPl"}, {main, "MS"}, {main, "Kolumny"}, {main, "Zaplacona"}, {main, "IloscKopii2013"},
+        {main, "Czysc"}, {main, "DrukujKursy"}, {main, "DrukujKursyTabela"}, {main, "checkWplacono"},
+        {main, "POMNZ"}, {main, "chkDodatkowy"}, {main, "chkStopka"}, {main, "GrupaNabywcy"},
+        {main, "GrupaTowary"}, {main, "bWS"}, {main, "Waluta"}, {main, "Bank"}, {main, "PowodZwolnienia"},
+        {main, "PowodZwolnieniaWybrany"}, {"", "TaxExemption"}, {"PKWIU", "sDomysle1"}, {"PKWIU", "sDomysle2"},
+        {"PKWIU", "Okres"}, {"PKWIU", "Poczatek"}, {"PKWIU", "Koniec"}, {"PKWIU", "Sprzedawca"},
+        {"", ""},  // the filter settings of the document lists
+        {"Zagraniczna", "Kraj"}, {"Zagraniczna", "RodzajGB"}, {"Zagraniczna", "RodzajIE"},
+        {"Zlecenia", "sNaglowek1"}, {"RolnikRyczalt", "Typ"}, {"Lumeno", "ZakladkaF"}};
+    std::vector<std::pair<QString, QString>> list;
+    for (const auto& [section, key] : keys) list.emplace_back(QString::fromUtf8(section), QString::fromUtf8(key));
+    return list;
+  }();
+  return order;
+}
+
+const Option& option(const QString& section, const QString& key) {
+  for (const Option& o : table()) {
+    if (o.section == section && o.key == key) return o;
+  }
+  throw std::logic_error("no option " + section.toStdString() + "/" + key.toStdString());
+}
+
+void readOption(const Context& context, const Option& row) {
+  if (row.read) {
+    row.read(context, row);
+  } else {
+    const QVariant fallback = row.defaultFor(context);
+    QVariant value;
+    switch (row.storage) {
+      case Storage::Bool:
+        value = context.ini.getBool(row.section, row.key, fallback.toBool());
+        break;
+      case Storage::IntFlag:
+        value = context.ini.getInt(row.section, row.key, fallback.toBool() ? 1 : 0) != 0;
+        break;
+      case Storage::Int:
+        value = context.ini.getInt(row.section, row.key, fallback.toInt());
+        break;
+      case Storage::Text:
+        value = context.ini.getString(row.section, row.key, fallback.toString());
+        break;
+      case Storage::Date:
+        value = context.ini.getDate(row.section, row.key, fallback.toDate());
+        break;
+    }
+    if (!controls::setValue(context.control(row.control), valueKind(row.storage), value))
+      throw std::runtime_error("the control " + row.control.toStdString() + " takes no such value");
+  }
+  for (const QString& handler : row.afterRead) context.handlers.run(handler);
+}
+
+void read(const Context& context, Step step) {
+  for (const Option& row : table()) {
+    if (row.step == step) readOption(context, row);
+  }
+}
+
+void writeOption(const Context& context, const Option& row) {
+  if (row.write) {
+    row.write(context, row);
+    return;
+  }
+  const QVariant value = controls::value(context.control(row.control), valueKind(row.storage));
+  switch (row.storage) {
+    case Storage::Bool:
+    case Storage::IntFlag:
+      context.ini.setBool(row.section, row.key, value.toBool());
+      break;
+    case Storage::Int:
+      context.ini.setInt(row.section, row.key, value.toInt());
+      break;
+    case Storage::Text:
+      context.ini.setString(row.section, row.key, value.toString());
+      break;
+    case Storage::Date:
+      context.ini.setDate(row.section, row.key, value.toDate());
+      break;
+  }
+}
+
+void write(const Context& context) {
+  for (const auto& [section, key] : writeOrder()) {
+    if (section.isEmpty() && key.isEmpty()) {
+      if (context.model.sorting) context.model.sorting->save();
+      sortSave(context.ini);
+      continue;
+    }
+    writeOption(context, option(section, key));
+  }
+}
+
+}  // namespace options

@@ -1,0 +1,39 @@
+#include "mainwindow/orders/OrdersPage.h"
+
+#include "ui_OrdersPage.h"
+
+#include "core/grids/DBGrid.h"
+#include "core/utils/Vclmethods.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/grids/GridBinding.h"
+#include "mainwindow/model/StandIns.h"
+#include "mainwindow/options/ControlHandlers.h"
+
+#include <QSignalBlocker>
+
+OrdersPage::OrdersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
+    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::OrdersPage>()) {
+  ui->setupUi(this);
+  GridColumns::attach(ui->dbgrdArchiwum20);
+}
+
+OrdersPage::~OrdersPage() = default;
+
+void OrdersPage::bindData() {
+  bindList(ui->dbgrdArchiwum20, QStringLiteral("dsQ_Zlecenia"));
+  drawInvoiceColumn(ui->dbgrdArchiwum20, [this] { return model_.colourArchiveRows; }, notePicture());
+}
+
+void OrdersPage::refreshShown() {
+  standin::fillPurchaserComboBox(ui->cbbNabywca20, QStringLiteral("-- wszyscy --"), true);
+  standin::fillVendorComboBox(ui->cbbSprzedawca20, true);
+  handlers_.run(QStringLiteral("checkFiltruj20"));
+  focusControl(ui->dbgrdArchiwum20);
+}
+
+void OrdersPage::showPaidState(bool paid) {
+  const QSignalBlocker blocker(ui->checkZaplacona20);
+  ui->checkZaplacona20->setChecked(paid);
+}
+
+void OrdersPage::showOrderSellerInfo(const QString& text) { ui->memoInfoSprzedawca->setPlainText(text); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "mainwindow/MainPage.h"
+
+#include <memory>
+
+namespace Ui {
+class OrdersPage;
+}
+
+// The service orders ("Zlecenia"): the list of orders with its seller and purchaser filter.
+class OrdersPage : public MainPage {
+  Q_OBJECT
+ public:
+  OrdersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  ~OrdersPage() override;
+
+  void bindData() override;
+  // Refills the seller and purchaser boxes, applies the filter again and focuses the list.
+  void refreshShown() override;
+
+  // What the data module shows of the current order: whether it is paid, and the seller's
+  // information.
+  void showPaidState(bool paid);
+  void showOrderSellerInfo(const QString& text);
+
+ private:
+  std::unique_ptr<Ui::OrdersPage> ui;
+};

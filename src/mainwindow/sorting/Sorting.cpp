@@ -1,0 +1,136 @@
+#include "mainwindow/sorting/Sorting.h"
+
+#include "core/app/Weakmethods.h"
+#include "core/errors/Errors.h"
+#include "core/ini/IniFile.h"
+#include "core/log/Logging.h"
+#include "database/DataAccess.h"
+#include "platform/text/ErrorText.h"
+
+namespace {
+
+const QDate kEarliest(2000, 1, 1);
+
+QString sectionOf(int list) { return QStringLiteral("Filtruj_") + QString::number(list); }
+
+}  // namespace
+
+const std::array<DocumentListDefinition, 10>& documentLists() {
+  static const std::array<DocumentListDefinition, 10> lists = {{
+      {"FKT.nr_lumeno, FKT.id_sprzedawcy, FKT.id_kontrahenta, FKT.netto, FKT.wartoscvat, FKT.brutto, "
+       "FKT.data_wyst, FKT.data_pl, FKT.zaplacona, FKT.wplacono, FKT.pozostalo, FKT.waluta, FKT.kurs, "
+       "FKT.notatka, FKT.rodzaj, FKT.wplacono_kp",
+       "LUMENO", "NR_LUMENO", "WYST_POZYCJE", "dbgrdLumeno0"},
+      {"FKT.*", "ZBIORCZE", "NR_LUMENO", "POZYCJE_ZBIORCZE", "dbgrdWZ"},
+      {"FKT.*", "LUMENO_PROFORMA", "NR_F_PROFORMA", "WYST_POZYCJE_PROFORMA", "dbgrdLumeno1"},
+      {"FKT.*", "ZAKUPOWE", "NR_LUMENO", "POZYCJE_ZAK", "dbgrdLumeno7"},
+      {"FKT.*", "LUMENO_KORYG", "NR_F_KORYG", "WYST_POZYCJE_KORYG", "dbgrdLumeno4"},
+      {"FKT.*", "LUMENO_ZAL", "NR_F_ZAL", "WYST_POZYCJE_ZAL", "dbgrdLumeno3"},
+      {"FKT.*", "LUMENO_EXPO", "NR_F_EXPO", "WYST_POZYCJE_EXPO", "dbgrdLumeno2"},
+      {"FKT.*", "LUMENO_ZAGR", "NR_LUMENO", "WYST_POZYCJE_ZAGR", "dbgrdLumenoZagraniczne"},
+      {"FKT.NR_LUMENO, FKT.ID_SPRZEDAWCY, FKT.ID_KONTRAHENTA, FKT.BRUTTO, FKT.DATA_WYST, FKT.DATA_PL, "
+       "FKT.ZAPLACONA, FKT.WPLACONO, FKT.POZOSTALO, FKT.INFOSPRZEDAWCA, FKT.TYTUL, FKT.NOTATKA",
+       "ZLECENIA", "NR_LUMENO", "", "dbgrdArchiwum20"},
+      {"FKT.*", "LUMENO_KORYG_RR", "NR_F_KORYG", "WYST_POZYCJE_KORYG_RR", "dbgrdKorygujaceRR"},
+  }};
+  return lists;
+}
+
+QSet<QString> readTableColumns(const QString& table) {
+  QSet<QString> columns;
+  if (!isStartupOk()) return columns;
+  const ReleasePtr<DataAccessI> query = DataAccessI::newQuery(
+      DatasetKind::StaticQuery,
+      QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ?"),
+      {table});
+  if (!query) return columns;
+  query->last();  // reads every row, so the count is the whole
+  const int rows = query->count();
+  query->first();
+  for (int row = 0; row < rows; ++row, query->next()) columns.insert(query->getString(QStringLiteral("NAME")).toUpper());
+  return columns;
+}
+
+Sorting::Sorting(IIniFile& ini) : ini_(ini), reader_(readTableColumns) {
+  for (std::size_t n = 0; n < lists_.size(); ++n) {
+    const DocumentListDefinition& d = documentLists()[n];
+    lists_[n] = std::make_unique<FilterPreferences>(QString::fromLatin1(d.columns), QString::fromLatin1(d.table),
+                                                    QString::fromLatin1(d.numberColumn),
+                                                    QString::fromLatin1(d.itemTable));
+  }
+}
+
+FilterPreferences& Sorting::getPreferences(int list) { return *lists_.at(std::size_t(list)); }
+
+void Sorting::init() {
+  try {
+    for (std::size_t n = 0; n < lists_.size(); ++n) {
+      FilterPreferences& list = *lists_[n];
+      if (list.getColumns().endsWith(QLatin1String("*")) && reader_) list.setOrderColumns(reader_(list.getTable()));
+      list.load(ini_, sectionOf(int(n)));
+    }
+    FilterPreferences& basic = *lists_[0];
+    const QString first = sectionOf(0);
+    basic.setSellerFilter(ini_.getBool(first, QStringLiteral("checkSprzedawca"), false));
+    basic.setBuyerFilter(ini_.getBool(first, QStringLiteral("checkNabywca"), false));
+    basic.setKind(ini_.getInt(first, QStringLiteral("rodzaj"), 255));
+    basic.setKindFilter(ini_.getBool(first, QStringLiteral("checkRodzaj"), false));
+    lists_[5]->setFinalOnly(ini_.getBool(sectionOf(5), QStringLiteral("checkKoncowa"), false));
+  } catch (const std::exception& e) {
+    raiseErrorLevel(6, 0);
+    getLogging().error(QStringLiteral("CommonCode\\class\\Sorting\\Sorting Sorting::init ") + platform::errorText(e));
+  }
+}
+
+void Sorting::save() {
+  for (std::size_t n = 0; n < lists_.size(); ++n) lists_[n]->save(ini_, sectionOf(int(n)));
+  const FilterPreferences& basic = *lists_[0];
+  const QString first = sectionOf(0);
+  ini_.setInt(first, QStringLiteral("rodzaj"), basic.getKind());
+  ini_.setBool(first, QStringLiteral("checkRodzaj"), basic.getKindFilter());
+  ini_.setBool(first, QStringLiteral("checkSprzedawca"), basic.getSellerFilter());
+  ini_.setBool(first, QStringLiteral("checkNabywca"), basic.getBuyerFilter());
+  ini_.setBool(sectionOf(5), QStringLiteral("checkKoncowa"), lists_[5]->getFinalOnly());
+}
+
+std::unique_ptr<Sorting> newSorting(IIniFile& ini) { return std::make_unique<Sorting>(ini); }
+
+void SortKasa::setOrder(const QString& column) {
+  static const QSet<QString> accepted = {QStringLiteral("MIEJSCE"), QStringLiteral("KWOTA"), QStringLiteral("DATA"),
+                                         QStringLiteral("FAKTURA"), QStringLiteral("ID")};
+  const QString wanted = column.trimmed().toUpper();
+  order_ = accepted.contains(wanted) ? wanted : QStringLiteral("ID");
+}
+
+SortKasa& getSortKasa() {
+  static SortKasa record;
+  return record;
+}
+
+void sortInit(IIniFile& ini) {
+  const QString section = sectionOf(21);
+  SortKasa& kasa = getSortKasa();
+  try {
+    kasa.dateFrom = ini.getDate(section, QStringLiteral("dataOd"), kEarliest);
+    kasa.dateTo = currentDate().addDays(365);
+    kasa.setOrder(ini.getString(section, QStringLiteral("order"), QStringLiteral("ID")));
+    kasa.filterOn = ini.getBool(section, QStringLiteral("checkFiltruj"), false);
+    kasa.comparison = ini.getInt(section, QStringLiteral("kasaType"), 2);
+    kasa.amountText = ini.getString(section, QStringLiteral("kwota"), QStringLiteral("0"));
+    kasa.period = ini.getInt(section, QStringLiteral("okres"), 5);
+  } catch (const std::exception& e) {
+    raiseErrorLevel(6, 0);
+    getLogging().error(QStringLiteral("LumenoCode\\class\\classSort sortInit ") + platform::errorText(e));
+  }
+}
+
+void sortSave(IIniFile& ini) {
+  const QString section = sectionOf(21);
+  const SortKasa& kasa = getSortKasa();
+  ini.setDate(section, QStringLiteral("dataOd"), kasa.dateFrom);
+  ini.setString(section, QStringLiteral("order"), kasa.getOrder());
+  ini.setBool(section, QStringLiteral("checkFiltruj"), kasa.filterOn);
+  ini.setInt(section, QStringLiteral("kasaType"), kasa.comparison);
+  ini.setString(section, QStringLiteral("kwota"), kasa.amountText);
+  ini.setInt(section, QStringLiteral("okres"), kasa.period);
+}

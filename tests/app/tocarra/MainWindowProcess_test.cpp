@@ -1,0 +1,67 @@
+// Runs the real program to check the main window's start-up and close sequence end to end.
+#include "TempHome.h"
+
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+namespace {
+
+QString programPath() { return qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/tocarra"); }
+
+// A first start with the shipped database: the window runs its start-up steps in order and
+// shows the issue tab; asked to end, it closes the way the user closes it and saves its
+// layout and options.
+TEST(MainWindowProcess, AFirstStartRunsTheStartUpStepsAndAnEndRequestSavesTheWindow) {
+  TempHome home;
+  const QString data = home.dataFolder();
+  QDir().mkpath(data);
+  writeFile(data + QStringLiteral("Lumeno.ini"),
+            "[Debug]\r\nErrorLogin=1\r\nDebugLogin=1\r\n[MainForm]\r\nWidth1=1280\r\nHeight1=800\r\n");
+
+  QProcess program;
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(programPath(), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  const QByteArray lastStep = "TFormMain::checkVersion";
+  QDeadlineTimer started(30000);
+  while (!readFile(data + QStringLiteral("logs")).contains(lastStep) && !started.hasExpired()) QThread::msleep(50);
+  const QByteArray log = readFile(data + QStringLiteral("logs"));
+  ASSERT_TRUE(log.contains(lastStep)) << log.toStdString();
+  EXPECT_FALSE(log.contains("ERROR")) << log.toStdString();
+
+  // The steps that log themselves, in the order of the start-up sequence.
+  const char* const steps[] = {"init",          "initializeProgram",  "loadWindowSize",     "loadColumns",
+                               "loadSettings",  "loadIni",            "loadSortConfiguration", "loadTextTable",
+                               "fillMainComboBoxes", "loadMainComboBoxes", "loadDateCurrentNumeration",
+                               "loadCurrencies", "loadCaption",       "refreshFieldsMainWindow", "checkVersion"};
+  qsizetype at = 0;
+  for (const char* step : steps) {
+    const qsizetype found = log.indexOf(QByteArray("LumenoCode\\Unit1 TFormMain::") + step + "\r\n", at);
+    EXPECT_GE(found, at) << step;
+    if (found >= 0) at = found;
+  }
+
+  // The request to end is taken once the message loop runs, shortly after the last step.
+  QThread::msleep(1500);
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  ASSERT_TRUE(program.waitForFinished(20000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+
+  const QByteArray ini = readFile(data + QStringLiteral("Lumeno.ini"));
+  EXPECT_TRUE(ini.contains("\r\nKolumny=12\r\n")) << ini.toStdString();
+  EXPECT_TRUE(ini.contains("\r\nWidth1=1280\r\n")) << ini.toStdString();
+  EXPECT_TRUE(ini.contains("\r\nFormaPl=")) << ini.toStdString();
+  EXPECT_TRUE(ini.contains("DataNumeracji=" + QDate::currentDate().toString(Qt::ISODate).toLatin1()))
+      << ini.toStdString();
+  EXPECT_EQ(QDir(data + QStringLiteral("Columns")).entryList({QStringLiteral("*.col")}, QDir::Files).size(), 17);
+}
+
+}  // namespace

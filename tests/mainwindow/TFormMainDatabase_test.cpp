@@ -1,0 +1,311 @@
+#include "DataModuleFixture.h"
+#include "ModalAnswerer.h"
+
+#include "core/forms/TFormDatabaseLogin.h"
+#include "core/grids/DBGrid.h"
+#include "core/print/LocalPrinters.h"
+#include "core/print/PrintSettings.h"
+#include "core/settings/Settings.h"
+#include "mainwindow/TFormMain.h"
+#include "mainwindow/columns/GridColumns.h"
+#include "online/backup/IExportImport.h"
+#include "platform/widgets/DataGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+class TFormMainDatabaseTest : public DataModuleFixture {
+ protected:
+  void SetUp() override {
+    DataModuleFixture::SetUp();
+    LocalPrinters::setSource([] { return QStringList{QStringLiteral("Biuro")}; });
+    settings = newSettings(configuration->getSettingsFile());
+  }
+  void TearDown() override {
+    window.reset();
+    LocalPrinters::setSource(nullptr);
+    DataModuleFixture::TearDown();
+  }
+
+  TFormMain& start(IExportImport* backup = nullptr) {
+    window = std::make_unique<TFormMain>();
+    window->init(configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, ini.get(), nullptr, &print,
+                 backup);
+    window->initializeProgram();
+    return *window;
+  }
+  QTabWidget* pages() const { return window->findChild<QTabWidget*>(QStringLiteral("ZakladkaMain")); }
+  template <class T = QWidget>
+  T* control(const char* name) const {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  // Reopens a list of the data module, as a refresh of its page does.
+  void reopen(DatasetKind kind) const {
+    platform::Dataset* list = module->getQuery(kind);
+    list->close();
+    list->open();
+  }
+
+  ReleasePtr<ISettings> settings;
+  LumenoPrintSettings print;
+  std::unique_ptr<TFormMain> window;
+};
+
+TEST_F(TFormMainDatabaseTest, AConnectedDatabaseOpensTheIssueTabWithItsItemsGrid) {
+  connected();
+  ASSERT_TRUE(isStartupOk());
+  boxes.clear();
+  TFormMain& w = start();
+  EXPECT_EQ(pages()->currentIndex(), TFormMain::PageWystaw);
+  EXPECT_TRUE(pages()->isTabEnabled(TFormMain::PageWystaw));
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Tocarra Zevra 2017"));
+
+  // The items grid shows the working items in its designed columns.
+  auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid_Pozycje"));
+  ASSERT_NE(grid->model(), nullptr);
+  ASSERT_GT(grid->model()->columnCount(), 0);
+  QStringList shown;
+  for (int visual = 0; visual < grid->horizontalHeader()->count(); ++visual) {
+    const int section = grid->horizontalHeader()->logicalIndex(visual);
+    if (!grid->horizontalHeader()->isSectionHidden(section)) shown << GridColumns::fieldOfSection(grid, section);
+  }
+  EXPECT_EQ(shown.mid(0, 4), (QStringList{"LP", "NAZWA", "PKWIU", "ILOSC"}));
+  EXPECT_FALSE(shown.contains(QStringLiteral("OPIS")));
+}
+
+TEST_F(TFormMainDatabaseTest, ADatabaseThatCannotBeOpenedShowsTheSettingsAndTheReason) {
+  // No business database at the configured place.
+  makeModule();
+  EXPECT_FALSE(connectDatabaseFromIni());
+  ASSERT_FALSE(isStartupOk());
+  boxes.clear();
+  start();
+  EXPECT_EQ(pages()->currentIndex(), TFormMain::PageUstawienia);
+  EXPECT_FALSE(pages()->isTabEnabled(TFormMain::PageWystaw));
+  ASSERT_FALSE(boxes.boxes().empty());
+  EXPECT_EQ(boxes.boxes().back().text, getMessage(0).text);
+  EXPECT_FALSE(getMessage(0).text.isEmpty());
+  EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("trybie awaryjnym")));
+}
+
+// The data module knows the window only as its events; the lists show what their current
+// rows hold, and the window stops listening when it closes.
+TEST_F(TFormMainDatabaseTest, TheListsShowTheirCurrentRowsThroughTheDataModuleEvents) {
+  makeBusinessDatabase();
+  {
+    auto db = openBusiness();
+    // The small test database lacks the shipment key of the orders.
+    db->execute(QStringLiteral("ALTER TABLE ZLECENIA ADD SP_WYSYLKI VARCHAR(20)"));
+    db->close();
+  }
+  TFormDatabase& m = makeModule();
+  ASSERT_TRUE(connectDatabaseFromIni());
+  {
+    auto db = openBusiness();
+    db->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ZAPLACONA, BRUTTO, WPLACONO, POZOSTALO, DATA_PL) "
+                               "VALUES ('FV 1/2017', 1, 150, 100, 50, '2017-03-01')"));
+    db->execute(QStringLiteral("INSERT INTO ZLECENIA (NR_LUMENO, ZAPLACONA, INFOSPRZEDAWCA, DATA_WYST, SP_WYSYLKI) "
+                               "VALUES ('ZL 1', 0, 'wymiana matrycy', '2017-03-01', 'D-7')"));
+    db->execute(QStringLiteral("INSERT INTO TOCARRA (NR, NAZWA) VALUES ('D-7', 'drukarka')"));
+    db->close();
+  }
+  TFormMain& w = start();
+  EXPECT_EQ(m.events(), &w);
+
+  reopen(DatasetKind::Lumeno);
+  EXPECT_FALSE(control<QCheckBox>("checkZaplacona0")->isChecked());
+  EXPECT_EQ(control<QLineEdit>("edtWplacono")->text(), QStringLiteral("100,00"));
+  EXPECT_EQ(control<QLineEdit>("edtPozostalo")->text(), QStringLiteral("50,00"));
+  reopen(DatasetKind::Zlecenia);
+  EXPECT_TRUE(control<QCheckBox>("checkZaplacona20")->isChecked());
+  EXPECT_EQ(control<QPlainTextEdit>("memoInfoSprzedawca")->toPlainText(), QStringLiteral("wymiana matrycy"));
+  // The device's orders fill the history grid below the devices.
+  reopen(DatasetKind::Tocarra);
+  auto* history = control<QTableView>("dbgridRepairArchives");
+  ASSERT_NE(history->model(), nullptr);
+  EXPECT_EQ(history->model()->rowCount(), 1);
+
+  // Lists select several rows through the grid helper; the item grids keep one current row.
+  for (const char* list : {"dbgrdLumeno0", "dbgrdArchiwum20", "DBGrid_Sprzedawcy", "DBGrid_Kontrahenci",
+                           "DBGrid_Towary", "dbgrdPKPiR", "dbgridRepair"})
+    EXPECT_NE(platform::DataGrid::of(control<QTableView>(list)), nullptr) << list;
+  for (const char* items : {"DBGrid_Pozycje", "dbgrdWystawionePozycje"})
+    EXPECT_EQ(platform::DataGrid::of(control<QTableView>(items)), nullptr) << items;
+
+  w.close();
+  EXPECT_EQ(m.events(), nullptr);
+}
+
+// A start without a usable database, then the connection dialog pointed at a good one:
+// the issue tab becomes usable and is shown.
+TEST_F(TFormMainDatabaseTest, TheConnectButtonBringsAnUnusableStartToTheIssueTab) {
+  const QString good = configuration->getDataFolder() + QStringLiteral("inna/Lumeno.fdb");
+  makeBusinessDatabase(good);
+  makeModule();
+  EXPECT_FALSE(connectDatabaseFromIni());
+  boxes.clear();
+  start();
+  ASSERT_EQ(pages()->currentIndex(), TFormMain::PageUstawienia);
+  boxes.clear();
+
+  ModalAnswerer<TFormDatabaseLogin> answer([&](TFormDatabaseLogin* form) {
+    form->findChild<QLineEdit*>(QStringLiteral("Server"))->setText(TestDatabaseHome::server());
+    form->findChild<QLineEdit*>(QStringLiteral("Database"))->setText(good);
+    form->findChild<QAbstractButton*>(QStringLiteral("btnPolacz"))->click();
+  });
+  control<QAbstractButton>("btnMainPolacz")->click();
+  EXPECT_EQ(answer.answered(), 1);
+  EXPECT_TRUE(isStartupOk());
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(pages()->currentIndex(), TFormMain::PageWystaw);
+  EXPECT_TRUE(pages()->isTabEnabled(TFormMain::PageWystaw));
+  EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("trybie awaryjnym")));
+  EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}), good);
+}
+
+// Long lists with long names: the window keeps its size, the archive colours its rows by
+// payment as the settings page's box says, the registers grey removed records. With
+// TOCARRA_SCREENSHOTS set, the lists are saved there as PNG at both screen sizes.
+TEST_F(TFormMainDatabaseTest, LongListsWithLongNamesKeepTheWindowAndItsColours) {
+  TFormDatabase& m = connected();
+  const QString longName = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe „Wielkopolskie Zakłady Mechaniki "
+                                          "Precyzyjnej i Automatyki Przemysłowej” spółka z ograniczoną odpowiedzialnością");
+  {
+    auto db = openBusiness();
+    for (int i = 1; i <= 120; ++i) {
+      // Every third paid; the others overdue or still within their term.
+      const int paid = i % 3 == 0 ? 0 : 1;
+      const QDate due = i % 2 ? QDate(2017, 1, 31) : QDate::currentDate().addDays(30);
+      db->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_KONTRAHENTA, ZAPLACONA, BRUTTO, WPLACONO, POZOSTALO, "
+                                 "DATA_WYST, DATA_PL, NOTATKA) VALUES (?, ?, ?, 1234567.89, 0, 1234567.89, "
+                                 "'2017-01-02', ?, ?)"),
+                  {QStringLiteral("FV %1/01/2017").arg(i), longName.left(95) + QString::number(i), paid, due,
+                   i % 5 == 0 ? QVariant(QStringLiteral("zadzwonić")) : QVariant()});
+    }
+    for (int i = 1; i <= 60; ++i)
+      db->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY) "
+                                 "VALUES (?, 'Grzegorz Brzęczyszczykiewicz', ?, 'Konstantynów Łódzki', 1, ?)"),
+                  {QStringLiteral("sprzedawca %1").arg(i), longName, i % 4 == 0 ? 1 : 0});
+    db->close();
+  }
+  const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    TFormMain& w = start();
+    w.resize(size);
+    w.show();
+    reopen(DatasetKind::Lumeno);
+    reopen(DatasetKind::Sprzedawcy);
+    for (int page : {int(TFormMain::PageArchiwum), int(TFormMain::PageSprzedawcy)}) {
+      pages()->setCurrentIndex(page);
+      QApplication::processEvents();
+      EXPECT_EQ(w.size(), size);
+      if (!folder.isEmpty())
+        w.grab().save(QStringLiteral("%1/rows_page%2_%3x%4.png").arg(folder).arg(page).arg(size.width()).arg(size.height()));
+    }
+    platform::DataGrid* archive = platform::DataGrid::of(control<QTableView>("dbgrdLumeno0"));
+    platform::DataGrid* sellers = platform::DataGrid::of(control<QTableView>("DBGrid_Sprzedawcy"));
+    ASSERT_NE(archive, nullptr);
+    ASSERT_NE(sellers, nullptr);
+    const platform::Dataset& invoices = *m.getQuery(DatasetKind::Lumeno);
+    ASSERT_EQ(invoices.recordCount() > 0, true);
+    // The row of an invoice by its number: 1 unpaid and overdue, 2 unpaid and still due, 3 paid.
+    const auto rowOf = [&](int number) {
+      const int column = invoices.fieldIndex(QStringLiteral("NR_LUMENO"));
+      for (int row = 0; row < invoices.recordCount(); ++row)
+        if (invoices.valueAt(row, column).toString() == QStringLiteral("FV %1/01/2017").arg(number)) return row;
+      return -1;
+    };
+    EXPECT_EQ(archive->rowLook(invoices, rowOf(1)).text, gridcolors::red);
+    EXPECT_EQ(archive->rowLook(invoices, rowOf(2)).text, gridcolors::green);
+    EXPECT_EQ(archive->rowLook(invoices, rowOf(3)).text, gridcolors::black);
+    control<QCheckBox>("checkKolorujLumeno")->setChecked(false);
+    EXPECT_EQ(archive->rowLook(invoices, rowOf(1)).text, gridcolors::black);
+    control<QCheckBox>("checkKolorujLumeno")->setChecked(true);
+    const platform::Dataset& registered = *m.getQuery(DatasetKind::Sprzedawcy);
+    int removed = 0;
+    for (int row = 0; row < registered.recordCount(); ++row)
+      removed += sellers->rowLook(registered, row).text == gridcolors::grey ? 1 : 0;
+    EXPECT_EQ(removed, 15);
+    window.reset();
+  }
+}
+
+// The toolbar's backup buttons over the real backup service: refused unless the server is
+// exactly "localhost"; an export makes the archive, an import brings the database back to it.
+TEST_F(TFormMainDatabaseTest, BackupExportAndImportRunOnlyOnTheDatabaseServer) {
+  connected();
+  ReleasePtr<IExportImport> backup = newExportImport(configuration.get(), &getLogging(), ini.get());
+  start(backup.get());
+  const QString refused = getMessage(28).text;
+  for (const char* server : {"LOCALHOST", "serwer"}) {
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QLatin1String(server));
+    for (const char* button : {"btnMainExport", "btnMainImport"}) {
+      boxes.clear();
+      ModalAnswerer<QFileDialog> noDialog([](QFileDialog* dialog) { dialog->reject(); });
+      control<QAbstractButton>(button)->click();
+      EXPECT_EQ(noDialog.answered(), 0) << server << button;
+      ASSERT_EQ(boxes.boxes().size(), 1u) << server << button;
+      EXPECT_EQ(boxes.boxes()[0].text, refused);
+    }
+  }
+  ini->setString(QStringLiteral("Connection"), QStringLiteral("Server"), QStringLiteral("localhost"));
+
+  const QString archive = configuration->getDataFolder() + QStringLiteral("kopia.zip");
+  const auto choose = [&](const QString& path) {
+    return ModalAnswerer<QFileDialog>([path](QFileDialog* dialog) {
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog takes the selected file
+    });
+  };
+  boxes.clear();
+  {
+    auto answer = choose(archive);
+    control<QAbstractButton>("btnMainExport")->click();
+    EXPECT_EQ(answer.answered(), 1);
+  }
+  ASSERT_TRUE(QFile::exists(archive));
+  ASSERT_FALSE(boxes.boxes().empty());
+  EXPECT_EQ(boxes.boxes().back().text, getMessage(30).text);
+
+  // A seller added after the backup is gone once the backup is imported.
+  const QString countSellers = QStringLiteral("SELECT COUNT(*) FROM SPRZEDAWCY");
+  const auto sellers = [&] {
+    auto db = openBusiness();
+    const int count = db->selectValue(countSellers).toInt();
+    db->close();
+    return count;
+  };
+  const int before = sellers();
+  {
+    auto db = openBusiness();
+    db->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, WIDOCZNY, USUNIETY) VALUES ('po kopii', 1, 0)"));
+    db->close();
+  }
+  ASSERT_EQ(sellers(), before + 1);
+  boxes.clear();
+  {
+    auto answer = choose(archive);
+    control<QAbstractButton>("btnMainImport")->click();
+    EXPECT_EQ(answer.answered(), 1);
+  }
+  ASSERT_FALSE(boxes.boxes().empty());
+  EXPECT_EQ(boxes.boxes().back().text, getMessage(35).text);
+  EXPECT_TRUE(isStartupOk());
+  EXPECT_EQ(sellers(), before);
+  EXPECT_EQ(pages()->currentIndex(), TFormMain::PageWystaw);
+}
+
+}  // namespace
