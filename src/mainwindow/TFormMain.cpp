@@ -14,6 +14,7 @@
 #include "core/utils/Methods.h"
 #include "database/TFormDatabase.h"
 #include "database/login/DatabaseLogin.h"
+#include "jpk/dialog/TFormJpk.h"
 #include "mainwindow/archive/ArchivePage.h"
 #include "mainwindow/devices/DevicesPage.h"
 #include "mainwindow/devices/VehiclesPage.h"
@@ -293,16 +294,20 @@ void TFormMain::wireToolbar() {
   connect(ui->btnMainKalkulacje, &QPushButton::clicked, this, &TFormMain::btnMainKalkulacjeClick);
   connect(ui->btnWeb, &QPushButton::clicked, this, &TFormMain::btnWebClick);
   connect(ui->btnSklep, &QPushButton::clicked, this, &TFormMain::btnSklepClick);
+  connect(ui->btnJpk, &QPushButton::clicked, this, &TFormMain::btnJpkClick);
   forms::onClick(ui->Image1, [this] { Image1Click(); });
   forms::onClick(ui->Image2, [this] { Image1Click(); });
-  // These come with their features: envelopes, the weekly planner and the audit file. Until
-  // then they cannot be pressed.
-  for (QWidget* later : {static_cast<QWidget*>(ui->btnMainKoperty),
-                         static_cast<QWidget*>(ui->btnMainNotes), static_cast<QWidget*>(ui->btnJpk)})
+  // These come with their features: envelopes and the weekly planner. Until then they
+  // cannot be pressed.
+  for (QWidget* later : {static_cast<QWidget*>(ui->btnMainKoperty), static_cast<QWidget*>(ui->btnMainNotes)})
     later->setEnabled(false);
 }
 
 void TFormMain::btnWyjscieClick() { close(); }
+
+void TFormMain::btnJpkClick() {
+  showJpk(this, model_.colors, model_.configuration, model_.postCodes, model_.iniFile, model_.logging);
+}
 
 void TFormMain::btnMainPolaczClick() {
   if (isStartupOk()) showPageQuietly(PageWystaw);

@@ -105,6 +105,7 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void btnMainNextClick();
   void btnWyjscieClick();
   void btnMainPolaczClick();
+  void btnJpkClick();
   void btnMainExportClick();
   void btnMainImportClick();
 

@@ -218,11 +218,10 @@ TEST_F(TFormMainTest, TheWindowSizeComesBack) {
 
 TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   TFormMain& window = startWindow();
-  for (const char* later : {"btnMainKoperty", "btnMainExport", "btnMainImport", "btnMainNotes", "btnJpk",
-                            "pnlAktualizuj"})
+  for (const char* later : {"btnMainKoperty", "btnMainExport", "btnMainImport", "btnMainNotes", "pnlAktualizuj"})
     EXPECT_FALSE(control(window, later)->isEnabled()) << later;
   for (const char* ready : {"btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
-                            "btnMainNext", "btnWeb", "btnSklep"})
+                            "btnMainNext", "btnWeb", "btnSklep", "btnJpk"})
     EXPECT_TRUE(control(window, ready)->isEnabled()) << ready;
   EXPECT_EQ(window.getDatabaseDir(), configuration->getDataFolder());
   ini->setString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), QString());
