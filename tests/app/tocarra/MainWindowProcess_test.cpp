@@ -64,4 +64,41 @@ TEST(MainWindowProcess, AFirstStartRunsTheStartUpStepsAndAnEndRequestSavesTheWin
   EXPECT_EQ(QDir(data + QStringLiteral("Columns")).entryList({QStringLiteral("*.col")}, QDir::Files).size(), 17);
 }
 
+// A request to end that comes while a message box of the start-up is open (here the one
+// telling that the database cannot be used) ends the box and the program; the window,
+// never shown, still closes as the user closes it and keeps its layout and options.
+TEST(MainWindowProcess, AnEndRequestDuringAStartUpMessageSavesTheWindowAndEndsTheProgram) {
+  TempHome home;
+  const QString data = home.dataFolder();
+  QDir().mkpath(data);
+  const QString broken = data + QStringLiteral("broken.fdb");
+  writeFile(broken, QByteArray(64 * 1024, 'x'));
+  writeFile(data + QStringLiteral("Lumeno.ini"),
+            "[Debug]\r\nErrorLogin=1\r\nDebugLogin=1\r\n[MainForm]\r\nWidth1=1280\r\nHeight1=800\r\n"
+            "[Connection]\r\nDatabase=" + broken.toUtf8() + "\r\n");
+
+  QProcess program;
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(programPath(), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  // The box with the start-up error follows the caption at once.
+  const QByteArray caption = "TFormMain::loadCaption";
+  QDeadlineTimer started(30000);
+  while (!readFile(data + QStringLiteral("logs")).contains(caption) && !started.hasExpired()) QThread::msleep(50);
+  ASSERT_TRUE(readFile(data + QStringLiteral("logs")).contains(caption));
+  QThread::msleep(1500);
+  EXPECT_EQ(program.state(), QProcess::Running);
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  ASSERT_TRUE(program.waitForFinished(20000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+
+  const QByteArray ini = readFile(data + QStringLiteral("Lumeno.ini"));
+  EXPECT_TRUE(ini.contains("\r\nKolumny=12\r\n")) << ini.toStdString();
+  EXPECT_TRUE(ini.contains("\r\nFormaPl=")) << ini.toStdString();
+  // No usable database: the counters were not checked, so the date stays unwritten.
+  EXPECT_FALSE(ini.contains("DataNumeracji=")) << ini.toStdString();
+  EXPECT_EQ(QDir(data + QStringLiteral("Columns")).entryList({QStringLiteral("*.col")}, QDir::Files).size(), 17);
+}
+
 }  // namespace
