@@ -12,6 +12,7 @@
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -111,6 +112,20 @@ TEST_F(TFormMainPartiesTest, AStartFillsThePartyBoxesAndLoadsTheDefaultSellerAnd
   EXPECT_EQ(itemsOf(box("cbbPurchaserPKPiR")), QStringList({"", "KOWALSKI", "NOWAK"}));
   showPage(TFormMain::PageNaprawy);
   EXPECT_EQ(itemsOf(box("cbbRepairOwner")), QStringList({"", "KOWALSKI", "NOWAK"}));
+
+  // With TOCARRA_SCREENSHOTS set, the issue tab and the orders page are saved there as PNG.
+  const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    w.resize(size);
+    w.show();
+    for (int page : {int(TFormMain::PageWystaw), int(TFormMain::PageZlecenia)}) {
+      showPage(page);
+      QApplication::processEvents();
+      EXPECT_EQ(w.size(), size);
+      if (!folder.isEmpty())
+        w.grab().save(QStringLiteral("%1/parties_page%2_%3x%4.png").arg(folder).arg(page).arg(size.width()).arg(size.height()));
+    }
+  }
 
   w.close();
   EXPECT_EQ(ini->getString(QStringLiteral("Main"), QStringLiteral("Id_sprzed"), QString()), QStringLiteral("ALFA"));

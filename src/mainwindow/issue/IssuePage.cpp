@@ -26,7 +26,7 @@ GridColumnList itemColumns() {
       {QStringLiteral("LP"), QStringLiteral("Lp."), 36, true},
       {QStringLiteral("NAZWA"), QStringLiteral("Nazwa (rodzaj) towaru lub usługi"), 280, true},
       {QStringLiteral("PKWIU"), QStringLiteral("PKWiU"), 80, true},
-      {QStringLiteral("ILOSC"), QStringLiteral("Ilość/Zakres"), 70, true},
+      {QStringLiteral("ILOSC"), QStringLiteral("Ilość/Zakres"), 95, true},
       {QStringLiteral("JM"), QStringLiteral("Miara"), 50, true},
       {QStringLiteral("NETTO_JEDN"), QStringLiteral("Netto jedn."), 90, true},
       {QStringLiteral("NETTO"), QStringLiteral("Netto"), 90, true},
@@ -34,10 +34,10 @@ GridColumnList itemColumns() {
       {QStringLiteral("KWOTAVAT"), QStringLiteral("Kwota VAT"), 90, true},
       {QStringLiteral("BRUTTO_JEDN"), QStringLiteral("Brutto jedn."), 90, true},
       {QStringLiteral("BRUTTO"), QStringLiteral("Brutto"), 90, true},
-      {QStringLiteral("RABATPR"), QStringLiteral("Rabat/Narzut %"), 90, true},
+      {QStringLiteral("RABATPR"), QStringLiteral("Rabat/Narzut %"), 115, true},
       {QStringLiteral("KLASA"), QStringLiteral("Klasa"), 60, false},
       {QStringLiteral("KRAJ"), QStringLiteral("Kraj"), 60, false},
-      {QStringLiteral("KODTARYFY"), QStringLiteral("Kod taryfy celnej"), 110, false},
+      {QStringLiteral("KODTARYFY"), QStringLiteral("Kod taryfy celnej"), 125, false},
       {QStringLiteral("OPIS"), QStringLiteral("Opis"), 150, false},
   };
 }
