@@ -107,12 +107,7 @@ void IssuePage::newDocument() {
     ui->cbbWystawNabywca->clear();
     ui->cbbWystawNabywca->setEditText(QString());
   }
-  Vendor::fillComboBox(ui->cbbWystawSprzedawca, false);
-  changeWystawSprzedawca();
-  fillGroupComboBox(1, ui->cbbWystawGrupyNabywcow, true);
-  fillGroupComboBox(0, ui->cbbWystawGrupyTowarow, true);
-  cbbWystawGrupyNabywcowChange();
-  handlers_.run(QStringLiteral("cbbWystawGrupyTowarow"));
+  refreshWystawComboBoxes();
   cbbWystawNabywcaChange();
 }
 
