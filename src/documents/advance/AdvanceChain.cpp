@@ -8,6 +8,7 @@
 #include "core/messages/Messages.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
+#include "documents/further/FurtherDocuments.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/RecordSupport.h"
 
@@ -36,17 +37,10 @@ void logLoop(const QString& method, const QString& number) {
 
 }  // namespace
 
-bool fakturaZal::locate(const QString& number, bool warn) {
-  if (number.isEmpty()) return false;
-  const bool found = DataAccessI::locateInTable(DatasetKind::Lumeno_zal, kKey, number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
-}
+bool fakturaZal::locate(const QString& number, bool warn) { return locateFurther(FurtherKind::Advance, number, warn); }
 
 bool fakturaZal::locateInList(const QString& number, bool warn) {
-  const bool found = !number.isEmpty() && DataAccessI::locateInQuery(DatasetKind::Lumeno_zal, kKey, number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
+  return locateFurtherInList(FurtherKind::Advance, number, warn);
 }
 
 bool fakturaZal::collectEarlierAdvances() {

@@ -273,6 +273,8 @@ class ReleaseTemplateFixture final : public TemplateFixture {
  private:
   BillFixture bill_;
   platform::MemoryDataset items_;
+};
+
 // The service order: a typical one of the service edition, and one of the car-service
 // edition with every optional block, long remarks and ten long service terms.
 class OrderTemplateFixture final : public TemplateFixture {
@@ -345,6 +347,7 @@ class OrderTemplateFixture final : public TemplateFixture {
   platform::MemoryDataset items_{{"LP", "NAZWA", "OPIS", "ILOSC", "JM", "VAT", "BRUTTO_JEDN", "BRUTTO"}};
   BillFixture bill_;  // its seller row with a logo
 };
+
 }  // namespace
 
 std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
