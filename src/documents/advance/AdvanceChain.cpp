@@ -109,6 +109,7 @@ QStringList fakturaZal::openAdvances(bool byDate, const QDate& from, const QDate
 }
 
 void fakturaZal::fillOpenAdvances(QListWidget* list, bool byDate, const QDate& from, const QDate& to) {
+  // Without a usable database the list is left as it is.
   if (!list || !isStartupOk()) return;
   const QStringList numbers = openAdvances(byDate, from, to);
   list->clear();
@@ -116,7 +117,9 @@ void fakturaZal::fillOpenAdvances(QListWidget* list, bool byDate, const QDate& f
 }
 
 bool fakturaZal::hasContinuation(const QString& number) {
-  return DataAccessI::exists(QStringLiteral("SELECT 1 FROM LUMENO_ZAL WHERE NR_POD = ?"), {number});
+  // An invoice naming itself is the first of its chain, not its own continuation.
+  return DataAccessI::exists(QStringLiteral("SELECT 1 FROM LUMENO_ZAL WHERE NR_POD = ? AND NR_F_ZAL <> ?"),
+                             {number, number});
 }
 
 double fakturaZal::sumEarlierPayments(const QString& number) {

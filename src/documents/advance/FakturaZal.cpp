@@ -18,8 +18,9 @@ const QString kItemTable = QStringLiteral("WYST_POZYCJE_ZAL");
 constexpr int kAdvanceKind = 6;
 constexpr int kFinalStage = 2;
 
-advanceDocumentItems* sharedAdvance(advanceDocumentItems* advance) {
-  if (!advance) return new advanceDocumentItems();
+// One reference to the given advance, or a new advance over the document's items.
+advanceDocumentItems* heldAdvance(advanceDocumentItems* advance, IDocumentItems* items) {
+  if (!advance) return new advanceDocumentItems(items, 0);
   advance->addRef();
   return advance;
 }
@@ -39,7 +40,7 @@ fakturaZal::fakturaZal(const LumenoPrintSettings* printOptions, const QString& n
                        Purchaser* recipient, const QString& predecessor)
     : IMainDocument(printOptions, number, seller, buyer, recipient, header, remarks,
                     advance ? advance->getItems() : nullptr),
-      advance_(advance ? sharedAdvance(advance) : new advanceDocumentItems(getItems(), 0)),
+      advance_(heldAdvance(advance, getItems())),
       predecessor_(predecessor) {}
 
 fakturaZal::~fakturaZal() {

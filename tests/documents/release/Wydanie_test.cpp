@@ -38,6 +38,12 @@ class WydanieTest : public DocumentsFixture {
     storeItems(kind, kInvoice, {{3, "Kabel USB-C", 2, 49.20, 0}, {1, "Laptop serwisowy", 1, 1230, 0},
                                 {2, "Torba na laptopa", 1, 123, 1}});
   }
+  // The three items of an invoice of the kind, and no other item rows.
+  void freshInvoice(int kind) {
+    exec(QStringLiteral("DELETE FROM WYST_POZYCJE"));
+    exec(QStringLiteral("DELETE FROM WYST_POZYCJE_ZAL"));
+    threeInvoiceItems(kind);
+  }
   int released(int kind, int lp) {
     return value(kind == 6 ? QStringLiteral("SELECT WYDANO FROM WYST_POZYCJE_ZAL WHERE NR_F_ZAL = ? AND LP = ?")
                            : QStringLiteral("SELECT WYDANO FROM WYST_POZYCJE WHERE NR_LUMENO = ? AND LP = ?"),
@@ -96,9 +102,7 @@ TEST_F(WydanieTest, TheSettingsStartAsTheDefaultsAndComeBackAsSaved) {
 TEST_F(WydanieTest, ItemsAreReadFromTheInvoiceInOrderWithTheReleasedOnesLeftOutOrNotMarked) {
   for (int kind : {0, 6}) {
     SCOPED_TRACE(kind);
-    exec(QStringLiteral("DELETE FROM WYST_POZYCJE"));
-    exec(QStringLiteral("DELETE FROM WYST_POZYCJE_ZAL"));
-    threeInvoiceItems(kind);
+    freshInvoice(kind);
     auto doc = release(kind);
     EXPECT_TRUE(doc->loadItems(false));
     EXPECT_EQ(lines(*doc), (QVector<Line>{{1, "Laptop serwisowy", 1, kInvoice}, {3, "Kabel USB-C", 1, kInvoice}}));
@@ -114,9 +118,7 @@ TEST_F(WydanieTest, ItemsAreReadFromTheInvoiceInOrderWithTheReleasedOnesLeftOutO
 TEST_F(WydanieTest, RecordedItemsAreNotOfferedAgainAndUnmarkedOnesStay) {
   for (int kind : {0, 6}) {
     SCOPED_TRACE(kind);
-    exec(QStringLiteral("DELETE FROM WYST_POZYCJE"));
-    exec(QStringLiteral("DELETE FROM WYST_POZYCJE_ZAL"));
-    threeInvoiceItems(kind);
+    freshInvoice(kind);
     auto doc = release(kind);
     doc->loadItems(false);
     doc->selectAllItems(false);

@@ -114,6 +114,14 @@ class AccountingNoteTemplateFixture final : public TemplateFixture {
 };
 
 
+// The seller's and the buyer's blocks of the advance invoice and the release.
+void setPartyTexts(platform::Report& report) {
+    setText(report, "sBoldNaglSprzedawca", QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
+    setText(report, "sNaglSprzedawca", QStringLiteral("ul. Źródlana 7/3\r\n30-001 Kraków\r\nNIP: 677-000-12-34"));
+    setText(report, "sBoldNaglKontrahent", QStringLiteral("Łódzka Spółdzielnia „Zgoda”"));
+    setText(report, "sNaglKontrahent", QStringLiteral("ul. Piotrkowska 100\r\n90-006 Łódź\r\nNIP: 725-000-98-76"));
+}
+
 // Long and short names of ordered goods and services, for the advance invoice and the release.
 QString goodsName(int i) {
   static const char* const names[] = {"Laptop serwisowy 15,6\"", "Torba na laptopa", "Instrukcja obsługi",
@@ -166,10 +174,7 @@ class AdvanceTemplateFixture final : public TemplateFixture {
     form.bindDataModuleDataset(QStringLiteral("stawkiVATZaliczka"), &split_);
     form.bindDataModuleDataset(QStringLiteral("dynamicZaliczka"), &earlier_);
 
-    setText(report, "sBoldNaglSprzedawca", QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
-    setText(report, "sNaglSprzedawca", QStringLiteral("ul. Źródlana 7/3\r\n30-001 Kraków\r\nNIP: 677-000-12-34"));
-    setText(report, "sBoldNaglKontrahent", QStringLiteral("Łódzka Spółdzielnia „Zgoda”"));
-    setText(report, "sNaglKontrahent", QStringLiteral("ul. Piotrkowska 100\r\n90-006 Łódź\r\nNIP: 725-000-98-76"));
+    setPartyTexts(report);
     report.setVariable(QStringLiteral("bLogo"), true);
     setText(report, "sNumer", QStringLiteral("nr FZ 4/12/2017"));
     setText(report, "dDataWystawienia", QStringLiteral("18.12.2017"));
@@ -255,10 +260,7 @@ class ReleaseTemplateFixture final : public TemplateFixture {
     setText(report, "sSprzedawca", QStringLiteral("Jan Magazynier"));
     setText(report, "sKontrahent", QStringLiteral("Anna Nowak"));
     report.setVariable(QStringLiteral("bKontrahent"), true);
-    setText(report, "sBoldNaglSprzedawca", QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
-    setText(report, "sNaglSprzedawca", QStringLiteral("ul. Źródlana 7/3\r\n30-001 Kraków\r\nNIP: 677-000-12-34"));
-    setText(report, "sBoldNaglKontrahent", QStringLiteral("Łódzka Spółdzielnia „Zgoda”"));
-    setText(report, "sNaglKontrahent", QStringLiteral("ul. Piotrkowska 100\r\n90-006 Łódź\r\nNIP: 725-000-98-76"));
+    setPartyTexts(report);
     if (!prices) return;
     setText(report, "sNumer", QStringLiteral("WZ 12/12/2017"));
     setText(report, "sNaglowek1", QStringLiteral("Wydanie z magazynu głównego – dostawa częściowa do zamówienia"));
