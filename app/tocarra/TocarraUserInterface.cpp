@@ -66,9 +66,13 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   splash->hide();
   splash.reset();
 
-  // A termination signal during the start ended the loops that ran so far; the program
-  // then goes straight to its shut-down.
-  if (Application::isTerminating()) return;
+  // A termination signal during the start ended the loops that ran so far (a message box
+  // of the start-up among them). The window, not yet shown, closes as when the user
+  // closes it, so its layout and options are kept; then the program goes to its shut-down.
+  if (Application::isTerminating()) {
+    mainForm_->close();
+    return;
+  }
   mainForm_->show();
   QApplication::exec();
 }

@@ -14,7 +14,9 @@
 #include "core/utils/Methods.h"
 #include "database/TFormDatabase.h"
 #include "database/login/DatabaseLogin.h"
+#include "documents/parts/DecimalPlaces.h"
 #include "jpk/dialog/TFormJpk.h"
+#include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/ArchivePage.h"
 #include "mainwindow/devices/DevicesPage.h"
 #include "mainwindow/devices/VehiclesPage.h"
@@ -29,7 +31,6 @@
 #include "mainwindow/settings/SettingsPage.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "online/backup/IExportImport.h"
-#include "platform/text/ErrorText.h"
 #include "records/classification/DocumentTypes.h"
 #include "records/devices/Service.h"
 
@@ -97,6 +98,8 @@ void TFormMain::init(IConfiguration* configuration, IPostCodes* postCodes, ISett
   model_.colors = colors;
   model_.documentPrintSettings = printSettings;
   model_.password = newPassword(0, configuration->getPasswordFile(), *logging);
+  // The rate lists live in files of the data folder that the configuration names.
+  model_.makeCurrencyTables();
   // The backup service shows its progress window over this window.
   model_.exportImport = exportImport;
   if (exportImport) exportImport->setOwner(this);
@@ -267,7 +270,7 @@ void TFormMain::showOrderSellerInfo(const QString& text) { ordersPage_->showOrde
 void TFormMain::showOrders(const QString& number) { Service::showOrders(number); }
 
 bool TFormMain::itemsTakeStock() {
-  const SmartRef<standin::DocumentItems>& items = model_.wystawItems;
+  const SmartRef<IDocumentItems>& items = model_.wystawItems;
   return items && !items->isFromArchive() && affectsStock(items->getDocumentType());
 }
 
@@ -322,7 +325,7 @@ void TFormMain::btnMainInfoClick() {
   showFormAbout(this, *model_.configuration, *model_.logging, email);
 }
 
-void TFormMain::btnMainKalkulacjeClick() { showFormCalculate(model_.colors, standin::getDecimalPlaces()); }
+void TFormMain::btnMainKalkulacjeClick() { showFormCalculate(model_.colors, getDecimalPlaces()); }
 
 void TFormMain::Image1Click() { openWebPage(model_.configuration->getWebSite()); }
 
@@ -344,12 +347,8 @@ QString TFormMain::getDatabaseDir() const {
 
 options::Context TFormMain::optionContext() { return options::Context{*this, model_, handlers_, *model_.iniFile}; }
 
-void TFormMain::logDebug(const char* method) const {
-  if (model_.logging) model_.logging->debug(QStringLiteral("LumenoCode\\Unit1 TFormMain::") + QLatin1String(method));
-}
+void TFormMain::logDebug(const char* method) const { logMainWindowDebug(model_.logging, method); }
 
 void TFormMain::logError(const char* method, int line, const std::exception& e) const {
-  ILogging& log = model_.logging ? *model_.logging : getLogging();
-  log.error(QStringLiteral("LumenoCode\\Unit1 TFormMain::") + QLatin1String(method) + QLatin1Char(' ') +
-            QString::number(line) + QLatin1Char(' ') + platform::errorText(e));
+  logMainWindowError(model_.logging, method, line, e);
 }

@@ -127,9 +127,11 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void fillMainComboBoxes();
   void loadMainComboBoxes();
   void loadDateCurrentNumeration();
+  void makeWystawItems();
   void loadCurrencies();
   void loadPrintOptions();
   void refreshFieldsMainWindow();
+  void setPrecision(int code);
   void checkVersion();
   void showGreeting();
   void loadCaption();

@@ -16,12 +16,15 @@
 #include "core/print/PrintSettings.h"
 #include "core/utils/Vclmethods.h"
 #include "database/TFormDatabase.h"
+#include "documents/parts/DecimalPlaces.h"
 #include "mainwindow/columns/ColumnFiles.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/issue/IssuePage.h"
 #include "mainwindow/options/ControlValues.h"
 #include "mainwindow/options/IniOptions.h"
 #include "mainwindow/sorting/Sorting.h"
+#include "platform/text/Formats.h"
+#include "rates/Currencies.h"
 #include "records/classification/CodeTables.h"
 #include "records/groups/Group.h"
 #include "records/numbering/Numeration.h"
@@ -52,7 +55,7 @@ int integerOf(const QString& text, int fallback) {
 
 void TFormMain::initializeProgram() {
   logDebug("initializeProgram");
-  model_.wystawItems = SmartRef<standin::DocumentItems>::adopt(new standin::DocumentItems);
+  makeWystawItems();
   startDataModuleEvents();
   for (MainPage* page : pages_) page->bindData();
   loadWindowSize();
@@ -292,15 +295,36 @@ void TFormMain::loadDateCurrentNumeration() {
   }
 }
 
+void TFormMain::makeWystawItems() {
+  // The issue tab's items are the rows of the data module's working items table; without a
+  // data module (a window made alone) they are kept in memory.
+  platform::Dataset* rows = FormDatabase ? FormDatabase->dataset(QStringLiteral("pozycje")) : nullptr;
+  model_.wystawItems = SmartRef<IDocumentItems>::adopt(
+      rows ? newDocumentItemsDB(rows, FormDatabase->itemChangeSwitch(),
+                                findChild<QTableView*>(QStringLiteral("DBGrid_Pozycje")))
+           : newDocumentItems());
+}
+
 void TFormMain::loadCurrencies() {
   logDebug("loadCurrencies");
   try {
-    model_.currencyTables->load();
+    currencies& tables = *model_.currencyTables;
+    tables.load();
     handlers_.run(QStringLiteral("chkArchiwalneWaluty"));
+    if (auto* label = findChild<QLabel*>(QStringLiteral("lblTabelaWalut")))
+      label->setText(QStringLiteral("Z dnia: ") + tables.nbpPublicationDate + QStringLiteral(", tabela ") +
+                     tables.nbpTableNumber);
+    // The box offers the list chosen so far (NBP at start); the stored source is ticked after.
+    auto* box = findChild<QComboBox*>(QStringLiteral("CB_Waluta"));
+    {
+      const QSignalBlocker blocker(box);
+      tables.fillComboBox(box, findChild<QAbstractButton*>(QStringLiteral("rbEcb"))->isChecked() ? 1 : 0);
+    }
     const options::Context context = optionContext();
     options::readOption(context, options::option(QStringLiteral("Main"), QStringLiteral("Waluta")));
     options::readOption(context, options::option(QStringLiteral("Main"), QStringLiteral("Bank")));
     handlers_.run(QStringLiteral("CB_Waluta"));
+    model_.wystawItems->getCurrency().setTableNumber(tables.nbpTableNumber);
   } catch (const std::exception& e) {
     logError("loadCurrencies", __LINE__, e);
   }
@@ -328,11 +352,19 @@ void TFormMain::refreshFieldsMainWindow() {
     handlers_.run(QLatin1String(handler));
   controls::setPageQuietly(findChild<QTabWidget*>(QStringLiteral("PageControl2")), 0);
   ZakladkaMainChange();
-  if (FormDatabase) FormDatabase->setPrecision(2);
+  setPrecision(2);
   handlers_.run(QStringLiteral("btnNewEntryPKPiR"));
   issuePage_->newDocument();
   if (findChild<QAbstractButton*>(QStringLiteral("chkKursy"))->isChecked())
     handlers_.run(QStringLiteral("btnPobierzWaluty"));
+}
+
+void TFormMain::setPrecision(int code) {
+  // Item calculations, the money fields of the data module and the currency texts of the
+  // process use one precision.
+  setDecimalPlaces(code);
+  if (FormDatabase) FormDatabase->setPrecision(code);
+  platform::formatSettings().currencyDecimals = code;
 }
 
 void TFormMain::checkVersion() {

@@ -16,13 +16,15 @@ QString nbpBase(const RateSources& sources) { return withoutTrailingSlash(source
 
 }  // namespace
 
-RateSources rateSourcesOfTheRun() {
+RateSources rateSourcesOfTheRun() { return rateSourcesOf(getConfiguration(), getIniFile()); }
+
+RateSources rateSourcesOf(IConfiguration* configuration, IIniFile* ini) {
   RateSources sources;
-  if (IConfiguration* configuration = getConfiguration()) {
+  if (configuration) {
     sources.dataFolder = configuration->getDataFolder();
     sources.programFolder = configuration->getProgramFolder();
   }
-  if (IIniFile* ini = getIniFile()) {
+  if (ini) {
     sources.nbpSite = ini->getString(QStringLiteral("Kursy"), QStringLiteral("StronaNBP"), sources.nbpSite);
     sources.ecbSite = ini->getString(QStringLiteral("Kursy"), QStringLiteral("StronaECB"), sources.ecbSite);
   }

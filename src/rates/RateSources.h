@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QString>
 
+class IConfiguration;
+class IIniFile;
+
 // Where the rate lists live and where they are downloaded from. The site addresses are
 // settings of the INI file (section "Kursy", keys "StronaNBP" and "StronaECB"); the paths
 // below them are fixed by the banks.
@@ -17,6 +20,9 @@ struct RateSources {
 
 // The folders of the configuration and the sites of the INI file of the run.
 RateSources rateSourcesOfTheRun();
+// The same of a given configuration and INI file (either may be null: no folders, the
+// banks' own sites).
+RateSources rateSourcesOf(IConfiguration* configuration, IIniFile* ini);
 
 // "walutynbp.ini" for list 0, "walutyecb.ini" for list 1.
 QString rateFileName(int list);

@@ -84,6 +84,20 @@ TEST_F(TFormMainDatabaseTest, AConnectedDatabaseOpensTheIssueTabWithItsItemsGrid
   }
   EXPECT_EQ(shown.mid(0, 4), (QStringList{"LP", "NAZWA", "PKWIU", "ILOSC"}));
   EXPECT_FALSE(shown.contains(QStringLiteral("OPIS")));
+  // The header shows the designed titles, each in full.
+  QHeaderView* header = grid->horizontalHeader();
+  const int quantity = header->logicalIndex(3);
+  EXPECT_EQ(grid->model()->headerData(quantity, Qt::Horizontal).toString(), QStringLiteral("Ilość/Zakres"));
+  for (int section = 0; section < header->count(); ++section)
+    if (!header->isSectionHidden(section))
+      EXPECT_GE(header->sectionSize(section), header->sectionSizeHint(section))
+          << grid->model()->headerData(section, Qt::Horizontal).toString().toStdString();
+  // A list without a designed layout gives each field room for its name.
+  reopen(DatasetKind::Lumeno);
+  QHeaderView* archive = w.findChild<QTableView*>(QStringLiteral("dbgrdLumeno0"))->horizontalHeader();
+  ASSERT_GT(archive->count(), 0);
+  for (int section = 0; section < archive->count(); ++section)
+    EXPECT_GE(archive->sectionSize(section), archive->sectionSizeHint(section)) << section;
 }
 
 TEST_F(TFormMainDatabaseTest, ADatabaseThatCannotBeOpenedShowsTheSettingsAndTheReason) {

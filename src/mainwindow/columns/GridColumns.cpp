@@ -1,5 +1,6 @@
 #include "mainwindow/columns/GridColumns.h"
 
+#include "platform/firebird/DatasetModel.h"
 #include "platform/system/AtomicFile.h"
 
 #include <QFile>
@@ -128,7 +129,11 @@ void GridColumns::apply() {
   const int count = view_->model()->columnCount();
   if (count == 0) return;
   if (columns_.empty()) {
-    for (int section = 0; section < count; ++section) header->setSectionHidden(section, false);
+    // A grid without a designed layout shows every field, each wide enough for its title.
+    for (int section = 0; section < count; ++section) {
+      header->setSectionHidden(section, false);
+      header->resizeSection(section, std::max(header->sectionSize(section), header->sectionSizeHint(section)));
+    }
     return;
   }
   std::vector<bool> placed(std::size_t(count), false);
@@ -143,6 +148,10 @@ void GridColumns::apply() {
     }
     if (section < 0) continue;  // the dataset has no such field now
     placed[std::size_t(section)] = true;
+    // The header shows the column's title, not the field's name.
+    if (auto* fields = qobject_cast<platform::DatasetModel*>(view_->model());
+        fields && !c.title.isEmpty() && c.title != c.field)
+      fields->setColumnCaption(c.field, c.title);
     header->moveSection(header->visualIndex(section), position++);
     header->resizeSection(section, c.width);
     header->setSectionHidden(section, !c.visible);

@@ -6,6 +6,7 @@
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "records/purchasers/Purchaser.h"
 
 namespace {
 constexpr int kEdition = 2;
@@ -27,7 +28,7 @@ void DevicesPage::bindData() {
 
 void DevicesPage::refreshShown() {
   if (!model_.configuration || model_.configuration->getEdition() != kEdition) return;
-  standin::fillPurchaserComboBox(ui->cbbRepairOwner, QStringLiteral("-- wszyscy --"), true);
-  standin::fillPurchaserComboBox(ui->cbbRepairOwnerFilter, QStringLiteral("-- wszyscy --"), true);
+  Purchaser::fillComboBox(ui->cbbRepairOwner, QStringLiteral("-- wszyscy --"), true);
+  Purchaser::fillComboBox(ui->cbbRepairOwnerFilter, QStringLiteral("-- wszyscy --"), true);
   handlers_.run(QStringLiteral("refreshDevicesList"));
 }

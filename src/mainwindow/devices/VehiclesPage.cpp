@@ -6,6 +6,7 @@
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "records/purchasers/Purchaser.h"
 
 namespace {
 constexpr int kEdition = 1;
@@ -27,7 +28,7 @@ void VehiclesPage::bindData() {
 
 void VehiclesPage::refreshShown() {
   if (!model_.configuration || model_.configuration->getEdition() != kEdition) return;
-  standin::fillPurchaserComboBox(ui->cbbVehicleOwner, QStringLiteral("-- wszyscy --"), true);
-  standin::fillPurchaserComboBox(ui->cbbVehicleOwnerFilter, QStringLiteral("-- wszyscy --"), true);
+  Purchaser::fillComboBox(ui->cbbVehicleOwner, QStringLiteral("-- wszyscy --"), true);
+  Purchaser::fillComboBox(ui->cbbVehicleOwnerFilter, QStringLiteral("-- wszyscy --"), true);
   handlers_.run(QStringLiteral("refreshVehiclesList"));
 }

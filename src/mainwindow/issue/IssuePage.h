@@ -39,6 +39,16 @@ class IssuePage : public MainPage, public IIssueTab {
   // Enables the exemption basis and its text while "Umieść podstawę na fakturze" is ticked.
   void cbTaxExemptionVisibilityClick();
 
+  // The seller named in the seller box becomes the current seller and the default one.
+  // (The issuer names, place, number and kind it brings come with the tab's editing.)
+  void changeWystawSprzedawca();
+  // The purchaser box offers the purchasers of the group shown.
+  void cbbWystawGrupyNabywcowChange();
+  // The purchaser named in the purchaser box becomes the current purchaser.
+  void cbbWystawNabywcaChange();
+  // The document takes the rate of the currency shown from the list chosen (NBP or ECB).
+  void CB_WalutaChange();
+
  private:
   std::unique_ptr<Ui::IssuePage> ui;
   QMenu* popupPozycje_;

@@ -2,6 +2,7 @@
 
 #include "core/password/Password.h"
 #include "mainwindow/sorting/Sorting.h"
+#include "rates/RateSources.h"
 
 MainWindowModel::MainWindowModel() = default;
 
@@ -11,11 +12,14 @@ void MainWindowModel::createRunObjects() {
   savedRemarksPicture = std::make_unique<QByteArray>();
   currentNumeration = std::make_unique<Numeration>();
   ledgerNumeration = std::make_unique<Numeration>();
-  currencyTables = std::make_unique<standin::CurrencyTables>();
-  currentVendor = SmartRef<standin::Party>::adopt(new standin::Party);
-  currentPurchaser = SmartRef<standin::Party>::adopt(new standin::Party);
-  correctedItems = SmartRef<standin::DocumentItems>::adopt(new standin::DocumentItems);
-  currentSignature = SmartRef<standin::Signature>::adopt(new standin::Signature);
+  currentVendor = SmartRef<Vendor>::adopt(new Vendor);
+  currentPurchaser = SmartRef<Purchaser>::adopt(new Purchaser);
+  correctedItems = SmartRef<IDocumentItems>::adopt(newDocumentItems());
+  currentSignature = SmartRef<signature>::adopt(new signature);
+}
+
+void MainWindowModel::makeCurrencyTables() {
+  currencyTables = std::make_unique<currencies>(rateSourcesOf(configuration, iniFile));
 }
 
 void MainWindowModel::freeRunObjects() {

@@ -2,9 +2,13 @@
 
 #include "core/memory/Releasable.h"
 #include "core/memory/SmartClass.h"
-#include "mainwindow/model/StandIns.h"
+#include "documents/items/IDocumentItems.h"
+#include "documents/parts/Signature.h"
 #include "mainwindow/model/TabHistory.h"
+#include "rates/Currencies.h"
 #include "records/numbering/Numeration.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,8 +49,11 @@ class MainWindowModel {
   MainWindowModel(const MainWindowModel&) = delete;
   MainWindowModel& operator=(const MainWindowModel&) = delete;
 
-  // The run objects, in the order the window builds them.
+  // The run objects, in the order the window builds them; the rate lists come with the
+  // configuration (makeCurrencyTables).
   void createRunObjects();
+  // The NBP and ECB rate lists over the files of the data folder of the configuration.
+  void makeCurrencyTables();
   // Frees them in the order the close sequence frees them; each one at most once.
   void freeRunObjects();
 
@@ -67,8 +74,8 @@ class MainWindowModel {
 
   // ---- the issue tab's document and the stored document loaded into it
   QStringList mergedNumbers;
-  SmartRef<standin::DocumentItems> correctedItems;
-  SmartRef<standin::DocumentItems> wystawItems;  // made by the start-up
+  SmartRef<IDocumentItems> correctedItems;  // in memory
+  SmartRef<IDocumentItems> wystawItems;     // over the working items, made by the start-up
   QString loadedRecipientId;
   QString loadedSellerId;
   QString loadedPurchaserId;
@@ -80,10 +87,10 @@ class MainWindowModel {
   // ---- objects kept for the run
   std::unique_ptr<Numeration> currentNumeration;
   std::unique_ptr<Numeration> ledgerNumeration;
-  std::unique_ptr<standin::CurrencyTables> currencyTables;
-  SmartRef<standin::Party> currentVendor;
-  SmartRef<standin::Party> currentPurchaser;
-  SmartRef<standin::Signature> currentSignature;
+  std::unique_ptr<currencies> currencyTables;
+  SmartRef<Vendor> currentVendor;
+  SmartRef<Purchaser> currentPurchaser;
+  SmartRef<signature> currentSignature;
   std::unique_ptr<QByteArray> savedRemarksPicture;
 
   SavedWystawSettings savedWystawSettings;

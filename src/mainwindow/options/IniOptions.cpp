@@ -7,11 +7,14 @@
 #include "core/print/LocalPrinters.h"
 #include "core/print/PrintSettings.h"
 #include "core/settings/Settings.h"
+#include "documents/parts/EconomicEvents.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/options/ControlValues.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/classification/CodeTables.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
 #include "records/wares/Ware.h"
 
 #include <QComboBox>
@@ -206,13 +209,13 @@ std::vector<Option> makeTable() {
       [](const Context& c, const Option& r) {
         const int mode = c.ini.getInt(r.section, r.key, 0);
         c.model.uwagiMode = mode;
-        if (c.model.currentSignature) c.model.currentSignature->remarksMode = mode;
+        if (c.model.currentSignature) c.model.currentSignature->setRemarksMode(mode);
       },
       [](const Context& c, const Option& r) { c.ini.setInt(r.section, r.key, c.model.uwagiMode); }));
   t.push_back(row(kAdmin, "Kursy", S::Bool, false, "chkKursy", Step::Further));
   t.push_back(custom(row("Kontrahenci", "UlubionyKontrahent", S::Text, QString(), QString(), Step::Further),
                      [](const Context& c, const Option& r) {
-                       standin::defaultPurchaserIdent() = c.ini.getString(r.section, r.key, QString());
+                       Purchaser::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
                      },
                      nullptr));
   t.push_back(custom(row("Towary", "UlubionyTowar", S::Text, QString(), QString(), Step::Further),
@@ -227,28 +230,28 @@ std::vector<Option> makeTable() {
   t.push_back(custom(
       row(kMain, "Id_sprzed", S::Text, QString(), "cbbWystawSprzedawca", Step::Further),
       [](const Context& c, const Option& r) {
-        standin::defaultVendorIdent() = c.ini.getString(r.section, r.key, QString());
-        controls::setComboTextQuietly(c.control<QComboBox>(r.control), standin::defaultVendorIdent());
+        Vendor::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
+        controls::setComboTextQuietly(c.control<QComboBox>(r.control), Vendor::getDefaultIdent());
       },
-      [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, standin::defaultVendorIdent()); }));
+      [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, Vendor::getDefaultIdent()); }));
   t.push_back(custom(
       row("PKWIU", "sDomysle1", S::Text, QStringLiteral("Sprzedaż wyrobów, usług i towarów"), "cbbDefaultSalesEconomicEvent",
           Step::Further),
       [](const Context& c, const Option& r) {
-        standin::setDefaultSalesEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
+        setDefaultSalesEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
       },
-      [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, standin::getDefaultSalesEvent()); }));
+      [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, getDefaultSalesEvent()); }));
   t.push_back(custom(
       row("PKWIU", "sDomysle2", S::Text, QStringLiteral("Kupno wyrobów, usług i towarów"), "cbbDefaultPurchaseEconomicEvent",
           Step::Further),
       [](const Context& c, const Option& r) {
-        standin::setDefaultPurchaseEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
+        setDefaultPurchaseEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
         // Both events are set before the boxes show what the store answers.
         controls::setComboTextQuietly(c.control<QComboBox>(QStringLiteral("cbbDefaultSalesEconomicEvent")),
-                                      standin::getDefaultSalesEvent());
-        controls::setComboTextQuietly(c.control<QComboBox>(r.control), standin::getDefaultPurchaseEvent());
+                                      getDefaultSalesEvent());
+        controls::setComboTextQuietly(c.control<QComboBox>(r.control), getDefaultPurchaseEvent());
       },
-      [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, standin::getDefaultPurchaseEvent()); }));
+      [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, getDefaultPurchaseEvent()); }));
   t.push_back(row("PKWIU", "Poczatek", S::Date, QDate(2000, 1, 1), "dtpBeginningPKPiR", Step::Further));
   {
     Option o = row("PKWIU", "Koniec", S::Date, QVariant(), "dtpEndingPKPiR", Step::Further);

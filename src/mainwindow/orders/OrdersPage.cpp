@@ -6,8 +6,9 @@
 #include "core/utils/Vclmethods.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/grids/GridBinding.h"
-#include "mainwindow/model/StandIns.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
 
 #include <QSignalBlocker>
 
@@ -25,8 +26,8 @@ void OrdersPage::bindData() {
 }
 
 void OrdersPage::refreshShown() {
-  standin::fillPurchaserComboBox(ui->cbbNabywca20, QStringLiteral("-- wszyscy --"), true);
-  standin::fillVendorComboBox(ui->cbbSprzedawca20, true);
+  Purchaser::fillComboBox(ui->cbbNabywca20, QStringLiteral("-- wszyscy --"), true);
+  Vendor::fillComboBox(ui->cbbSprzedawca20, true);
   handlers_.run(QStringLiteral("checkFiltruj20"));
   focusControl(ui->dbgrdArchiwum20);
 }

@@ -19,6 +19,13 @@ SettingsPage::SettingsPage(MainWindowModel& model, ControlHandlers& handlers, QW
   // The archive lists ask for the colouring at every paint.
   connect(ui->checkKolorujLumeno, &QCheckBox::toggled, this, [this](bool on) { model_.colourArchiveRows = on; });
   model_.colourArchiveRows = ui->checkKolorujLumeno->isChecked();
+  // The default VAT rate is the VAT text of the new items of the issue tab.
+  handlers_.add(QStringLiteral("cbbVatRate"), [this] { cbbVatRateChange(); });
+  connect(ui->cbbVatRate, &QComboBox::currentTextChanged, this, &SettingsPage::cbbVatRateChange);
+}
+
+void SettingsPage::cbbVatRateChange() {
+  if (model_.wystawItems) model_.wystawItems->setDefaultVat(ui->cbbVatRate->currentText());
 }
 
 SettingsPage::~SettingsPage() = default;

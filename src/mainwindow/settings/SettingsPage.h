@@ -25,6 +25,8 @@ class SettingsPage : public MainPage {
   // answer it tells that there is no Internet connection. The download that a second press
   // starts comes with the installer download.
   void pnlAktualizujClick();
+  // The default VAT rate goes to the new items of the issue tab.
+  void cbbVatRateChange();
 
  private:
   std::unique_ptr<Ui::SettingsPage> ui;

@@ -15,6 +15,36 @@ namespace {
 
 QString programPath() { return qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/tocarra"); }
 
+void startProgram(QProcess& program) {
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(programPath(), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+}
+
+// The program's log once it holds the text, or after 30 s.
+QByteArray logOnceItHolds(const QString& data, const QByteArray& text) {
+  QDeadlineTimer started(30000);
+  while (!readFile(data + QStringLiteral("logs")).contains(text) && !started.hasExpired()) QThread::msleep(50);
+  return readFile(data + QStringLiteral("logs"));
+}
+
+// Asks the program to end as a log-out does; it ends normally with code 0.
+void requestEnd(QProcess& program) {
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  ASSERT_TRUE(program.waitForFinished(20000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+}
+
+// The window's close wrote the column files, their version and the options.
+QByteArray expectWindowSaved(const QString& data) {
+  const QByteArray ini = readFile(data + QStringLiteral("Lumeno.ini"));
+  EXPECT_TRUE(ini.contains("\r\nKolumny=12\r\n")) << ini.toStdString();
+  EXPECT_TRUE(ini.contains("\r\nFormaPl=")) << ini.toStdString();
+  EXPECT_EQ(QDir(data + QStringLiteral("Columns")).entryList({QStringLiteral("*.col")}, QDir::Files).size(), 17);
+  return ini;
+}
+
 // A first start with the shipped database: the window runs its start-up steps in order and
 // shows the issue tab; asked to end, it closes the way the user closes it and saves its
 // layout and options.
@@ -26,13 +56,9 @@ TEST(MainWindowProcess, AFirstStartRunsTheStartUpStepsAndAnEndRequestSavesTheWin
             "[Debug]\r\nErrorLogin=1\r\nDebugLogin=1\r\n[MainForm]\r\nWidth1=1280\r\nHeight1=800\r\n");
 
   QProcess program;
-  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  program.start(programPath(), {});
-  ASSERT_TRUE(program.waitForStarted(10000));
+  startProgram(program);
   const QByteArray lastStep = "TFormMain::checkVersion";
-  QDeadlineTimer started(30000);
-  while (!readFile(data + QStringLiteral("logs")).contains(lastStep) && !started.hasExpired()) QThread::msleep(50);
-  const QByteArray log = readFile(data + QStringLiteral("logs"));
+  const QByteArray log = logOnceItHolds(data, lastStep);
   ASSERT_TRUE(log.contains(lastStep)) << log.toStdString();
   EXPECT_FALSE(log.contains("ERROR")) << log.toStdString();
 
@@ -50,18 +76,39 @@ TEST(MainWindowProcess, AFirstStartRunsTheStartUpStepsAndAnEndRequestSavesTheWin
 
   // The request to end is taken once the message loop runs, shortly after the last step.
   QThread::msleep(1500);
-  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-  ASSERT_TRUE(program.waitForFinished(20000));
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
+  requestEnd(program);
 
-  const QByteArray ini = readFile(data + QStringLiteral("Lumeno.ini"));
-  EXPECT_TRUE(ini.contains("\r\nKolumny=12\r\n")) << ini.toStdString();
+  const QByteArray ini = expectWindowSaved(data);
   EXPECT_TRUE(ini.contains("\r\nWidth1=1280\r\n")) << ini.toStdString();
-  EXPECT_TRUE(ini.contains("\r\nFormaPl=")) << ini.toStdString();
   EXPECT_TRUE(ini.contains("DataNumeracji=" + QDate::currentDate().toString(Qt::ISODate).toLatin1()))
       << ini.toStdString();
-  EXPECT_EQ(QDir(data + QStringLiteral("Columns")).entryList({QStringLiteral("*.col")}, QDir::Files).size(), 17);
+}
+
+// A request to end that comes while a message box of the start-up is open (here the one
+// telling that the database cannot be used) ends the box and the program; the window,
+// never shown, still closes as the user closes it and keeps its layout and options.
+TEST(MainWindowProcess, AnEndRequestDuringAStartUpMessageSavesTheWindowAndEndsTheProgram) {
+  TempHome home;
+  const QString data = home.dataFolder();
+  QDir().mkpath(data);
+  const QString broken = data + QStringLiteral("broken.fdb");
+  writeFile(broken, QByteArray(64 * 1024, 'x'));
+  writeFile(data + QStringLiteral("Lumeno.ini"),
+            "[Debug]\r\nErrorLogin=1\r\nDebugLogin=1\r\n[MainForm]\r\nWidth1=1280\r\nHeight1=800\r\n"
+            "[Connection]\r\nDatabase=" + broken.toUtf8() + "\r\n");
+
+  QProcess program;
+  startProgram(program);
+  // The box with the start-up error follows the caption at once.
+  const QByteArray caption = "TFormMain::loadCaption";
+  ASSERT_TRUE(logOnceItHolds(data, caption).contains(caption));
+  QThread::msleep(1500);
+  EXPECT_EQ(program.state(), QProcess::Running);
+  requestEnd(program);
+
+  const QByteArray ini = expectWindowSaved(data);
+  // No usable database: the counters were not checked, so the date stays unwritten.
+  EXPECT_FALSE(ini.contains("DataNumeracji=")) << ini.toStdString();
 }
 
 }  // namespace

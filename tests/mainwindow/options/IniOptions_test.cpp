@@ -1,11 +1,12 @@
 #include "MainWindowFixture.h"
 
 #include "core/app/Weakmethods.h"
-#include "mainwindow/model/StandIns.h"
+#include "documents/parts/EconomicEvents.h"
 #include "mainwindow/options/ControlValues.h"
 #include "mainwindow/options/IniOptions.h"
 #include "mainwindow/widgets/RadioGroup.h"
 #include "platform/text/Cp1250.h"
+#include "records/sellers/Vendor.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -90,9 +91,9 @@ class IniOptionsTest : public MainWindowFixture {
     }
     window.model().uwagiMode = 2;
     window.model().wystawItems->getDocumentType().kind = 8;
-    standin::setDefaultSalesEvent(QStringLiteral("Sprzedaż towarów"));
-    standin::setDefaultPurchaseEvent(QStringLiteral("Zakup towarów"));
-    standin::defaultVendorIdent() = QStringLiteral("FIRMA");
+    setDefaultSalesEvent(QStringLiteral("Sprzedaż towarów"));
+    setDefaultPurchaseEvent(QStringLiteral("Zakup towarów"));
+    Vendor::setDefaultIdent(QStringLiteral("FIRMA"));
   }
 
   std::vector<std::unique_ptr<RecordingIni>> recorders;
@@ -234,8 +235,8 @@ TEST_F(IniOptionsTest, AFirstStartShowsTheDefaults) {
   EXPECT_EQ(text("cbbRozmiarCzcionki"), QStringLiteral("9"));
   EXPECT_EQ(text("cbbFiltrationPeriodPKPiR"), QStringLiteral("Bieżący miesiąc"));
   EXPECT_EQ(text("cbbDefaultSalesEconomicEvent"), QString());  // not an item yet: no events in the table
-  EXPECT_EQ(standin::getDefaultSalesEvent(), QStringLiteral("Sprzedaż wyrobów, usług i towarów"));
-  EXPECT_EQ(standin::getDefaultPurchaseEvent(), QStringLiteral("Kupno wyrobów, usług i towarów"));
+  EXPECT_EQ(getDefaultSalesEvent(), QStringLiteral("Sprzedaż wyrobów, usług i towarów"));
+  EXPECT_EQ(getDefaultPurchaseEvent(), QStringLiteral("Kupno wyrobów, usług i towarów"));
   EXPECT_EQ(text("comboRodzaj"), QStringLiteral("faktura"));
   EXPECT_TRUE(control<QAbstractButton>(window, "checkGradient")->isChecked());
   EXPECT_TRUE(control<QAbstractButton>(window, "checkZaplacona")->isChecked());
@@ -289,7 +290,7 @@ TEST_F(IniOptionsTest, TicksStoredAsNumbersAndTheRemarksMode) {
   EXPECT_TRUE(control<QAbstractButton>(window, "checkExtraKolumny")->isChecked());
   EXPECT_FALSE(control<QAbstractButton>(window, "checkZaplacona")->isChecked());
   EXPECT_EQ(window.model().uwagiMode, 2);
-  EXPECT_EQ(window.model().currentSignature->remarksMode, 2);
+  EXPECT_EQ(window.model().currentSignature->getRemarksMode(), 2);
   window.close();
   EXPECT_EQ(ini->getString(QStringLiteral("Main"), QStringLiteral("MS"), {}), QStringLiteral("1"));
   EXPECT_EQ(ini->getString(QStringLiteral("Main"), QStringLiteral("Zaplacona"), {}), QStringLiteral("0"));
