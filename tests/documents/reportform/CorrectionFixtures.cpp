@@ -48,7 +48,12 @@ class CorrectionTemplateFixture final : public TemplateFixture {
     form.bindDataModuleDataset(QStringLiteral("Sprzedawcy"), &seller_);
     form.bindDataModuleDataset(QStringLiteral("Uwagi"), &remarks_);
     setShared(report);
-    if (kind_ == Kind::RR) report.setVariable(QStringLiteral("bNewRR"), variant != 2);
+    if (kind_ == Kind::RR) {
+      report.setVariable(QStringLiteral("bNewRR"), variant != 2);
+      // The farmer's bank: its name over its number.
+      if (variant != 2) setText(report, "sKonto", QStringLiteral("Bank Spółdzielczy w Łowiczu Oddział w Kiernozi\r\n"
+                                                                 "12 3456 7890 1234 5678 9012 3456"));
+    }
     if (kind_ == Kind::EU) setLanguage(report, variant == 0 ? 0 : variant == 1 ? 1 : variant == 2 ? 3 : 4);
     if (kind_ == Kind::Invoice) {
       // The widest column set: cash accounting with the extra columns and PKWiU codes.
