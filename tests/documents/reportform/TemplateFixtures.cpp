@@ -2,6 +2,7 @@
 
 #include "BillFixture.h"
 #include "ListFixtures.h"
+#include "PurchaseReceiptFixtures.h"
 #include "documents/reportform/TFormReports.h"
 #include "core/convert/Converter.h"
 #include "documents/words/AmountInWords.h"
@@ -119,6 +120,8 @@ std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
       {QStringLiteral("FrxBill"), [] { return std::make_unique<BillTemplateFixture>(); }},
       {QStringLiteral("FrxCashRegisterReceipt"), [] { return std::make_unique<CashReceiptTemplateFixture>(); }},
       {QStringLiteral("FrxAccountingNote"), [] { return std::make_unique<AccountingNoteTemplateFixture>(); }},
+      {QStringLiteral("FrxInvoiceRR"), rrInvoiceTemplateFixture},
+      {QStringLiteral("Paragon"), receiptTemplateFixture},
   };
   const auto it = fixtures.find(templateName);
   return it == fixtures.end() ? listTemplateFixture(templateName) : it->second();
