@@ -2,32 +2,19 @@
 
 #include "core/convert/Converter.h"
 #include "core/print/PrintSettings.h"
-#include "core/messages/Messages.h"
-#include "core/messages/Questions.h"
-#include "database/DataAccess.h"
-#include "documents/base/ColumnLimits.h"
-#include "documents/base/HeldCommit.h"
+#include "documents/further/FurtherDocuments.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/ADocumentItems.h"
 #include "documents/items/IItem.h"
 #include "platform/firebird/Dataset.h"
-#include "records/common/BusinessWork.h"
-#include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
-#include "records/wares/Ware.h"
-
-#include <stdexcept>
 
 namespace {
 
-const QString kSource = QStringLiteral("CommonCode\\documents\\IReversedInvoice");
 const QString kHeaderTable = QStringLiteral("ZAKUPOWE");
 const QString kItemTable = QStringLiteral("POZYCJE_ZAK");
 const QString kKeyColumn = QStringLiteral("NR_LUMENO");
-// Ware::updateStock's adding mode: the bought quantities come into the stock.
-constexpr int kStockIn = 0;
 
 }  // namespace
 
@@ -43,64 +30,20 @@ IReversedInvoice::IReversedInvoice(const LumenoPrintSettings* printOptions, cons
     : IMainDocument(printOptions, number, seller, buyer, recipient, header, remarks, items) {}
 
 bool IReversedInvoice::locate(const QString& number, bool warn) {
-  if (number.isEmpty()) return false;
-  const bool found = DataAccessI::locateInTable(DatasetKind::Zakupowe, kKeyColumn, number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
+  return locateFurther(FurtherKind::Reversed, number, warn);
 }
 
 bool IReversedInvoice::locateInList(const QString& number, bool warn) {
-  const bool found = DataAccessI::locateInQuery(DatasetKind::Zakupowe, kKeyColumn, number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
+  return locateFurtherInList(FurtherKind::Reversed, number, warn);
 }
 
 bool IReversedInvoice::save(bool ask) {
-  if (!checkParties()) return false;
-  const QString number = trimText(number_);
-  platform::Dataset* table = recordTable(DatasetKind::Zakupowe);
-  if (!table || number.isEmpty()) {
-    showMessageById(128);
-    return false;
-  }
-  if (!textsFit()) return false;
-  const bool stored = locate(number, false);
-  if (stored && ask && !askQuestionById(8)) return false;
-
-  IDocumentItems* items = getItems();
-  BusinessWork work(table);
-  try {
-    if (!stored) {
-      // A purchase brings its wares in; the items' skip-stock mark is for sales only.
-      if (!Ware::updateStock(StockItemsOf(*items), kStockIn, work))
-        throw std::runtime_error("the stock could not be moved");
-      Numeration numeration;
-      if (numeration.load(getVendor()->getNumerationId()) && numeration.isCurrentPeriod(getHeader()->getIssueDate()))
-        numeration.incrementCounter(items->getDocumentType(), work);
-    }
-    // Items are written only over a clean slate: a failed delete ends the save.
-    if (!work.run(QStringLiteral("DELETE FROM POZYCJE_ZAK WHERE NR_LUMENO = ?"), {number}))
-      throw std::runtime_error("the old item rows could not be removed");
-    items->save(kItemTable, number);
-    {
-      HeldCommit held(*table);
-      if (stored) {
-        if (!locate(number, false)) throw std::runtime_error("the stored row is gone");
-        table->edit();
-      } else {
-        table->append();
-      }
-      post(*table);
-      table->post();
-    }
-    if (!work.commit()) throw std::runtime_error("the commit failed");
-  } catch (const std::exception& e) {
-    work.undo();
-    logRecordError(kSource, QStringLiteral("IReversedInvoice::save"), e);
-    showMessageById(128);
-    return false;
-  }
-  return true;
+  FurtherPost unit;
+  unit.extraCheck = [this] { return textsFitColumns(); };
+  unit.header = [this](platform::Dataset& row) { post(row); };
+  // A purchase brings its wares in: the family adds a new document's quantities to the
+  // stock by the member's rule, whatever the items' skip-stock mark (a sales option) says.
+  return saveFurtherDocument(FurtherKind::Reversed, *this, ask, unit);
 }
 
 void IReversedInvoice::post(platform::Dataset& row) const {
@@ -133,32 +76,48 @@ void IReversedInvoice::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("RODZAJ"), items->getDocumentType().kind);
 }
 
-bool IReversedInvoice::textsFit() const {
+bool IReversedInvoice::textsFitColumns() const {
   IDocumentItems* items = getItems();
   const DocumentHeader& header = *getHeader();
-  const LumenoPrintSettings& options = printOptions();
-  if (!textsFitColumns(kHeaderTable,
-                       {{kKeyColumn, number_},
-                        {QStringLiteral("FORMA_PL"), header.getPaymentForm(0)},
-                        {QStringLiteral("TERMIN_PL"), header.getPaymentTerm(options.getPaymentTermDate(), false, 0)},
-                        {QStringLiteral("ZAMOWIENIE"), header.getOrder()},
-                        {QStringLiteral("MIEJSCE_WYST"), header.getPlaceOfIssue()},
-                        {QStringLiteral("ZDARZENIE"), header.getEconomicEvent()},
-                        {QStringLiteral("KOL"), header.getLedgerColumn()},
-                        {QStringLiteral("WALUTA"), items->getCurrency().getCode(true)},
-                        {QStringLiteral("KURSZ"), items->getCurrency().getTableNumber()},
-                        {QStringLiteral("KURS_DATA"), items->getCurrency().getDate()},
-                        {QStringLiteral("PODSTAWA_ZWOLNIENIA"), items->getExemptionBasis()},
-                        {QStringLiteral("DODATKOWYTEKST"), header.getExtraText()}}))
+  const currency& money = items->getCurrency();
+  if (!textsFit(kHeaderTable,
+                  {{kKeyColumn, trimText(number_), QStringLiteral("Numer dokumentu")},
+                   {QStringLiteral("FORMA_PL"), trimText(header.getPaymentForm(0)), QStringLiteral("Forma płatności")},
+                   {QStringLiteral("TERMIN_PL"),
+                    trimText(header.getPaymentTerm(printOptions().getPaymentTermDate(), false, 0)),
+                    QStringLiteral("Termin płatności")},
+                   {QStringLiteral("ZAMOWIENIE"), trimText(header.getOrder()), QStringLiteral("Zamówienie")},
+                   {QStringLiteral("MIEJSCE_WYST"), trimText(header.getPlaceOfIssue()),
+                    QStringLiteral("Miejsce wystawienia")},
+                   {QStringLiteral("ZDARZENIE"), trimText(header.getEconomicEvent()),
+                    QStringLiteral("Zdarzenie gospodarcze")},
+                   {QStringLiteral("KOL"), trimText(header.getLedgerColumn()), QStringLiteral("Kolumna księgi")},
+                   {QStringLiteral("WALUTA"), money.getCode(true), QStringLiteral("Waluta")},
+                   {QStringLiteral("KURSZ"), trimText(money.getTableNumber()), QStringLiteral("Numer tabeli kursów")},
+                   {QStringLiteral("KURS_DATA"), trimText(money.getDate()), QStringLiteral("Data tabeli kursów")},
+                   {QStringLiteral("PODSTAWA_ZWOLNIENIA"), trimText(items->getExemptionBasis()),
+                    QStringLiteral("Podstawa zwolnienia")},
+                   {QStringLiteral("DODATKOWYTEKST"), trimText(header.getExtraText()),
+                    QStringLiteral("Dodatkowy tekst")}}))
     return false;
-  std::vector<ColumnText> itemTexts;
-  for (IItem* item = items->first(); item; item = items->next()) {
-    itemTexts.push_back({QStringLiteral("NAZWA"), item->getNazwa()});
-    itemTexts.push_back({QStringLiteral("JM"), item->getJm()});
-    itemTexts.push_back({QStringLiteral("VAT"), item->getVat()});
-    itemTexts.push_back({QStringLiteral("PKWIU"), item->getPkwiu()});
-    itemTexts.push_back({QStringLiteral("KLASA"), item->getKlasa()});
-    itemTexts.push_back({QStringLiteral("OPIS"), item->getOpis()});
-  }
-  return textsFitColumns(kItemTable, itemTexts);
+  // Of the items' texts only the longest of each column can fail its column.
+  struct ItemColumn {
+    const char* column;
+    const char* caption;
+    QString (IItem::*text)() const;
+    QString longest;
+  };
+  ItemColumn columns[] = {{"NAZWA", "Nazwa pozycji", &IItem::getNazwa, {}}, {"JM", "Jednostka miary", &IItem::getJm, {}},
+                          {"VAT", "Stawka VAT", &IItem::getVat, {}},        {"PKWIU", "PKWiU", &IItem::getPkwiu, {}},
+                          {"KLASA", "Klasa", &IItem::getKlasa, {}},         {"OPIS", "Opis pozycji", &IItem::getOpis, {}}};
+  for (IItem* item = items->first(); item; item = items->next())
+    for (ItemColumn& c : columns) {
+      const QString text = (item->*c.text)();
+      if (text.size() > c.longest.size()) c.longest = text;
+    }
+  std::vector<TextField> itemTexts;
+  for (const ItemColumn& c : columns)
+    if (!c.longest.isEmpty())
+      itemTexts.push_back({QLatin1String(c.column), c.longest, QString::fromUtf8(c.caption)});
+  return textsFit(kItemTable, itemTexts);
 }

@@ -22,11 +22,13 @@ class IReversedInvoice : public IMainDocument {
                    Vendor* seller, Purchaser* buyer, signature* remarks, DocumentHeader* header,
                    Purchaser* recipient);
 
-  // Both parties must be stored (message 117); asks before a stored number is replaced
-  // (with ask). A new document adds its items' quantities to the stock, whatever the
-  // items' skip-stock mark says, and advances the seller's counter of its kind; a replaced
-  // one touches neither. The row, its item rows (the old ones deleted), the stock and the
-  // counter are one unit of work: any failure undoes all of it (message 128) and gives false.
+  // The purchase-table member of the further kinds' storing: both parties must be stored
+  // (message 117) and every text must fit its column (message 128, nothing written); asks
+  // before a stored number is replaced (with ask). A new document adds its items'
+  // quantities to the stock, whatever the items' skip-stock mark says, and advances the
+  // seller's counter of its kind; a replaced one touches neither. The row, its item rows
+  // (the old ones deleted), the stock and the counter are one unit of work: any failure
+  // undoes all of it (message 128) and gives false.
   bool save(bool ask) override;
   // The 33 columns of the purchase row into the row (in insert or edit state), without
   // posting it.
@@ -41,7 +43,7 @@ class IReversedInvoice : public IMainDocument {
   static bool locateInList(const QString& number, bool warn);
 
  private:
-  // Every text of the row and its items fits its column (a warning names the first that
+  // Every text of the row and its items fits its column (message 128 names the first that
   // does not).
-  bool textsFit() const;
+  bool textsFitColumns() const;
 };
