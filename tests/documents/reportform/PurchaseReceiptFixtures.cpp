@@ -113,7 +113,8 @@ class RRInvoiceFixture final : public TemplateFixture {
     setText(report, "sBoldNaglOdbiorca", QStringLiteral("Magazyn Zbożowy Przedsiębiorstwa Rolno-Handlowego „Żuraw” "
                                                         "Spółka z ograniczoną odpowiedzialnością"));
     setText(report, "sNaglOdbiorca", QStringLiteral("ul. Składowa 5\r\n61-001 Poznań"));
-    setText(report, "sKonto2", QStringLiteral("PKO BP 12 1020 2892 0000 5102 0123 4567"));
+    setText(report, "sKonto", QStringLiteral("Bank Spółdzielczy w Żywcu\r\n81 8131 0004 2001 0000 1234 0001"));
+    setText(report, "sKonto2", QStringLiteral("Powszechna Kasa Oszczędności Bank Polski\r\n12 1020 2892 0000 5102 0123 4567"));
     setText(report, "sWaluta", QStringLiteral("EUR"));
     report.setVariable(QStringLiteral("sSlownie"), amountInWords(paid, QStringLiteral("EUR"), 0));
     report.setVariable(QStringLiteral("bPrzelicz"), true);
