@@ -3,6 +3,7 @@
 #include "BillFixture.h"
 #include "CorrectionFixtures.h"
 #include "ListFixtures.h"
+#include "PurchaseReceiptFixtures.h"
 #include "documents/reportform/TFormReports.h"
 #include "documents/advance/AdvanceLayout.h"
 #include "core/convert/Converter.h"
@@ -284,6 +285,8 @@ std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
       {QStringLiteral("FrxAccountingNote"), [] { return std::make_unique<AccountingNoteTemplateFixture>(); }},
       {QStringLiteral("FakturaZ"), [] { return std::make_unique<AdvanceTemplateFixture>(); }},
       {QStringLiteral("Wydanie"), [] { return std::make_unique<ReleaseTemplateFixture>(); }},
+      {QStringLiteral("FrxInvoiceRR"), rrInvoiceTemplateFixture},
+      {QStringLiteral("Paragon"), receiptTemplateFixture},
   };
   const auto it = fixtures.find(templateName);
   if (it != fixtures.end()) return it->second();
