@@ -1,9 +1,9 @@
 #include "documents/corrections/CorrectedDocument.h"
 
 #include "core/convert/Converter.h"
-#include "core/messages/Messages.h"
-#include "database/DataAccess.h"
+#include "documents/advance/FakturaZal.h"
 #include "documents/base/IInvoiceDocument.h"
+#include "documents/purchase/IReversedInvoice.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/RecordSupport.h"
 
@@ -65,22 +65,12 @@ double advancePaid() {
   }
 }
 
-// ---- seams of the advance and purchase families
+// ---- the advance and purchase families
 
-bool locateAdvanceInvoice(const QString& number, bool warn) {
-  if (number.isEmpty()) return false;
-  const bool found = DataAccessI::locateInTable(DatasetKind::Lumeno_zal, QStringLiteral("NR_F_ZAL"), number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
-}
+bool locateAdvanceInvoice(const QString& number, bool warn) { return fakturaZal::locate(number, warn); }
 
-double sumEarlierAdvancePayments(const QString&) { return 0; }
+double sumEarlierAdvancePayments(const QString& number) { return fakturaZal::sumEarlierPayments(number); }
 
-bool locateReversedInvoice(const QString& number, bool warn) {
-  if (number.isEmpty()) return false;
-  const bool found = DataAccessI::locateInTable(DatasetKind::Zakupowe, QStringLiteral("NR_LUMENO"), number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
-}
+bool locateReversedInvoice(const QString& number, bool warn) { return IReversedInvoice::locate(number, warn); }
 
 }  // namespace correctedDocument

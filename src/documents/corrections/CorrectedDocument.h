@@ -16,8 +16,7 @@ QString issueDate(int correctionKind);
 // WPLACONO of the advance-invoice table's current row.
 double advancePaid();
 
-// The lookups of the advance and purchase families, each behind one seam so that the
-// corrections depend on those families in one place only.
+// The lookups of the advance and purchase families, in one place for the corrections.
 bool locateAdvanceInvoice(const QString& number, bool warn);
 // The payments of the earlier advance invoices of the number's chain (moves the table).
 double sumEarlierAdvancePayments(const QString& number);

@@ -249,10 +249,12 @@ void ICorrectionDocument::calculateSettlement() {
       }
       break;
     case kAdvanceInvoice: {
-      const double paid = correctedFound_ ? correctedDocument::advancePaid() : 0;
-      totalPaid_ = paid + correctedDocument::sumEarlierAdvancePayments(correctedNumber_);
-      // The walk along the chain moved the table: the corrected invoice is current again.
-      if (correctedFound_) correctedDocument::locate(kAdvanceInvoice, correctedNumber_, false);
+      totalPaid_ = 0;
+      if (correctedFound_) {
+        totalPaid_ = correctedDocument::advancePaid() + correctedDocument::sumEarlierAdvancePayments(correctedNumber_);
+        // The walk along the chain moved the table: the corrected invoice is current again.
+        correctedDocument::locate(kAdvanceInvoice, correctedNumber_, false);
+      }
       amount = getItems()->getGross(false) - totalPaid_;
       // A raise never turns into a refund, whatever was paid.
       if (grossDifference < 0 && amount < 0) {

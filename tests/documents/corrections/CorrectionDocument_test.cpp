@@ -62,6 +62,49 @@ TEST_F(CorrectionDocumentTest, TheSettlementFollowsTheGrossDifference) {
   EXPECT_EQ(ICorrectionDocument::printedSettlementText(QStringLiteral("Do zwrotu:")), QStringLiteral("Do zwrotu:"));
 }
 
+TEST_F(CorrectionDocumentTest, AnAdvanceCorrectionSettlesAgainstWhatTheWholeChainPaid) {
+  // Paid along the chain: 120 and 80 on the earlier invoices, 100 on the corrected one.
+  exec(QStringLiteral("INSERT INTO LUMENO_ZAL (NR_F_ZAL, NR_POD, WPLACONO, DATA_WYST, ID_SPRZEDAWCY, ID_KONTRAHENTA) "
+                      "VALUES ('Z/1', 'Z/1', 120, '2017-01-10', 'SERWIS', 'ZGODA')"));
+  exec(QStringLiteral("INSERT INTO LUMENO_ZAL (NR_F_ZAL, NR_POD, WPLACONO, DATA_WYST, ID_SPRZEDAWCY, ID_KONTRAHENTA) "
+                      "VALUES ('Z/2', 'Z/1', 80, '2017-02-10', 'SERWIS', 'ZGODA')"));
+  exec(QStringLiteral("INSERT INTO LUMENO_ZAL (NR_F_ZAL, NR_POD, WPLACONO, DATA_WYST, ID_SPRZEDAWCY, ID_KONTRAHENTA) "
+                      "VALUES ('Z/3', 'Z/2', 100, '2017-03-10', 'SERWIS', 'ZGODA')"));
+  const auto gross = [&](double amount) {
+    return items(2, [amount](IDocumentItems& l) {
+      l.setPriceMode(1);
+      add(l, QStringLiteral("Zaliczka na naprawę"), 1, amount, "23");
+    });
+  };
+  struct Case {
+    const char* name;
+    double before, after;
+    const char* text;
+    double amount;
+  };
+  const Case cases[] = {
+      {"lowered below what was paid", 400, 250, "Do zwrotu:", 50},
+      {"raised but still below what was paid", 250, 280, "Do doplaty:", -20},
+      {"raised above what was paid", 250, 330, "Do doplaty:", 30},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString number = QStringLiteral("%1/03/2017/KOR").arg(++n);
+    auto doc = correction<InvoiceCorrection>(number, QStringLiteral("Z/3"), gross(c.before), gross(c.after));
+    doc->calculateSettlement();
+    EXPECT_EQ(doc->getSettlementText(), QString::fromUtf8(c.text));
+    EXPECT_NEAR(doc->getSettlementAmount(), c.amount, 1e-9);
+    EXPECT_NEAR(doc->getTotalPaid(), 300, 1e-9);
+    // The chain walk leaves the corrected invoice current: its own date is printed.
+    EXPECT_EQ(doc->getCorrectedDocumentDate(), QStringLiteral("10.03.2017"));
+    ASSERT_TRUE(doc->save(true));
+    EXPECT_EQ(column("RODZAJ_KOR", number).toString(), QStringLiteral("T"));
+    EXPECT_NEAR(column("BRUTTO", number).toDouble(), c.after - c.before, 1e-9);
+  }
+  EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'|').toStdString();
+}
+
 TEST_F(CorrectionDocumentTest, ANewCorrectionStoresItsRowItemsStockAndCounterTogether) {
   ware("EKRAN", "Wyświetlacz", 10, 0);
   ware("KABEL", "Kabel USB-C", 5, 0);

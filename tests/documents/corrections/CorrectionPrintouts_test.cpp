@@ -111,6 +111,30 @@ TEST_F(CorrectionPrintoutsTest, TheSharedVariablesCarryTheSettlementAndTheWorkin
   EXPECT_NEAR(variable("sBruttoRRR").toDouble(), 50, 1e-9);
 }
 
+TEST_F(CorrectionPrintoutsTest, AnAdvanceCorrectionPrintsWhatTheChainPaid) {
+  exec(QStringLiteral("INSERT INTO LUMENO_ZAL (NR_F_ZAL, NR_POD, WPLACONO, DATA_WYST, ID_SPRZEDAWCY, ID_KONTRAHENTA) "
+                      "VALUES ('Z/1', 'Z/1', 200, '2017-02-10', 'SERWIS', 'ZGODA')"));
+  exec(QStringLiteral("INSERT INTO LUMENO_ZAL (NR_F_ZAL, NR_POD, WPLACONO, DATA_WYST, ID_SPRZEDAWCY, ID_KONTRAHENTA) "
+                      "VALUES ('Z/2', 'Z/1', 100, '2017-03-10', 'SERWIS', 'ZGODA')"));
+  const auto gross = [&](double amount) {
+    return items(2, [amount](IDocumentItems& l) {
+      l.setPriceMode(1);
+      add(l, QStringLiteral("Zaliczka na naprawę"), 1, amount, "23");
+    });
+  };
+  auto doc = correction<InvoiceCorrection>(QStringLiteral("1/03/2017/KOR"), QStringLiteral("Z/2"), gross(400), gross(250));
+  const auto [ok, path] = doc->prepare(3);
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(variable("bRodzajKorekty").toBool());
+  EXPECT_NEAR(variable("sRazemWplacono").toDouble(), 300, 1e-9);
+  EXPECT_EQ(variable("sTresc").toString(), QStringLiteral("Do zwrotu:"));
+  EXPECT_NEAR(variable("sBruttoRRR").toDouble(), 50, 1e-9);
+  EXPECT_EQ(variable("sOldData").toString(), QStringLiteral("10.03.2017"));
+  const QString text = pdfPages(path, "/tmp/i19b_advance_correction.pdf").join(u'\n');
+  for (const char* expected : {"Wpłacono łącznie:", "300,00 zł", "Do zwrotu:", "50,00 zł", "Z/2", "10.03.2017"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
 TEST_F(CorrectionPrintoutsTest, ABillCorrectionLeavesTheNetAndVatVariablesAlone) {
   auto doc = correction<BillCorrection>(QStringLiteral("1/03/2017/KOR"), QStringLiteral("5/03/2017"),
                                         items(1, oneRepair(1000)), items(1, oneRepair(900)));
