@@ -6,7 +6,7 @@
 #include "core/print/PrintSettings.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
-#include "documents/base/HeldCommit.h"
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/corrections/CorrectedDocument.h"
 #include "documents/corrections/CorrectionPrintoutData.h"
 #include "documents/header/DocumentHeader.h"
@@ -165,17 +165,8 @@ bool ICorrectionDocument::save(bool ask) {
         throw std::runtime_error("the correction counter could not be advanced");
     }
     saveItems(work);
-    {
-      HeldCommit held(*table);
-      if (stored) {
-        if (!locate(tableKind_, number, false)) throw std::runtime_error("the stored correction is gone");
-        table->edit();
-      } else {
-        table->append();
-      }
-      post(*table);
-      table->post();
-    }
+    writeHeaderRow(*table, stored, [&] { return locate(tableKind_, number, false); },
+                   [this](platform::Dataset& row) { post(row); });
     if (!work.commit()) throw std::runtime_error("the commit failed");
   } catch (const std::exception& e) {
     work.undo();
@@ -187,11 +178,8 @@ bool ICorrectionDocument::save(bool ask) {
 }
 
 void ICorrectionDocument::saveItems(BusinessWork& work) const {
-  const QString positions = positionsTableOf(tableKind_);
-  // The table name comes from the two fixed names above, the number is a parameter.
-  if (!work.run(QStringLiteral("DELETE FROM %1 WHERE NR_F_KORYG = ?").arg(positions), {trimText(number_)}))
-    throw std::runtime_error("the old item rows could not be removed");
-  getItems()->save(positions, number_);
+  // The table name is one of two fixed names, the number a parameter.
+  replaceItemRows(work, positionsTableOf(tableKind_), QStringLiteral("NR_F_KORYG"), trimText(number_), *getItems());
 }
 
 void ICorrectionDocument::post(platform::Dataset& row) const {
@@ -220,17 +208,7 @@ void ICorrectionDocument::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("PRZELICZ_WALUTE"), money.getPrintPlnSummary() ? 1 : 0);
   row.setValue(QStringLiteral("PODSTAWA_ZWOLNIENIA"), after->getExemptionBasis());
   row.setValue(QStringLiteral("TYP_ZWOLNIENIA"), after->getExemptionType());
-  switch (remarks->getRemarksMode()) {
-    case signature::PictureRemarks:
-      row.setValue(QStringLiteral("UWAGI"), QStringLiteral("Wczytano logo"));
-      row.setValue(QStringLiteral("UWAGI_OBRAZ"), remarks->pictureBytes());
-      break;
-    case signature::TextRemarks:
-      row.setValue(QStringLiteral("UWAGI"), remarks->getRemarks(0));
-      break;
-    default:
-      row.setValue(QStringLiteral("UWAGI"), QString());
-  }
+  postRemarks(row);
 }
 
 // ---- settlement
@@ -289,21 +267,12 @@ void ICorrectionDocument::setReportVariables(platform::Report* report, bool with
   const printSettings& flags = getPrintFlags();
   const DocumentHeader& header = *getHeader();
   const Vendor& seller = *getVendor();
-  const Purchaser& buyer = *getPurchaser();
-  const Purchaser& recipient = *getRecipient();
   const signature& remarks = *getSignature();
-  const bool swift = options.getPrintSwift();
 
   auto text = [&](const char* name, const QString& value) { report->setVariable(QLatin1String(name), quoteText(value)); };
   auto set = [&](const char* name, const QVariant& value) { report->setVariable(QLatin1String(name), value); };
 
-  text("sBoldNaglSprzedawca", seller.getDisplayName());
-  text("sNaglSprzedawca", seller.getPrintText(0));
-  text("sBoldNaglKontrahent", buyer.displayName());
-  text("sNaglKontrahent", buyer.detailsBlock(swift, 0));
-  text("sBoldNaglOdbiorca", recipient.displayName());
-  text("sNaglOdbiorca", recipient.detailsBlock(swift, 0));
-  set("bOdbiorca", recipient.hasIdent());
+  setPartyVariables(report);
   setBankAccountVariables(report, true);
   if (!withoutVat) {
     set("sKNetto", before.getNet(false));
