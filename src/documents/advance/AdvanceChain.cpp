@@ -8,6 +8,7 @@
 #include "core/messages/Messages.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
+#include "documents/further/FurtherDocuments.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/RecordSupport.h"
 
@@ -36,17 +37,10 @@ void logLoop(const QString& method, const QString& number) {
 
 }  // namespace
 
-bool fakturaZal::locate(const QString& number, bool warn) {
-  if (number.isEmpty()) return false;
-  const bool found = DataAccessI::locateInTable(DatasetKind::Lumeno_zal, kKey, number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
-}
+bool fakturaZal::locate(const QString& number, bool warn) { return locateFurther(FurtherKind::Advance, number, warn); }
 
 bool fakturaZal::locateInList(const QString& number, bool warn) {
-  const bool found = !number.isEmpty() && DataAccessI::locateInQuery(DatasetKind::Lumeno_zal, kKey, number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
+  return locateFurtherInList(FurtherKind::Advance, number, warn);
 }
 
 bool fakturaZal::collectEarlierAdvances() {
@@ -115,6 +109,7 @@ QStringList fakturaZal::openAdvances(bool byDate, const QDate& from, const QDate
 }
 
 void fakturaZal::fillOpenAdvances(QListWidget* list, bool byDate, const QDate& from, const QDate& to) {
+  // Without a usable database the list is left as it is.
   if (!list || !isStartupOk()) return;
   const QStringList numbers = openAdvances(byDate, from, to);
   list->clear();
@@ -122,7 +117,9 @@ void fakturaZal::fillOpenAdvances(QListWidget* list, bool byDate, const QDate& f
 }
 
 bool fakturaZal::hasContinuation(const QString& number) {
-  return DataAccessI::exists(QStringLiteral("SELECT 1 FROM LUMENO_ZAL WHERE NR_POD = ?"), {number});
+  // An invoice naming itself is the first of its chain, not its own continuation.
+  return DataAccessI::exists(QStringLiteral("SELECT 1 FROM LUMENO_ZAL WHERE NR_POD = ? AND NR_F_ZAL <> ?"),
+                             {number, number});
 }
 
 double fakturaZal::sumEarlierPayments(const QString& number) {

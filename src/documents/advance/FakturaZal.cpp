@@ -1,24 +1,15 @@
 #include "documents/advance/FakturaZal.h"
 
 #include "core/convert/Converter.h"
-#include "core/messages/Messages.h"
-#include "core/messages/Questions.h"
 #include "database/TFormDatabase.h"
-#include "documents/base/HeldCommit.h"
+#include "documents/further/FurtherDocuments.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/ADocumentItems.h"
 #include "documents/parts/AdvanceDocumentItems.h"
 #include "documents/parts/Signature.h"
 #include "platform/firebird/Dataset.h"
 #include "records/classification/CodeTables.h"
-#include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
-#include "records/purchasers/Purchaser.h"
-#include "records/sellers/Vendor.h"
-#include "records/wares/Ware.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -27,8 +18,9 @@ const QString kItemTable = QStringLiteral("WYST_POZYCJE_ZAL");
 constexpr int kAdvanceKind = 6;
 constexpr int kFinalStage = 2;
 
-advanceDocumentItems* sharedAdvance(advanceDocumentItems* advance) {
-  if (!advance) return new advanceDocumentItems();
+// One reference to the given advance, or a new advance over the document's items.
+advanceDocumentItems* heldAdvance(advanceDocumentItems* advance, IDocumentItems* items) {
+  if (!advance) return new advanceDocumentItems(items, 0);
   advance->addRef();
   return advance;
 }
@@ -48,7 +40,7 @@ fakturaZal::fakturaZal(const LumenoPrintSettings* printOptions, const QString& n
                        Purchaser* recipient, const QString& predecessor)
     : IMainDocument(printOptions, number, seller, buyer, recipient, header, remarks,
                     advance ? advance->getItems() : nullptr),
-      advance_(advance ? sharedAdvance(advance) : new advanceDocumentItems(getItems(), 0)),
+      advance_(heldAdvance(advance, getItems())),
       predecessor_(predecessor) {}
 
 fakturaZal::~fakturaZal() {
@@ -137,54 +129,27 @@ bool fakturaZal::load(const QString& number, bool warn) {
 }
 
 bool fakturaZal::save(bool ask) {
-  IDocumentItems* items = getItems();
-  if (!Vendor::exists(getVendor()->getIdent(), true)) return false;
-  if (!Purchaser::exists(getPurchaser()->getIdent(), true)) return false;
-  const QString number = trimText(number_);
-  const QString predecessor = trimText(predecessor_);
-  // A predecessor equal to the document's own number marks the first invoice of a chain.
-  if (!predecessor.isEmpty() && predecessor != number && !locate(predecessor, true)) return false;
-
-  platform::Dataset* table = recordTable(DatasetKind::Lumeno_zal);
-  if (!table || number.isEmpty()) {
-    showMessageById(128);
-    return false;
-  }
-  const bool stored = locate(number, false);
-  if (stored && ask && !askQuestionById(8)) return false;
-
-  BusinessWork work(table);
-  try {
-    if (!stored) {
-      // A new advance invoice takes its ordered items out of the stock.
-      if (!Ware::updateStock(StockItemsOf(*advance_->getItems()), 1, work))
-        throw std::runtime_error("the stock could not be moved");
-      Numeration numeration;
-      if (numeration.load(getVendor()->getNumerationId()) && numeration.isCurrentPeriod(getHeader()->getIssueDate()))
-        numeration.incrementCounter(items->getDocumentType(), work);
-    }
-    if (!work.run(QStringLiteral("DELETE FROM WYST_POZYCJE_ZAL WHERE NR_F_ZAL = ?"), {number}))
-      throw std::runtime_error("the old item rows could not be removed");
+  FurtherPost work;
+  work.header = [this](platform::Dataset& row) { post(row); };
+  work.items = [this](const QString& number) {
     // The rows are keyed by the advance invoice's number column.
-    items->getDocumentType().kind = kAdvanceKind;
-    items->save(kItemTable, number);
-    {
-      HeldCommit held(*table);
-      if (stored) {
-        if (!locate(number, false)) throw std::runtime_error("the stored row is gone");
-        table->edit();
-      } else {
-        table->append();
-      }
-      post(*table);
-      table->post();
-    }
-    if (!work.commit()) throw std::runtime_error("the commit failed");
-  } catch (const std::exception& e) {
-    work.undo();
-    logRecordError(kSource, QStringLiteral("fakturaZal::save"), e);
-    showMessageById(128);
-    return false;
-  }
-  return true;
+    getItems()->getDocumentType().kind = kAdvanceKind;
+    getItems()->save(kItemTable, number);
+  };
+  work.extraCheck = [this] {
+    const QString own = trimText(number_);
+    const QString predecessor = trimText(predecessor_);
+    // A predecessor equal to the document's own number marks the first invoice of a chain.
+    if (!predecessor.isEmpty() && predecessor != own && !locate(predecessor, true)) return false;
+    return textsFit(QStringLiteral("LUMENO_ZAL"),
+                    {{QStringLiteral("NR_F_ZAL"), own, QStringLiteral("Numer dokumentu")},
+                     {QStringLiteral("NR_POD"), predecessor, QStringLiteral("Numer poprzedniej faktury zaliczkowej")},
+                     {QStringLiteral("ZAMOWIENIE"), getHeader()->getOrder(), QStringLiteral("Zamówienie")},
+                     {QStringLiteral("DODATKOWYTEKST"), getHeader()->getExtraText(), QStringLiteral("Dodatkowy tekst")},
+                     {QStringLiteral("PODSTAWA_ZWOLNIENIA"), getItems()->getExemptionBasis(),
+                      QStringLiteral("Podstawa zwolnienia z VAT")}});
+  };
+  // A new advance invoice takes its ordered items out of the stock.
+  work.stockItems = advance_->getItems();
+  return saveFurtherDocument(FurtherKind::Advance, *this, ask, work);
 }

@@ -4,28 +4,17 @@
 #include "core/app/Weakmethods.h"
 #include "core/convert/Converter.h"
 #include "core/ini/IniFile.h"
-#include "core/messages/Messages.h"
-#include "core/messages/Questions.h"
-#include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
-#include "documents/base/HeldCommit.h"
+#include "documents/further/FurtherDocuments.h"
 #include "documents/header/DocumentHeader.h"
-#include "documents/items/ADocumentItems.h"
+#include "documents/items/IDocumentItems.h"
 #include "documents/parts/Signature.h"
 #include "platform/firebird/Dataset.h"
 #include "records/classification/CodeTables.h"
-#include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
-#include "records/purchasers/Purchaser.h"
-#include "records/sellers/Vendor.h"
-#include "records/wares/Ware.h"
-
-#include <stdexcept>
 
 namespace {
 
-const QString kSource = QStringLiteral("LumenoCode\\reports\\RepWydanie");
 const QString kSection = QStringLiteral("Wydanie");
 const QString kKey = QStringLiteral("NR_LUMENO");
 
@@ -78,17 +67,10 @@ void wydanie::saveSettings() const {
   ini->setBool(kSection, QStringLiteral("ceny"), printPrices_);
 }
 
-bool wydanie::locate(const QString& number, bool warn) {
-  if (number.isEmpty()) return false;
-  const bool found = DataAccessI::locateInTable(DatasetKind::Lumeno_zbiorcze, kKey, number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
-}
+bool wydanie::locate(const QString& number, bool warn) { return locateFurther(FurtherKind::Release, number, warn); }
 
 bool wydanie::locateInList(const QString& number, bool warn) {
-  const bool found = !number.isEmpty() && DataAccessI::locateInQuery(DatasetKind::Lumeno_zbiorcze, kKey, number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
+  return locateFurtherInList(FurtherKind::Release, number, warn);
 }
 
 void wydanie::post(platform::Dataset& row) const {
@@ -129,46 +111,15 @@ void wydanie::post(platform::Dataset& row) const {
 }
 
 bool wydanie::save(bool ask) {
-  IDocumentItems* items = getItems();
-  if (!Vendor::exists(getVendor()->getIdent(), true)) return false;
-  if (!Purchaser::exists(getPurchaser()->getIdent(), true)) return false;
-  const QString number = trimText(number_);
-  platform::Dataset* table = recordTable(DatasetKind::Lumeno_zbiorcze);
-  if (!table || number.isEmpty()) {
-    showMessageById(128);
-    return false;
-  }
-  const bool stored = locate(number, false);
-  if (stored && ask && !askQuestionById(8)) return false;
-
-  BusinessWork work(table);
-  try {
-    if (!stored) {
-      if (!Ware::updateStock(StockItemsOf(*items), 1, work)) throw std::runtime_error("the stock could not be moved");
-      Numeration numeration;
-      if (numeration.load(getVendor()->getNumerationId()) && numeration.isCurrentPeriod(getHeader()->getIssueDate()))
-        numeration.incrementCounter(items->getDocumentType(), work);
-    }
-    if (!work.run(QStringLiteral("DELETE FROM POZYCJE_ZBIORCZE WHERE NR_LUMENO = ?"), {number}))
-      throw std::runtime_error("the old item rows could not be removed");
-    items->save(QStringLiteral("POZYCJE_ZBIORCZE"), number);
-    {
-      HeldCommit held(*table);
-      if (stored) {
-        if (!locate(number, false)) throw std::runtime_error("the stored row is gone");
-        table->edit();
-      } else {
-        table->append();
-      }
-      post(*table);
-      table->post();
-    }
-    if (!work.commit()) throw std::runtime_error("the commit failed");
-  } catch (const std::exception& e) {
-    work.undo();
-    logRecordError(kSource, QStringLiteral("wydanie::save"), e);
-    showMessageById(128);
-    return false;
-  }
-  return true;
+  FurtherPost work;
+  work.header = [this](platform::Dataset& row) { post(row); };
+  // Texts the user typed must fit their columns: told before anything is written.
+  work.extraCheck = [this] {
+    return textsFit(QStringLiteral("ZBIORCZE"),
+                    {{kKey, trimText(number_), QStringLiteral("Numer dokumentu")},
+                     {QStringLiteral("NAGLOWEK"), headerText_, QStringLiteral("Nagłówek")},
+                     {QStringLiteral("ZAMOWIENIE"), orderText_, QStringLiteral("Zamówienie")},
+                     {QStringLiteral("DODATKOWYTEKST"), remarks_, QStringLiteral("Uwagi pod pozycjami")}});
+  };
+  return saveFurtherDocument(FurtherKind::Release, *this, ask, work);
 }

@@ -83,6 +83,7 @@ TEST_F(AdvanceChainTest, AChainThatLoopsOrMissesALinkEndsWithWhatItSummed) {
 
   EXPECT_DOUBLE_EQ(fakturaZal::sumEarlierPayments(QStringLiteral("X3")), 10 + 20);
   EXPECT_DOUBLE_EQ(fakturaZal::sumEarlierPayments(QStringLiteral("S")), 0);
+  EXPECT_FALSE(fakturaZal::hasContinuation(QStringLiteral("S")));
   EXPECT_TRUE(shownTexts().isEmpty());
   EXPECT_DOUBLE_EQ(fakturaZal::sumEarlierPayments(QStringLiteral("M3")), 5);
   EXPECT_EQ(shownTexts(), QStringList{message(58)});

@@ -146,3 +146,36 @@ TEST_F(AdvancePrintoutTest, TheFinalInvoiceToPdfShowsItsItemsAdvancesAndTheRest)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdvancePrintoutTest, SixtyItemsWithLongNamesRunOverPagesAndKeepTheSettlementWhole) {
+  storeRow(QStringLiteral("FZ 1/03/2017"), QString(), 300, QDate(2017, 3, 1));
+  auto doc = advance(QStringLiteral("FZ 2/03/2017"), QStringLiteral("FZ 1/03/2017"), 1, 500,
+                     [](IDocumentItems& items) {
+                       for (int i = 1; i <= 60; ++i)
+                         add(items,
+                             i % 9 ? QStringLiteral("Część zamienna nr %1").arg(i)
+                                   : QStringLiteral("Moduł sterujący nr %1 wraz z okablowaniem, uchwytami montażowymi i "
+                                                    "instrukcją serwisową w języku polskim")
+                                         .arg(i),
+                             i % 4 + 1, 10.5 * i, i % 5 ? "23" : "8");
+                       items.recalculate(true);
+                     },
+                     300);
+  exec(QStringLiteral("UPDATE KONTRAHENCI SET FIRMA = ? WHERE IDENT = 'ZGODA'"),
+       {QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe „Zgoda” Spółka z ograniczoną odpowiedzialnością "
+                       "Oddział w Łodzi")});
+  const auto [ok, path] = doc->prepare(rmPdfForMail);
+  ASSERT_TRUE(ok);
+  const QString text = pdfText(path);
+  EXPECT_TRUE(text.contains(QStringLiteral("Strona 2 z"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("(ciąg dalszy)")));
+  for (const char* expected : {"Część zamienna nr 60", "Moduł sterujący nr 54", "Zaliczki otrzymane wcześniej",
+                               "Suma otrzymanych zaliczek", "Podpis osoby upoważnionej do wystawienia"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  QFile::remove(QStringLiteral("/tmp/i20b_fakturaz_60.pdf"));
+  QFile::copy(path, QStringLiteral("/tmp/i20b_fakturaz_60.pdf"));
+}
+
+}  // namespace

@@ -73,7 +73,7 @@ TEST_F(FakturaZalTest, BadInputIsRefusedWithAMessageAndNothingMoves) {
          return advance(QStringLiteral("FZ 2/03/2017"), QStringLiteral("fz 1/03/2017"), 1, 1, withWare);
        },
        message(58)},
-      {"empty number", [&] { return advance(QString(), QString(), 0, 1, withWare); }, message(128)},
+      {"empty number", [&] { return advance(QString(), QString(), 0, 1, withWare); }, message(93)},
       {"name longer than its column",
        [&] {
          return advance(QStringLiteral("FZ 3/03/2017"), QString(), 0, 1, [&](IDocumentItems& items) {
@@ -82,7 +82,10 @@ TEST_F(FakturaZalTest, BadInputIsRefusedWithAMessageAndNothingMoves) {
          });
        },
        message(128)},
-      {"number longer than its column", [&] { return advance(QString(26, u'9'), QString(), 0, 1, withWare); }, message(128)},
+      {"number longer than its column", [&] { return advance(QString(26, u'9'), QString(), 0, 1, withWare); },
+       message(128) + QStringLiteral("\nNumer dokumentu: tekst dłuższy niż 25 znaków.")},
+      {"predecessor longer than its column",
+       [&] { return advance(QStringLiteral("FZ 4/03/2017"), QString(31, u'9'), 0, 1, withWare); }, message(58)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 // PDF. It works on a copy of the template database in a temporary folder with the embedded
 // engine. Nothing here passes or fails.
 
+#include "BenchmarkItems.h"
 #include "BenchmarkProgram.h"
 
 #include "documents/advance/FakturaZal.h"
@@ -25,24 +26,10 @@
 
 namespace {
 
-void print(const char* what, int times, qint64 ns) {
-  std::printf("%-58s %8d x %10.1f us\n", what, times, double(ns) / 1e3 / times);
-}
-
-// A list of n items at two rates of the document kind, as the issue tab makes them.
+// A list of n items of the document kind, with an advance of 500 paid.
 IDocumentItems* itemsOf(int n, int kind) {
-  IDocumentItems* items = newDocumentItems();
+  IDocumentItems* items = benchmarkItems(n);
   items->getDocumentType().kind = kind;
-  for (int i = 0; i < n; ++i) {
-    IItem* item = items->createItem();
-    item->setNazwa(QStringLiteral("Część zamienna numer %1").arg(i));
-    item->setIlosc(1 + i % 4);
-    item->setNettoJedn(10.0 + i * 0.37);
-    item->setVat(i % 3 ? QStringLiteral("23") : QStringLiteral("8"));
-    item->setJm(QStringLiteral("szt."));
-    static_cast<ADocumentItems*>(items)->addItem(item);
-  }
-  items->sumVatRates(false);
   items->setPaid(500);
   items->setRemaining(items->getGross(false) - 500);
   return items;
@@ -87,7 +74,7 @@ int main(int argc, char** argv) {
                    QString());
     saved += doc.save(false) ? 1 : 0;
   }
-  print("50-item advance invoice saved (one unit of work)", documents, timer.nsecsElapsed());
+  printFigure("50-item advance invoice saved (one unit of work)", documents, timer.nsecsElapsed());
   if (saved != documents) std::printf("  (%d of %d saved)\n", saved, documents);
 
   timer.start();
@@ -97,7 +84,7 @@ int main(int argc, char** argv) {
                 buyer, remarks, header, true, QString());
     saved += doc.save(false) ? 1 : 0;
   }
-  print("50-item goods release saved (one unit of work)", documents, timer.nsecsElapsed());
+  printFigure("50-item goods release saved (one unit of work)", documents, timer.nsecsElapsed());
   if (saved != documents) std::printf("  (%d of %d saved)\n", saved, documents);
 
   // A chain of 20: each invoice names the one before it.
@@ -109,7 +96,7 @@ int main(int argc, char** argv) {
   double sum = 0;
   timer.start();
   for (int n = 0; n < walks; ++n) sum = fakturaZal::sumEarlierPayments(QStringLiteral("FZ 19/2017"));
-  print("sum of earlier payments over a 20-link chain", walks, timer.nsecsElapsed());
+  printFigure("sum of earlier payments over a 20-link chain", walks, timer.nsecsElapsed());
   std::printf("  (sum %.2f)\n", sum);
 
   const int printouts = 20;
@@ -119,7 +106,7 @@ int main(int argc, char** argv) {
     timer.start();
     int written = 0;
     for (int n = 0; n < printouts; ++n) written += doc.prepare(rmPdfForMail).first ? 1 : 0;
-    print("50-item advance invoice with 19 earlier advances to PDF", printouts, timer.nsecsElapsed());
+    printFigure("50-item advance invoice with 19 earlier advances to PDF", printouts, timer.nsecsElapsed());
     if (written != printouts) std::printf("  (%d of %d written)\n", written, printouts);
   }
   {
@@ -128,7 +115,7 @@ int main(int argc, char** argv) {
     timer.start();
     int written = 0;
     for (int n = 0; n < printouts; ++n) written += doc.prepare(rmPdfForMail).first ? 1 : 0;
-    print("50-item goods release to PDF", printouts, timer.nsecsElapsed());
+    printFigure("50-item goods release to PDF", printouts, timer.nsecsElapsed());
     if (written != printouts) std::printf("  (%d of %d written)\n", written, printouts);
   }
 

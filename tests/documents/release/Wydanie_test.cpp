@@ -38,6 +38,12 @@ class WydanieTest : public DocumentsFixture {
     storeItems(kind, kInvoice, {{3, "Kabel USB-C", 2, 49.20, 0}, {1, "Laptop serwisowy", 1, 1230, 0},
                                 {2, "Torba na laptopa", 1, 123, 1}});
   }
+  // The three items of an invoice of the kind, and no other item rows.
+  void freshInvoice(int kind) {
+    exec(QStringLiteral("DELETE FROM WYST_POZYCJE"));
+    exec(QStringLiteral("DELETE FROM WYST_POZYCJE_ZAL"));
+    threeInvoiceItems(kind);
+  }
   int released(int kind, int lp) {
     return value(kind == 6 ? QStringLiteral("SELECT WYDANO FROM WYST_POZYCJE_ZAL WHERE NR_F_ZAL = ? AND LP = ?")
                            : QStringLiteral("SELECT WYDANO FROM WYST_POZYCJE WHERE NR_LUMENO = ? AND LP = ?"),
@@ -96,9 +102,7 @@ TEST_F(WydanieTest, TheSettingsStartAsTheDefaultsAndComeBackAsSaved) {
 TEST_F(WydanieTest, ItemsAreReadFromTheInvoiceInOrderWithTheReleasedOnesLeftOutOrNotMarked) {
   for (int kind : {0, 6}) {
     SCOPED_TRACE(kind);
-    exec(QStringLiteral("DELETE FROM WYST_POZYCJE"));
-    exec(QStringLiteral("DELETE FROM WYST_POZYCJE_ZAL"));
-    threeInvoiceItems(kind);
+    freshInvoice(kind);
     auto doc = release(kind);
     EXPECT_TRUE(doc->loadItems(false));
     EXPECT_EQ(lines(*doc), (QVector<Line>{{1, "Laptop serwisowy", 1, kInvoice}, {3, "Kabel USB-C", 1, kInvoice}}));
@@ -114,9 +118,7 @@ TEST_F(WydanieTest, ItemsAreReadFromTheInvoiceInOrderWithTheReleasedOnesLeftOutO
 TEST_F(WydanieTest, RecordedItemsAreNotOfferedAgainAndUnmarkedOnesStay) {
   for (int kind : {0, 6}) {
     SCOPED_TRACE(kind);
-    exec(QStringLiteral("DELETE FROM WYST_POZYCJE"));
-    exec(QStringLiteral("DELETE FROM WYST_POZYCJE_ZAL"));
-    threeInvoiceItems(kind);
+    freshInvoice(kind);
     auto doc = release(kind);
     doc->loadItems(false);
     doc->selectAllItems(false);
@@ -281,10 +283,13 @@ TEST_F(WydanieTest, ABadReleaseIsRefusedAndNothingMoves) {
     QString buyer;
     QString itemName;
     QString message;
+    QString heading = wydanie::kDefaultHeaderText;
   };
   for (const Case& c : {Case{"unknown buyer", "WZ 1", "NIKT", "Laptop", message(117)},
-                        Case{"empty number", "", "ZGODA", "Laptop", message(128)},
-                        Case{"name too long", "WZ 2", "ZGODA", QString(1001, u'x'), message(128)}}) {
+                        Case{"empty number", "", "ZGODA", "Laptop", message(93)},
+                        Case{"name too long", "WZ 2", "ZGODA", QString(1001, u'x'), message(128)},
+                        Case{"heading too long", "WZ 3", "ZGODA", "Laptop",
+                             message(128) + QStringLiteral("\nNagłówek: tekst dłuższy niż 50 znaków."), QString(51, u'W')}}) {
     SCOPED_TRACE(c.name);
     shown.clear();
     auto items = held(newDocumentItems());
@@ -294,8 +299,7 @@ TEST_F(WydanieTest, ABadReleaseIsRefusedAndNothingMoves) {
     auto v = held(seller());
     auto b = held(buyer(c.buyer));
     auto h = held(header());
-    wydanie doc(&options, c.number, wydanie::kDefaultHeaderText, 1, items.get(), v.get(), b.get(), nullptr, h.get(),
-                false, QString());
+    wydanie doc(&options, c.number, c.heading, 1, items.get(), v.get(), b.get(), nullptr, h.get(), false, QString());
     EXPECT_FALSE(doc.save(false));
     EXPECT_EQ(shownTexts(), QStringList{c.message});
     EXPECT_EQ(count(QStringLiteral("ZBIORCZE")), 0);
@@ -307,3 +311,27 @@ TEST_F(WydanieTest, ABadReleaseIsRefusedAndNothingMoves) {
 
 }  // namespace
 
+
+namespace {
+
+TEST_F(WydanieTest, SixtyItemsWithLongNamesRunOverPages) {
+  QVector<std::tuple<int, const char*, double, double, int>> rows;
+  static const char* const names[] = {"Kabel zasilający 1,5 m", "Moduł sterujący wraz z okablowaniem, uchwytami "
+                                      "montażowymi i instrukcją serwisową w języku polskim"};
+  for (int i = 1; i <= 60; ++i) rows.push_back({i, names[i % 7 == 0 ? 1 : 0], double(i % 4 + 1), 12.3 * i, 0});
+  storeItems(0, kInvoice, rows);
+  auto doc = release(0);
+  doc->loadItems(false);
+  doc->setPrintPrices(true);
+  doc->getItems()->sumVatRates(true);
+  const auto [ok, path] = doc->prepare(rmPdfForMail);
+  ASSERT_TRUE(ok);
+  const QString text = pdfText(path);
+  EXPECT_TRUE(text.contains(QStringLiteral("Strona 2 z"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Odebrał")));
+  EXPECT_EQ(text.count(QStringLiteral("Kabel zasilający")), 60 - 8);
+  QFile::remove(QStringLiteral("/tmp/i20b_wydanie_60.pdf"));
+  QFile::copy(path, QStringLiteral("/tmp/i20b_wydanie_60.pdf"));
+}
+
+}  // namespace
