@@ -106,6 +106,33 @@ void IMainDocument::setBankAccountVariables(platform::Report* report, bool withS
   if (withSecond) report->setVariable(QStringLiteral("sKonto2"), quoteText(texts.second));
 }
 
+void IMainDocument::postRemarks(platform::Dataset& row) const {
+  switch (signature_->getRemarksMode()) {
+    case signature::PictureRemarks:
+      row.setValue(QStringLiteral("UWAGI"), QStringLiteral("Wczytano logo"));
+      row.setValue(QStringLiteral("UWAGI_OBRAZ"), signature_->pictureBytes());
+      break;
+    case signature::TextRemarks:
+      row.setValue(QStringLiteral("UWAGI"), signature_->getRemarks(0));
+      break;
+    default:
+      row.setValue(QStringLiteral("UWAGI"), QString());
+  }
+}
+
+void IMainDocument::setPartyVariables(platform::Report* report) const {
+  if (!report) return;
+  const bool swift = printOptions().getPrintSwift();
+  auto text = [&](const char* name, const QString& value) { report->setVariable(QLatin1String(name), quoteText(value)); };
+  text("sBoldNaglSprzedawca", seller_->getDisplayName());
+  text("sNaglSprzedawca", seller_->getPrintText(0));
+  text("sBoldNaglKontrahent", buyer_->displayName());
+  text("sNaglKontrahent", buyer_->detailsBlock(swift, 0));
+  text("sBoldNaglOdbiorca", recipient_->displayName());
+  text("sNaglOdbiorca", recipient_->detailsBlock(swift, 0));
+  report->setVariable(QStringLiteral("bOdbiorca"), recipient_->hasIdent());
+}
+
 bool IMainDocument::checkParties(bool buyerMessage) const {
   if (!Vendor::exists(seller_->getIdent(), true)) return false;
   return Purchaser::exists(buyer_->getIdent(), buyerMessage);

@@ -1,7 +1,9 @@
 #include "TemplateFixtures.h"
 
 #include "BillFixture.h"
+#include "CorrectionFixtures.h"
 #include "ListFixtures.h"
+#include "PurchaseReceiptFixtures.h"
 #include "documents/reportform/TFormReports.h"
 #include "documents/advance/AdvanceLayout.h"
 #include "core/convert/Converter.h"
@@ -359,8 +361,12 @@ std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
       {QStringLiteral("FrxAccountingNote"), [] { return std::make_unique<AccountingNoteTemplateFixture>(); }},
       {QStringLiteral("FakturaZ"), [] { return std::make_unique<AdvanceTemplateFixture>(); }},
       {QStringLiteral("Wydanie"), [] { return std::make_unique<ReleaseTemplateFixture>(); }},
+      {QStringLiteral("FrxInvoiceRR"), rrInvoiceTemplateFixture},
+      {QStringLiteral("Paragon"), receiptTemplateFixture},
       {QStringLiteral("Zlecenie"), [] { return std::make_unique<OrderTemplateFixture>(); }},
   };
   const auto it = fixtures.find(templateName);
-  return it == fixtures.end() ? listTemplateFixture(templateName) : it->second();
+  if (it != fixtures.end()) return it->second();
+  if (auto correction = correctionTemplateFixture(templateName)) return correction;
+  return listTemplateFixture(templateName);
 }
