@@ -6,6 +6,7 @@
 // in a temporary folder with the embedded engine. Nothing here passes or fails.
 
 #include "BenchmarkProgram.h"
+#include "DocumentBenchmark.h"
 
 #include "documents/bill/Bill.h"
 #include "documents/header/DocumentHeader.h"
@@ -21,31 +22,6 @@
 
 #include <cstdio>
 
-namespace {
-
-void print(const char* what, int times, qint64 ns) {
-  std::printf("%-58s %8d x %10.1f us\n", what, times, double(ns) / 1e3 / times);
-}
-
-// A list of n items at two rates, as the issue tab makes them.
-IDocumentItems* itemsOf(int n) {
-  IDocumentItems* items = newDocumentItems();
-  for (int i = 0; i < n; ++i) {
-    IItem* item = items->createItem();
-    item->setNazwa(QStringLiteral("Część zamienna numer %1").arg(i));
-    item->setIlosc(1 + i % 4);
-    item->setNettoJedn(10.0 + i * 0.37);
-    item->setVat(i % 3 ? QStringLiteral("23") : QStringLiteral("8"));
-    item->setJm(QStringLiteral("szt."));
-    static_cast<ADocumentItems*>(items)->addItem(item);
-  }
-  items->sumVatRates(false);
-  items->setRemaining(items->getGross(false));
-  return items;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -57,10 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "documents_benchmark: the database cannot be opened\n");
     return 1;
   }
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC) VALUES ('N', '#N/#MM/#YYYY', 1)"));
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) VALUES ('S', 'N', 'Serwis', 1, 0)"));
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('K', 'Klient', 1, 0)"));
-  DataAccessI::commitDatabase(0);
+  addBenchmarkParties(module);
 
   auto* seller = new Vendor();
   seller->load(QStringLiteral("S"), false);
@@ -68,7 +41,7 @@ int main(int argc, char** argv) {
   buyer->load(QStringLiteral("K"), false);
   auto* header = new DocumentHeader();
   auto* remarks = new signature();
-  IDocumentItems* items = itemsOf(50);
+  IDocumentItems* items = benchmarkItems(50);
   QElapsedTimer timer;
 
   // Raw floor: the same 50 item rows and a header row, one prepared insert each, one commit.
@@ -92,7 +65,7 @@ int main(int argc, char** argv) {
     }
     raw = timer.nsecsElapsed();
   }
-  print("50 item rows and header inserted raw, one commit", invoices, raw);
+  printFigure("50 item rows and header inserted raw, one commit", invoices, raw);
 
   timer.start();
   int saved = 0;
@@ -101,7 +74,7 @@ int main(int argc, char** argv) {
     saved += bill.save(false) ? 1 : 0;
   }
   const qint64 save = timer.nsecsElapsed();
-  print("50-item invoice saved (one unit of work)", invoices, save);
+  printFigure("50-item invoice saved (one unit of work)", invoices, save);
   if (saved != invoices) std::printf("  (%d of %d saved)\n", saved, invoices);
 
   timer.start();
@@ -110,12 +83,12 @@ int main(int argc, char** argv) {
     bill.load(QStringLiteral("F/%1").arg(n), false);
   }
   const qint64 load = timer.nsecsElapsed();
-  print("50-item invoice reloaded", invoices, load);
+  printFigure("50-item invoice reloaded", invoices, load);
   std::printf("%-58s %8.2f\n", "save / raw insert", double(save) / double(raw));
   std::printf("%-58s %8.2f\n", "(save + reload) / raw insert", double(save + load) / double(raw));
 
   // 500 items recalculated after a rate change.
-  IDocumentItems* many = itemsOf(500);
+  IDocumentItems* many = benchmarkItems(500);
   const int passes = 100;
   timer.start();
   for (int p = 0; p < passes; ++p) {
@@ -123,7 +96,7 @@ int main(int argc, char** argv) {
     many->recalculate(true);
     many->sumVatRates(false);
   }
-  print("500 items recalculated and summed after a rate change", passes, timer.nsecsElapsed());
+  printFigure("500 items recalculated and summed after a rate change", passes, timer.nsecsElapsed());
 
   many->release();
   items->release();

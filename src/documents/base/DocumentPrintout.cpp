@@ -1,10 +1,15 @@
 #include "documents/base/DocumentPrintout.h"
 
+#include "core/convert/Converter.h"
 #include "documents/items/IDocumentItems.h"
 #include "documents/items/IItem.h"
 #include "documents/parts/Signature.h"
 #include "documents/reportform/TFormReports.h"
 #include "records/sellers/Vendor.h"
+
+QString documentFileName(const QString& prefix, const QString& number, const QString& company) {
+  return truncateText(prefix + replaceSlashes(number) + QLatin1Char('_') + makeFileName(company), 100);
+}
 
 PrintoutData::~PrintoutData() {
   for (auto it = previous_.rbegin(); it != previous_.rend(); ++it) it->first->bind(it->second);

@@ -123,9 +123,7 @@ void zlecenie::setColumnVisibility(platform::Report* report) const {
 }
 
 QString zlecenie::baseFileName() const {
-  return truncateText(QStringLiteral("Zlecenie_") + replaceSlashes(number_) + QLatin1Char('_') +
-                          makeFileName(getPurchaser()->getCompany()),
-                      100);
+  return documentFileName(QStringLiteral("Zlecenie_"), number_, getPurchaser()->getCompany());
 }
 
 std::pair<bool, QString> zlecenie::prepare(int mode) {

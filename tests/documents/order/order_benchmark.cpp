@@ -8,6 +8,7 @@
 // here passes or fails.
 
 #include "BenchmarkProgram.h"
+#include "DocumentBenchmark.h"
 
 #include "core/print/PrintSettings.h"
 #include "documents/header/DocumentHeader.h"
@@ -29,30 +30,6 @@
 #include <cstdio>
 
 namespace {
-
-void print(const char* what, int times, qint64 ns) {
-  std::printf("%-58s %8d x %10.1f us\n", what, times, double(ns) / 1e3 / times);
-}
-
-// A list of n order lines at two rates, gross prices, as the issue tab makes them.
-IDocumentItems* itemsOf(int n) {
-  IDocumentItems* items = newDocumentItems();
-  items->getDocumentType().kind = 13;
-  items->setPriceMode(1);
-  for (int i = 0; i < n; ++i) {
-    IItem* item = items->createItem();
-    item->setNazwa(QStringLiteral("Część zamienna lub usługa numer %1").arg(i + 1));
-    item->setIlosc(1 + i % 4);
-    item->setBruttoJedn(12.30 + i * 0.37);
-    item->setVat(i % 3 ? QStringLiteral("23") : QStringLiteral("8"));
-    item->setJm(QStringLiteral("szt."));
-    static_cast<ADocumentItems*>(items)->addItem(item);
-  }
-  items->recalculate(true);
-  items->sumVatRates(false);
-  items->setRemaining(items->getGross(false));
-  return items;
-}
 
 // The floor of a printout: one page of the same lines drawn by a bare PDF writer.
 void barePdf(const QString& path, IDocumentItems& items) {
@@ -83,10 +60,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "order_benchmark: the database cannot be opened\n");
     return 1;
   }
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC) VALUES ('N', '#N/#MM/#YYYY', 1)"));
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) VALUES ('S', 'N', 'Serwis', 1, 0)"));
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('K', 'Klient', 1, 0)"));
-  DataAccessI::commitDatabase(0);
+  addBenchmarkParties(module);
 
   auto* seller = new Vendor();
   seller->load(QStringLiteral("S"), false);
@@ -96,7 +70,7 @@ int main(int argc, char** argv) {
                                     QDate::currentDate(), QDate::currentDate(), QDate::currentDate(), QString(),
                                     QString(), QString(), QString(), QString());
   auto* remarks = new signature();
-  IDocumentItems* items = itemsOf(50);
+  IDocumentItems* items = benchmarkItems(50, 13, 1);
   QElapsedTimer timer;
 
   // Raw floor: the same 50 item rows and a header row, one prepared insert each, one commit.
@@ -120,7 +94,7 @@ int main(int argc, char** argv) {
     }
     raw = timer.nsecsElapsed();
   }
-  print("50 item rows and header inserted raw, one commit", orders, raw);
+  printFigure("50 item rows and header inserted raw, one commit", orders, raw);
 
   const auto order = [&](const QString& number) {
     return std::make_unique<zlecenie>(nullptr, number, items, seller, buyer, nullptr, header, remarks,
@@ -131,13 +105,13 @@ int main(int argc, char** argv) {
   int saved = 0;
   for (int n = 0; n < orders; ++n) saved += order(QStringLiteral("ZL/%1").arg(n))->save(false) ? 1 : 0;
   const qint64 save = timer.nsecsElapsed();
-  print("50-item order saved new (one unit of work)", orders, save);
+  printFigure("50-item order saved new (one unit of work)", orders, save);
   if (saved != orders) std::printf("  (%d of %d saved)\n", saved, orders);
 
   timer.start();
   for (int n = 0; n < orders; ++n) order(QStringLiteral("ZL/%1").arg(n))->save(false);
   const qint64 replace = timer.nsecsElapsed();
-  print("50-item order saved over itself", orders, replace);
+  printFigure("50-item order saved over itself", orders, replace);
   std::printf("%-58s %8.2f\n", "new save / raw insert", double(save) / double(raw));
   std::printf("%-58s %8.2f\n", "replacing save / raw insert", double(replace) / double(raw));
 
@@ -154,14 +128,14 @@ int main(int argc, char** argv) {
   int written = 0;
   for (int n = 0; n < prints; ++n) written += printed->prepare(3).first ? 1 : 0;
   const qint64 pdf = timer.nsecsElapsed();
-  print("50-item order written to a PDF file", prints, pdf);
+  printFigure("50-item order written to a PDF file", prints, pdf);
   if (written != prints) std::printf("  (%d of %d written)\n", written, prints);
 
   const QString floorPath = program.configuration->getDataFolder() + QStringLiteral("floor.pdf");
   timer.start();
   for (int n = 0; n < prints; ++n) barePdf(floorPath, *items);
   const qint64 floor = timer.nsecsElapsed();
-  print("the same lines drawn by a bare QPdfWriter", prints, floor);
+  printFigure("the same lines drawn by a bare QPdfWriter", prints, floor);
   std::printf("%-58s %8.2f\n", "order PDF / bare QPdfWriter", double(pdf) / double(floor));
 
   printed.reset();
