@@ -5,8 +5,8 @@
 // 500 items recalculated after a rate change. It works on a copy of the template database
 // in a temporary folder with the embedded engine. Nothing here passes or fails.
 
+#include "BenchmarkItems.h"
 #include "BenchmarkProgram.h"
-#include "DocumentBenchmark.h"
 
 #include "documents/bill/Bill.h"
 #include "documents/header/DocumentHeader.h"
@@ -22,6 +22,7 @@
 
 #include <cstdio>
 
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -33,7 +34,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "documents_benchmark: the database cannot be opened\n");
     return 1;
   }
-  addBenchmarkParties(module);
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC) VALUES ('N', '#N/#MM/#YYYY', 1)"));
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) VALUES ('S', 'N', 'Serwis', 1, 0)"));
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('K', 'Klient', 1, 0)"));
+  DataAccessI::commitDatabase(0);
 
   auto* seller = new Vendor();
   seller->load(QStringLiteral("S"), false);
