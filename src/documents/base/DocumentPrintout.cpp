@@ -1,11 +1,16 @@
 #include "documents/base/DocumentPrintout.h"
 
+#include "core/convert/Converter.h"
 #include "documents/items/IDocumentItems.h"
 #include "documents/items/IItem.h"
 #include "documents/items/VatTable.h"
 #include "documents/parts/Signature.h"
 #include "documents/reportform/TFormReports.h"
 #include "records/sellers/Vendor.h"
+
+QString documentFileName(const QString& prefix, const QString& number, const QString& company) {
+  return truncateText(prefix + replaceSlashes(number) + QLatin1Char('_') + makeFileName(company), 100);
+}
 
 PrintoutData::~PrintoutData() {
   for (auto it = previous_.rbegin(); it != previous_.rend(); ++it) it->first->bind(it->second);

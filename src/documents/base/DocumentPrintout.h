@@ -16,6 +16,10 @@ namespace platform {
 class ReportDataAdapter;
 }
 
+// The base name of a document's PDF file: the kind's prefix ("Rachunek_"), the number with
+// "_" for every "/", "_" and the buyer's company made fit for a file name, cut to 100.
+QString documentFileName(const QString& prefix, const QString& number, const QString& company);
+
 // The rows a printout hands to its template for one run: the document's items as the
 // "pozycje" dataset, the seller's row ("Sprzedawcy": company, logo, signature picture) and
 // the remarks picture ("Uwagi"), and the summary by VAT rate ("stawkiVAT"). Each binding is given back to what the report form had

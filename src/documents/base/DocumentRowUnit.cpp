@@ -2,6 +2,8 @@
 
 #include "core/messages/Messages.h"
 #include "documents/base/HeldCommit.h"
+#include "documents/header/DocumentHeader.h"
+#include "documents/parts/Signature.h"
 #include "documents/items/IDocumentItems.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
@@ -72,4 +74,23 @@ bool saveDocumentRow(const DocumentRowUnit& unit) {
     return false;
   }
   return true;
+}
+
+void postRemarks(platform::Dataset& row, const signature& remarks) {
+  switch (remarks.getRemarksMode()) {
+    case signature::PictureRemarks:
+      row.setValue(QStringLiteral("UWAGI"), QStringLiteral("Wczytano logo"));
+      row.setValue(QStringLiteral("UWAGI_OBRAZ"), remarks.pictureBytes());
+      break;
+    case signature::TextRemarks:
+      row.setValue(QStringLiteral("UWAGI"), remarks.getRemarks(0));
+      break;
+    default:
+      row.setValue(QStringLiteral("UWAGI"), QString());
+  }
+}
+
+void postRegistration(platform::Dataset& row, const DocumentHeader& header) {
+  const int edition = recordEdition();
+  if (edition == 1 || edition == 2) row.setValue(QStringLiteral("SP_WYSYLKI"), header.getRegistration());
 }

@@ -7,6 +7,8 @@
 #include <exception>
 
 class BusinessWork;
+class DocumentHeader;
+class signature;
 class IDocumentItems;
 struct DocumentTypes;
 
@@ -70,3 +72,13 @@ void writeHeaderRow(platform::Dataset& table, bool stored, const std::function<b
                     const std::function<void(platform::Dataset&)>& write);
 // A save that failed: the unit is undone, the failure logged and message 128 shown.
 void failedSave(BusinessWork& work, const QString& source, const QString& method, const std::exception& e);
+
+// ---- columns every document row writes the same way
+
+// UWAGI and UWAGI_OBRAZ by the remarks mode: a picture stores "Wczytano logo" and the
+// picture, text stores the Polish remarks, none stores an empty UWAGI (the picture column
+// then keeps what it held).
+void postRemarks(platform::Dataset& row, const signature& remarks);
+// SP_WYSYLKI, the serviced vehicle's or device's key, in the car-service and service
+// editions only; the other editions leave the column alone.
+void postRegistration(platform::Dataset& row, const DocumentHeader& header);

@@ -166,20 +166,8 @@ void IInvoiceDocument::post(platform::Dataset& row) const {
   const bool receiptNip = types.printPurchaserNip != 0 && !getPurchaser()->getNip().isEmpty();
   row.setValue(QStringLiteral("ITYP"), types.kind == kReceipt ? (receiptNip ? 1 : 0) : types.vatProcedure);
   row.setValue(QStringLiteral("JEZYK"), types.language);
-  const int edition = recordEdition();
-  if (edition == 1 || edition == 2) row.setValue(QStringLiteral("SP_WYSYLKI"), getHeader()->getRegistration());
-  const signature* remarks = getSignature();
-  switch (remarks->getRemarksMode()) {
-    case signature::PictureRemarks:
-      row.setValue(QStringLiteral("UWAGI"), QStringLiteral("Wczytano logo"));
-      row.setValue(QStringLiteral("UWAGI_OBRAZ"), remarks->pictureBytes());
-      break;
-    case signature::TextRemarks:
-      row.setValue(QStringLiteral("UWAGI"), remarks->getRemarks(0));
-      break;
-    default:
-      row.setValue(QStringLiteral("UWAGI"), QString());
-  }
+  postRegistration(row, *getHeader());
+  postRemarks(row, *getSignature());
 }
 
 bool IInvoiceDocument::load(const QString& number, bool warn) {

@@ -30,9 +30,7 @@ void Bill::setColumnVisibility(platform::Report* report) {
 }
 
 QString Bill::baseFileName() const {
-  return truncateText(QStringLiteral("Rachunek_") + replaceSlashes(number_) + QLatin1Char('_') +
-                          makeFileName(getPurchaser()->getCompany()),
-                      100);
+  return documentFileName(QStringLiteral("Rachunek_"), number_, getPurchaser()->getCompany());
 }
 
 std::pair<bool, QString> Bill::prepare(int mode) {

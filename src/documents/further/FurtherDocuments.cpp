@@ -8,6 +8,7 @@
 #include "documents/base/IMainDocument.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/ADocumentItems.h"
+#include "documents/parts/Signature.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
@@ -134,4 +135,16 @@ bool textsFit(const QString& table, const std::vector<TextField>& texts) {
     }
   }
   return true;
+}
+
+std::vector<TextField> headerTexts(const IMainDocument& document) {
+  const DocumentHeader& header = *document.getHeader();
+  const signature& remarks = *document.getSignature();
+  std::vector<TextField> texts{
+      {QStringLiteral("ZAMOWIENIE"), header.getOrder(), QStringLiteral("Zamówienie")},
+      {QStringLiteral("MIEJSCE_WYST"), header.getPlaceOfIssue(), QStringLiteral("Miejsce wystawienia")},
+      {QStringLiteral("DODATKOWYTEKST"), header.getExtraText(), QStringLiteral("Dodatkowy tekst")}};
+  if (remarks.getRemarksMode() == signature::TextRemarks)
+    texts.push_back({QStringLiteral("UWAGI"), remarks.getRemarks(0), QStringLiteral("Uwagi")});
+  return texts;
 }

@@ -82,6 +82,10 @@ struct TextField {
   QString value;
   QString caption;  // how the user knows the field
 };
-// Whether each text fits its column of the table (the lengths are read from the database);
+// Whether each text fits its column of the table (the lengths are read from the database; a
+// column the table lacks is no limit);
 // the first that does not is told (message 128 followed by the field and its limit): false.
 bool textsFit(const QString& table, const std::vector<TextField>& texts);
+// The texts of a document's header that the user types and every header table stores:
+// order, place of issue, extra text and text remarks (a column the table lacks is skipped).
+std::vector<TextField> headerTexts(const IMainDocument& document);

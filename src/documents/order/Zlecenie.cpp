@@ -4,6 +4,7 @@
 #include "core/print/PrintSettings.h"
 #include "documents/base/DocumentPrintout.h"
 #include "documents/currency/Currency.h"
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/further/FurtherDocuments.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/IDocumentItems.h"
@@ -47,15 +48,11 @@ bool zlecenie::save(bool ask) {
   work.header = [this](platform::Dataset& row) { post(row); };
   // Texts the user typed must fit their columns: told before anything is written.
   work.extraCheck = [this] {
-    return textsFit(QStringLiteral("ZLECENIA"),
-                    {{QStringLiteral("INFOKLIENT"), clientInfo_, QStringLiteral("Uwagi na zleceniu")},
-                     {QStringLiteral("INFOSPRZEDAWCA"), sellerInfo_, QStringLiteral("Informacje dodatkowe dla sprzedawcy")},
-                     {QStringLiteral("TYTUL"), title_, QStringLiteral("Tytuł")},
-                     {QStringLiteral("DODATKOWYTEKST"), getHeader()->getExtraText(), QStringLiteral("Dodatkowy tekst")},
-                     {QStringLiteral("UWAGI"), getSignature()->getRemarksMode() == signature::TextRemarks
-                                                   ? getSignature()->getRemarks(0)
-                                                   : QString(),
-                      QStringLiteral("Uwagi")}});
+    std::vector<TextField> texts = headerTexts(*this);
+    texts.push_back({QStringLiteral("INFOKLIENT"), clientInfo_, QStringLiteral("Uwagi na zleceniu")});
+    texts.push_back({QStringLiteral("INFOSPRZEDAWCA"), sellerInfo_, QStringLiteral("Informacje dodatkowe dla sprzedawcy")});
+    texts.push_back({QStringLiteral("TYTUL"), title_, QStringLiteral("Tytuł")});
+    return textsFit(QStringLiteral("ZLECENIA"), texts);
   };
   return saveFurtherDocument(FurtherKind::Order, *this, ask, work);
 }
@@ -78,21 +75,8 @@ void zlecenie::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("INFOKLIENT"), clientInfo_);
   row.setValue(QStringLiteral("INFOSPRZEDAWCA"), sellerInfo_);
   row.setValue(QStringLiteral("TYTUL"), title_);
-  const int edition = recordEdition();
-  if (edition == kCarService || edition == kService)
-    row.setValue(QStringLiteral("SP_WYSYLKI"), getHeader()->getRegistration());
-  const signature* remarks = getSignature();
-  switch (remarks->getRemarksMode()) {
-    case signature::PictureRemarks:
-      row.setValue(QStringLiteral("UWAGI"), QStringLiteral("Wczytano logo"));
-      row.setValue(QStringLiteral("UWAGI_OBRAZ"), remarks->pictureBytes());
-      break;
-    case signature::TextRemarks:
-      row.setValue(QStringLiteral("UWAGI"), remarks->getRemarks(0));
-      break;
-    default:
-      row.setValue(QStringLiteral("UWAGI"), QString());
-  }
+  postRegistration(row, *getHeader());
+  postRemarks(row, *getSignature());
 }
 
 QString zlecenie::getRegistration() const {
@@ -139,9 +123,7 @@ void zlecenie::setColumnVisibility(platform::Report* report) const {
 }
 
 QString zlecenie::baseFileName() const {
-  return truncateText(QStringLiteral("Zlecenie_") + replaceSlashes(number_) + QLatin1Char('_') +
-                          makeFileName(getPurchaser()->getCompany()),
-                      100);
+  return documentFileName(QStringLiteral("Zlecenie_"), number_, getPurchaser()->getCompany());
 }
 
 std::pair<bool, QString> zlecenie::prepare(int mode) {
