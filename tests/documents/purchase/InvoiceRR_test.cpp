@@ -12,10 +12,6 @@
 #include "documents/reportform/TFormReports.h"
 #include "platform/report/Report.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-
 namespace {
 
 class InvoiceRRTest : public DocumentsFixture {
@@ -228,16 +224,7 @@ TEST_F(InvoiceRRTest, ThePrintedRRCarriesPartiesAmountsFundAndStatement) {
   EXPECT_FALSE(visible("edtOpis"));
   const double net = rr->getItems()->getNet(false);
   const double fund = roundTo(roundTo(net, 0) * 0.001, 0);
-  QString text = pdfText(path);
-  text.replace(QChar(0xA0), QLatin1Char(' '));
-  const QString netAfter = QString::number(net - fund, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-  const QString grossAfter =
-      QString::number(rr->getItems()->getGross(false) - fund, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-  auto grouped = [](QString amount) {
-    // "12345,67" -> "12 345,67"
-    for (int i = amount.indexOf(QLatin1Char(',')) - 3; i > 0; i -= 3) amount.insert(i, QLatin1Char(' '));
-    return amount;
-  };
+  const QString text = pdfTextPlain(path);
   for (const QString& expected :
        {QStringLiteral("Faktura VAT RR"), QStringLiteral("nr RR/1/03/2017"), QStringLiteral("Dostawca – rolnik ryczałtowy"),
         QStringLiteral("Gospodarstwo Rolne Józef Wiśniewski"), QStringLiteral("Serwis Żółw"),
@@ -245,14 +232,10 @@ TEST_F(InvoiceRRTest, ThePrintedRRCarriesPartiesAmountsFundAndStatement) {
         QStringLiteral("Kwota zwrotu"), QStringLiteral("Fundusz Promocji Produktów Rolno-Spożywczych"),
         QStringLiteral("Oświadczam, że jestem rolnikiem ryczałtowym"), QStringLiteral("Podpis dostawcy"),
         QStringLiteral("Podpis nabywcy"), QStringLiteral("Józef Wiśniewski"), QStringLiteral("Małgorzata Żak"),
-        grouped(netAfter), grouped(grossAfter), QString::number(fund, 'f', 0) + QStringLiteral(" zł")})
+        moneyText(net - fund), moneyText(rr->getItems()->getGross(false) - fund), QString::number(fund, 'f', 0) + QStringLiteral(" zł")})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Strona 2 z"))) << "60 items fill more than a page";
-  const QString pictures = QDir::tempPath() + QStringLiteral("/i21b_rr");
-  QFile::remove(pictures + QStringLiteral(".pdf"));
-  QFile::copy(path, pictures + QStringLiteral(".pdf"));
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                 path, pictures});
+  keepPages(path, QStringLiteral("i21b_rr"));
 }
 
 }  // namespace

@@ -9,10 +9,6 @@
 #include "documents/reportform/TFormReports.h"
 #include "platform/report/Report.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-
 namespace {
 
 class ParagonTest : public DocumentsFixture {
@@ -145,24 +141,16 @@ TEST_F(ParagonTest, ThePrintedReceiptCarriesSellerItemsRatesAndTotal) {
   });
   const auto [ok, path] = doc->prepare(3);
   ASSERT_TRUE(ok);
-  QString text = pdfText(path);
-  text.replace(QChar(0xA0), QLatin1Char(' '));
-  const double gross = doc->getItems()->getGross(false);
-  QString total = QString::number(gross, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-  for (int i = total.indexOf(QLatin1Char(',')) - 3; i > 0; i -= 3) total.insert(i, QLatin1Char(' '));
+  const QString text = pdfTextPlain(path);
   for (const QString& expected :
        {QStringLiteral("PARAGON nr P/7/03/2017"), QStringLiteral("niefiskalny"), QStringLiteral("Serwis Żółw"),
         QStringLiteral("Źródlana 7/3"), QStringLiteral("NIP nabywcy: 7250009876"), QStringLiteral("Data sprzedaży:"),
         QStringLiteral("15.03.2017"), QStringLiteral("Ładowarka sieciowa USB-C 20 W"), QStringLiteral("Szkło hartowane"),
-        QStringLiteral("Stawka 23%"), QStringLiteral("Stawka 8%"), QStringLiteral("SUMA:"), total + QStringLiteral(" zł"),
+        QStringLiteral("Stawka 23%"), QStringLiteral("Stawka 8%"), QStringLiteral("SUMA:"), moneyText(doc->getItems()->getGross(false)) + QStringLiteral(" zł"),
         QStringLiteral("gotówka")})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("2/2"))) << "60 items fill two pages";
-  const QString pictures = QDir::tempPath() + QStringLiteral("/i21b_paragon");
-  QFile::remove(pictures + QStringLiteral(".pdf"));
-  QFile::copy(path, pictures + QStringLiteral(".pdf"));
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                 path, pictures});
+  keepPages(path, QStringLiteral("i21b_paragon"));
 }
 
 }  // namespace
