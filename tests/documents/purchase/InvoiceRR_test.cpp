@@ -238,4 +238,33 @@ TEST_F(InvoiceRRTest, ThePrintedRRCarriesPartiesAmountsFundAndStatement) {
   keepPages(path, QStringLiteral("i21b_rr"));
 }
 
+// An older RR with a recipient, a euro conversion, paid and remaining amounts, remarks and
+// long names, at the largest print font; the pages are kept as PNG for looking at.
+TEST_F(InvoiceRRTest, AnOlderRRPrintsItsRecipientConversionAndPaymentBlocks) {
+  options.setFontSize(14);
+  getPrintFlags().set(printSettings::PaidAndRemaining, true);
+  Parts p = parts(9, [](IDocumentItems& items) {
+    items.setCurrency(currency(QStringLiteral("EUR"), 1, 4.2135, QStringLiteral("2017-03-14")));
+    items.getCurrency().setPrintRate(true);
+    for (int i = 0; i < 12; ++i)
+      add(items, QStringLiteral("Jabłka deserowe odmiany Szampion, sortowane i pakowane w skrzynie drewniane po 15 kg"),
+          150 + i, 0.42, "7");
+  }, QStringLiteral("ZGODA"));
+  p.items->setPaid(100);
+  p.items->setRemaining(p.items->getGross(false) - 100);
+  auto older = std::make_unique<fakturaRLegacy>(&options, QStringLiteral("RR/9/03/2017"), p.items.get(), p.seller.get(),
+                                                p.buyer.get(), p.remarks.get(), p.header.get(), p.recipient.get());
+  const auto [ok, path] = older->prepare(3);
+  getPrintFlags().set(printSettings::PaidAndRemaining, false);
+  ASSERT_TRUE(ok);
+  const QString text = pdfTextPlain(path);
+  for (const QString& expected :
+       {QStringLiteral("Odbiorca"), QStringLiteral("Magazyn Zbożowy „Kłos”"), QStringLiteral("Zamówienie: ZAM/7"),
+        QStringLiteral("4,2135 zł / 1 EUR"), QStringLiteral("Do zapłaty w PLN:"), QStringLiteral("Zapłacono:"),
+        QStringLiteral("100,00 EUR"), QStringLiteral("Pozostało do zapłaty:"), QStringLiteral("Jabłka deserowe"),
+        moneyText(older->grossAfterFund(false)) + QStringLiteral(" EUR"), moneyText(older->grossAfterFund(true)) + QStringLiteral(" zł")})
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+  keepPages(path, QStringLiteral("i21b_rr_older"));
+}
+
 }  // namespace
