@@ -178,6 +178,32 @@ TEST_F(InvoiceRRTest, TheNewClassPrintsTheFarmerAsSupplierAndNeverTheRecipient) 
   EXPECT_FALSE(variable("bKontrahent").toBool());
 }
 
+TEST_F(InvoiceRRTest, TheFileNameEndsAfterTheNumberWithoutACompanyAndIsCutToAHundred) {
+  struct Case {
+    const char* name;
+    QString company;
+    QString expected;
+  };
+  const QString longName = QStringLiteral("Gospodarstwo Rolne / Sadownicze: Józef Wiśniewski * ") + QString(80, u'x');
+  const Case cases[] = {
+      {"no company", QString(), QStringLiteral("Faktura_RR_1_03_2017_")},
+      {"company", QStringLiteral("Gospodarstwo Rolne"), QStringLiteral("Faktura_RR_1_03_2017_Gospodarstwo_Rolne")},
+      {"long company", longName, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exec(QStringLiteral("UPDATE KONTRAHENCI SET FIRMA = ? WHERE IDENT = 'ROLNIK'"), {c.company});
+    const QString name = rrBaseFileName(*newRR(33, oneItem(1000)));
+    if (!c.expected.isEmpty()) {
+      EXPECT_EQ(name, c.expected);
+      continue;
+    }
+    EXPECT_EQ(name.size(), 100);
+    EXPECT_TRUE(name.startsWith(QStringLiteral("Faktura_RR_1_03_2017_Gospodarstwo_Rolne"))) << name.toStdString();
+    for (QChar bad : {u'/', u'*', u':'}) EXPECT_FALSE(name.contains(bad)) << name.toStdString();
+  }
+}
+
 TEST_F(InvoiceRRTest, ASecondAccountOfAnOlderRRDoesNotReachTheNextNewRR) {
   exec(QStringLiteral("INSERT INTO KONTO_BANKOWE (ID_BANKU, NAZWA, NUMER) VALUES ('PKO', 'PKO BP', "
                       "'12102028920000510201234567')"));
