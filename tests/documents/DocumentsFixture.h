@@ -100,6 +100,8 @@ SmartRef<T> held(T* part) {
   return SmartRef<T>::adopt(part);
 }
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 // The text pdftotext reads from a PDF file, in its layout.
@@ -108,4 +110,24 @@ inline QString pdfText(const QString& path) {
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// An amount as a printout writes it: two decimals, a comma, groups of three digits apart
+// ("12 345,67"; pdfTextPlain turns the no-break spaces of the PDF into plain ones).
+inline QString moneyText(double amount) {
+  QString text = QString::number(amount, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+  for (qsizetype i = text.indexOf(QLatin1Char(',')) - 3; i > (amount < 0 ? 1 : 0); i -= 3) text.insert(i, QLatin1Char(' '));
+  return text;
+}
+
+// pdfText with no-break spaces as plain spaces.
+inline QString pdfTextPlain(const QString& path) { return pdfText(path).replace(QChar(0xA0), QLatin1Char(' ')); }
+
+// Keeps a copy of the PDF and its pages as PNG (60 dpi) in the temporary folder under the
+// name, to be looked at.
+inline void keepPages(const QString& path, const QString& name) {
+  const QString base = QDir::tempPath() + QLatin1Char('/') + name;
+  QFile::remove(base + QStringLiteral(".pdf"));
+  QFile::copy(path, base + QStringLiteral(".pdf"));
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), path, base});
 }

@@ -24,7 +24,4 @@ class fakturaRLegacy final : public IInvoiceDocument {
   // For kind 9 the value less the deduction, for kind 5 the value, for any other kind 0.
   double netAfterFund(bool inPln) const;
   double grossAfterFund(bool inPln) const;
-
- private:
-  double afterFund(double value, bool inPln) const;
 };

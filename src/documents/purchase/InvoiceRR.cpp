@@ -13,30 +13,27 @@ namespace {
 const QString kSource = QStringLiteral("CommonCode\\reports\\InvoiceRR");
 constexpr int kPlainKind = 32;
 constexpr int kFundKind = 33;
+// The net value is rounded to whole units before the 0.1 % is taken.
+const RRFundRules kRules{kPlainKind, kFundKind, true};
 
 }  // namespace
 
-double InvoiceRR::promotionFund(bool inPln) const { return rrPromotionFund(getItems()->getNet(inPln), true); }
+double InvoiceRR::promotionFund(bool inPln) const { return kRules.fund(*getItems(), inPln); }
 
-double InvoiceRR::afterFund(double value, bool inPln) const {
-  switch (getItems()->getDocumentType().kind) {
-    case kFundKind: return value - promotionFund(inPln);
-    case kPlainKind: return value;
-    default: return 0;
-  }
+double InvoiceRR::netAfterFund(bool inPln) const {
+  return kRules.afterFund(*getItems(), getItems()->getNet(inPln), inPln);
 }
 
-double InvoiceRR::netAfterFund(bool inPln) const { return afterFund(getItems()->getNet(inPln), inPln); }
-double InvoiceRR::grossAfterFund(bool inPln) const { return afterFund(getItems()->getGross(inPln), inPln); }
+double InvoiceRR::grossAfterFund(bool inPln) const {
+  return kRules.afterFund(*getItems(), getItems()->getGross(inPln), inPln);
+}
 
 void InvoiceRR::setOptionalColumns(platform::Report* report, bool fundKind) {
   setRROptionalColumns(report, *getItems(), printOptions(), fundKind);
 }
 
 std::pair<bool, QString> InvoiceRR::prepare(int mode) {
-  const RRAmounts amounts{promotionFund(false), promotionFund(true),    netAfterFund(false),
-                          netAfterFund(true),   grossAfterFund(false), grossAfterFund(true)};
-  return prepareRRPrintout(*this, RRPrintoutKind{true, kFundKind}, amounts, mode);
+  return prepareRRPrintout(*this, true, kRules, mode);
 }
 
 bool InvoiceRR::load(const QString& number, bool warn) {

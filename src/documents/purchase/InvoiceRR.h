@@ -31,7 +31,4 @@ class InvoiceRR final : public IReversedInvoice {
   // For kind 33 the value less the deduction, for kind 32 the value, for any other kind 0.
   double netAfterFund(bool inPln) const;
   double grossAfterFund(bool inPln) const;
-
- private:
-  double afterFund(double value, bool inPln) const;
 };

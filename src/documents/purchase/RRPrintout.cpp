@@ -27,6 +27,25 @@ double rrPromotionFund(double net, bool roundNetFirst) {
   return roundTo((roundNetFirst ? roundTo(net, 0) : net) * kFundShare, 0);
 }
 
+double RRFundRules::fund(IDocumentItems& items, bool inPln) const {
+  return rrPromotionFund(items.getNet(inPln), roundNetFirst);
+}
+
+double RRFundRules::afterFund(IDocumentItems& items, double value, bool inPln) const {
+  const int kind = items.getDocumentType().kind;
+  if (kind == fundKind) return value - fund(items, inPln);
+  return kind == plainKind ? value : 0;
+}
+
+RRAmounts RRFundRules::amounts(IDocumentItems& items) const {
+  return {fund(items, false),
+          fund(items, true),
+          afterFund(items, items.getNet(false), false),
+          afterFund(items, items.getNet(true), true),
+          afterFund(items, items.getGross(false), false),
+          afterFund(items, items.getGross(true), true)};
+}
+
 void setRROptionalColumns(platform::Report* report, IDocumentItems& items, const LumenoPrintSettings& options,
                           bool fundKind) {
   if (!report) return;
@@ -45,14 +64,14 @@ QString rrBaseFileName(const IMainDocument& document) {
                       100);
 }
 
-std::pair<bool, QString> prepareRRPrintout(const IMainDocument& document, const RRPrintoutKind& kind,
-                                           const RRAmounts& amounts, int mode) {
+std::pair<bool, QString> prepareRRPrintout(const IMainDocument& document, bool farmerIsBuyerRecord,
+                                           const RRFundRules& rules, int mode) {
   platform::Report* report = getReport(kRRReport);
   if (!report) return {false, QString()};
   IDocumentItems& items = *document.getItems();
   const DocumentTypes& types = items.getDocumentType();
   const LumenoPrintSettings& options = document.printOptions();
-  setRROptionalColumns(report, items, options, types.kind == kind.fundKind);
+  setRROptionalColumns(report, items, options, types.kind == rules.fundKind);
   if (!document.checkParties()) return {false, QString()};
 
   const currency& money = items.getCurrency();
@@ -63,8 +82,9 @@ std::pair<bool, QString> prepareRRPrintout(const IMainDocument& document, const 
   const Purchaser& recipient = *document.getRecipient();
   const signature& remarks = *document.getSignature();
   const bool swift = options.getPrintSwift();
-  const bool newKind = kind.farmerIsBuyerRecord;
+  const bool newKind = farmerIsBuyerRecord;
   items.sumVatRates(false);
+  const RRAmounts amounts = rules.amounts(items);
 
   auto text = [&](const char* name, const QString& value) { report->setVariable(QLatin1String(name), quoteText(value)); };
   auto set = [&](const char* name, const QVariant& value) { report->setVariable(QLatin1String(name), value); };

@@ -33,13 +33,19 @@ struct RRAmounts {
   double grossPln = 0;
 };
 
-// What an RR printout takes from its class.
-struct RRPrintoutKind {
-  // The new class: the document's buyer record is the farmer, its seller record (the own
-  // company, which buys) is the buyer on paper; the signature names swap the same way.
-  bool farmerIsBuyerRecord = false;
-  // The kind code from which the fund deduction is taken (33 new, 9 older).
+// The deduction rules of one RR class: its plain kind, its fund kind and whether the net
+// value is rounded to whole units before the 0.1 % is taken.
+struct RRFundRules {
+  int plainKind = 0;
   int fundKind = 0;
+  bool roundNetFirst = false;
+
+  double fund(IDocumentItems& items, bool inPln) const;
+  // For the fund kind the value less the deduction, for the plain kind the value, for any
+  // other kind 0.
+  double afterFund(IDocumentItems& items, double value, bool inPln) const;
+  // Every amount of the printout, in the document currency and in złoty.
+  RRAmounts amounts(IDocumentItems& items) const;
 };
 
 // Shows the class, PKWiU and description columns when an item needs them, and the
@@ -49,9 +55,11 @@ void setRROptionalColumns(platform::Report* report, IDocumentItems& items, const
 
 // Runs the printout of the document in the mode: the template of kind 5, the optional
 // columns, both parties checked (message 117), the variables, the bank account and the
-// item rows; (false, empty) when nothing was run.
-std::pair<bool, QString> prepareRRPrintout(const IMainDocument& document, const RRPrintoutKind& kind,
-                                           const RRAmounts& amounts, int mode);
+// item rows; (false, empty) when nothing was run. With farmerIsBuyerRecord (the new class)
+// the document's buyer record is the farmer and its seller record (the own company, which
+// buys) prints as the buyer; the signature names swap the same way.
+std::pair<bool, QString> prepareRRPrintout(const IMainDocument& document, bool farmerIsBuyerRecord,
+                                           const RRFundRules& rules, int mode);
 
 // "Faktura_" + the number with "_" for "/" + "_" + the buyer's company, at most 100.
 QString rrBaseFileName(const IMainDocument& document);

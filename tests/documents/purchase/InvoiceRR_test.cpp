@@ -12,10 +12,6 @@
 #include "documents/reportform/TFormReports.h"
 #include "platform/report/Report.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-
 namespace {
 
 class InvoiceRRTest : public DocumentsFixture {
@@ -182,6 +178,32 @@ TEST_F(InvoiceRRTest, TheNewClassPrintsTheFarmerAsSupplierAndNeverTheRecipient) 
   EXPECT_FALSE(variable("bKontrahent").toBool());
 }
 
+TEST_F(InvoiceRRTest, TheFileNameEndsAfterTheNumberWithoutACompanyAndIsCutToAHundred) {
+  struct Case {
+    const char* name;
+    QString company;
+    QString expected;
+  };
+  const QString longName = QStringLiteral("Gospodarstwo Rolne / Sadownicze: Józef Wiśniewski * ") + QString(80, u'x');
+  const Case cases[] = {
+      {"no company", QString(), QStringLiteral("Faktura_RR_1_03_2017_")},
+      {"company", QStringLiteral("Gospodarstwo Rolne"), QStringLiteral("Faktura_RR_1_03_2017_Gospodarstwo_Rolne")},
+      {"long company", longName, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exec(QStringLiteral("UPDATE KONTRAHENCI SET FIRMA = ? WHERE IDENT = 'ROLNIK'"), {c.company});
+    const QString name = rrBaseFileName(*newRR(33, oneItem(1000)));
+    if (!c.expected.isEmpty()) {
+      EXPECT_EQ(name, c.expected);
+      continue;
+    }
+    EXPECT_EQ(name.size(), 100);
+    EXPECT_TRUE(name.startsWith(QStringLiteral("Faktura_RR_1_03_2017_Gospodarstwo_Rolne"))) << name.toStdString();
+    for (QChar bad : {u'/', u'*', u':'}) EXPECT_FALSE(name.contains(bad)) << name.toStdString();
+  }
+}
+
 TEST_F(InvoiceRRTest, ASecondAccountOfAnOlderRRDoesNotReachTheNextNewRR) {
   exec(QStringLiteral("INSERT INTO KONTO_BANKOWE (ID_BANKU, NAZWA, NUMER) VALUES ('PKO', 'PKO BP', "
                       "'12102028920000510201234567')"));
@@ -228,16 +250,7 @@ TEST_F(InvoiceRRTest, ThePrintedRRCarriesPartiesAmountsFundAndStatement) {
   EXPECT_FALSE(visible("edtOpis"));
   const double net = rr->getItems()->getNet(false);
   const double fund = roundTo(roundTo(net, 0) * 0.001, 0);
-  QString text = pdfText(path);
-  text.replace(QChar(0xA0), QLatin1Char(' '));
-  const QString netAfter = QString::number(net - fund, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-  const QString grossAfter =
-      QString::number(rr->getItems()->getGross(false) - fund, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-  auto grouped = [](QString amount) {
-    // "12345,67" -> "12 345,67"
-    for (int i = amount.indexOf(QLatin1Char(',')) - 3; i > 0; i -= 3) amount.insert(i, QLatin1Char(' '));
-    return amount;
-  };
+  const QString text = pdfTextPlain(path);
   for (const QString& expected :
        {QStringLiteral("Faktura VAT RR"), QStringLiteral("nr RR/1/03/2017"), QStringLiteral("Dostawca – rolnik ryczałtowy"),
         QStringLiteral("Gospodarstwo Rolne Józef Wiśniewski"), QStringLiteral("Serwis Żółw"),
@@ -245,14 +258,39 @@ TEST_F(InvoiceRRTest, ThePrintedRRCarriesPartiesAmountsFundAndStatement) {
         QStringLiteral("Kwota zwrotu"), QStringLiteral("Fundusz Promocji Produktów Rolno-Spożywczych"),
         QStringLiteral("Oświadczam, że jestem rolnikiem ryczałtowym"), QStringLiteral("Podpis dostawcy"),
         QStringLiteral("Podpis nabywcy"), QStringLiteral("Józef Wiśniewski"), QStringLiteral("Małgorzata Żak"),
-        grouped(netAfter), grouped(grossAfter), QString::number(fund, 'f', 0) + QStringLiteral(" zł")})
+        moneyText(net - fund), moneyText(rr->getItems()->getGross(false) - fund), QString::number(fund, 'f', 0) + QStringLiteral(" zł")})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Strona 2 z"))) << "60 items fill more than a page";
-  const QString pictures = QDir::tempPath() + QStringLiteral("/i21b_rr");
-  QFile::remove(pictures + QStringLiteral(".pdf"));
-  QFile::copy(path, pictures + QStringLiteral(".pdf"));
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                 path, pictures});
+  keepPages(path, QStringLiteral("i21b_rr"));
+}
+
+// An older RR with a recipient, a euro conversion, paid and remaining amounts, remarks and
+// long names, at the largest print font; the pages are kept as PNG for looking at.
+TEST_F(InvoiceRRTest, AnOlderRRPrintsItsRecipientConversionAndPaymentBlocks) {
+  options.setFontSize(14);
+  getPrintFlags().set(printSettings::PaidAndRemaining, true);
+  Parts p = parts(9, [](IDocumentItems& items) {
+    items.setCurrency(currency(QStringLiteral("EUR"), 1, 4.2135, QStringLiteral("2017-03-14")));
+    items.getCurrency().setPrintRate(true);
+    for (int i = 0; i < 12; ++i)
+      add(items, QStringLiteral("Jabłka deserowe odmiany Szampion, sortowane i pakowane w skrzynie drewniane po 15 kg"),
+          150 + i, 0.42, "7");
+  }, QStringLiteral("ZGODA"));
+  p.items->setPaid(100);
+  p.items->setRemaining(p.items->getGross(false) - 100);
+  auto older = std::make_unique<fakturaRLegacy>(&options, QStringLiteral("RR/9/03/2017"), p.items.get(), p.seller.get(),
+                                                p.buyer.get(), p.remarks.get(), p.header.get(), p.recipient.get());
+  const auto [ok, path] = older->prepare(3);
+  getPrintFlags().set(printSettings::PaidAndRemaining, false);
+  ASSERT_TRUE(ok);
+  const QString text = pdfTextPlain(path);
+  for (const QString& expected :
+       {QStringLiteral("Odbiorca"), QStringLiteral("Magazyn Zbożowy „Kłos”"), QStringLiteral("Zamówienie: ZAM/7"),
+        QStringLiteral("4,2135 zł / 1 EUR"), QStringLiteral("Do zapłaty w PLN:"), QStringLiteral("Zapłacono:"),
+        QStringLiteral("100,00 EUR"), QStringLiteral("Pozostało do zapłaty:"), QStringLiteral("Jabłka deserowe"),
+        moneyText(older->grossAfterFund(false)) + QStringLiteral(" EUR"), moneyText(older->grossAfterFund(true)) + QStringLiteral(" zł")})
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+  keepPages(path, QStringLiteral("i21b_rr_older"));
 }
 
 }  // namespace
