@@ -2,6 +2,7 @@
 
 #include "BillFixture.h"
 #include "ListFixtures.h"
+#include "NoteDemandWarrantyFixtures.h"
 #include "documents/reportform/TFormReports.h"
 #include "core/convert/Converter.h"
 #include "documents/words/AmountInWords.h"
@@ -120,6 +121,7 @@ std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
       {QStringLiteral("FrxCashRegisterReceipt"), [] { return std::make_unique<CashReceiptTemplateFixture>(); }},
       {QStringLiteral("FrxAccountingNote"), [] { return std::make_unique<AccountingNoteTemplateFixture>(); }},
   };
+  if (auto fixture = noteDemandWarrantyFixture(templateName)) return fixture;
   const auto it = fixtures.find(templateName);
   return it == fixtures.end() ? listTemplateFixture(templateName) : it->second();
 }
