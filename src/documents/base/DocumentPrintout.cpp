@@ -2,6 +2,7 @@
 
 #include "documents/items/IDocumentItems.h"
 #include "documents/items/IItem.h"
+#include "documents/items/VatTable.h"
 #include "documents/parts/Signature.h"
 #include "documents/reportform/TFormReports.h"
 #include "records/sellers/Vendor.h"
@@ -28,6 +29,23 @@ void PrintoutData::bindItems(IDocumentItems& items) {
                   i->getKwotaVat(), i->getBrutto(), i->getBruttoJedn(), i->getPkwiu(), i->getKlasa(), i->getRabatPr(),
                   i->getRabatOld(), i->getKodTaryfy(), i->getKraj(), i->getIdent(), i->getOpis(), i->getNettoPr()});
   bind(QStringLiteral("pozycje"), std::move(rows));
+}
+
+void PrintoutData::bindVatRates(IDocumentItems& items) {
+  // Collects the rows the summary writes, as a VAT working table would receive them.
+  class Rows final : public IVatTable {
+   public:
+    explicit Rows(platform::MemoryDataset& rows) : rows_(rows) {}
+    void reset() override {}
+    void appendRow(const VatTableRow& row) override { rows_.addRow({row.rate, row.net, row.vat, row.gross}); }
+
+   private:
+    platform::MemoryDataset& rows_;
+  };
+  auto rows = std::make_unique<platform::MemoryDataset>(QStringList{"VAT", "NETTO", "KWOTAVAT", "BRUTTO"});
+  Rows table(*rows);
+  items.writeVatRates(table);
+  bind(QStringLiteral("stawkiVAT"), std::move(rows));
 }
 
 void PrintoutData::bindSeller(const Vendor& seller) {

@@ -18,7 +18,7 @@ class ReportDataAdapter;
 
 // The rows a printout hands to its template for one run: the document's items as the
 // "pozycje" dataset, the seller's row ("Sprzedawcy": company, logo, signature picture) and
-// the remarks picture ("Uwagi"). Each binding is given back to what the report form had
+// the remarks picture ("Uwagi"), and the summary by VAT rate ("stawkiVAT"). Each binding is given back to what the report form had
 // when the printout ends.
 class PrintoutData {
  public:
@@ -28,6 +28,9 @@ class PrintoutData {
   PrintoutData& operator=(const PrintoutData&) = delete;
 
   void bindItems(IDocumentItems& items);
+  // The items' summary by VAT rate as "stawkiVAT" (one row per rate, in the document
+  // currency).
+  void bindVatRates(IDocumentItems& items);
   void bindSeller(const Vendor& seller);
   void bindRemarks(const signature& remarks);
 

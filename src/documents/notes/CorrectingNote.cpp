@@ -9,7 +9,7 @@
 #include "documents/base/DocumentPrintout.h"
 #include "documents/base/DocumentRowUnit.h"
 #include "documents/base/IInvoiceDocument.h"
-#include "documents/notes/PurchaseInvoiceLookup.h"
+#include "documents/purchase/IReversedInvoice.h"
 #include "documents/reportform/TFormReports.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/report/Report.h"
@@ -123,7 +123,7 @@ bool CorrectingNote::load(const QString& number, bool warn) {
     const int storedTyp = row.isNull(QStringLiteral("TYP")) ? 0 : row.asInteger(QStringLiteral("TYP"));
     if (storedTyp != 0) {
       typ_ = storedTyp;
-    } else if (invoiceNumber_.contains(QStringLiteral("/ZAK")) || locatePurchaseInvoice(invoiceNumber_, false)) {
+    } else if (invoiceNumber_.contains(QStringLiteral("/ZAK")) || IReversedInvoice::locate(invoiceNumber_, false)) {
       typ_ = PurchaseInvoice;
     } else if (IInvoiceDocument::locate(invoiceNumber_, false)) {
       typ_ = SalesInvoice;
@@ -141,7 +141,7 @@ bool CorrectingNote::load(const QString& number, bool warn) {
 
 // Makes the corrected invoice's row current and reads its date, currency and parties.
 bool CorrectingNote::loadInvoice(bool warn) {
-  const bool found = typ_ == PurchaseInvoice ? locatePurchaseInvoice(invoiceNumber_, false)
+  const bool found = typ_ == PurchaseInvoice ? IReversedInvoice::locate(invoiceNumber_, false)
                                              : IInvoiceDocument::locate(invoiceNumber_, warn);
   if (!found) return false;
   const platform::Dataset& invoice =

@@ -3,6 +3,7 @@
 #include "BillFixture.h"
 #include "ListFixtures.h"
 #include "NoteDemandWarrantyFixtures.h"
+#include "PurchaseReceiptFixtures.h"
 #include "documents/reportform/TFormReports.h"
 #include "core/convert/Converter.h"
 #include "documents/words/AmountInWords.h"
@@ -120,6 +121,8 @@ std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
       {QStringLiteral("FrxBill"), [] { return std::make_unique<BillTemplateFixture>(); }},
       {QStringLiteral("FrxCashRegisterReceipt"), [] { return std::make_unique<CashReceiptTemplateFixture>(); }},
       {QStringLiteral("FrxAccountingNote"), [] { return std::make_unique<AccountingNoteTemplateFixture>(); }},
+      {QStringLiteral("FrxInvoiceRR"), rrInvoiceTemplateFixture},
+      {QStringLiteral("Paragon"), receiptTemplateFixture},
   };
   if (auto fixture = noteDemandWarrantyFixture(templateName)) return fixture;
   const auto it = fixtures.find(templateName);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+class IDocumentItems;
+class IMainDocument;
+class LumenoPrintSettings;
+
+namespace platform {
+class Report;
+}
+
+// The printout of a VAT RR invoice (report kind 5), shared by the new RR invoice of the
+// purchase table and the older one stored among the sales invoices. The template prints
+// the flat-rate farmer's boxes as the supplier's and the buyer's boxes as the buyer's; the
+// classes differ in which record fills which side and in how the fund deduction rounds.
+
+// The contribution to the promotion fund of agricultural and food products: 0.1 % of the
+// net value, in whole currency units (half away from zero). With roundNetFirst the net
+// value is first rounded to whole units (the new class), otherwise the deduction is
+// rounded once (the older class).
+double rrPromotionFund(double net, bool roundNetFirst);
+
+// The amounts an RR printout shows, in the document currency and in złoty.
+struct RRAmounts {
+  double fund = 0;
+  double fundPln = 0;
+  double net = 0;
+  double netPln = 0;
+  double gross = 0;
+  double grossPln = 0;
+};
+
+// What an RR printout takes from its class.
+struct RRPrintoutKind {
+  // The new class: the document's buyer record is the farmer, its seller record (the own
+  // company, which buys) is the buyer on paper; the signature names swap the same way.
+  bool farmerIsBuyerRecord = false;
+  // The kind code from which the fund deduction is taken (33 new, 9 older).
+  int fundKind = 0;
+};
+
+// Shows the class, PKWiU and description columns when an item needs them, and the
+// fund-deduction band for the fund kind; nothing without a template.
+void setRROptionalColumns(platform::Report* report, IDocumentItems& items, const LumenoPrintSettings& options,
+                          bool fundKind);
+
+// Runs the printout of the document in the mode: the template of kind 5, the optional
+// columns, both parties checked (message 117), the variables, the bank account and the
+// item rows; (false, empty) when nothing was run.
+std::pair<bool, QString> prepareRRPrintout(const IMainDocument& document, const RRPrintoutKind& kind,
+                                           const RRAmounts& amounts, int mode);
+
+// "Faktura_" + the number with "_" for "/" + "_" + the buyer's company, at most 100.
+QString rrBaseFileName(const IMainDocument& document);
