@@ -198,7 +198,7 @@ bool CorrectingNote::checkInput() const {
   for (const auto& f : fields) {
     if (trimText(f.text).length() > f.length) {
       showMessageBox(MessageType::Information, QStringLiteral("%1 może mieć najwyżej %2 znaków (wpisano %3).")
-                                                   .arg(QLatin1String(f.what))
+                                                   .arg(QString::fromUtf8(f.what))
                                                    .arg(f.length)
                                                    .arg(trimText(f.text).length()));
       return false;

@@ -127,7 +127,8 @@ TEST_F(PaymentDemandTest, TheInvoicesPrintWithTheInterestOnlyWhenItIsShown) {
     ASSERT_TRUE(ok);
     EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QString::fromUtf8(c.fileStart))) << path.toStdString();
     EXPECT_TRUE(path.endsWith(QStringLiteral("_Łódzka Spółdzielnia _Zgoda_.pdf"))) << path.toStdString();
-    const QString text = pdfText(path);
+    // Lines joined: the amount in words may wrap in its box.
+    const QString text = pdfText(path).simplified();
     for (const char* expected :
          {c.title, "Kraków, dnia 15.03.2017", "Wierzyciel", "Dłużnik", "Łódzka Spółdzielnia „Zgoda”", "FV/7/01/2017",
           "10.01.2017", "1 230,00", "FV/19/02/2017", "300,00", "1 530,00", "Do zapłaty:", "1 566,62 zł",
@@ -138,6 +139,29 @@ TEST_F(PaymentDemandTest, TheInvoicesPrintWithTheInterestOnlyWhenItIsShown) {
       EXPECT_EQ(text.contains(QString::fromUtf8(interestText)), c.interest) << interestText << "\n" << text.toStdString();
     firstPage(path, QStringLiteral("/tmp/i19c_demand_interest_%1.png").arg(c.interest));
   }
+}
+
+TEST_F(PaymentDemandTest, SixtyInvoicesRunOverPagesWithTheirHeadingsRepeatedAndTheTotalsAtTheEnd) {
+  platform::Dataset* wz = FormDatabase->dataset(QStringLiteral("WZ"));
+  for (int i = 1; i <= 58; ++i)
+    invoice(*wz, QStringLiteral("FV/%1/2016").arg(i).toLatin1().constData(), QDate(2016, 1, 1).addDays(i * 5), 100, 10,
+            1);
+  const auto [ok, path] = print(QStringLiteral("SERWIS"), true, PaymentDemand::Demand, QStringLiteral("zł"),
+                                QStringLiteral("2168,62"));
+  ASSERT_TRUE(ok);
+  const QString text = pdfText(path);
+  const int pages = int(text.count(QStringLiteral("Strona ")));
+  ASSERT_GE(pages, 2) << text.toStdString();
+  EXPECT_EQ(int(text.count(QStringLiteral("Numer dokumentu"))), pages) << text.toStdString();
+  EXPECT_EQ(int(text.count(QStringLiteral("Okres naliczania odsetek"))), pages);
+  EXPECT_TRUE(text.contains(QStringLiteral("Wezwanie do zapłaty z dnia 15.03.2017 (ciąg dalszy)")));
+  EXPECT_TRUE(text.contains(QStringLiteral("FV/58/2016")));
+  // 1230 + 300 + 58 × 10 remaining, 32.50 + 4.12 + 58 × 1 interest.
+  for (const char* total : {"2 110,00", "94,62", "2 168,62 zł"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(total))) << total;
+  EXPECT_LT(text.lastIndexOf(QStringLiteral("FV/58/2016")), text.indexOf(QStringLiteral("Razem:")));
+  QFile::remove(QStringLiteral("/tmp/i19c_demand_60.pdf"));
+  QFile::copy(path, QStringLiteral("/tmp/i19c_demand_60.pdf"));
 }
 
 TEST_F(PaymentDemandTest, AnAmountThatIsNoNumberIsRefusedWithAMessage) {

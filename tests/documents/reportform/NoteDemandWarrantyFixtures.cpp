@@ -156,7 +156,7 @@ class WarrantyFixture final : public TemplateFixture {
     setText(report, "sTowar", QStringLiteral("Zestaw komputerowy: laptop Lenovo ThinkPad T480s, stacja dokująca "
                                              "USB-C Gen 2, monitor Dell UltraSharp U2719D, klawiatura i mysz "
                                              "bezprzewodowa, torba „Żółw” – komplet nr 17"));
-    setText(report, "sFabryka", QStringLiteral("PF-1A2B3C/MB-L1HF8AB0001/DOCK-40AS0090EU/U2719D-CN0XYZ7412/2017"));
+    setText(report, "sFabryka", QStringLiteral("PF-1A2B3C (laptop), MB-L1HF8AB0001 (płyta), DOCK-40AS0090EU (stacja), CN-0XYZ7412 (monitor)"));
     setText(report, "sOkres", QStringLiteral("24 miesiące na laptop, 36 miesięcy na monitor, 12 miesięcy na akcesoria"));
     QString remarks;
     for (int i = 1; i <= 25; ++i)

@@ -120,7 +120,7 @@ TEST_F(WarrantyTest, ALongCardBreaksAcrossPagesWithEveryWordWhole) {
   EXPECT_TRUE(text.contains(QStringLiteral("60. Gwarancja obowiązuje"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Strona 2 z 2"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Karta gwarancyjna nr FV/12/03/2017 (ciąg dalszy)")));
-  EXPECT_TRUE(text.contains(QStringLiteral("monitor Dell UltraSharp U2719D")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Dell UltraSharp U2719D, klawiatura")));
   QFile::remove(QStringLiteral("/tmp/i19c_warranty_long.pdf"));
   QFile::copy(path, QStringLiteral("/tmp/i19c_warranty_long.pdf"));
 }
