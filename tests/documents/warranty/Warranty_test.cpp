@@ -92,7 +92,7 @@ TEST_F(WarrantyTest, TheSellersFlagsHideLogoAndSignature) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(form.currentReport()->findObject(QStringLiteral("logo"))->isVisible(), c.logo == 1);
     EXPECT_EQ(form.currentReport()->findObject(QStringLiteral("podpis"))->isVisible(), c.signature == 1);
-    const QImage page = firstPage(path);
+    const QImage page = firstPage(path, QStringLiteral("/tmp/i19c_warranty_flags_%1%2.png").arg(c.logo).arg(c.signature));
     EXPECT_EQ(pixelsOf(page, kGreen) > 100, c.logo == 1);
     EXPECT_EQ(pixelsOf(page, kBlue) > 100, c.signature == 1);
   }
