@@ -12,6 +12,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
+// Two colours of logos that text and frames never have.
+inline const QColor kLogoGreen(0x10, 0xa0, 0x30);
+inline const QColor kLogoBlue(0x10, 0x30, 0xd0);
+
 // A JPEG logo: a filled disc and the caption in the colour.
 inline QByteArray colouredLogo(const QColor& colour, const QString& caption) {
   QImage image(480, 160, QImage::Format_RGB32);

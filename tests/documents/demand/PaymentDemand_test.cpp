@@ -11,9 +11,6 @@
 
 namespace {
 
-const QColor kGreen(0x10, 0xa0, 0x30);
-const QColor kBlue(0x10, 0x30, 0xd0);
-
 class PaymentDemandTest : public DocumentsFixture {
  protected:
   void SetUp() override {
@@ -26,10 +23,10 @@ class PaymentDemandTest : public DocumentsFixture {
                         "'49114020040000300201355387')"));
     exec(QStringLiteral("UPDATE SPRZEDAWCY SET LOGO = ?, D_LOGO = 1, ID_BANK_POD = 'PKO', ID_BANK_ZAG = 'PKOEUR', "
                         "KONTOW = 1 WHERE IDENT = 'SERWIS'"),
-         {colouredLogo(kGreen, QStringLiteral("ŻÓŁW"))});
+         {colouredLogo(kLogoGreen, QStringLiteral("ŻÓŁW"))});
     exec(QStringLiteral("UPDATE SPRZEDAWCY SET LOGO = ?, D_LOGO = 1, ID_BANK_POD = 'MBANK', NIP = '5250001009', "
                         "MIEJSCOWOSC = 'Gdańsk', ULICA = 'Długa 1', KOD = '80-827' WHERE IDENT = 'INNY'"),
-         {colouredLogo(kBlue, QStringLiteral("INNY"))});
+         {colouredLogo(kLogoBlue, QStringLiteral("INNY"))});
     platform::Dataset* wz = FormDatabase->dataset(QStringLiteral("WZ"));
     if (!wz->isOpen()) wz->open();
     invoice(*wz, "FV/7/01/2017", QDate(2017, 1, 10), 1230, 1230, 32.5);
@@ -74,11 +71,11 @@ TEST_F(PaymentDemandTest, EachSellerPrintsItsOwnLogoDataAndAccountWhateverSeller
     QStringList present;
     QStringList absent;
   } cases[] = {
-      {"INNY", "SERWIS", "zł", kBlue, kGreen, {"Inny", "Gdańsk", "mBank", "49 1140 2004 0000 3002 0135 5387"},
+      {"INNY", "SERWIS", "zł", kLogoBlue, kLogoGreen, {"Inny", "Gdańsk", "mBank", "49 1140 2004 0000 3002 0135 5387"},
        {"Serwis Żółw", "PKO BP"}},
-      {"SERWIS", "INNY", "zł", kGreen, kBlue, {"Serwis Żółw", "Kraków", "PKO BP", "12 1020 2892 0000 0002 0123 4567"},
+      {"SERWIS", "INNY", "zł", kLogoGreen, kLogoBlue, {"Serwis Żółw", "Kraków", "PKO BP", "12 1020 2892 0000 0002 0123 4567"},
        {"Gdańsk", "mBank", "PKO BP EUR"}},
-      {"SERWIS", "INNY", "EUR", kGreen, kBlue, {"PKO BP EUR", "PL61 1090 1014 0000 0712 1981 2874"}, {"mBank"}},
+      {"SERWIS", "INNY", "EUR", kLogoGreen, kLogoBlue, {"PKO BP EUR", "PL61 1090 1014 0000 0712 1981 2874"}, {"mBank"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.seller) + " " + c.currency);

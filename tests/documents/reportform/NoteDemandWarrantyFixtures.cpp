@@ -1,13 +1,12 @@
 #include "NoteDemandWarrantyFixtures.h"
 
+#include "../PrintoutPictures.h"
+
 #include "core/convert/Converter.h"
 #include "documents/reportform/TFormReports.h"
 #include "documents/words/AmountInWords.h"
 
-#include <QBuffer>
 #include <QDate>
-#include <QImage>
-#include <QPainter>
 
 namespace {
 
@@ -15,30 +14,12 @@ void setText(platform::Report& report, const char* name, const QString& value) {
   report.setVariable(QLatin1String(name), quoteText(value));
 }
 
-QByteArray jpeg(const QString& caption, const QColor& colour) {
-  QImage image(480, 160, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setPen(colour);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(56);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(QRectF(0, 0, 480, 160), Qt::AlignCenter, caption);
-  painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG", 90);
-  return bytes;
-}
-
 // The seller's row with a logo and a signature, as the printouts bind it.
 class SellerRow {
  public:
   SellerRow() : row_({"FIRMA", "LOGO", "PODPIS"}) {
-    row_.addRow({QStringLiteral("Serwis Żółw"), jpeg(QStringLiteral("SERWIS"), QColor(0x1f, 0x4e, 0x79)),
-                 jpeg(QStringLiteral("G. Brzęczyszczykiewicz"), QColor(0x20, 0x20, 0x80))});
+    row_.addRow({QStringLiteral("Serwis Żółw"), colouredLogo(QColor(0x1f, 0x4e, 0x79), QStringLiteral("SERWIS")),
+                 colouredLogo(QColor(0x20, 0x20, 0x80), QStringLiteral("Brzęczyszczykiewicz"))});
   }
   void bind(TFormReports& form) { form.bindDataModuleDataset(QStringLiteral("Sprzedawcy"), &row_); }
 

@@ -11,15 +11,12 @@
 
 namespace {
 
-const QColor kGreen(0x10, 0xa0, 0x30);
-const QColor kBlue(0x10, 0x30, 0xd0);
-
 class WarrantyTest : public DocumentsFixture {
  protected:
   void SetUp() override {
     DocumentsFixture::SetUp();
     exec(QStringLiteral("UPDATE SPRZEDAWCY SET LOGO = ?, PODPIS = ?, D_LOGO = 1, D_PODPIS = 1 WHERE IDENT = 'SERWIS'"),
-         {colouredLogo(kGreen, QStringLiteral("ŻÓŁW")), colouredLogo(kBlue, QStringLiteral("Podpis"))});
+         {colouredLogo(kLogoGreen, QStringLiteral("ŻÓŁW")), colouredLogo(kLogoBlue, QStringLiteral("Podpis"))});
     form.init(&options, configuration.get());
     shown.clear();
   }
@@ -73,8 +70,8 @@ TEST_F(WarrantyTest, ThePrintedCardShowsTheWareTheWarrantyAndTheSellersOwnPictur
         "Adnotacje o naprawach gwarancyjnych", "Pieczęć i podpis sprzedawcy", "Strona 1 z 1"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
   const QImage page = firstPage(path, QStringLiteral("/tmp/i19c_warranty.png"));
-  EXPECT_GT(pixelsOf(page, kGreen), 100);
-  EXPECT_GT(pixelsOf(page, kBlue), 100);
+  EXPECT_GT(pixelsOf(page, kLogoGreen), 100);
+  EXPECT_GT(pixelsOf(page, kLogoBlue), 100);
   QFile::remove(QStringLiteral("/tmp/i19c_warranty.pdf"));
   QFile::copy(path, QStringLiteral("/tmp/i19c_warranty.pdf"));
 }
@@ -93,8 +90,8 @@ TEST_F(WarrantyTest, TheSellersFlagsHideLogoAndSignature) {
     EXPECT_EQ(form.currentReport()->findObject(QStringLiteral("logo"))->isVisible(), c.logo == 1);
     EXPECT_EQ(form.currentReport()->findObject(QStringLiteral("podpis"))->isVisible(), c.signature == 1);
     const QImage page = firstPage(path, QStringLiteral("/tmp/i19c_warranty_flags_%1%2.png").arg(c.logo).arg(c.signature));
-    EXPECT_EQ(pixelsOf(page, kGreen) > 100, c.logo == 1);
-    EXPECT_EQ(pixelsOf(page, kBlue) > 100, c.signature == 1);
+    EXPECT_EQ(pixelsOf(page, kLogoGreen) > 100, c.logo == 1);
+    EXPECT_EQ(pixelsOf(page, kLogoBlue) > 100, c.signature == 1);
   }
 }
 
