@@ -125,7 +125,11 @@ bool textsFit(const QString& table, const std::vector<TextField>& texts) {
                {table.toUpper(), field.column.toUpper()},
                [&](platform::Dataset& q) { length = int(q.asInteger(QStringLiteral("LEN"))); });
     if (length > 0 && field.value.size() > length) {
-      showMessageById(128, QStringLiteral("%1: tekst dłuższy niż %2 znaków.").arg(field.caption).arg(length));
+      // The catalogue's save message, and which field is too long.
+      const Message failed = getMessage(128);
+      showMessageBox(failed.type, failed.text + QStringLiteral("\n%1: tekst dłuższy niż %2 znaków.")
+                                                    .arg(field.caption)
+                                                    .arg(length));
       return false;
     }
   }

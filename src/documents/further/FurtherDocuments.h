@@ -83,5 +83,5 @@ struct TextField {
   QString caption;  // how the user knows the field
 };
 // Whether each text fits its column of the table (the lengths are read from the database);
-// the first that does not is told (message 128 naming the field and its limit): false.
+// the first that does not is told (message 128 followed by the field and its limit): false.
 bool textsFit(const QString& table, const std::vector<TextField>& texts);
