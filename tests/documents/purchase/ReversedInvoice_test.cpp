@@ -270,9 +270,9 @@ TEST_F(ReversedInvoiceTest, BadInputIsRefusedWithAMessageAndWritesNothing) {
   const Case cases[] = {
       {"buyer not in the register", "NIEZNANY", QStringLiteral("ZAM/7"), QStringLiteral("Pszenica ozima"), message(117)},
       {"order longer than its column", "ZGODA", QString(256, u'z'), QStringLiteral("Pszenica ozima"),
-       message(128, QStringLiteral("Zamówienie: tekst dłuższy niż 255 znaków."))},
+       message(128) + QStringLiteral("\nZamówienie: tekst dłuższy niż 255 znaków.")},
       {"item name longer than its column", "ZGODA", QStringLiteral("ZAM/7"), QString(1001, u'p'),
-       message(128, QStringLiteral("Nazwa pozycji: tekst dłuższy niż 1000 znaków."))},
+       message(128) + QStringLiteral("\nNazwa pozycji: tekst dłuższy niż 1000 znaków.")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
