@@ -3,6 +3,7 @@
 #include "BillFixture.h"
 #include "CorrectionFixtures.h"
 #include "ListFixtures.h"
+#include "NoteDemandWarrantyFixtures.h"
 #include "PurchaseReceiptFixtures.h"
 #include "documents/reportform/TFormReports.h"
 #include "documents/advance/AdvanceLayout.h"
@@ -365,6 +366,7 @@ std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
       {QStringLiteral("Paragon"), receiptTemplateFixture},
       {QStringLiteral("Zlecenie"), [] { return std::make_unique<OrderTemplateFixture>(); }},
   };
+  if (auto fixture = noteDemandWarrantyFixture(templateName)) return fixture;
   const auto it = fixtures.find(templateName);
   if (it != fixtures.end()) return it->second();
   if (auto correction = correctionTemplateFixture(templateName)) return correction;
