@@ -18,7 +18,7 @@ class ReportDataAdapter;
 
 // The rows a printout hands to its template for one run: the document's items as the
 // "pozycje" dataset, the seller's row ("Sprzedawcy": company, logo, signature picture) and
-// the remarks picture ("Uwagi"). Each binding is given back to what the report form had
+// the remarks picture ("Uwagi"), and the document's totals by VAT rate ("stawkiVAT"). Each binding is given back to what the report form had
 // when the printout ends.
 class PrintoutData {
  public:
@@ -30,6 +30,9 @@ class PrintoutData {
   void bindItems(IDocumentItems& items);
   void bindSeller(const Vendor& seller);
   void bindRemarks(const signature& remarks);
+  // One row per VAT rate of the items' summary (VAT, NETTO, KWOTAVAT, BRUTTO), as the
+  // printout tables by rate receive it.
+  void bindVatRates(IDocumentItems& items);
 
  private:
   void bind(const QString& component, std::unique_ptr<platform::MemoryDataset> rows);
