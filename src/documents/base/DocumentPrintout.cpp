@@ -2,7 +2,7 @@
 
 #include "documents/items/IDocumentItems.h"
 #include "documents/items/IItem.h"
-#include "documents/items/VatTable.h"
+#include "documents/items/ReportTables.h"
 #include "documents/parts/Signature.h"
 #include "documents/reportform/TFormReports.h"
 #include "records/sellers/Vendor.h"
@@ -42,21 +42,6 @@ void PrintoutData::bindRemarks(const signature& remarks) {
   rows->addRow({remarks.getRemarksMode() == signature::PictureRemarks ? remarks.pictureBytes() : QByteArray()});
   bind(QStringLiteral("Uwagi"), std::move(rows));
 }
-
-namespace {
-
-// A printout table by VAT rate held in memory.
-class MemoryVatTable final : public IVatTable {
- public:
-  explicit MemoryVatTable(platform::MemoryDataset& rows) : rows_(rows) {}
-  void reset() override { rows_.clear(); }
-  void appendRow(const VatTableRow& row) override { rows_.addRow({row.rate, row.net, row.vat, row.gross}); }
-
- private:
-  platform::MemoryDataset& rows_;
-};
-
-}  // namespace
 
 void PrintoutData::bindVatRates(IDocumentItems& items) {
   auto rows = std::make_unique<platform::MemoryDataset>(QStringList{"VAT", "NETTO", "KWOTAVAT", "BRUTTO"});

@@ -11,6 +11,12 @@
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 
+QString documentFileName(const QString& prefix, const IMainDocument& document) {
+  return truncateText(prefix + replaceSlashes(document.getNumber()) + QLatin1Char('_') +
+                          makeFileName(document.getPurchaser()->getCompany()),
+                      100);
+}
+
 void PrintoutVariables::text(const char* name, const QString& value) {
   report_.setVariable(QLatin1String(name), quoteText(value));
 }

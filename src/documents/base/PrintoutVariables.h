@@ -13,6 +13,10 @@ class Report;
 // The report variables that the sales-document printouts (invoice, bill, corrections) fill
 // alike, set on one template. Texts go over in the quoted literal form (quoteText), flags,
 // integers and amounts as values, amounts unrounded.
+// The base name of a document's PDF file: the kind's prefix ("Faktura_"), the number with
+// "_" for every "/", "_" and the buyer's company made file-safe, cut to 100 characters.
+QString documentFileName(const QString& prefix, const IMainDocument& document);
+
 class PrintoutVariables {
  public:
   explicit PrintoutVariables(platform::Report& report) : report_(report) {}

@@ -30,11 +30,7 @@ void Bill::setColumnVisibility(platform::Report* report) {
   show("edtOpis", printOptions().getPrintWareDescription() && items->hasOpis());
 }
 
-QString Bill::baseFileName() const {
-  return truncateText(QStringLiteral("Rachunek_") + replaceSlashes(number_) + QLatin1Char('_') +
-                          makeFileName(getPurchaser()->getCompany()),
-                      100);
-}
+QString Bill::baseFileName() const { return documentFileName(QStringLiteral("Rachunek_"), *this); }
 
 std::pair<bool, QString> Bill::prepare(int mode) {
   platform::Report* report = getReport(kBillReport);

@@ -127,11 +127,7 @@ bool Invoice::isLatestInvoice() {
        int(number.size()), int(number.size()), number});
 }
 
-QString Invoice::baseFileName() const {
-  return truncateText(QStringLiteral("Faktura_") + replaceSlashes(number_) + QLatin1Char('_') +
-                          makeFileName(getPurchaser()->getCompany()),
-                      100);
-}
+QString Invoice::baseFileName() const { return documentFileName(QStringLiteral("Faktura_"), *this); }
 
 std::pair<bool, QString> Invoice::prepare(int mode) {
   platform::Report* report = getReport(kInvoiceReport);

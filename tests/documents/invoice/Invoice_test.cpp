@@ -422,9 +422,11 @@ TEST_F(InvoiceTest, SixtyItemsRunOnPagesWithTheHeadingsRepeated) {
   for (int p = 0; p < pages.size(); ++p) {
     SCOPED_TRACE(p + 1);
     const QString& page = pages[p];
-    if (page.contains(QStringLiteral("usługa serwisowa"))) EXPECT_TRUE(page.contains(QStringLiteral("Nazwa towaru lub usługi")));
+    if (page.contains(QStringLiteral("usługa serwisowa"))) {
+      EXPECT_TRUE(page.contains(QStringLiteral("Nazwa towaru lub usługi")));
+    }
     EXPECT_TRUE(page.contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(pages.size())));
-    if (p > 0) EXPECT_TRUE(page.contains(QStringLiteral("Faktura VAT nr 115/03/2017 (ciąg dalszy)")));
+    EXPECT_EQ(page.contains(QStringLiteral("Faktura VAT nr 115/03/2017 (ciąg dalszy)")), p > 0);
     printed += int(page.count(QRegularExpression(QStringLiteral("Pozycja \\d+[ :–]"))));
   }
   EXPECT_EQ(printed, 60);

@@ -8,18 +8,12 @@
 #include "platform/report/ReportOutput.h"
 
 #include <QFile>
-#include <QProcess>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString pdfTextOf(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class InvoiceTemplateTest : public ::testing::Test {
  protected:
@@ -39,7 +33,7 @@ class InvoiceTemplateTest : public ::testing::Test {
     EXPECT_TRUE(platform::layoutFaults(prepared).isEmpty()) << platform::layoutFaults(prepared).join(u'\n').toStdString();
     const QString path = home.root() + QStringLiteral("/faktura.pdf");
     EXPECT_TRUE(platform::writePdf(prepared, path));
-    return pdfTextOf(path);
+    return pdfText(path, true);
   }
 
   TempHome home;

@@ -1,49 +1,13 @@
 #include "InvoiceFixture.h"
 
+#include "BillFixture.h"
+
 #include "core/convert/Converter.h"
-#include "documents/items/VatTable.h"
+#include "documents/items/ReportTables.h"
 #include "documents/reportform/TFormReports.h"
 #include "documents/words/AmountInWords.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
-
-namespace {
-
-QByteArray logoJpeg() {
-  QImage image(480, 160, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(QColor(0x8a, 0x2b, 0x2b));
-  painter.setPen(Qt::NoPen);
-  painter.drawRoundedRect(QRectF(10, 20, 120, 120), 24, 24);
-  painter.setPen(QColor(0x8a, 0x2b, 0x2b));
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(56);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(QRectF(150, 20, 330, 120), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("ŻÓŁW"));
-  painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG", 90);
-  return bytes;
-}
-
-class RowsVatTable final : public IVatTable {
- public:
-  explicit RowsVatTable(platform::MemoryDataset& rows) : rows_(rows) {}
-  void reset() override { rows_.clear(); }
-  void appendRow(const VatTableRow& row) override { rows_.addRow({row.rate, row.net, row.vat, row.gross}); }
-
- private:
-  platform::MemoryDataset& rows_;
-};
-
-}  // namespace
+#include <QColor>
 
 InvoiceFixture::InvoiceFixture()
     : items({"LP", "NAZWA", "OPIS", "PKWIU", "ILOSC", "JM", "RABATPR", "NETTOPR", "NETTO_JEDN", "BRUTTO_JEDN", "NETTO",
@@ -51,21 +15,14 @@ InvoiceFixture::InvoiceFixture()
       rates({"VAT", "NETTO", "KWOTAVAT", "BRUTTO"}),
       seller({"FIRMA", "LOGO", "PODPIS"}),
       remarks({"OBRAZ"}) {
-  seller.addRow({QStringLiteral("Serwis Żółw"), logoJpeg(), QByteArray()});
+  seller.addRow({QStringLiteral("Serwis Żółw"), fixtureLogoJpeg(QStringLiteral("ŻÓŁW"), QColor(0x8a, 0x2b, 0x2b)), QByteArray()});
   seller.first();
 }
 
 void InvoiceFixture::addItems(int count) {
-  static const char* const names[] = {"Wymiana wyświetlacza w telefonie", "Diagnoza usterki płyty głównej",
-                                      "Czyszczenie układu chłodzenia", "Kabel zasilający 1,5 m",
-                                      "Ładowarka sieciowa USB-C 20 W", "Aktualizacja oprogramowania"};
-  for (int i = 1; i <= count; ++i) {
-    QString name = QString::fromUtf8(names[(i - 1) % 6]);
-    if (i % 7 == 0)
-      name += QStringLiteral(" wraz z dokładnym sprawdzeniem wszystkich złączy, przycisków i głośnika oraz testem "
-                             "baterii po naprawie");
-    addItem(name, (i % 3) + 1, 20.0 * ((i % 5) + 1) + 0.99, i % 4 == 0 ? QStringLiteral("8") : QStringLiteral("23"));
-  }
+  for (int i = 1; i <= count; ++i)
+    addItem(fixtureItemName(i), (i % 3) + 1, 20.0 * ((i % 5) + 1) + 0.99,
+            i % 4 == 0 ? QStringLiteral("8") : QStringLiteral("23"));
 }
 
 void InvoiceFixture::addItem(const QString& name, double quantity, double unitNet, const QString& vat,
@@ -81,7 +38,7 @@ void InvoiceFixture::addItem(const QString& name, double quantity, double unitNe
 }
 
 void InvoiceFixture::bind(TFormReports& form) {
-  RowsVatTable table(rates);
+  MemoryVatTable table(rates);
   summary.writeTo(table);
   form.bindDataModuleDataset(QStringLiteral("pozycje"), &items);
   form.bindDataModuleDataset(QStringLiteral("stawkiVAT"), &rates);

@@ -93,8 +93,9 @@ TEST_F(ReportFormTest, GivesTemplatesOnlyForKindsThatHaveOne) {
   // A kind whose template is not written yet gives no template either, so its printout
   // reports a failure instead of printing blank pages.
   for (int kind = kFirstReportKind; kind <= kLastReportKind; ++kind)
-    if (!reportTemplatePath(kind).isEmpty() && !QFile::exists(reportTemplatePath(kind)))
+    if (!reportTemplatePath(kind).isEmpty() && !QFile::exists(reportTemplatePath(kind))) {
       EXPECT_EQ(form.getReport(kind), nullptr) << kind;
+    }
   platform::Report* billTemplate = form.getReport(16);
   ASSERT_NE(billTemplate, nullptr);
   EXPECT_EQ(billTemplate->name(), QStringLiteral("FrxBill"));
