@@ -130,7 +130,7 @@ class InvoiceTemplateFixture final : public TemplateFixture {
 
  private:
   InvoiceFixture invoice_;
-
+};
 
 // The seller's and the buyer's blocks of the advance invoice and the release.
 void setPartyTexts(platform::Report& report) {
