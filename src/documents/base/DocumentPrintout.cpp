@@ -3,7 +3,7 @@
 #include "core/convert/Converter.h"
 #include "documents/items/IDocumentItems.h"
 #include "documents/items/IItem.h"
-#include "documents/items/VatTable.h"
+#include "documents/items/ReportTables.h"
 #include "documents/parts/Signature.h"
 #include "documents/reportform/TFormReports.h"
 #include "records/sellers/Vendor.h"
@@ -36,23 +36,6 @@ void PrintoutData::bindItems(IDocumentItems& items) {
   bind(QStringLiteral("pozycje"), std::move(rows));
 }
 
-void PrintoutData::bindVatRates(IDocumentItems& items) {
-  // Collects the rows the summary writes, as a VAT working table would receive them.
-  class Rows final : public IVatTable {
-   public:
-    explicit Rows(platform::MemoryDataset& rows) : rows_(rows) {}
-    void reset() override {}
-    void appendRow(const VatTableRow& row) override { rows_.addRow({row.rate, row.net, row.vat, row.gross}); }
-
-   private:
-    platform::MemoryDataset& rows_;
-  };
-  auto rows = std::make_unique<platform::MemoryDataset>(QStringList{"VAT", "NETTO", "KWOTAVAT", "BRUTTO"});
-  Rows table(*rows);
-  items.writeVatRates(table);
-  bind(QStringLiteral("stawkiVAT"), std::move(rows));
-}
-
 void PrintoutData::bindSeller(const Vendor& seller) {
   auto rows = std::make_unique<platform::MemoryDataset>(QStringList{"FIRMA", "LOGO", "PODPIS"});
   rows->addRow({seller.getCompany(), seller.getLogo(), seller.getSignature()});
@@ -63,4 +46,11 @@ void PrintoutData::bindRemarks(const signature& remarks) {
   auto rows = std::make_unique<platform::MemoryDataset>(QStringList{"OBRAZ"});
   rows->addRow({remarks.getRemarksMode() == signature::PictureRemarks ? remarks.pictureBytes() : QByteArray()});
   bind(QStringLiteral("Uwagi"), std::move(rows));
+}
+
+void PrintoutData::bindVatRates(IDocumentItems& items) {
+  auto rows = std::make_unique<platform::MemoryDataset>(QStringList{"VAT", "NETTO", "KWOTAVAT", "BRUTTO"});
+  MemoryVatTable table(*rows);
+  items.writeVatRates(table);
+  bind(QStringLiteral("stawkiVAT"), std::move(rows));
 }

@@ -22,7 +22,7 @@ QString documentFileName(const QString& prefix, const QString& number, const QSt
 
 // The rows a printout hands to its template for one run: the document's items as the
 // "pozycje" dataset, the seller's row ("Sprzedawcy": company, logo, signature picture) and
-// the remarks picture ("Uwagi"), and the summary by VAT rate ("stawkiVAT"). Each binding is given back to what the report form had
+// the remarks picture ("Uwagi"), and the document's totals by VAT rate ("stawkiVAT"). Each binding is given back to what the report form had
 // when the printout ends.
 class PrintoutData {
  public:
@@ -32,11 +32,11 @@ class PrintoutData {
   PrintoutData& operator=(const PrintoutData&) = delete;
 
   void bindItems(IDocumentItems& items);
-  // The items' summary by VAT rate as "stawkiVAT" (one row per rate, in the document
-  // currency).
-  void bindVatRates(IDocumentItems& items);
   void bindSeller(const Vendor& seller);
   void bindRemarks(const signature& remarks);
+  // One row per VAT rate of the items' summary (VAT, NETTO, KWOTAVAT, BRUTTO), as the
+  // printout tables by rate receive it.
+  void bindVatRates(IDocumentItems& items);
 
  private:
   void bind(const QString& component, std::unique_ptr<platform::MemoryDataset> rows);

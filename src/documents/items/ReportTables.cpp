@@ -2,6 +2,7 @@
 
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/report/ReportDataset.h"
 
 void emptyWorkingTable(platform::Dataset& table) {
   table.close();
@@ -19,3 +20,7 @@ void DatasetVatTable::appendRow(const VatTableRow& row) {
   table_.setValue(QStringLiteral("BRUTTO"), row.gross);
   table_.post();
 }
+
+void MemoryVatTable::reset() { rows_.clear(); }
+
+void MemoryVatTable::appendRow(const VatTableRow& row) { rows_.addRow({row.rate, row.net, row.vat, row.gross}); }

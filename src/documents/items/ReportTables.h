@@ -4,6 +4,7 @@
 
 namespace platform {
 class Dataset;
+class MemoryDataset;
 }
 
 // Closes a working table, deletes its rows and opens it again (the printout tables are
@@ -20,4 +21,16 @@ class DatasetVatTable final : public IVatTable {
 
  private:
   platform::Dataset& table_;
+};
+
+// A printout table by VAT rate held in memory, with the columns VAT, NETTO, KWOTAVAT and
+// BRUTTO in this order: the rows a printout hands its template directly.
+class MemoryVatTable final : public IVatTable {
+ public:
+  explicit MemoryVatTable(platform::MemoryDataset& rows) : rows_(rows) {}
+  void reset() override;
+  void appendRow(const VatTableRow& row) override;
+
+ private:
+  platform::MemoryDataset& rows_;
 };

@@ -9,22 +9,20 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
-
-QByteArray logoJpeg() {
+QByteArray fixtureLogoJpeg(const QString& text, const QColor& color) {
   QImage image(480, 160, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(QColor(0x1f, 0x4e, 0x79));
+  painter.setBrush(color);
   painter.setPen(Qt::NoPen);
   painter.drawEllipse(QRectF(10, 20, 120, 120));
-  painter.setPen(QColor(0x1f, 0x4e, 0x79));
+  painter.setPen(color);
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(56);
   font.setBold(true);
   painter.setFont(font);
-  painter.drawText(QRectF(150, 20, 330, 120), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("SERWIS"));
+  painter.drawText(QRectF(150, 20, 330, 120), Qt::AlignVCenter | Qt::AlignLeft, text);
   painter.end();
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -33,25 +31,28 @@ QByteArray logoJpeg() {
   return bytes;
 }
 
-}  // namespace
-
 BillFixture::BillFixture()
     : items({"LP", "NAZWA", "OPIS", "PKWIU", "ILOSC", "RABATPR", "JM", "BRUTTO_JEDN", "BRUTTO"}),
       seller({"FIRMA", "LOGO", "PODPIS"}),
       remarks({"OBRAZ"}) {
-  seller.addRow({QStringLiteral("Serwis Żółw"), logoJpeg(), QByteArray()});
+  seller.addRow({QStringLiteral("Serwis Żółw"), fixtureLogoJpeg(QStringLiteral("SERWIS"), QColor(0x1f, 0x4e, 0x79)), QByteArray()});
   seller.first();
 }
 
-void BillFixture::addItems(int count) {
+QString fixtureItemName(int i) {
   static const char* const names[] = {"Wymiana wyświetlacza w telefonie", "Diagnoza usterki płyty głównej",
                                       "Czyszczenie układu chłodzenia", "Kabel zasilający 1,5 m",
                                       "Ładowarka sieciowa USB-C 20 W", "Aktualizacja oprogramowania"};
+  QString name = QString::fromUtf8(names[(i - 1) % 6]);
+  if (i % 7 == 0)
+    name += QStringLiteral(" wraz z dokładnym sprawdzeniem wszystkich złączy, przycisków i głośnika oraz testem "
+                           "baterii po naprawie");
+  return name;
+}
+
+void BillFixture::addItems(int count) {
   for (int i = 1; i <= count; ++i) {
-    QString name = QString::fromUtf8(names[(i - 1) % 6]);
-    if (i % 7 == 0)
-      name += QStringLiteral(" wraz z dokładnym sprawdzeniem wszystkich złączy, przycisków i głośnika oraz testem "
-                             "baterii po naprawie");
+    const QString name = fixtureItemName(i);
     const double quantity = (i % 3) + 1;
     const double price = 25.0 * ((i % 5) + 1) + 0.99;
     addItem(name, QString(), QString(), quantity, 0.0, price, roundTo(quantity * price, 2));

@@ -5,6 +5,14 @@
 #include "platform/report/ReportDataset.h"
 
 class TFormReports;
+class QColor;
+
+// The name of the fixtures' item number i (from 1): six services and parts in turn, every
+// seventh with a long name that wraps.
+QString fixtureItemName(int i);
+
+// A logo as a seller's row holds it: a JPEG with a coloured mark and the text beside it.
+QByteArray fixtureLogoJpeg(const QString& text, const QColor& color);
 
 // Data of a bill as the bill printout hands it to the template: the variables of a
 // typical bill, its item rows and the seller's row with a logo.

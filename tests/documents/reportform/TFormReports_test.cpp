@@ -2,6 +2,7 @@
 
 #include "core/config/Editions.h"
 #include "core/convert/Converter.h"
+#include "documents/reportform/ReportKinds.h"
 #include "platform/report/ReportOutput.h"
 
 #include "BillFixture.h"
@@ -91,7 +92,10 @@ TEST_F(ReportFormTest, GivesTemplatesOnlyForKindsThatHaveOne) {
   for (int kind : {8, -1, 33, 100}) EXPECT_EQ(form.getReport(kind), nullptr) << kind;
   // A kind whose template is not written yet gives no template either, so its printout
   // reports a failure instead of printing blank pages.
-  EXPECT_EQ(form.getReport(0), nullptr);
+  for (int kind = kFirstReportKind; kind <= kLastReportKind; ++kind)
+    if (!reportTemplatePath(kind).isEmpty() && !QFile::exists(reportTemplatePath(kind))) {
+      EXPECT_EQ(form.getReport(kind), nullptr) << kind;
+    }
   platform::Report* billTemplate = form.getReport(16);
   ASSERT_NE(billTemplate, nullptr);
   EXPECT_EQ(billTemplate->name(), QStringLiteral("FrxBill"));

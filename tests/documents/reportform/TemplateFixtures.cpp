@@ -2,6 +2,7 @@
 
 #include "BillFixture.h"
 #include "CorrectionFixtures.h"
+#include "InvoiceFixture.h"
 #include "ListFixtures.h"
 #include "NoteDemandWarrantyFixtures.h"
 #include "PurchaseReceiptFixtures.h"
@@ -116,6 +117,23 @@ class AccountingNoteTemplateFixture final : public TemplateFixture {
   }
 };
 
+// The VAT invoice: a standard one, and one with every optional block (recipient, EUR with
+// the totals in złoty, PKWiU and discount, balance, transfer slip, long remarks).
+class InvoiceTemplateFixture final : public TemplateFixture {
+ public:
+  int variants() const override { return 2; }
+  void fill(TFormReports& form, platform::Report& report, int rows, int variant) override {
+    invoice_.addItems(rows);
+    if (variant == 1)
+      invoice_.addItem(QStringLiteral("Serwer z montażem i konfiguracją"), 2, 12345.67, QStringLiteral("23"), 12.5,
+                       QStringLiteral("95.11.10.0"));
+    invoice_.bind(form);
+    invoice_.setVariables(report, variant == 1);
+  }
+
+ private:
+  InvoiceFixture invoice_;
+};
 
 // The seller's and the buyer's blocks of the advance invoice and the release.
 void setPartyTexts(platform::Report& report) {
@@ -358,6 +376,7 @@ class OrderTemplateFixture final : public TemplateFixture {
 std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
   static const std::map<QString, std::function<std::unique_ptr<TemplateFixture>()>> fixtures = {
       {QStringLiteral("FrxBill"), [] { return std::make_unique<BillTemplateFixture>(); }},
+      {QStringLiteral("FrxInvoice"), [] { return std::make_unique<InvoiceTemplateFixture>(); }},
       {QStringLiteral("FrxCashRegisterReceipt"), [] { return std::make_unique<CashReceiptTemplateFixture>(); }},
       {QStringLiteral("FrxAccountingNote"), [] { return std::make_unique<AccountingNoteTemplateFixture>(); }},
       {QStringLiteral("FakturaZ"), [] { return std::make_unique<AdvanceTemplateFixture>(); }},

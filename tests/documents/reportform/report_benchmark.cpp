@@ -1,9 +1,10 @@
-// Prints how long the bill (5 items) and a 500-row list take from template to PDF file,
+// Prints how long the bill (5 items), the invoice (50 items) and a 500-row list take from template to PDF file,
 // and, in the same run, how long bare QPdfWriter takes to draw the same text runs, lines,
 // fills and pictures (positions and fonts already known): the ratio is the engine's cost
 // over the floor. Times are the thread's processor time, the best of 15 alternating rounds.
 // Usage: report_benchmark [output folder]  (the PDF files stay there for a look)
 #include "BillFixture.h"
+#include "InvoiceFixture.h"
 #include "documents/reportform/TFormReports.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportOutput.h"
@@ -195,6 +196,27 @@ int main(int argc, char** argv) {
     r->setVariable(QStringLiteral("sDodatkowy"), QStringLiteral("\"Zwolnienie podmiotowe z VAT, art. 113 ust. 1 ustawy o VAT.\""));
     r->setVariable(QStringLiteral("sNaglowek"), QStringLiteral("\"DUPLIKAT z dnia 20.12.2017\""));
     full.run(rmPdfForMail, r, folder + QStringLiteral("/bill-full"));
+  }
+
+  // The invoice with 50 items; then one with every optional block, for a look (not timed).
+  {
+    TFormReports invoiceForm;
+    invoiceForm.init(nullptr, nullptr);
+    InvoiceFixture invoice;
+    invoice.addItems(50);
+    invoice.bind(invoiceForm);
+    platform::Report* r = invoiceForm.getReport(0);
+    invoice.setVariables(*r);
+    invoiceForm.setCommonVariables(r);
+    compare("invoice, 50 items:", *r, folder, QStringLiteral("invoice"));
+    InvoiceFixture full;
+    full.addItems(12);
+    full.addItem(QStringLiteral("Serwer z montażem i konfiguracją"), 2, 12345.67, QStringLiteral("23"), 12.5,
+                 QStringLiteral("95.11.10.0"));
+    full.bind(invoiceForm);
+    r = invoiceForm.getReport(0);
+    full.setVariables(*r, true);
+    invoiceForm.run(rmPdfForMail, r, folder + QStringLiteral("/invoice-full"));
   }
 
   auto list = platform::Report::load(QStringLiteral(":/benchmark/List.xml"));
