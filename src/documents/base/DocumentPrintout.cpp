@@ -2,6 +2,7 @@
 
 #include "documents/items/IDocumentItems.h"
 #include "documents/items/IItem.h"
+#include "documents/items/VatTable.h"
 #include "documents/parts/Signature.h"
 #include "documents/reportform/TFormReports.h"
 #include "records/sellers/Vendor.h"
@@ -40,4 +41,26 @@ void PrintoutData::bindRemarks(const signature& remarks) {
   auto rows = std::make_unique<platform::MemoryDataset>(QStringList{"OBRAZ"});
   rows->addRow({remarks.getRemarksMode() == signature::PictureRemarks ? remarks.pictureBytes() : QByteArray()});
   bind(QStringLiteral("Uwagi"), std::move(rows));
+}
+
+namespace {
+
+// Rows by VAT rate written into a dataset in memory.
+class MemoryVatTable final : public IVatTable {
+ public:
+  explicit MemoryVatTable(platform::MemoryDataset& rows) : rows_(rows) {}
+  void reset() override {}
+  void appendRow(const VatTableRow& row) override { rows_.addRow({row.rate, row.vat, row.net, row.gross}); }
+
+ private:
+  platform::MemoryDataset& rows_;
+};
+
+}  // namespace
+
+void PrintoutData::bindVatRates(IDocumentItems& items) {
+  auto rows = std::make_unique<platform::MemoryDataset>(QStringList{"VAT", "KWOTAVAT", "NETTO", "BRUTTO"});
+  MemoryVatTable table(*rows);
+  items.writeVatRates(table);
+  bind(QStringLiteral("stawkiVAT"), std::move(rows));
 }

@@ -30,6 +30,8 @@ class PrintoutData {
   void bindItems(IDocumentItems& items);
   void bindSeller(const Vendor& seller);
   void bindRemarks(const signature& remarks);
+  // The document's own sums by VAT rate as "stawkiVAT" (summed before the call).
+  void bindVatRates(IDocumentItems& items);
 
  private:
   void bind(const QString& component, std::unique_ptr<platform::MemoryDataset> rows);

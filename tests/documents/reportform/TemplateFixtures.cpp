@@ -1,6 +1,7 @@
 #include "TemplateFixtures.h"
 
 #include "BillFixture.h"
+#include "ForeignFixtures.h"
 #include "ListFixtures.h"
 #include "documents/reportform/TFormReports.h"
 #include "core/convert/Converter.h"
@@ -121,5 +122,7 @@ std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
       {QStringLiteral("FrxAccountingNote"), [] { return std::make_unique<AccountingNoteTemplateFixture>(); }},
   };
   const auto it = fixtures.find(templateName);
-  return it == fixtures.end() ? listTemplateFixture(templateName) : it->second();
+  if (it != fixtures.end()) return it->second();
+  if (auto foreign = foreignTemplateFixture(templateName)) return foreign;
+  return listTemplateFixture(templateName);
 }
