@@ -2,6 +2,9 @@
 
 #include "core/messages/Messages.h"
 #include "documents/base/HeldCommit.h"
+#include "documents/header/DocumentHeader.h"
+#include "documents/parts/Signature.h"
+#include "documents/items/IDocumentItems.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
@@ -21,35 +24,73 @@ bool openForSave(platform::Dataset* table, const QString& source, const QString&
   }
 }
 
+void advanceNewDocumentCounter(const QString& numerationId, const DocumentTypes& types, const QDate& date,
+                               BusinessWork& work) {
+  Numeration numeration;
+  // A kind without a counter of its own moves nothing; that is no failure.
+  if (numeration.load(numerationId) && numeration.isCurrentPeriod(date)) numeration.incrementCounter(types, work);
+}
+
+void replaceItemRows(BusinessWork& work, const QString& itemTable, const QString& keyColumn, const QString& number,
+                     IDocumentItems& items) {
+  if (!work.run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(itemTable, keyColumn), {number}))
+    throw std::runtime_error("the old item rows could not be removed");
+  items.save(itemTable, number);
+}
+
+void writeHeaderRow(platform::Dataset& table, bool stored, const std::function<bool()>& relocate,
+                    const std::function<void(platform::Dataset&)>& write) {
+  HeldCommit held(table);
+  if (stored) {
+    if (!relocate()) throw std::runtime_error("the stored row is gone");
+    table.edit();
+  } else {
+    table.append();
+  }
+  write(table);
+  table.post();
+}
+
+void failedSave(BusinessWork& work, const QString& source, const QString& method, const std::exception& e) {
+  work.undo();
+  logRecordError(source, method, e);
+  showMessageById(128);
+}
+
 bool saveDocumentRow(const DocumentRowUnit& unit) {
   platform::Dataset& table = *unit.table;
   BusinessWork work(&table);
   try {
     if (!unit.stored) {
-      Numeration numeration;
       DocumentTypes types;
       types.kind = unit.counterKind;
-      if (numeration.load(unit.numerationId) && numeration.isCurrentPeriod(unit.date))
-        numeration.incrementCounter(types, work);
+      advanceNewDocumentCounter(unit.numerationId, types, unit.date, work);
     }
-    {
-      HeldCommit held(table);
-      if (unit.stored) {
-        if (!unit.relocate()) throw std::runtime_error("the stored row is gone");
-        table.edit();
-      } else {
-        table.append();
-      }
-      unit.write(table);
-      table.post();
-    }
+    writeHeaderRow(table, unit.stored, unit.relocate, unit.write);
     if (unit.alsoInUnit) unit.alsoInUnit(work);
     if (!work.commit()) throw std::runtime_error("the commit failed");
   } catch (const std::exception& e) {
-    work.undo();
-    logRecordError(unit.source, unit.method, e);
-    showMessageById(128);
+    failedSave(work, unit.source, unit.method, e);
     return false;
   }
   return true;
+}
+
+void postRemarks(platform::Dataset& row, const signature& remarks) {
+  switch (remarks.getRemarksMode()) {
+    case signature::PictureRemarks:
+      row.setValue(QStringLiteral("UWAGI"), QStringLiteral("Wczytano logo"));
+      row.setValue(QStringLiteral("UWAGI_OBRAZ"), remarks.pictureBytes());
+      break;
+    case signature::TextRemarks:
+      row.setValue(QStringLiteral("UWAGI"), remarks.getRemarks(0));
+      break;
+    default:
+      row.setValue(QStringLiteral("UWAGI"), QString());
+  }
+}
+
+void postRegistration(platform::Dataset& row, const DocumentHeader& header) {
+  const int edition = recordEdition();
+  if (edition == 1 || edition == 2) row.setValue(QStringLiteral("SP_WYSYLKI"), header.getRegistration());
 }

@@ -4,8 +4,13 @@
 #include <QString>
 
 #include <functional>
+#include <exception>
 
 class BusinessWork;
+class DocumentHeader;
+class signature;
+class IDocumentItems;
+struct DocumentTypes;
 
 namespace platform {
 class Dataset;
@@ -47,3 +52,33 @@ struct DocumentRowUnit {
 // statements are committed together; any failure undoes all of them, is logged and shown
 // (message 128) and gives false.
 bool saveDocumentRow(const DocumentRowUnit& unit);
+
+// ---- the steps every document save shares
+
+// A new document's counter: the seller's scheme (message 81 when it is missing, 85 when it
+// cannot be read; then nothing moves) advances the family's counter by one inside the
+// unit when the date lies in the scheme's current period.
+void advanceNewDocumentCounter(const QString& numerationId, const DocumentTypes& types, const QDate& date,
+                               BusinessWork& work);
+// Removes the stored item rows of the number (itemTable and keyColumn come from a fixed
+// table of the caller, never from input) and has the list write its rows under the number.
+// Throws when the removal or a row fails.
+void replaceItemRows(BusinessWork& work, const QString& itemTable, const QString& keyColumn, const QString& number,
+                     IDocumentItems& items);
+// The document's header row: the stored row made current again (relocate) and edited, or a
+// new row appended; write fills its columns; the row is posted with the table's own commit
+// held back, so that the unit commits it. Throws on any failure.
+void writeHeaderRow(platform::Dataset& table, bool stored, const std::function<bool()>& relocate,
+                    const std::function<void(platform::Dataset&)>& write);
+// A save that failed: the unit is undone, the failure logged and message 128 shown.
+void failedSave(BusinessWork& work, const QString& source, const QString& method, const std::exception& e);
+
+// ---- columns every document row writes the same way
+
+// UWAGI and UWAGI_OBRAZ by the remarks mode: a picture stores "Wczytano logo" and the
+// picture, text stores the Polish remarks, none stores an empty UWAGI (the picture column
+// then keeps what it held).
+void postRemarks(platform::Dataset& row, const signature& remarks);
+// SP_WYSYLKI, the serviced vehicle's or device's key, in the car-service and service
+// editions only; the other editions leave the column alone.
+void postRegistration(platform::Dataset& row, const DocumentHeader& header);

@@ -5,6 +5,7 @@
 #include "core/messages/Questions.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/base/HeldCommit.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/ADocumentItems.h"
@@ -120,32 +121,14 @@ bool IInvoiceDocument::save(bool ask) {
                                 : Ware::updateStock(newItems, 1, work);
       if (!moved) throw std::runtime_error("the stock could not be moved");
     }
-    if (!stored) {
-      Numeration numeration;
-      const QDate issued = getHeader()->getIssueDate();
-      if (numeration.load(getVendor()->getNumerationId()) && numeration.isCurrentPeriod(issued))
-        numeration.incrementCounter(types, work);
-    }
-    if (!work.run(QStringLiteral("DELETE FROM WYST_POZYCJE WHERE NR_LUMENO = ?"), {number}))
-      throw std::runtime_error("the old item rows could not be removed");
-    items->save(kItemTable, number);
-    {
-      HeldCommit held(*table);
-      if (stored) {
-        if (!locate(number, false)) throw std::runtime_error("the stored row is gone");
-        table->edit();
-      } else {
-        table->append();
-      }
-      post(*table);
-      table->post();
-    }
+    if (!stored) advanceNewDocumentCounter(getVendor()->getNumerationId(), types, getHeader()->getIssueDate(), work);
+    replaceItemRows(work, kItemTable, QStringLiteral("NR_LUMENO"), number, *items);
+    writeHeaderRow(*table, stored.has_value(), [&] { return locate(number, false); },
+                   [this](platform::Dataset& row) { post(row); });
     if (!work.commit()) throw std::runtime_error("the commit failed");
     // The posted row is in the table as written; no re-read is needed.
   } catch (const std::exception& e) {
-    work.undo();
-    logRecordError(kSource, QStringLiteral("IInvoiceDocument::save"), e);
-    showMessageById(128);
+    failedSave(work, kSource, QStringLiteral("IInvoiceDocument::save"), e);
     return false;
   }
   return true;
@@ -183,20 +166,8 @@ void IInvoiceDocument::post(platform::Dataset& row) const {
   const bool receiptNip = types.printPurchaserNip != 0 && !getPurchaser()->getNip().isEmpty();
   row.setValue(QStringLiteral("ITYP"), types.kind == kReceipt ? (receiptNip ? 1 : 0) : types.vatProcedure);
   row.setValue(QStringLiteral("JEZYK"), types.language);
-  const int edition = recordEdition();
-  if (edition == 1 || edition == 2) row.setValue(QStringLiteral("SP_WYSYLKI"), getHeader()->getRegistration());
-  const signature* remarks = getSignature();
-  switch (remarks->getRemarksMode()) {
-    case signature::PictureRemarks:
-      row.setValue(QStringLiteral("UWAGI"), QStringLiteral("Wczytano logo"));
-      row.setValue(QStringLiteral("UWAGI_OBRAZ"), remarks->pictureBytes());
-      break;
-    case signature::TextRemarks:
-      row.setValue(QStringLiteral("UWAGI"), remarks->getRemarks(0));
-      break;
-    default:
-      row.setValue(QStringLiteral("UWAGI"), QString());
-  }
+  postRegistration(row, *getHeader());
+  postRemarks(row, *getSignature());
 }
 
 bool IInvoiceDocument::load(const QString& number, bool warn) {
