@@ -2,7 +2,6 @@
 
 #include "core/convert/Converter.h"
 #include "core/print/PrintSettings.h"
-#include "documents/base/ColumnTexts.h"
 #include "platform/firebird/Dataset.h"
 #include "documents/base/DocumentPrintout.h"
 #include "documents/header/DocumentHeader.h"
@@ -127,7 +126,7 @@ std::pair<bool, QString> InvoiceExport::prepare(int mode) {
   return runReport(mode, report, baseFileName());
 }
 
-void InvoiceExport::postHeader(platform::Dataset& row) const {
+void InvoiceExport::post(platform::Dataset& row) const {
   IDocumentItems* items = getItems();
   const signature& remarks = *getSignature();
   postPartyIds(row, true);
@@ -144,18 +143,4 @@ void InvoiceExport::postHeader(platform::Dataset& row) const {
   row.setValue(QStringLiteral("WAGA"), weight_);
   row.setValue(QStringLiteral("IN_SPRZED"), remarks.getSellerPerson());
   row.setValue(QStringLiteral("IN_NAB"), remarks.getPerson());
-}
-
-bool InvoiceExport::textsFit() const {
-  const DocumentHeader& header = *getHeader();
-  const signature& remarks = *getSignature();
-  return textsFitColumns({{"Numer", trimText(number_), 25},
-                          {"Waga", weight_, 20},
-                          {"Warunki dostawy", terms_, 250},
-                          {"Miejsce wystawienia", header.getPlaceOfIssue(), 40},
-                          {"Forma płatności", header.getPaymentForm(0), 20},
-                          {"Termin płatności", header.getPaymentTerm(printOptions().getPaymentTermDate(), false, 0), 20},
-                          {"Dodatkowy tekst", header.getExtraText(), 1000},
-                          {"Wystawił", remarks.getSellerPerson(), 50},
-                          {"Odebrał", remarks.getPerson(), 50}});
 }

@@ -24,7 +24,7 @@ class InvoiceExport final : public IMainDocument {
   static bool locateInList(const QString& number, bool warn);
   // Writes the header columns into the table's row (in insert or edit state) without
   // posting it; the weight and the terms exactly as typed.
-  void postHeader(platform::Dataset& row) const;
+  void post(platform::Dataset& row) const;
   // The texts fit their columns (a warning names the first that does not).
   bool textsFit() const;
 

@@ -1,22 +1,27 @@
 #include "documents/foreign/IForeignDocument.h"
 
-#include "core/messages/Messages.h"
-#include "database/DataAccess.h"
+#include "documents/further/FurtherDocuments.h"
+#include "documents/parts/Signature.h"
+#include "platform/firebird/Dataset.h"
 
 bool IForeignDocument::locate(const QString& number, bool warn) {
-  if (number.isEmpty()) return false;
-  const bool found = DataAccessI::locateInTable(DatasetKind::Lumeno_zagr, QStringLiteral("NR_LUMENO"), number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
+  return locateFurther(FurtherKind::Foreign, number, warn);
 }
 
 bool IForeignDocument::locateInList(const QString& number, bool warn) {
-  const bool found = DataAccessI::locateInQuery(DatasetKind::Lumeno_zagr, QStringLiteral("NR_LUMENO"), number, 0);
-  if (!found && warn) showMessageById(58);
-  return found;
+  return locateFurtherInList(FurtherKind::Foreign, number, warn);
 }
 
-bool IForeignDocument::save(bool) {
-  showMessageById(128);
-  return false;
+bool IForeignDocument::save(bool ask) {
+  FurtherPost work;
+  work.header = [this](platform::Dataset& row) { post(row); };
+  work.extraCheck = [this] { return textsFit(); };
+  return saveFurtherDocument(FurtherKind::Foreign, *this, ask, work);
+}
+
+bool IForeignDocument::textsFit() const {
+  std::vector<TextField> texts = headerTexts(*this);
+  texts.push_back({QStringLiteral("IN_SPRZED"), getSignature()->getSellerPerson(), QStringLiteral("Wystawił")});
+  texts.push_back({QStringLiteral("IN_NAB"), getSignature()->getPerson(), QStringLiteral("Odebrał")});
+  return ::textsFit(QStringLiteral("LUMENO_ZAGR"), texts);
 }

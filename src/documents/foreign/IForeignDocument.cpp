@@ -1,7 +1,6 @@
 #include "documents/foreign/IForeignDocument.h"
 
 #include "core/convert/Converter.h"
-#include "documents/base/ColumnTexts.h"
 #include "documents/header/DocumentHeader.h"
 #include "records/classification/DocumentTypes.h"
 #include "platform/firebird/Dataset.h"
@@ -75,7 +74,7 @@ std::pair<bool, QString> IForeignDocument::printWith(int mode, int reportKind, c
   return runReport(mode, report, baseFileName(filePrefix));
 }
 
-void IForeignDocument::postHeader(platform::Dataset& row) const {
+void IForeignDocument::post(platform::Dataset& row) const {
   IDocumentItems* items = getItems();
   const DocumentTypes& types = items->getDocumentType();
   const currency& money = items->getCurrency();
@@ -99,16 +98,4 @@ void IForeignDocument::postHeader(platform::Dataset& row) const {
   row.setValue(QStringLiteral("IN_SPRZED"), remarks.getSellerPerson());
   row.setValue(QStringLiteral("IN_NAB"), remarks.getPerson());
   row.setValue(QStringLiteral("UWAGI"), remarks.getRemarks(0));
-}
-
-bool IForeignDocument::textsFit() const {
-  const DocumentHeader& header = *getHeader();
-  const signature& remarks = *getSignature();
-  return textsFitColumns({{"Numer", trimText(number_), 25},
-                          {"Forma płatności", header.getPaymentForm(0), 20},
-                          {"Termin płatności", header.getPaymentTerm(printOptions().getPaymentTermDate(), false, 0), 20},
-                          {"Dodatkowy tekst", header.getExtraText(), 1000},
-                          {"Wystawił", remarks.getSellerPerson(), 50},
-                          {"Odebrał", remarks.getPerson(), 50},
-                          {"Uwagi", remarks.getRemarks(0), 500}});
 }

@@ -23,7 +23,7 @@ class IForeignDocument : public IMainDocument {
   // Writes the header columns into the table's row (in insert or edit state) without
   // posting it. ITYPGB belongs to the British (VAT variant) and Irish (bill variant)
   // layouts only: a German row keeps what the column held.
-  void postHeader(platform::Dataset& row) const;
+  void post(platform::Dataset& row) const;
   // The texts fit their columns (a warning names the first that does not).
   bool textsFit() const;
 
