@@ -1,5 +1,7 @@
 #include "documents/base/DocumentPrintout.h"
 
+#include "core/convert/Converter.h"
+
 #include "documents/items/IDocumentItems.h"
 #include "documents/items/IItem.h"
 #include "documents/items/VatTable.h"
@@ -63,4 +65,8 @@ void PrintoutData::bindVatRates(IDocumentItems& items) {
   MemoryVatTable table(*rows);
   items.writeVatRates(table);
   bind(QStringLiteral("stawkiVAT"), std::move(rows));
+}
+
+QString documentFileName(const QString& prefix, const QString& number, const QString& buyerCompany) {
+  return truncateText(prefix + replaceSlashes(number) + QLatin1Char('_') + makeFileName(buyerCompany), 100);
 }

@@ -39,3 +39,8 @@ class PrintoutData {
   std::vector<std::unique_ptr<platform::MemoryDataset>> rows_;
   std::vector<std::pair<platform::ReportDataAdapter*, platform::IReportDataset*>> previous_;
 };
+
+// The base name of a document's PDF file: the prefix ("Faktura_", "Invoice_"...), the number
+// with "_" for every "/", "_" and the buyer's company made fit for a file name, the whole cut
+// to its first 100 characters.
+QString documentFileName(const QString& prefix, const QString& number, const QString& buyerCompany);

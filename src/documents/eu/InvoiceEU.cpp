@@ -125,9 +125,7 @@ void InvoiceEU::setItemColumns(platform::Report* report) {
 }
 
 QString InvoiceEU::baseFileName() const {
-  return truncateText(QStringLiteral("Faktura_") + replaceSlashes(number_) + QLatin1Char('_') +
-                          makeFileName(getPurchaser()->getCompany()),
-                      100);
+  return documentFileName(QStringLiteral("Faktura_"), number_, getPurchaser()->getCompany());
 }
 
 std::pair<bool, QString> InvoiceEU::prepare(int mode) {

@@ -57,9 +57,7 @@ void InvoiceExport::setLabels(platform::Report* report, int language) {
 }
 
 QString InvoiceExport::baseFileName() const {
-  return truncateText(QStringLiteral("Faktura_") + replaceSlashes(number_) + QLatin1Char('_') +
-                          makeFileName(getPurchaser()->getCompany()),
-                      100);
+  return documentFileName(QStringLiteral("Faktura_"), number_, getPurchaser()->getCompany());
 }
 
 std::pair<bool, QString> InvoiceExport::prepare(int mode) {

@@ -56,6 +56,14 @@ void setSharedVariables(platform::Report* report, const IMainDocument& doc, cons
   report->setVariable(QStringLiteral("sBrutto"), items->getGross(false));
 }
 
+// The text without the blanks and control characters at its ends.
+QString trimBlanksAndControls(const QString& text) {
+  qsizetype first = 0, last = text.size();
+  while (first < last && text.at(first).unicode() <= u' ') ++first;
+  while (last > first && text.at(last - 1).unicode() <= u' ') --last;
+  return text.mid(first, last - first);
+}
+
 }  // namespace
 
 // ---- British
@@ -136,6 +144,6 @@ void rechnung::setVariables(platform::Report* report) {
   report->setVariable(QStringLiteral("sNetto"), items->getNet(false));
   report->setVariable(QStringLiteral("sSlownie"),
                       amountInWords(items->getGross(false), items->getCurrency().getCode(true), kGerman));
-  report->setVariable(QStringLiteral("sNotice"), quoteText(getSignature()->getRemarks(0).trimmed()));
+  report->setVariable(QStringLiteral("sNotice"), quoteText(trimBlanksAndControls(getSignature()->getRemarks(0))));
   report->setVariable(QStringLiteral("sDodatkowy"), quoteText(header.getExtraText()));
 }

@@ -33,8 +33,7 @@ IForeignDocument::IForeignDocument(const LumenoPrintSettings* printOptions, cons
 const Bank& IForeignDocument::bank() const { return getVendor()->getBankFor(getItems()->getCurrency().getCode(true)); }
 
 QString IForeignDocument::baseFileName(const QString& prefix) const {
-  return truncateText(prefix + replaceSlashes(number_) + QLatin1Char('_') + makeFileName(getPurchaser()->getCompany()),
-                      100);
+  return documentFileName(prefix, number_, getPurchaser()->getCompany());
 }
 
 void IForeignDocument::setCommonObjects(platform::Report* report, bool remarks, bool bankName, bool accountNumber,

@@ -177,6 +177,7 @@ TEST_F(InvoiceEUTest, ThePdfCarriesPolishCaptionsOverTheLanguageAndItsLetters) {
     auto doc = invoice(c.language, 0);
     const auto [ok, path] = doc->prepare(rmPdfForMail);
     ASSERT_TRUE(ok);
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/Faktura_UE_3_2017_Łódzka_Spółdzielnia_Zgoda.pdf"))) << path.toStdString();
     const QString text = pdfText(path);
     for (const char* polish : {"Faktura VAT", "Sprzedawca", "Nabywca", "Ilość", "Podatek od wartości dodanej",
                                "Čistička vzduchu Žďár", "Câble d’alimentation – Größe M", "300,00", "246,00",

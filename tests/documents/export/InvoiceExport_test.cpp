@@ -12,6 +12,7 @@
 #include "records/vocabulary/Dictionary.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -198,6 +199,29 @@ TEST_F(InvoiceExportTest, ThePdfShowsCodesCountriesWeightTermsAndTheDeclarationI
     QFile::remove(QStringLiteral("/tmp/i21a_export_%1.pdf").arg(c.language));
     QFile::copy(path, QStringLiteral("/tmp/i21a_export_%1.pdf").arg(c.language));
   }
+}
+
+TEST_F(InvoiceExportTest, SixtyItemsWithLongNamesRunOverPagesWithTheirHeadingsAndEndWithTheClosingBlocks) {
+  QStringList names;
+  for (int i = 1; i <= 60; ++i)
+    names << (i % 7 ? QStringLiteral("Kabel %1").arg(i)
+                    : QStringLiteral("Kabel %1 – zestaw z wtyczką, przejściówką i instrukcją po czesku, słowacku i "
+                                     "niemiecku (Anleitung, návod)").arg(i));
+  auto doc = invoice(4, names, QStringLiteral("120 kg"), QStringLiteral("FCA Kraków"), QStringLiteral("SKLAD"));
+  const auto [ok, path] = doc->prepare(rmPdfForMail);
+  ASSERT_TRUE(ok);
+  const QString text = pdfText(path);
+  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Strona 1 z (\\d+)")).match(text);
+  ASSERT_TRUE(pages.hasMatch()) << text.toStdString();
+  const int pageCount = pages.captured(1).toInt();
+  EXPECT_GE(pageCount, 2);
+  EXPECT_TRUE(text.contains(QStringLiteral("Strona %1 z %1").arg(pageCount))) << text.toStdString();
+  EXPECT_EQ(text.count(QStringLiteral("Taryfa celna")), pageCount) << "the heading on every page";
+  EXPECT_TRUE(text.contains(QStringLiteral("Kabel 60"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("6 000,00 USD"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Je déclare"))) << text.toStdString();
+  QFile::remove(QStringLiteral("/tmp/i21a_export_60.pdf"));
+  QFile::copy(path, QStringLiteral("/tmp/i21a_export_60.pdf"));
 }
 
 }  // namespace
