@@ -5,6 +5,7 @@
 // 500 items recalculated after a rate change. It works on a copy of the template database
 // in a temporary folder with the embedded engine. Nothing here passes or fails.
 
+#include "BenchmarkItems.h"
 #include "BenchmarkProgram.h"
 
 #include "documents/bill/Bill.h"
@@ -21,30 +22,6 @@
 
 #include <cstdio>
 
-namespace {
-
-void print(const char* what, int times, qint64 ns) {
-  std::printf("%-58s %8d x %10.1f us\n", what, times, double(ns) / 1e3 / times);
-}
-
-// A list of n items at two rates, as the issue tab makes them.
-IDocumentItems* itemsOf(int n) {
-  IDocumentItems* items = newDocumentItems();
-  for (int i = 0; i < n; ++i) {
-    IItem* item = items->createItem();
-    item->setNazwa(QStringLiteral("Część zamienna numer %1").arg(i));
-    item->setIlosc(1 + i % 4);
-    item->setNettoJedn(10.0 + i * 0.37);
-    item->setVat(i % 3 ? QStringLiteral("23") : QStringLiteral("8"));
-    item->setJm(QStringLiteral("szt."));
-    static_cast<ADocumentItems*>(items)->addItem(item);
-  }
-  items->sumVatRates(false);
-  items->setRemaining(items->getGross(false));
-  return items;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -68,7 +45,7 @@ int main(int argc, char** argv) {
   buyer->load(QStringLiteral("K"), false);
   auto* header = new DocumentHeader();
   auto* remarks = new signature();
-  IDocumentItems* items = itemsOf(50);
+  IDocumentItems* items = benchmarkItems(50);
   QElapsedTimer timer;
 
   // Raw floor: the same 50 item rows and a header row, one prepared insert each, one commit.
@@ -92,7 +69,7 @@ int main(int argc, char** argv) {
     }
     raw = timer.nsecsElapsed();
   }
-  print("50 item rows and header inserted raw, one commit", invoices, raw);
+  printFigure("50 item rows and header inserted raw, one commit", invoices, raw);
 
   timer.start();
   int saved = 0;
@@ -101,7 +78,7 @@ int main(int argc, char** argv) {
     saved += bill.save(false) ? 1 : 0;
   }
   const qint64 save = timer.nsecsElapsed();
-  print("50-item invoice saved (one unit of work)", invoices, save);
+  printFigure("50-item invoice saved (one unit of work)", invoices, save);
   if (saved != invoices) std::printf("  (%d of %d saved)\n", saved, invoices);
 
   timer.start();
@@ -110,12 +87,12 @@ int main(int argc, char** argv) {
     bill.load(QStringLiteral("F/%1").arg(n), false);
   }
   const qint64 load = timer.nsecsElapsed();
-  print("50-item invoice reloaded", invoices, load);
+  printFigure("50-item invoice reloaded", invoices, load);
   std::printf("%-58s %8.2f\n", "save / raw insert", double(save) / double(raw));
   std::printf("%-58s %8.2f\n", "(save + reload) / raw insert", double(save + load) / double(raw));
 
   // 500 items recalculated after a rate change.
-  IDocumentItems* many = itemsOf(500);
+  IDocumentItems* many = benchmarkItems(500);
   const int passes = 100;
   timer.start();
   for (int p = 0; p < passes; ++p) {
@@ -123,7 +100,7 @@ int main(int argc, char** argv) {
     many->recalculate(true);
     many->sumVatRates(false);
   }
-  print("500 items recalculated and summed after a rate change", passes, timer.nsecsElapsed());
+  printFigure("500 items recalculated and summed after a rate change", passes, timer.nsecsElapsed());
 
   many->release();
   items->release();
