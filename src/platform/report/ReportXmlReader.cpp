@@ -234,6 +234,7 @@ class Reader {
       column.rect = QRectF(0, 0, number(c, QStringLiteral("width"), 0), 0);
       column.columnStretch = flag(c, QStringLiteral("stretch"), false);
       column.hidden = flag(c, QStringLiteral("hidden"), false);
+      column.follows = c.value(QStringLiteral("follows"));
       table.columns.emplace_back(std::move(column));
       xml_.skipCurrentElement();
     }

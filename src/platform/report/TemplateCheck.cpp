@@ -68,6 +68,10 @@ class Checker {
     for (const auto& section : report_.body)
       for (const auto& band : section.bands) addBand(band);
     objects_ = objects;
+    for (const auto& table : report_.tables)
+      for (const auto& column : table.columns)
+        if (!column.spec().follows.isEmpty() && !columns_.contains(column.spec().follows))
+          fail(column.spec().line, QStringLiteral("kolumna \"%1\" w atrybucie follows nie istnieje").arg(column.spec().follows));
   }
 
   const DatasetSchema* schemaOf(const QString& dataset) const {

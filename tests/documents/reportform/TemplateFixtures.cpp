@@ -3,6 +3,7 @@
 #include "BillFixture.h"
 #include "CorrectionFixtures.h"
 #include "InvoiceFixture.h"
+#include "ForeignFixtures.h"
 #include "ListFixtures.h"
 #include "NoteDemandWarrantyFixtures.h"
 #include "PurchaseReceiptFixtures.h"
@@ -389,5 +390,6 @@ std::unique_ptr<TemplateFixture> templateFixture(const QString& templateName) {
   const auto it = fixtures.find(templateName);
   if (it != fixtures.end()) return it->second();
   if (auto correction = correctionTemplateFixture(templateName)) return correction;
+  if (auto foreign = foreignTemplateFixture(templateName)) return foreign;
   return listTemplateFixture(templateName);
 }

@@ -194,6 +194,37 @@ TEST_F(LayoutTest, AHiddenColumnGivesItsWidthToTheStretchingColumn) {
   EXPECT_NEAR(textItems(page, QStringLiteral("Towar")).at(0)->rect.width(), nameWidth + 20.0, 0.01);
 }
 
+TEST(ReportTemplate, ColumnsThatFollowAHiddenColumnAreHiddenWithIt) {
+  const auto report = reportFromXml(QStringLiteral(R"X(<?xml version="1.0" encoding="UTF-8"?>
+<report name="Kolumny">
+  <page margin-left="10" margin-right="10" margin-top="10" margin-bottom="10"/>
+  <table name="t" x="0" width="100">
+    <column name="colNazwa" stretch="true"/>
+    <column name="lblVAT" width="10"/>
+    <column name="colKwotaVAT" width="15" follows="lblVAT"/>
+    <column name="colBrutto" width="20" follows="colKwotaVAT"/>
+  </table>
+  <title height="6">
+    <text column="colNazwa" y="0" height="6">Nazwa</text>
+    <text column="lblVAT" y="0" height="6">VAT</text>
+    <text column="colKwotaVAT" y="0" height="6">Kwota</text>
+    <text column="colBrutto" y="0" height="6">Brutto</text>
+  </title>
+</report>)X"));
+  auto page = report->prepare().pages.at(0);
+  EXPECT_NEAR(textItems(page, QStringLiteral("Nazwa")).at(0)->rect.width(), 55.0, 0.01);
+  EXPECT_EQ(textItems(page, QStringLiteral("Brutto")).size(), 1u);
+  report->findObject(QStringLiteral("lblVAT"))->setVisible(false);
+  page = report->prepare().pages.at(0);
+  for (const char* hidden : {"VAT", "Kwota", "Brutto"})
+    EXPECT_TRUE(textItems(page, QLatin1String(hidden)).empty()) << hidden;
+  EXPECT_NEAR(textItems(page, QStringLiteral("Nazwa")).at(0)->rect.width(), 100.0, 0.01);
+
+  EXPECT_THROW(reportFromXml(QStringLiteral(R"X(<report name="Zle"><table name="t" x="0" width="100">
+    <column name="colA" width="10" follows="colB"/></table></report>)X")),
+               ReportError);
+}
+
 TEST_F(LayoutTest, VariablesAreTypedAndSettingAMissingOneAddsIt) {
   EXPECT_EQ(report->variable(QStringLiteral("sTytul")).toString(), QStringLiteral("Zestawienie"));
   EXPECT_FALSE(report->hasVariable(QStringLiteral("dNowa")));
