@@ -106,20 +106,6 @@ void IMainDocument::setBankAccountVariables(platform::Report* report, bool withS
   if (withSecond) report->setVariable(QStringLiteral("sKonto2"), quoteText(texts.second));
 }
 
-void IMainDocument::postRemarks(platform::Dataset& row) const {
-  switch (signature_->getRemarksMode()) {
-    case signature::PictureRemarks:
-      row.setValue(QStringLiteral("UWAGI"), QStringLiteral("Wczytano logo"));
-      row.setValue(QStringLiteral("UWAGI_OBRAZ"), signature_->pictureBytes());
-      break;
-    case signature::TextRemarks:
-      row.setValue(QStringLiteral("UWAGI"), signature_->getRemarks(0));
-      break;
-    default:
-      row.setValue(QStringLiteral("UWAGI"), QString());
-  }
-}
-
 void IMainDocument::setPartyVariables(platform::Report* report) const {
   if (!report) return;
   const bool swift = printOptions().getPrintSwift();

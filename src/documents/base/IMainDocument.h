@@ -68,9 +68,6 @@ class IMainDocument : public ISendableReport {
   // "sKonto" and "sKonto2": the buyer's default account when it loads, else the seller's
   // accounts for the document currency (the second only with withSecond). Null: nothing.
   void setBankAccountVariables(platform::Report* report, bool withSecond) const;
-  // The remarks into a document row: the picture with "Wczytano logo" (mode 2), the Polish
-  // remarks text (mode 1) or an empty text (mode 0). Nothing is posted.
-  void postRemarks(platform::Dataset& row) const;
   // The party boxes of a printout: seller, buyer and recipient (display name and Polish
   // block, SWIFT per the print options) and bOdbiorca. Null: nothing.
   void setPartyVariables(platform::Report* report) const;

@@ -208,7 +208,7 @@ void ICorrectionDocument::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("PRZELICZ_WALUTE"), money.getPrintPlnSummary() ? 1 : 0);
   row.setValue(QStringLiteral("PODSTAWA_ZWOLNIENIA"), after->getExemptionBasis());
   row.setValue(QStringLiteral("TYP_ZWOLNIENIA"), after->getExemptionType());
-  postRemarks(row);
+  postRemarks(row, *getSignature());
 }
 
 // ---- settlement

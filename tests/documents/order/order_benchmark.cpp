@@ -8,7 +8,7 @@
 // here passes or fails.
 
 #include "BenchmarkProgram.h"
-#include "DocumentBenchmark.h"
+#include "BenchmarkItems.h"
 
 #include "core/print/PrintSettings.h"
 #include "documents/header/DocumentHeader.h"
@@ -60,7 +60,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "order_benchmark: the database cannot be opened\n");
     return 1;
   }
-  addBenchmarkParties(module);
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC) VALUES ('N', '#N/#MM/#YYYY', 1)"));
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) VALUES ('S', 'N', 'Serwis', 1, 0)"));
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('K', 'Klient', 1, 0)"));
+  DataAccessI::commitDatabase(0);
 
   auto* seller = new Vendor();
   seller->load(QStringLiteral("S"), false);
@@ -70,7 +73,8 @@ int main(int argc, char** argv) {
                                     QDate::currentDate(), QDate::currentDate(), QDate::currentDate(), QString(),
                                     QString(), QString(), QString(), QString());
   auto* remarks = new signature();
-  IDocumentItems* items = benchmarkItems(50, 13, 1);
+  IDocumentItems* items = benchmarkItems(50);
+  items->getDocumentType().kind = 13;
   QElapsedTimer timer;
 
   // Raw floor: the same 50 item rows and a header row, one prepared insert each, one commit.
