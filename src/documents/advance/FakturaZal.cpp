@@ -1,3 +1,4 @@
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/advance/FakturaZal.h"
 
 #include "core/convert/Converter.h"
@@ -68,11 +69,7 @@ void fakturaZal::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("NR_POD"), predecessor == own ? QString() : predecessor);
   row.setValue(QStringLiteral("RODZAJ"), kAdvanceKind);
   row.setValue(QStringLiteral("DODATKOWYTEKST"), getHeader()->getExtraText());
-  row.setValue(QStringLiteral("NETTO"), items->getNet(false));
-  row.setValue(QStringLiteral("WARTOSCVAT"), items->getVat(false));
-  row.setValue(QStringLiteral("BRUTTO"), items->getGross(false));
-  row.setValue(QStringLiteral("WPLACONO"), items->getPaid());
-  row.setValue(QStringLiteral("POZOSTALO"), items->getRemaining());
+  postAmounts(row, *items, true);
   row.setValue(QStringLiteral("WALUTA"), money.getCode(true));
   row.setValue(QStringLiteral("KURS"), money.getRate());
   row.setValue(QStringLiteral("KURS_DATA"), money.getDate());

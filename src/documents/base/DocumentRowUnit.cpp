@@ -90,6 +90,15 @@ void postRemarks(platform::Dataset& row, const signature& remarks) {
   }
 }
 
+void postAmounts(platform::Dataset& row, const IDocumentItems& items, bool withPayment) {
+  row.setValue(QStringLiteral("NETTO"), items.getNet(false));
+  row.setValue(QStringLiteral("WARTOSCVAT"), items.getVat(false));
+  row.setValue(QStringLiteral("BRUTTO"), items.getGross(false));
+  if (!withPayment) return;
+  row.setValue(QStringLiteral("WPLACONO"), items.getPaid());
+  row.setValue(QStringLiteral("POZOSTALO"), items.getRemaining());
+}
+
 void postRegistration(platform::Dataset& row, const DocumentHeader& header) {
   const int edition = recordEdition();
   if (edition == 1 || edition == 2) row.setValue(QStringLiteral("SP_WYSYLKI"), header.getRegistration());

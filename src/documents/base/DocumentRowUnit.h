@@ -82,3 +82,6 @@ void postRemarks(platform::Dataset& row, const signature& remarks);
 // SP_WYSYLKI, the serviced vehicle's or device's key, in the car-service and service
 // editions only; the other editions leave the column alone.
 void postRegistration(platform::Dataset& row, const DocumentHeader& header);
+// NETTO, WARTOSCVAT and BRUTTO of the items in the document currency; with the payment,
+// also WPLACONO and POZOSTALO.
+void postAmounts(platform::Dataset& row, const IDocumentItems& items, bool withPayment);

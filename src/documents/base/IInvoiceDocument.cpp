@@ -142,11 +142,7 @@ void IInvoiceDocument::post(platform::Dataset& row) const {
   postHeaderFields(row, QStringLiteral("NR_LUMENO"), true, true, true, true, true);
   row.setValue(QStringLiteral("DODATKOWYTEKST"), getHeader()->getExtraText());
   row.setValue(QStringLiteral("LICZOD"), items->getPriceMode() == 1 ? QStringLiteral("brutto") : QStringLiteral("netto"));
-  row.setValue(QStringLiteral("NETTO"), items->getNet(false));
-  row.setValue(QStringLiteral("WARTOSCVAT"), items->getVat(false));
-  row.setValue(QStringLiteral("BRUTTO"), items->getGross(false));
-  row.setValue(QStringLiteral("WPLACONO"), items->getPaid());
-  row.setValue(QStringLiteral("POZOSTALO"), items->getRemaining());
+  postAmounts(row, *items, true);
   row.setValue(QStringLiteral("ZAPLACONA"), items->getZaplacona());
   row.setValue(QStringLiteral("WALUTA"), money.getCode(true));
   row.setValue(QStringLiteral("KURSZ"), money.getTableNumber());

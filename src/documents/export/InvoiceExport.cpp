@@ -1,3 +1,4 @@
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/export/InvoiceExport.h"
 
 #include "core/convert/Converter.h"
@@ -130,9 +131,7 @@ void InvoiceExport::post(platform::Dataset& row) const {
   postPartyIds(row, true);
   postHeaderFields(row, QStringLiteral("NR_F_EXPO"), true, false, true, false, false);
   row.setValue(QStringLiteral("DODATKOWYTEKST"), getHeader()->getExtraText());
-  row.setValue(QStringLiteral("NETTO"), items->getNet(false));
-  row.setValue(QStringLiteral("WARTOSCVAT"), items->getVat(false));
-  row.setValue(QStringLiteral("BRUTTO"), items->getGross(false));
+  postAmounts(row, *items, false);
   row.setValue(QStringLiteral("WALUTA"), items->getCurrency().getCode(true));
   row.setValue(QStringLiteral("KURS"), items->getCurrency().getRate());
   row.setValue(QStringLiteral("ZAPLACONA"), items->getZaplacona());

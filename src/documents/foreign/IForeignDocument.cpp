@@ -1,3 +1,4 @@
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/foreign/IForeignDocument.h"
 
 #include "core/convert/Converter.h"
@@ -81,11 +82,7 @@ void IForeignDocument::post(platform::Dataset& row) const {
   postPartyIds(row, false);
   postHeaderFields(row, QStringLiteral("NR_LUMENO"), true, false, false, true, false);
   row.setValue(QStringLiteral("DODATKOWYTEKST"), getHeader()->getExtraText());
-  row.setValue(QStringLiteral("NETTO"), items->getNet(false));
-  row.setValue(QStringLiteral("WARTOSCVAT"), items->getVat(false));
-  row.setValue(QStringLiteral("BRUTTO"), items->getGross(false));
-  row.setValue(QStringLiteral("WPLACONO"), items->getPaid());
-  row.setValue(QStringLiteral("POZOSTALO"), items->getRemaining());
+  postAmounts(row, *items, true);
   row.setValue(QStringLiteral("WALUTA"), money.getCode(true));
   row.setValue(QStringLiteral("KURSZ"), money.getTableNumber());
   row.setValue(QStringLiteral("KURS"), money.getRate());

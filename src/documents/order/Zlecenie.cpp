@@ -62,11 +62,7 @@ void zlecenie::post(platform::Dataset& row) const {
   const currency& money = items->getCurrency();
   postPartyIds(row, true);
   postHeaderFields(row, QStringLiteral("NR_LUMENO"), true, true, true, false, false);
-  row.setValue(QStringLiteral("NETTO"), items->getNet(false));
-  row.setValue(QStringLiteral("WARTOSCVAT"), items->getVat(false));
-  row.setValue(QStringLiteral("BRUTTO"), items->getGross(false));
-  row.setValue(QStringLiteral("WPLACONO"), items->getPaid());
-  row.setValue(QStringLiteral("POZOSTALO"), items->getRemaining());
+  postAmounts(row, *items, true);
   row.setValue(QStringLiteral("LICZOD"), items->getPriceMode() == 1 ? QStringLiteral("brutto") : QStringLiteral("netto"));
   row.setValue(QStringLiteral("ZAPLACONA"), items->getZaplacona());
   row.setValue(QStringLiteral("WALUTA"), money.getCode(true));

@@ -59,11 +59,7 @@ void fakturaProForma::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("ITYP"), types.vatProcedure);
   row.setValue(QStringLiteral("RODZAJ"), getRodzaj());
   row.setValue(QStringLiteral("DODATKOWYTEKST"), getHeader()->getExtraText());
-  row.setValue(QStringLiteral("NETTO"), items->getNet(false));
-  row.setValue(QStringLiteral("WARTOSCVAT"), items->getVat(false));
-  row.setValue(QStringLiteral("BRUTTO"), items->getGross(false));
-  row.setValue(QStringLiteral("WPLACONO"), items->getPaid());
-  row.setValue(QStringLiteral("POZOSTALO"), items->getRemaining());
+  postAmounts(row, *items, true);
   row.setValue(QStringLiteral("KURS"), money.getRate());
   // The units the rate is quoted for, so that a reopened pro forma converts as it was made.
   row.setValue(QStringLiteral("PRZELICZNIK"), std::max(1, money.getMultiplier()));

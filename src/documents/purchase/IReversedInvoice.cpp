@@ -1,3 +1,4 @@
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/purchase/IReversedInvoice.h"
 
 #include "core/convert/Converter.h"
@@ -57,11 +58,7 @@ void IReversedInvoice::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("ID_KONTRAHENTA2"), QString());
   postHeaderFields(row, kKeyColumn, true, true, true, true, true);
   row.setValue(QStringLiteral("LICZOD"), items->getPriceMode() == 1 ? QStringLiteral("brutto") : QStringLiteral("netto"));
-  row.setValue(QStringLiteral("NETTO"), items->getNet(false));
-  row.setValue(QStringLiteral("WARTOSCVAT"), items->getVat(false));
-  row.setValue(QStringLiteral("BRUTTO"), items->getGross(false));
-  row.setValue(QStringLiteral("WPLACONO"), items->getPaid());
-  row.setValue(QStringLiteral("POZOSTALO"), items->getRemaining());
+  postAmounts(row, *items, true);
   row.setValue(QStringLiteral("ZAPLACONA"), items->getZaplacona());
   row.setValue(QStringLiteral("WALUTA"), money.getCode(true));
   row.setValue(QStringLiteral("KURSZ"), money.getTableNumber());

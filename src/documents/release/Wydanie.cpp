@@ -1,3 +1,4 @@
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/release/Wydanie.h"
 
 #include "core/app/App.h"
@@ -79,33 +80,20 @@ void wydanie::post(platform::Dataset& row) const {
   const signature& remarks = *getSignature();
   postPartyIds(row, true);
   postHeaderFields(row, kKey, true, false, true, false, true);
-  row.setValue(QStringLiteral("NETTO"), items->getNet(false));
-  row.setValue(QStringLiteral("WARTOSCVAT"), items->getVat(false));
-  row.setValue(QStringLiteral("BRUTTO"), items->getGross(false));
+  postAmounts(row, *items, false);
   row.setValue(QStringLiteral("ZAMOWIENIE"), orderText_);
   row.setValue(QStringLiteral("LICZOD"), priceBasisName(items->getPriceMode()));
   row.setValue(QStringLiteral("ZAPLACONA"), items->getZaplacona());
   row.setValue(QStringLiteral("WPLACONO"), items->getPaid());
   row.setValue(QStringLiteral("POZOSTALO"), items->getRemaining());
-  const int edition = recordEdition();
-  if (edition == 1 || edition == 2) row.setValue(QStringLiteral("SP_WYSYLKI"), getHeader()->getRegistration());
+  postRegistration(row, *getHeader());
   row.setValue(QStringLiteral("WALUTA"), money.getCode(true));
   row.setValue(QStringLiteral("KURS"), money.getRate());
   row.setValue(QStringLiteral("ITYP"), items->getDocumentType().vatProcedure);
   row.setValue(QStringLiteral("DODATKOWYTEKST"), remarks_);
   row.setValue(QStringLiteral("IN_SPRZED"), remarks.getSellerPerson());
   row.setValue(QStringLiteral("IN_NAB"), remarks.getPerson());
-  switch (remarks.getRemarksMode()) {
-    case signature::PictureRemarks:
-      row.setValue(QStringLiteral("UWAGI"), QStringLiteral("Wczytano logo"));
-      row.setValue(QStringLiteral("UWAGI_OBRAZ"), remarks.pictureBytes());
-      break;
-    case signature::TextRemarks:
-      row.setValue(QStringLiteral("UWAGI"), remarks.getRemarks(0));
-      break;
-    default:
-      row.setValue(QStringLiteral("UWAGI"), QString());
-  }
+  postRemarks(row, remarks);
   row.setValue(QStringLiteral("IRODZAJ"), releaseKind_);
   row.setValue(QStringLiteral("NAGLOWEK"), headerText_);
 }
