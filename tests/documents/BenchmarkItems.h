@@ -1,8 +1,10 @@
 #pragma once
 
-// What the document benchmarks share: a figure line, and an item list as the issue tab
-// makes it.
+// What the document benchmarks share: a figure line, an item list as the issue tab makes it,
+// and the seller "S" (numbering scheme "N") and purchaser "K" they issue to.
 
+#include "database/DataAccess.h"
+#include "database/TFormDatabase.h"
 #include "documents/items/ADocumentItems.h"
 #include "documents/items/IItem.h"
 
@@ -29,4 +31,17 @@ inline IDocumentItems* benchmarkItems(int n) {
   items->sumVatRates(false);
   items->setRemaining(items->getGross(false));
   return items;
+}
+
+// The monthly scheme "N", the seller "S" numbering by it and the purchaser "K", committed.
+inline void addBenchmarkParties(TFormDatabase& module, const QString& seller = QStringLiteral("Serwis"),
+                                const QString& buyer = QStringLiteral("Klient")) {
+  module.MainDatabase.execute(
+      QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC) VALUES ('N', '#N/#MM/#YYYY', 1)"));
+  module.MainDatabase.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) "
+                                             "VALUES ('S', 'N', ?, 1, 0)"),
+                              {seller});
+  module.MainDatabase.execute(
+      QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('K', ?, 1, 0)"), {buyer});
+  DataAccessI::commitDatabase(0);
 }

@@ -48,10 +48,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "advance_benchmark: the database cannot be opened\n");
     return 1;
   }
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC) VALUES ('N', '#N/#MM/#YYYY', 1)"));
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) VALUES ('S', 'N', 'Serwis', 1, 0)"));
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('K', 'Klient', 1, 0)"));
-  DataAccessI::commitDatabase(0);
+  addBenchmarkParties(module);
   LumenoPrintSettings options;
   TFormReports form;
   form.init(&options, program.configuration.get());

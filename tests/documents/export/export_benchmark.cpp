@@ -6,6 +6,7 @@
 // painted by QPdfWriter. It works on a copy of the template database in a temporary folder
 // with the embedded engine. Nothing here passes or fails.
 
+#include "BenchmarkItems.h"
 #include "BenchmarkProgram.h"
 
 #include "documents/eu/InvoiceEU.h"
@@ -30,10 +31,6 @@
 #include <functional>
 
 namespace {
-
-void print(const char* what, int times, qint64 ns) {
-  std::printf("%-58s %8d x %10.1f us\n", what, times, double(ns) / 1e3 / times);
-}
 
 // A list of n items of a kind, with customs codes, as the issue tab makes them.
 IDocumentItems* itemsOf(int n, int kind, int language) {
@@ -71,10 +68,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "export_benchmark: the database cannot be opened\n");
     return 1;
   }
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC) VALUES ('N', '#N/#MM/#YYYY', 1)"));
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) VALUES ('S', 'N', 'Serwis Żółw', 1, 0)"));
-  module.MainDatabase.execute(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('K', 'Dvořák s.r.o.', 1, 0)"));
-  DataAccessI::commitDatabase(0);
+  addBenchmarkParties(module, QStringLiteral("Serwis Żółw"), QStringLiteral("Dvořák s.r.o."));
 
   auto* seller = new Vendor();
   seller->load(QStringLiteral("S"), false);
@@ -106,7 +100,7 @@ int main(int argc, char** argv) {
     }
     raw = timer.nsecsElapsed();
   }
-  print("50 item rows and header inserted raw, one commit", invoices, raw);
+  printFigure("50 item rows and header inserted raw, one commit", invoices, raw);
 
   timer.start();
   int saved = 0;
@@ -116,7 +110,7 @@ int main(int argc, char** argv) {
     saved += doc.save(false) ? 1 : 0;
   }
   const qint64 save = timer.nsecsElapsed();
-  print("50-item export invoice saved (one unit of work)", invoices, save);
+  printFigure("50-item export invoice saved (one unit of work)", invoices, save);
   if (saved != invoices) std::printf("  (%d of %d saved)\n", saved, invoices);
   std::printf("%-58s %8.2f\n", "save / raw insert", double(save) / double(raw));
 
@@ -152,7 +146,7 @@ int main(int argc, char** argv) {
     timer.start();
     int written = 0;
     for (int n = 0; n < renders; ++n) written += printout.print().first ? 1 : 0;
-    print(printout.name, renders, timer.nsecsElapsed());
+    printFigure(printout.name, renders, timer.nsecsElapsed());
     if (written != renders) std::printf("  (%d of %d written)\n", written, renders);
   }
   // Floor: a bare page of text painted by QPdfWriter.
@@ -163,7 +157,7 @@ int main(int argc, char** argv) {
     for (int line = 0; line < 40; ++line)
       painter.drawText(100, 200 + line * 250, QStringLiteral("Část čerpadla číslo %1 – Größe M 123,45").arg(line));
   }
-  print("bare QPdfWriter page of 40 text lines", renders, timer.nsecsElapsed());
+  printFigure("bare QPdfWriter page of 40 text lines", renders, timer.nsecsElapsed());
 
   page->release();
   items->release();
