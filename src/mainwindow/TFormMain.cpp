@@ -22,7 +22,7 @@
 #include "mainwindow/devices/VehiclesPage.h"
 #include "mainwindow/issue/IssuePage.h"
 #include "mainwindow/ledger/LedgerPage.h"
-#include "mainwindow/options/ControlValues.h"
+#include "platform/widgets/ControlValues.h"
 #include "mainwindow/options/IniOptions.h"
 #include "mainwindow/orders/OrdersPage.h"
 #include "mainwindow/registers/PurchasersPage.h"

@@ -20,7 +20,7 @@
 #include "mainwindow/columns/ColumnFiles.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/issue/IssuePage.h"
-#include "mainwindow/options/ControlValues.h"
+#include "platform/widgets/ControlValues.h"
 #include "mainwindow/options/IniOptions.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/text/Formats.h"

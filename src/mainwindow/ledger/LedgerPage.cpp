@@ -5,7 +5,7 @@
 #include "documents/parts/EconomicEvents.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/options/ControlHandlers.h"
-#include "mainwindow/options/ControlValues.h"
+#include "platform/widgets/ControlValues.h"
 #include "platform/widgets/DataGrid.h"
 #include "records/ledger/LedgerRecord.h"
 #include "records/purchasers/Purchaser.h"

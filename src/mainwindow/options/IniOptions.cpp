@@ -10,7 +10,7 @@
 #include "documents/parts/EconomicEvents.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
-#include "mainwindow/options/ControlValues.h"
+#include "platform/widgets/ControlValues.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/classification/CodeTables.h"
 #include "records/purchasers/Purchaser.h"

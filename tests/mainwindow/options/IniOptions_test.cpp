@@ -2,9 +2,9 @@
 
 #include "core/app/Weakmethods.h"
 #include "documents/parts/EconomicEvents.h"
-#include "mainwindow/options/ControlValues.h"
+#include "platform/widgets/ControlValues.h"
 #include "mainwindow/options/IniOptions.h"
-#include "mainwindow/widgets/RadioGroup.h"
+#include "platform/widgets/RadioGroup.h"
 #include "platform/text/Cp1250.h"
 #include "records/sellers/Vendor.h"
 

@@ -1,6 +1,6 @@
-#include "mainwindow/options/ControlValues.h"
+#include "platform/widgets/ControlValues.h"
 
-#include "mainwindow/widgets/RadioGroup.h"
+#include "platform/widgets/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
