@@ -27,6 +27,20 @@ constexpr int kRows = 120;
 constexpr int kBlock = 7;
 constexpr int kWindow = 30;
 
+const QString kOrderings[] = {
+    QStringLiteral("SELECT NR, DATA_WYST, KWOTA FROM DOK ORDER BY DATA_WYST, NR"),
+    QStringLiteral("SELECT NR, DATA_WYST, KWOTA FROM DOK ORDER BY DATA_WYST DESC, KWOTA, NR DESC"),
+    // The key ends an ordering that does not name it, so that rows of equal values have
+    // one order.
+    QStringLiteral("SELECT NR, DATA_WYST, KWOTA FROM DOK ORDER BY KWOTA DESC, DATA_WYST"),
+    QStringLiteral("SELECT NR, KWOTA, OPIS FROM DOK WHERE KWOTA IS DISTINCT FROM ? ORDER BY 2, 3 DESC"),
+};
+
+// The statement with the key at the end of its ordering, as a windowed dataset reads it.
+QString withKey(const QString& sql) {
+  return sql.endsWith(QLatin1String("NR")) || sql.endsWith(QLatin1String("NR DESC")) ? sql : sql + QStringLiteral(", NR");
+}
+
 // Documents with repeated dates and amounts, some without either, so that every ordering
 // has NULLs and runs of equal values; NR is the key.
 class DatasetWindowTest : public ::testing::Test {
@@ -49,7 +63,7 @@ class DatasetWindowTest : public ::testing::Test {
   // The key column NR of every row of the statement, in the server's order.
   QStringList serverOrder(const QString& sql) const {
     Statement st(*db);
-    st.prepare(sql);
+    st.prepare(withKey(sql));
     st.open();
     QStringList numbers;
     for (Row row; st.fetch(row);) numbers << row[0].toString();
@@ -70,13 +84,6 @@ class DatasetWindowTest : public ::testing::Test {
   std::unique_ptr<Connection> db;
 };
 
-const QString kOrderings[] = {
-    QStringLiteral("SELECT NR, DATA_WYST, KWOTA FROM DOK ORDER BY DATA_WYST, NR"),
-    QStringLiteral("SELECT NR, DATA_WYST, KWOTA FROM DOK ORDER BY DATA_WYST DESC, KWOTA, NR DESC"),
-    QStringLiteral("SELECT NR, DATA_WYST, KWOTA FROM DOK ORDER BY KWOTA DESC, DATA_WYST"),
-    QStringLiteral("SELECT NR, KWOTA, OPIS FROM DOK WHERE KWOTA IS DISTINCT FROM ? ORDER BY 2, 3 DESC"),
-};
-
 }  // namespace
 
 // For every row of every ordering (NULLs first ascending and last descending, runs of equal
@@ -87,7 +94,7 @@ TEST_F(DatasetWindowTest, TheRowsAfterAndBeforeEveryRowAreThoseTheServerOrders) 
   for (const QString& sql : kOrderings) {
     const QVariantList listParams = sql.contains(QLatin1Char('?')) ? QVariantList{2} : QVariantList{};
     Statement all(*db);
-    all.prepare(sql);
+    all.prepare(withKey(sql));
     all.open(listParams);
     std::vector<Row> rows;
     for (Row row; all.fetch(row);) rows.push_back(row);
