@@ -21,12 +21,17 @@ constexpr size_t kPages = 8;
 // How far from a row of known place a page is still read by the ordering (in rows); farther
 // pages are read by row numbers.
 constexpr int kNearRows = 2000;
+// Prepared reading statements a dataset keeps.
+constexpr size_t kStatements = 64;
 
 }  // namespace
 
 Statement& Dataset::cachedStatement(std::map<QString, std::unique_ptr<Statement>>& cache, const QString& sql) const {
   auto it = cache.find(sql);
   if (it == cache.end()) {
+    // Searches for texts of many lengths make statements of as many texts: the reading
+    // statements start afresh now and then (none of them is in use between two readings).
+    if (&cache == &readStatements_ && cache.size() >= kStatements) cache.clear();
     auto st = std::make_unique<Statement>(requireConnection(), &transaction());
     st->prepare(sql);
     it = cache.emplace(sql, std::move(st)).first;
