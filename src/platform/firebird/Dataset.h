@@ -181,7 +181,9 @@ class Dataset : public QObject {
   void close();
   bool isOpen() const { return state_ != DatasetState::Inactive; }
   DatasetState state() const { return state_; }
-  // Reads the rows again from the server and keeps the current position.
+  // Reads the rows again from the server. Sequential: the current position stays. Windowed:
+  // the current row stays (read again by its key; when it is gone, the row that followed it
+  // takes its place).
   void refresh();
   // Runs the SQL text as a statement that returns no rows.
   void execSql();
@@ -248,14 +250,17 @@ class Dataset : public QObject {
   void cancelUpdates();
   bool hasPendingUpdates() const;
 
-  // Searches the rows (reading them all when needed) from the first for a row whose column
-  // matches; the row found becomes the current row.
+  // Searches the rows (reading them when needed; windowed: the window moving along) from
+  // the first for a row whose column matches; the row found becomes the current row.
   bool locate(const QString& field, const QVariant& value, int options = 0);
-  // The same search against the rows as the server holds them now. The server says
-  // whether a row matches and, when the dataset is ordered by plain columns, how many rows
-  // come before it; the rows held are read again only when they disagree with that, and
-  // the row found is read again. Where the server cannot answer (a comparison or a
-  // statement it cannot express), the rows are read again and searched as locate does.
+  // The same search against the rows as the server holds them now. Windowed: the server
+  // gives the first matching row in the list's order (the key compared exactly: the row of
+  // that key, through the key's index), which becomes current in a window of its own,
+  // without the rows before it. Sequential: the server says whether a row matches and, when
+  // the dataset is ordered by plain columns, how many rows come before it; the rows held
+  // are read again only when they disagree with that, and the row found is read again.
+  // Where the server cannot answer (a comparison or a statement it cannot express), the
+  // rows are searched from the first as locate does.
   bool locateOnServer(const QString& field, const QVariant& value, int options = 0);
 
   // A bookmark is a position (see RowKey for what outlives a refresh).

@@ -211,9 +211,25 @@ bool Dataset::locateOnServer(const QString& field, const QVariant& value, int op
 }
 
 bool Dataset::locateWindowed(int column, const QVariant& value, int options) {
-  const std::optional<Condition> condition = serverCondition(columns_[size_t(column)], value, options);
+  std::optional<Condition> condition = serverCondition(columns_[size_t(column)], value, options);
   if (!condition) return scanWindowed(column, value, options);
   if (condition->impossible) return false;
+  // A text compared without regard to case, in a list ordered by it: every row that matches
+  // sorts at or after the text in capitals (the program's texts are ordered by their
+  // Windows-1250 bytes, where a capital comes before its small letter), so the server reads
+  // the list's order from there instead of from its first row.
+  const ColumnInfo& info = columns_[size_t(column)];
+  const OrderKey& lead = order_->keys().front();
+  if ((options & LocateCaseInsensitive) && lead.column == column && !lead.descending && info.isText() &&
+      !info.isOctets() && info.charset != 0) {
+    const qsizetype bytes = toCp1250(value.toString()).size();
+    if (bytes > 0 && bytes <= 32000) {
+      condition->sql += QStringLiteral(" AND %1 >= UPPER(CAST(? AS VARCHAR(%2) CHARACTER SET WIN1250))")
+                            .arg(derivedColumn(info.name))
+                            .arg(bytes);
+      condition->params << value.toString();
+    }
+  }
   // The key itself compared exactly names one row at most: no ordering is needed, so the
   // server reads it through the key's index alone. Any other condition may hold for
   // several rows, of which the first in the list's order is the one.

@@ -171,18 +171,38 @@ TEST_F(DatasetWindowTest, ARowFoundByItsKeyIsReadWithoutTheRowsBeforeIt) {
       EXPECT_EQ(d->asString(QStringLiteral("NR")), expected[at - 1]);
     }
   }
-  // A comparison that may hold for several rows finds the first of them in the list's order.
+  // A comparison that may hold for several rows finds the first of them in the list's order,
+  // also in a list ordered by the column searched, where the server starts from the text in
+  // capitals (small letters sort after them).
+  {
+    auto other = home.openDatabase(QStringLiteral("window.fdb"));
+    for (const char* nr : {"d0051", "D0052", "d1x"})
+      other->execute(QStringLiteral("INSERT INTO DOK (NR, KWOTA) VALUES (?, 1)"), {QString::fromLatin1(nr)});
+    other->defaultTransaction().commit();
+  }
+  for (const QString& listSql : {sql, QStringLiteral("SELECT NR, DATA_WYST, KWOTA FROM DOK ORDER BY NR")}) {
+    auto list = windowed(listSql);
+    auto sequential = std::make_unique<Dataset>(QStringLiteral("all"), db.get());
+    sequential->setSql(withKey(listSql));
+    sequential->open();
+    for (const auto& [text, options] :
+         {std::pair{QStringLiteral("d01"), LocateCaseInsensitive | LocatePartialKey},
+          std::pair{QStringLiteral("d1"), LocateCaseInsensitive | LocatePartialKey},
+          std::pair{QStringLiteral("D1X"), LocateCaseInsensitive | LocatePartialKey},
+          std::pair{QStringLiteral("d005"), LocateCaseInsensitive | LocatePartialKey},
+          std::pair{QStringLiteral("d0051"), LocateCaseInsensitive | LocatePartialKey},
+          std::pair{QStringLiteral("d050"), int(LocateCaseInsensitive)}}) {
+      const std::string what = listSql.toStdString() + " " + text.toStdString();
+      ASSERT_TRUE(sequential->locate(QStringLiteral("NR"), text, options)) << what;
+      ASSERT_TRUE(list->locateOnServer(QStringLiteral("NR"), text, options)) << what;
+      EXPECT_EQ(list->asString(QStringLiteral("NR")), sequential->asString(QStringLiteral("NR"))) << what;
+      EXPECT_EQ(list->recNo(), sequential->recNo()) << what;
+    }
+  }
   auto sequential = std::make_unique<Dataset>(QStringLiteral("all"), db.get());
   sequential->setSql(sql);
   sequential->open();
-  for (const auto& [text, options] : {std::pair{QStringLiteral("d01"), LocateCaseInsensitive | LocatePartialKey},
-                                      std::pair{QStringLiteral("d1"), LocateCaseInsensitive | LocatePartialKey},
-                                      std::pair{QStringLiteral("d050"), int(LocateCaseInsensitive)}}) {
-    ASSERT_TRUE(sequential->locate(QStringLiteral("NR"), text, options));
-    ASSERT_TRUE(d->locateOnServer(QStringLiteral("NR"), text, options)) << text.toStdString();
-    EXPECT_EQ(d->asString(QStringLiteral("NR")), sequential->asString(QStringLiteral("NR"))) << text.toStdString();
-    EXPECT_EQ(d->recNo(), sequential->recNo()) << text.toStdString();
-  }
+  d->refresh();
   const QString current = d->asString(QStringLiteral("NR"));
   EXPECT_FALSE(d->locateOnServer(QStringLiteral("NR"), QStringLiteral("D999")));
   EXPECT_EQ(d->asString(QStringLiteral("NR")), current);

@@ -118,6 +118,8 @@ TEST_F(LargeTablesTest, LocatingAKeyNearTheEndReadsABoundedNumberOfRows) {
 // statement on the purchasers table each, one row read, whatever the table's size.
 TEST_F(LargeTablesTest, ARecordFarDownIsFoundReadAndSavedByItsKey) {
   platform::Dataset& table = *recordTable(DatasetKind::Kontrahenci);
+  // The register is open, as in the program: a save shows it on the row saved.
+  platform::Dataset& list = purchaserList();
   for (int n : {kPurchasers - 1, kPurchasers / 3}) {
     const QString key = purchaserKey(n);
     platform::DatasetStatistics before = table.statistics();
@@ -136,14 +138,19 @@ TEST_F(LargeTablesTest, ARecordFarDownIsFoundReadAndSavedByItsKey) {
     EXPECT_EQ(table.statistics().rowsFetched - before.rowsFetched, 1);
     EXPECT_LT(serverReads() - reads, 100);
 
-    // The save finds the row by its key, writes it and reads it back by its key.
+    // The save finds the row by its key, writes it and reads it back by its key; the
+    // register finds it by its key too.
     before = table.statistics();
+    reads = serverReads();
     Purchaser changed(key, key, stored.getNip(), stored.getName(), stored.getCompany() + QStringLiteral(" (zmiana)"), {},
                       {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, stored.getAddress(),
                       stored.getIdentityCard(), {}, {}, {}, {}, 0);
     ASSERT_TRUE(changed.save(2));
     EXPECT_LE(table.statistics().readStatements - before.readStatements, 2);
     EXPECT_LE(table.statistics().rowsFetched - before.rowsFetched, 2);
+    EXPECT_EQ(list.asString(QStringLiteral("IDENT")), key);
+    // Its checks read the documents that name a purchaser, never the purchasers before it.
+    EXPECT_LT(serverReads() - reads, 5000);
     EXPECT_EQ(value(QStringLiteral("SELECT FIRMA FROM KONTRAHENCI WHERE IDENT = ?"), {key}).toString(),
               QStringLiteral("Firma %1 Sp. z o.o. (zmiana)").arg(n));
   }
