@@ -353,7 +353,14 @@ int main(int argc, char** argv) {
     found = DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
     QCoreApplication::processEvents();
   });
-  const double keyedFloor = bestMilliseconds(kBest, [&] { bareRead(db, keyed, {wanted}); });
+  // The list's handler shows the items of the document found: the floor reads the document
+  // by its key and its items.
+  const QString items = QStringLiteral(
+      "SELECT LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO FROM WYST_POZYCJE WHERE NR_LUMENO = ?");
+  const double keyedFloor = bestMilliseconds(kBest, [&] {
+    bareRead(db, keyed, {wanted});
+    bareRead(db, items, {wanted});
+  });
   printAgainstFloor("locate a number 3/4 down the list (first time)", firstLocate, keyedFloor);
   printAgainstFloor("locate a number 3/4 down the list", bestMilliseconds(kBest, [&] {
                       DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
@@ -374,7 +381,10 @@ int main(int argc, char** argv) {
                       DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), missing, 0);
                       QCoreApplication::processEvents();
                     }),
-                    bestMilliseconds(kBest, [&] { bareRead(db, keyed, {missing}); }));
+                    bestMilliseconds(kBest, [&] {
+                      bareRead(db, keyed, {missing});
+                      bareRead(db, items, {wanted});
+                    }));
   const QString tableKeyed = QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?");
   table->close();
   printAgainstFloor("locate a number in the table (table just opened)", milliseconds([&] {

@@ -40,6 +40,7 @@ void Dataset::setConnection(Connection* connection) {
   close();
   if (connection_) connection_->unregisterDataset(this);
   connection_ = connection;
+  uniqueKeys_.clear();
   if (connection_) connection_->registerDataset(this);
 }
 

@@ -361,6 +361,10 @@ class Dataset : public QObject {
   // The local index of a held row and the position of a local index (-1: not known).
   int positionOf(int local) const;
   bool openWindowed();
+  // Whether the key fields tell the rows apart: a table's primary key, or columns of one
+  // table that hold its primary key or a unique key (a key that repeats would make rows of
+  // equal ordering values one row to windowed reading).
+  bool keyIsUnique();
   void resetWindow();
   // Opens the forward cursor on the parts after the last held row (or from the first row).
   void openForward(bool fromStart);
@@ -464,6 +468,8 @@ class Dataset : public QObject {
   std::map<QString, std::unique_ptr<Statement>> forwardStatements_;
   mutable std::optional<int> total_;
   std::optional<int> knownRows_;
+  // The primary and unique keys of the tables asked about, as sets of their columns.
+  QHash<QString, QList<QSet<QString>>> uniqueKeys_;
   mutable std::map<int, std::vector<Row>> pages_;
   mutable std::list<int> pageUse_;
 };

@@ -63,7 +63,7 @@ void Dataset::setKnownRowCount(int rows) {
 
 bool Dataset::openWindowed() {
   const std::optional<int> known = std::exchange(knownRows_, std::nullopt);
-  if (windowRows_ <= 0 || cached_ || keyIndexes_.empty()) return false;
+  if (windowRows_ <= 0 || cached_ || keyIndexes_.empty() || !keyIsUnique()) return false;
   const OrderedSql parts = splitOrderBy(sql_);
   std::vector<OrderKey> keys;
   if (!parts.items.isEmpty()) {
@@ -98,6 +98,32 @@ bool Dataset::openWindowed() {
   openForward(true);
   fetchForwardBlock();
   return true;
+}
+
+bool Dataset::keyIsUnique() {
+  if (!table_.isEmpty() && keyFields_.isEmpty()) return true;
+  QString relation;
+  QSet<QString> fields;
+  for (int column : keyIndexes_) {
+    const ColumnInfo& c = columns_[size_t(column)];
+    if (c.relation.isEmpty() || c.field.isEmpty() || (!relation.isEmpty() && c.relation != relation)) return false;
+    relation = c.relation;
+    fields.insert(c.field);
+  }
+  auto known = uniqueKeys_.constFind(relation);
+  if (known == uniqueKeys_.constEnd()) {
+    Statement st(requireConnection(), &transaction());
+    st.prepare(QStringLiteral(
+        "SELECT TRIM(c.RDB$INDEX_NAME), TRIM(s.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS c "
+        "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
+        "WHERE c.RDB$RELATION_NAME = ? AND c.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE')"));
+    st.open({relation});
+    QHash<QString, QSet<QString>> byIndex;
+    for (Row row; st.fetch(row);) byIndex[row[0].toString()].insert(row[1].toString());
+    known = uniqueKeys_.insert(relation, byIndex.values());
+  }
+  return std::any_of(known->begin(), known->end(),
+                     [&fields](const QSet<QString>& unique) { return !unique.isEmpty() && fields.contains(unique); });
 }
 
 int Dataset::positionOf(int local) const {

@@ -306,6 +306,18 @@ TEST_F(DatasetWindowTest, StatementsThatCannotBeWindowedAreReadFromTheFirstRow) 
     EXPECT_EQ(d->recordCount(), d->heldRows());
     EXPECT_GT(d->recordCount(), 0);
   }
+  // Key fields that repeat (no primary or unique key of the table holds them) would make rows
+  // of equal values one row: such a list is read from its first row too.
+  auto amounts = std::make_unique<Dataset>(QStringLiteral("q"), db.get());
+  amounts->setFetchBlockSize(kBlock);
+  amounts->setWindowRows(kWindow);
+  amounts->setKeyFields({QStringLiteral("KWOTA")});
+  amounts->setSql(QStringLiteral("SELECT NR, KWOTA FROM DOK ORDER BY KWOTA"));
+  amounts->open();
+  EXPECT_FALSE(amounts->isWindowed());
+  int rows = 0;
+  for (; !amounts->eof(); amounts->next()) ++rows;
+  EXPECT_EQ(rows, kRows);
 }
 
 // Reading rows by code runs no handler per row: once, for the row reached, when control is
