@@ -162,9 +162,13 @@ void keyedFigures(TFormDatabase& module, int purchasers) {
                {stored.getCompany() + QStringLiteral(" r%1").arg(++round), key});
     DataAccessI::commitDatabase(0);
   });
-  printAgainstFloor("save (the register closed)", bestMilliseconds(kBest, saveOnce), saveFloor);
   platform::Dataset* list = module.getQuery(DatasetKind::Kontrahenci);
-  if (!list->isOpen()) list->open();
+  list->close();
+  printAgainstFloor("save (the register closed)", bestMilliseconds(kBest, saveOnce), saveFloor);
+  // The register by key, unfiltered, as the program opens it: a save opens it again and shows
+  // the row saved.
+  Purchaser::setSortColumn(QStringLiteral("IDENT"));
+  Purchaser::sort(QString());
   printAgainstFloor("save (the register open, shown on the row saved)", bestMilliseconds(kBest, saveOnce), saveFloor);
   std::printf("the table holds %d rows, the register %d; peak memory %.1f MB\n", table->heldRows(), list->heldRows(),
               peakMemoryMegabytes());
