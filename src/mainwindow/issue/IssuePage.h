@@ -4,6 +4,7 @@
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/WystawLayout.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -193,6 +194,7 @@ class IssuePage : public MainPage, public IIssueTab {
   void showExemptionPage(IDocumentItems& items);
   void showRemarksPicture();
   void restoreRemarksPicture(const QByteArray& picture);
+  QWidget* namedControl(const QString& name);
   // The issue tab is the page shown.
   bool isShown() const;
   IDocumentItems* items() const;
@@ -200,4 +202,5 @@ class IssuePage : public MainPage, public IIssueTab {
   std::unique_ptr<Ui::IssuePage> ui;
   QMenu* popupPozycje_;
   QStringList vatPickList_;
+  QHash<QString, QWidget*> controlsByName_;
 };
