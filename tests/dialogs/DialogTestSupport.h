@@ -35,8 +35,9 @@ inline QString pictureFolder() {
 }
 
 // Saves pictures of the window as designed, and stretched to 1024x700 and 1280x800 (the
-// screens the program supports), under the name, to be looked at.
-inline void keepPictures(QWidget* window, const QString& name) {
+// screens the program supports), under the name, to be looked at. True when the window as
+// designed, and at its smallest, fits the smaller screen.
+inline bool keepPictures(QWidget* window, const QString& name) {
   window->show();
   QApplication::processEvents();
   window->grab().save(pictureFolder() + QStringLiteral("/%1.png").arg(name));
@@ -47,4 +48,6 @@ inline void keepPictures(QWidget* window, const QString& name) {
     window->grab().save(pictureFolder() + QStringLiteral("/%1_%2.png").arg(name).arg(screen.width()));
   }
   window->resize(designed);
+  const QSize smallest = window->minimumSizeHint();
+  return designed.width() <= 1024 && designed.height() <= 700 && smallest.width() <= 1024 && smallest.height() <= 700;
 }

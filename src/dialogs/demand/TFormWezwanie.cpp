@@ -15,6 +15,7 @@
 #include "platform/widgets/ControlValues.h"
 #include "records/sellers/MailServiceSenderData.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -44,10 +45,17 @@ struct GridColumn {
   const char* title;
   int width;
 };
-constexpr GridColumn kColumns[] = {{"NR_LUMENO", "NR_LUMENO", 80}, {"DATA_WYST", "DATA_WYST", 80},
-                                   {"NETTO", "NETTO", 80},         {"BRUTTO", "BRUTTO", 80},
-                                   {"POZOSTALO", "POZOSTALO", 80}, {"KWOTA", "ODSETKI", 80}};
+constexpr GridColumn kColumns[] = {{"NR_LUMENO", "NUMER FAKTURY", 140}, {"DATA_WYST", "DATA WYST.", 90},
+                                   {"NETTO", "NETTO", 80},                {"BRUTTO", "BRUTTO", 80},
+                                   {"POZOSTALO", "POZOSTAŁO", 80},        {"KWOTA", "ODSETKI", 80}};
 constexpr int kRemainingColumn = 4;
+
+// What a column's title needs in the header's bold font.
+int titleWidth(const QHeaderView* header, const char* title) {
+  QFont bold = header->font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(title)) + 16;
+}
 constexpr int kInterestColumn = 5;
 
 }  // namespace
@@ -80,7 +88,8 @@ void TFormWezwanie::setUpGrid() {
   ui->DBGrid1->setModel(rows_);
   rows_->bindSelection(ui->DBGrid1->selectionModel());
   rows_->bindDataSource(source);
-  rows_->setColumnCaption(QStringLiteral("KWOTA"), QStringLiteral("ODSETKI"));
+  for (const GridColumn& column : kColumns)
+    rows_->setColumnCaption(QLatin1String(column.field), QString::fromUtf8(column.title));
   ui->DBGrid1->verticalHeader()->hide();
   ui->DBGrid1->verticalHeader()->setDefaultSectionSize(22);
   auto* bold = new BoldColumn(ui->DBGrid1);
@@ -93,7 +102,7 @@ void TFormWezwanie::setUpGrid() {
         if (rows_->fieldOfColumn(logical).compare(QLatin1String(column.field), Qt::CaseInsensitive) != 0) continue;
         header->setSectionHidden(logical, false);
         header->moveSection(header->visualIndex(logical), visual);
-        header->resizeSection(logical, column.width);
+        header->resizeSection(logical, std::max(column.width, titleWidth(header, column.title)));
         if (visual >= kRemainingColumn) ui->DBGrid1->setItemDelegateForColumn(logical, bold);
         ++visual;
       }
@@ -144,7 +153,8 @@ void TFormWezwanie::checkShowInterestClick() {
     const bool shown = ui->checkShowInterest->isChecked();
     QHeaderView* header = ui->DBGrid1->horizontalHeader();
     header->setSectionHidden(header->logicalIndex(kInterestColumn), !shown);
-    header->resizeSection(header->logicalIndex(kRemainingColumn), shown ? 80 : 160);
+    const int remaining = std::max(80, titleWidth(header, kColumns[kRemainingColumn].title));
+    header->resizeSection(header->logicalIndex(kRemainingColumn), shown ? remaining : remaining * 2);
   }
   calculateInterest();
 }

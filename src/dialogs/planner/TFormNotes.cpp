@@ -26,7 +26,11 @@ TFormNotes::TFormNotes(QWidget* owner, IPlannerModel& model)
   ui->setupUi(this);
   memos_ = {ui->dbMemoPoniedzialek, ui->dbMemoWtorek, ui->dbMemoSroda,    ui->dbMemoCzwartek,
             ui->dbMemoPiatek,       ui->dbMemoSobota, ui->dbMemoNiedziela};
-  for (QPlainTextEdit* memo : memos_) memo->installEventFilter(this);
+  for (QPlainTextEdit* memo : memos_) {
+    memo->installEventFilter(this);
+    // What is typed after a failed store is told again when it cannot be stored either.
+    connect(memo, &QPlainTextEdit::textChanged, this, [this] { storeFailed_ = false; });
+  }
   ui->dtData->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
   connect(ui->dtData, &QDateEdit::editingFinished, this, &TFormNotes::dtDataCloseUp);
   connect(ui->btnPrev, &QPushButton::clicked, this, &TFormNotes::btnPrevClick);
@@ -54,11 +58,16 @@ bool TFormNotes::postWeek() {
   }
   if (!changed) return true;
   if (!model_.saveWeek(week_, notes)) {
-    failureTold_ = true;
-    showMessageBox(MessageType::Error,
-                   QStringLiteral("Nie udało się zapisać notatek terminarza. Wpisany tekst pozostaje w oknie."));
+    // Told once for what was typed; the text stays in the window.
+    if (!storeFailed_) {
+      failureTold_ = true;
+      showMessageBox(MessageType::Error,
+                     QStringLiteral("Nie udało się zapisać notatek terminarza. Wpisany tekst pozostaje w oknie."));
+    }
+    storeFailed_ = true;
     return false;
   }
+  storeFailed_ = false;
   for (QPlainTextEdit* memo : memos_) memo->document()->setModified(false);
   return true;
 }

@@ -55,6 +55,8 @@ class TFormNotes : public QDialog {
   bool loaded_ = false;
   // A failed store was told: the activation that follows the message leaves the week.
   bool failureTold_ = false;
+  // The last store failed and nothing was typed since.
+  bool storeFailed_ = false;
 };
 
 // The planner over the stored notes.

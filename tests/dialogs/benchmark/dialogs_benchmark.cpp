@@ -181,9 +181,10 @@ int main(int argc, char** argv) {
     data.list = &envelopes;
     data.format = Envelope::DL;
     data.fromTray = true;
+    int pages = 0;
     const double ms = timedMs(rounds, [&](int) {
       EnvelopePrintout printout;
-      printout.prepare(data);
+      if (printout.prepare(data)) pages = printout.prepared()->pageCount();
     });
     const auto bare = platform::Report::fromXml(
         "<report name=\"Koperta\"><page size=\"DL\" orientation=\"landscape\"/><variables><variable name=\"sO\" "
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
         bare->prepare(i > 0);
       }
     });
-    line("500 envelopes laid out for one preview", ms, floor);
+    line(qPrintable(QStringLiteral("%1 envelopes laid out for one preview").arg(pages)), ms, floor);
   }
 
   // ---- an order file of 1 000 lines

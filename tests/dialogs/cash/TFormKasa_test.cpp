@@ -111,7 +111,7 @@ TEST_F(KasaDialogTest, EarlierReceiptsLowerWhatIsDueAndAMissingNumberIsTold) {
   clickButton(&kasa, "btnZapisz");
   EXPECT_EQ(shownTexts(), QStringList{message(50)});
   EXPECT_EQ(count(QStringLiteral("KP")), 0);
-  keepPictures(&kasa, QStringLiteral("TFormKasa"));
+  EXPECT_TRUE(keepPictures(&kasa, QStringLiteral("TFormKasa")));
 }
 
 TEST_F(KasaDialogTest, TheUnlinkedReceiptIsPrintedNeverSaved) {
@@ -127,7 +127,7 @@ TEST_F(KasaDialogTest, TheUnlinkedReceiptIsPrintedNeverSaved) {
   clickButton(&kasa, "btnPDF");
   EXPECT_EQ(count(QStringLiteral("KP")), 0);
   EXPECT_TRUE(kasa.isVisible());
-  keepPictures(&kasa, QStringLiteral("TFormKasa_niepowiazana"));
+  EXPECT_TRUE(keepPictures(&kasa, QStringLiteral("TFormKasa_niepowiazana")));
 }
 
 }  // namespace

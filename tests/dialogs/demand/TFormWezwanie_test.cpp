@@ -81,7 +81,7 @@ TEST_F(DemandDialogTest, InterestFollowsTheRateTheDayAndTheInterestBox) {
     rate->setText(QString::fromLatin1(r.typed));
     EXPECT_EQ(rate->text(), QString::fromLatin1(r.kept)) << r.typed;
   }
-  keepPictures(form.get(), QStringLiteral("TFormWezwanie"));
+  EXPECT_TRUE(keepPictures(form.get(), QStringLiteral("TFormWezwanie")));
 }
 
 TEST_F(DemandDialogTest, OneDemandNamesUnpaidInvoicesOfOneSellerPurchaserAndCurrency) {
@@ -146,8 +146,9 @@ TEST_F(DemandDialogTest, TheDemandPrintsTheInvoicesAndTheInterest) {
   options.setAutoPdf(true);
   options.setPdfFolder(home.home().root() + QLatin1Char('/'));
   clickButton(form.get(), "btnPDF");
-  const QString pdf = home.home().root() + QStringLiteral("/Wezwanie_2017-03-15_Łódzka_Spółdzielnia_Zgoda.pdf");
-  ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+  const QStringList written = QDir(home.home().root()).entryList({QStringLiteral("Wezwanie_2017-03-15_*.pdf")});
+  ASSERT_EQ(written.size(), 1);
+  const QString pdf = home.home().root() + QLatin1Char('/') + written.first();
   const QString text = pdfTextPlain(pdf);
   for (const char* expected : {"FV 1/01/2017", "FV 2/01/2017", "40,07", "14,02", "3 784,59"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();

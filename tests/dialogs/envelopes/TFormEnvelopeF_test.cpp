@@ -92,7 +92,7 @@ TEST_F(EnvelopeDialogTest, TheAllLabelGivesOneEnvelopePerMemberInTheBoxsOrder) {
   EXPECT_EQ(receivers(model.runs[1].list), QStringList{"Firma Adam"});
   EXPECT_EQ(model.runs[1].data.format, Envelope::DL);
   EXPECT_EQ(model.runs[1].data.printer, QStringLiteral("Biuro"));
-  keepPictures(&dialog, QStringLiteral("TFormEnvelopeF"));
+  EXPECT_TRUE(keepPictures(&dialog, QStringLiteral("TFormEnvelopeF")));
 }
 
 TEST_F(EnvelopeDialogTest, AnUnknownReceiverIsToldAndNoBlankEnvelopeIsMade) {
@@ -127,7 +127,7 @@ TEST_F(EnvelopeDialogTest, AListIsPrintedAsHandedOverAndTheOptionsAreKept) {
   EXPECT_TRUE(model.runs[1].data.withLogo);
   EXPECT_TRUE(model.runs[1].data.withCountry);
   EXPECT_EQ(model.runs[1].data.printer, QStringLiteral("Magazyn"));
-  keepPictures(form.get(), QStringLiteral("TFormEnvelopeF_lista"));
+  EXPECT_TRUE(keepPictures(form.get(), QStringLiteral("TFormEnvelopeF_lista")));
   form->close();  // the title bar's close stores the options too
 
   form = std::make_unique<TFormEnvelopeF>(nullptr, model, *ini);

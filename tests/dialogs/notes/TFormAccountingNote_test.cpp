@@ -81,7 +81,7 @@ TEST_F(AccountingNoteDialogTest, ANewNoteTakesTheIssuersNextNumberAndMovesOnAfte
   QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, item);
   QTest::mouseDClick(contents->viewport(), Qt::LeftButton, {}, item);
   EXPECT_EQ(content(), QStringLiteral("Obciążenie kosztami transportu"));
-  keepPictures(&note, QStringLiteral("TFormAccountingNote"));
+  EXPECT_TRUE(keepPictures(&note, QStringLiteral("TFormAccountingNote")));
 }
 
 TEST_F(AccountingNoteDialogTest, ARefusedSaveKeepsWhatWasTyped) {

@@ -85,7 +85,7 @@ TEST_F(NotesArchiveTest, NumbersListByLengthThenTextAndPartiesWithoutRegardToCas
   clickTitle("ODBIORCA");  // a second click gives the same order
   EXPECT_EQ(column("ODBIORCA").first(), QStringLiteral("Agata"));
   EXPECT_EQ(NotesArchiveModel::orderClause(QStringLiteral("NR_NK; DELETE FROM NOTYKSG")), QString());
-  keepPictures(form.get(), QStringLiteral("TFormArchiwumNot"));
+  EXPECT_TRUE(keepPictures(form.get(), QStringLiteral("TFormArchiwumNot")));
 }
 
 TEST_F(NotesArchiveTest, DeletingANoteStepsTheCounterBackAndEnterPreviewsTheCurrentOne) {

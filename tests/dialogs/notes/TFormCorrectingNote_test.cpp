@@ -69,7 +69,7 @@ TEST_F(CorrectingNoteDialogTest, ANewNoteIsNumberedAndFilledFromTheRecords) {
   EXPECT_FALSE(memo("mTextAfter")->toPlainText().contains(QStringLiteral("Serwis Żółw")));
   clickButton(&dialog, "btnPurchaser");
   EXPECT_TRUE(memo("mTextBefore")->toPlainText().startsWith(QStringLiteral("Łódzka Spółdzielnia")));
-  keepPictures(&dialog, QStringLiteral("TFormCorrectingNote"));
+  EXPECT_TRUE(keepPictures(&dialog, QStringLiteral("TFormCorrectingNote")));
 }
 
 TEST_F(CorrectingNoteDialogTest, TypingStopsAt250CharactersWhileLoadedLinesAreKeptWhole) {

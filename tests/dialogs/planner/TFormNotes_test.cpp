@@ -70,7 +70,7 @@ TEST_F(PlannerTest, TheWeekOfTodayRunsMondayToSunday) {
     EXPECT_EQ(form->shownWeek().sunday(), QDate::fromString(QLatin1String(c.sunday), Qt::ISODate));
     EXPECT_EQ(count(QStringLiteral("NOTES WHERE DATA = ?"), {QDate(2017, 3, 19)}), 1);
   }
-  keepPictures(form.get(), QStringLiteral("TFormNotes"));
+  EXPECT_TRUE(keepPictures(form.get(), QStringLiteral("TFormNotes")));
 }
 
 TEST_F(PlannerTest, NotesAreStoredWhenLeftWhenTheWeekChangesAndWhenEscapeCloses) {

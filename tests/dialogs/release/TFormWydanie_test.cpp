@@ -92,7 +92,7 @@ TEST_F(ReleaseDialogTest, TheTickedItemsAreReleasedByTheNoteAndTheRestIsListedNe
   ASSERT_EQ(ticks().size(), 3);
   for (QCheckBox* tick : ticks()) EXPECT_TRUE(tick->isChecked());
   EXPECT_FALSE(child<QLabel>(&dialog, "lblWybraneTowary")->isVisible());
-  keepPictures(&dialog, QStringLiteral("TFormWydanie"));
+  EXPECT_TRUE(keepPictures(&dialog, QStringLiteral("TFormWydanie")));
 
   // A preview releases nothing.
   ModalAnswerer<platform::ReportPreview> preview([](platform::ReportPreview* window) { window->reject(); });
@@ -102,8 +102,9 @@ TEST_F(ReleaseDialogTest, TheTickedItemsAreReleasedByTheNoteAndTheRestIsListedNe
   ticks()[2]->setChecked(false);
   clickButton(&dialog, "btnPDF");
   EXPECT_EQ(released(), QStringLiteral("110"));
-  const QString pdf = home.home().root() + QStringLiteral("/Wydanie_towaru_FV_7_03_2017_Łódzka_Spółdzielnia_Zgoda.pdf");
-  ASSERT_TRUE(QFile::exists(pdf));
+  const QStringList written = QDir(home.home().root()).entryList({QStringLiteral("Wydanie_towaru_*.pdf")});
+  ASSERT_EQ(written.size(), 1);
+  const QString pdf = home.home().root() + QLatin1Char('/') + written.first();
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("Laptop serwisowy")));
   EXPECT_FALSE(text.contains(QStringLiteral("Kabel USB-C")));
@@ -111,7 +112,7 @@ TEST_F(ReleaseDialogTest, TheTickedItemsAreReleasedByTheNoteAndTheRestIsListedNe
   // The list then shows what is left, with the note.
   EXPECT_EQ(names(), QStringList{"Kabel USB-C"});
   EXPECT_TRUE(child<QLabel>(&dialog, "lblWybraneTowary")->isVisible());
-  keepPictures(&dialog, QStringLiteral("TFormWydanie_reszta"));
+  EXPECT_TRUE(keepPictures(&dialog, QStringLiteral("TFormWydanie_reszta")));
 
   closeDialog();
   open();

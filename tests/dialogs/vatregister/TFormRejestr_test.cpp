@@ -47,7 +47,7 @@ TEST_F(RegisterDialogTest, ThePeriodSetsTheDatesAndIsKeptOnlyWhenClosedWithAnulu
   EXPECT_EQ(from(), QDate(2000, 1, 1));
   EXPECT_EQ(to(), QDate(2018, 3, 15));
   EXPECT_TRUE(child<QComboBox>(&dialog, "cbbSprzedawca")->currentText().isEmpty());
-  keepPictures(&dialog, QStringLiteral("TFormRejestr"));
+  EXPECT_TRUE(keepPictures(&dialog, QStringLiteral("TFormRejestr")));
 
   const struct {
     QDate today;

@@ -63,7 +63,7 @@ TEST_F(WarrantyDialogTest, TheDefaultSellerProposesItsPlaceOfIssue) {
   dialog.cbbVendorChange();
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
   EXPECT_EQ(place(), QStringLiteral("Nowy Sącz"));
-  keepPictures(&dialog, QStringLiteral("TFormWarranty"));
+  EXPECT_TRUE(keepPictures(&dialog, QStringLiteral("TFormWarranty")));
 }
 
 TEST_F(WarrantyDialogTest, TheCardIsPreviewedAsTheFieldsStand) {
