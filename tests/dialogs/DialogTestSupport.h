@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "ModalAnswerer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -131,3 +131,27 @@ TEST_F(KasaDialogTest, TheUnlinkedReceiptIsPrintedNeverSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KasaDialogTest, TheOpenerGivesTheInvoiceTheReceiptSettled) {
+  storeInvoice(800, 800);
+  const struct {
+    const char* paid;
+    QString settled;
+  } cases[] = {{"300", QString()}, {"500", kInvoice}};
+  int number = 0;
+  for (const auto& c : cases) {
+    ModalAnswerer<TFormKasa> pay([&](TFormKasa* kasa) {
+      child<QLineEdit>(kasa, "edtNumerKp")->setText(QStringLiteral("KP/%1").arg(++number));
+      typeAndLeave(kasa, "edtWplata0", QString::fromLatin1(c.paid));
+      clickButton(kasa, "btnZapisz");
+    });
+    EXPECT_EQ(showFormKasa(nullptr, kInvoice), c.settled) << c.paid;
+    EXPECT_EQ(pay.answered(), 1);
+  }
+  // No such invoice: nothing is shown.
+  EXPECT_EQ(showFormKasa(nullptr, QStringLiteral("FV 999")), QString());
+}
+
+}  // namespace

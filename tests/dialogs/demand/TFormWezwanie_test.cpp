@@ -156,3 +156,22 @@ TEST_F(DemandDialogTest, TheDemandPrintsTheInvoicesAndTheInterest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DemandDialogTest, TheOpenerShowsTheDemandOnlyWhenItsInvoicesMakeOne) {
+  invoice("D/1", 100);
+  invoice("D/2", 100, QDate(2017, 2, 1), "INNY");
+  QString debtor;
+  ModalAnswerer<TFormWezwanie> shownDemand([&](TFormWezwanie* dialog) {
+    debtor = child<QLabel>(dialog, "lblDluznik")->text();
+    dialog->reject();
+  });
+  showFormWezwanie(nullptr, {QStringLiteral("D/1"), QStringLiteral("D/2")}, QStringLiteral("Kraków"), &options, *ini, {});
+  EXPECT_EQ(shownTexts(), QStringList{message(143)});
+  EXPECT_TRUE(debtor.isEmpty());
+  showFormWezwanie(nullptr, {QStringLiteral("D/1")}, QStringLiteral("Kraków"), &options, *ini, {});
+  EXPECT_EQ(debtor, QStringLiteral("Łódzka Spółdzielnia \"Zgoda\""));
+}
+
+}  // namespace

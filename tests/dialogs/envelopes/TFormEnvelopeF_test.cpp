@@ -153,3 +153,29 @@ TEST_F(EnvelopeDialogTest, ThePreviewShowsEveryEnvelopeOfTheGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnvelopeDialogTest, TheOpenersPresetTheBoxesOrTheList) {
+  QString sender, group, receiver;
+  ModalAnswerer<TFormEnvelopeF> single([&](TFormEnvelopeF* dialog) {
+    sender = child<QComboBox>(dialog, "cbbNadawca")->currentText();
+    group = child<QComboBox>(dialog, "cbbGrupy")->currentText();
+    receiver = child<QComboBox>(dialog, "cbbOdbiorca")->currentText();
+    dialog->reject();
+  });
+  showFormEnvelopeF(nullptr, *ini, QStringLiteral("SERWIS"), QStringLiteral("ZGODA"), QStringLiteral("-- wszyscy --"));
+  EXPECT_EQ(sender, QStringLiteral("SERWIS"));
+  EXPECT_EQ(group, QStringLiteral("-- wszyscy --"));
+  EXPECT_EQ(receiver, QStringLiteral("ZGODA"));
+
+  QString info;
+  ModalAnswerer<TFormEnvelopeF> list([&](TFormEnvelopeF* dialog) {
+    info = child<QLabel>(dialog, "printedEnvelopesInfo")->text();
+    dialog->reject();
+  });
+  showFormEnvelopeFList(nullptr, *ini, Envelope::PersonsList(2));
+  EXPECT_EQ(info, QStringLiteral("Liczba wybranych kopert: 2"));
+}
+
+}  // namespace

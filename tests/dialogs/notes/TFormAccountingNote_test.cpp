@@ -153,3 +153,21 @@ TEST_F(AccountingNoteDialogTest, PrintingToPdfSavesTheNote) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AccountingNoteDialogTest, TheNewNoteOpenerStartsFromTheInvoicesParties) {
+  QString issuerText, receiverText, number;
+  ModalAnswerer<TFormAccountingNote> note([&](TFormAccountingNote* dialog) {
+    issuerText = child<QComboBox>(dialog, "cbbIssuer")->currentText();
+    receiverText = child<QComboBox>(dialog, "cbbReceiver")->currentText();
+    number = child<QLineEdit>(dialog, "edtNumber")->text();
+    dialog->reject();
+  });
+  showFormAccountingNoteNew(nullptr, &options, issuer.get(), receiver.get());
+  EXPECT_EQ(issuerText, QStringLiteral("SERWIS"));
+  EXPECT_EQ(receiverText, QStringLiteral("ZGODA"));
+  EXPECT_EQ(number, QStringLiteral("1/03/2017"));
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "ModalAnswerer.h"
 
 #include "dialogs/notes/NotesArchiveModel.h"
+#include "dialogs/notes/TFormAccountingNote.h"
 #include "dialogs/notes/TFormArchiwumNot.h"
 #include "documents/notes/AccountingNote.h"
 #include "documents/reportform/TFormReports.h"
@@ -15,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 namespace {
@@ -130,6 +132,30 @@ TEST_F(NotesArchiveTest, ANoteThatVanishedIsToldAndNothingIsShown) {
   shown.clear();
   clickButton(form.get(), "btnPodglad");
   EXPECT_EQ(shownTexts(), QStringList{message(105)});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NotesArchiveTest, TheArchiveOpensTheNoteDialogOnTheCurrentNote) {
+  store("1/03/2017", "ZGODA");
+  QString number;
+  ModalAnswerer<TFormAccountingNote> edit([&](TFormAccountingNote* note) {
+    number = child<QLineEdit>(note, "edtNumber")->text();
+    child<QPlainTextEdit>(note, "edtContent")->setPlainText(QStringLiteral("Poprawiona treść"));
+    answer = MessageBoxRequest::Answer::Yes;
+    clickButton(note, "btnSave");
+    note->reject();
+  });
+  ModalAnswerer<TFormArchiwumNot> archive([&](TFormArchiwumNot* window) {
+    clickButton(window, "btnEdytuj");
+    window->reject();
+  });
+  showFormArchiwumNot(nullptr, &options);
+  EXPECT_EQ(archive.answered(), 1);
+  EXPECT_EQ(number, QStringLiteral("1/03/2017"));
+  EXPECT_EQ(count(QStringLiteral("NOTYKSG WHERE NR_NK = '1/03/2017' AND TRESC = 'Poprawiona treść'")), 1);
 }
 
 }  // namespace

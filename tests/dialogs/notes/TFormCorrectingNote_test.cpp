@@ -112,3 +112,23 @@ TEST_F(CorrectingNoteDialogTest, SavingTwiceWithOneNumberAsksBeforeOverwriting) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CorrectingNoteDialogTest, TheOpenerLeavesTheSavedNoteInTheNote) {
+  auto v = held(seller());
+  auto b = held(buyer());
+  CorrectingNote edited(&options, v.get(), b.get(), QString(), QStringLiteral("12/03/2017"), QString(), QString(),
+                        QDate(2017, 3, 15), QDate(2017, 3, 10), CorrectingNote::SalesInvoice);
+  ModalAnswerer<TFormCorrectingNote> save([](TFormCorrectingNote* dialog) {
+    child<QPlainTextEdit>(dialog, "mTextBefore")->setPlainText(QStringLiteral("Piotrkowska 10"));
+    child<QPlainTextEdit>(dialog, "mTextAfter")->setPlainText(QStringLiteral("Piotrkowska 100"));
+    clickButton(dialog, "btnSave");
+  });
+  showFormCorrectingNote(nullptr, &options, edited);
+  EXPECT_EQ(edited.getNumber(), QStringLiteral("1/03/2017"));
+  EXPECT_EQ(edited.getTextAfter(), QStringLiteral("Piotrkowska 100"));
+  EXPECT_EQ(count(QStringLiteral("LUMENO_NOTY WHERE NR_NOTY = '1/03/2017'")), 1);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // window is activated, a failed store that keeps the text, and today's note at start-up.
 
 #include "DialogTestSupport.h"
+#include "ModalAnswerer.h"
 #include "RecordsFixture.h"
 
 #include "core/errors/Errors.h"
@@ -155,6 +156,21 @@ TEST_F(TodayNoteTest, TheServiceEditionNeverShowsTheNote) {
   shown.clear();
   showTodayNote();
   EXPECT_TRUE(shownTexts().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlannerTest, TheOpenerShowsThisWeek) {
+  setCurrentDateTime(QDateTime(QDate(2017, 3, 15), QTime(9, 0)));
+  QString monday;
+  ModalAnswerer<TFormNotes> planner([&](TFormNotes* dialog) {
+    monday = child<QLabel>(dialog, "Pn")->text();
+    dialog->reject();
+  });
+  showFormNotes(nullptr);
+  EXPECT_EQ(monday, QStringLiteral("2017-03-13"));
 }
 
 }  // namespace

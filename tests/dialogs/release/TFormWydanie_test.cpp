@@ -158,3 +158,23 @@ TEST_F(ReleaseDialogTest, RemarksAndTheHeaderAreKeptForTheNextRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReleaseDialogTest, TheOpenerReadsTheInvoiceItsPartiesAndItems) {
+  QString buyerCompany;
+  QStringList listed;
+  ModalAnswerer<TFormWydanie> dialog([&](TFormWydanie* window) {
+    buyerCompany = child<QLineEdit>(window, "edtFirmaNabywcy")->text();
+    for (QLineEdit* name : window->findChildren<QLineEdit*>(QStringLiteral("DB_Nazwa"))) listed << name->text();
+    window->reject();
+  });
+  showFormWydanie(nullptr, kInvoice, 0, remarks.get(), &options, *settings);
+  EXPECT_EQ(buyerCompany, QStringLiteral("Łódzka Spółdzielnia \"Zgoda\""));
+  EXPECT_EQ(listed.size(), 3);
+  // An invoice that is not stored shows nothing.
+  showFormWydanie(nullptr, QStringLiteral("FV 999"), 0, remarks.get(), &options, *settings);
+  EXPECT_EQ(dialog.answered(), 1);
+}
+
+}  // namespace

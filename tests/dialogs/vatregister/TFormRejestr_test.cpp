@@ -4,6 +4,7 @@
 
 #include "DialogTestSupport.h"
 #include "DocumentsFixture.h"
+#include "ModalAnswerer.h"
 
 #include "dialogs/vatregister/IRegisterModel.h"
 #include "dialogs/vatregister/TFormRejestr.h"
@@ -108,6 +109,21 @@ TEST_F(RegisterDialogTest, TheRegisterTellsWhatIsMissing) {
   clickButton(&dialog, "btnRejestr");
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
   EXPECT_TRUE(dialog.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegisterDialogTest, TheOpenerShowsTheRegisterOfTheMode) {
+  QString title;
+  ModalAnswerer<TFormRejestr> dialog([&](TFormRejestr* window) {
+    title = window->windowTitle();
+    clickButton(window, "btnZamknij");
+  });
+  showFormRejestr(nullptr, 1, *ini);
+  EXPECT_EQ(title, QStringLiteral("Rejestr zakupów"));
+  EXPECT_EQ(ini->getInt(QStringLiteral("Register"), QStringLiteral("Period"), -1), 10);
 }
 
 }  // namespace

@@ -82,3 +82,17 @@ TEST_F(WarrantyDialogTest, TheCardIsPreviewedAsTheFieldsStand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WarrantyDialogTest, TheOpenerPutsTheWareIntoTheCard) {
+  QString ware;
+  ModalAnswerer<TFormWarranty> dialog([&](TFormWarranty* window) {
+    ware = child<QPlainTextEdit>(window, "edtWareName")->toPlainText();
+    window->reject();
+  });
+  showFormWarranty(nullptr, QStringLiteral("Wiertarka udarowa"));
+  EXPECT_EQ(ware, QStringLiteral("Wiertarka udarowa"));
+}
+
+}  // namespace
