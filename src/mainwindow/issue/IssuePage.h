@@ -195,6 +195,10 @@ class IssuePage : public MainPage, public IIssueTab {
   void showRemarksPicture();
   void restoreRemarksPicture(const QByteArray& picture);
   QWidget* namedControl(const QString& name);
+  // The group chosen in a group box (kind 0 wares, 1 purchasers): its description becomes the
+  // box's hint; the box's text is returned.
+  QString groupChosen(int kind, QComboBox* box);
+  static bool isEnter(const QKeyEvent* key);
   // The issue tab is the page shown.
   bool isShown() const;
   IDocumentItems* items() const;

@@ -9,16 +9,12 @@
 #include "documents/items/IDocumentItems.h"
 #include "documents/parts/DecimalPlaces.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "records/groups/Group.h"
 #include "records/wares/Ware.h"
 
 #include <QKeyEvent>
 
 void IssuePage::cbbWystawGrupyTowarowChange() {
-  const QString group = ui->cbbWystawGrupyTowarow->currentText();
-  if (const std::unique_ptr<GroupI> loaded = newGroup(0); loaded && loaded->load(group, isStartupOk()))
-    ui->cbbWystawGrupyTowarow->setToolTip(loaded->getHint());
-  Ware::fillComboBox(ui->cbbWystawTowary, group, false);
+  Ware::fillComboBox(ui->cbbWystawTowary, groupChosen(0, ui->cbbWystawGrupyTowarow), false);
 }
 
 void IssuePage::cbbWystawTowaryChange() {
@@ -29,7 +25,7 @@ void IssuePage::cbbWystawTowaryChange() {
 }
 
 void IssuePage::cbbWystawTowaryKeyDown(QKeyEvent* key) {
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+  if (isEnter(key))
     btnEdytujTowarWystawClick();
   else if (key->key() == Qt::Key_Insert)
     btnDodajTowarClick();
