@@ -123,6 +123,8 @@ TEST_F(IssuePageDatabaseTest, NowyAfterAStoredDocumentPutsTheTabsOwnSettingsBack
 
   tab->btnNowaClick();
   expectShown(kOwn, "after Nowy");
+  // The currency put back is the document's currency again.
+  EXPECT_EQ(items().getCurrency().getCode(false), QStringLiteral("EUR"));
   EXPECT_FALSE(items().isFromArchive());
   EXPECT_TRUE(window->model().mergedNumbers.isEmpty());
   EXPECT_TRUE(window->model().loadedSellerId.isEmpty());
