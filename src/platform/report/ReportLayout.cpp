@@ -192,6 +192,7 @@ class Layouter {
     int section = -1;
     int line = 0;
     ReportTotals::Snapshot before, after;
+    std::shared_ptr<const Repeats> repeats;  // the headers that repeat while it prints
   };
 
   struct Deferred {
@@ -328,6 +329,13 @@ class Layouter {
     return from;
   }
 
+  // The index moved back over the headings right before it, as long as something of the
+  // body stays on the page: a table's heading goes with its rows.
+  size_t withHeadings(size_t from) const {
+    while (from > 0 && from <= records_.size() && records_[from - 1].role == Role::Header && hasBody(from - 1)) --from;
+    return from;
+  }
+
   // Takes the bands from the index on off the page, with their items, page totals and
   // deferred texts.
   std::vector<Moved> takeBack(size_t from) {
@@ -400,7 +408,7 @@ class Layouter {
     const ReportTotals::Snapshot rowBefore = start;
     const ReportTotals::Snapshot rowAfter = totals_.snapshot();
     totals_.restore(start);
-    moveEndOfPage(withKeepChain ? keepChainStart(records_.size()) : records_.size());
+    moveEndOfPage(withKeepChain ? withHeadings(keepChainStart(records_.size())) : records_.size());
     start = totals_.snapshot();
     totals_.addDifference(rowBefore, rowAfter);
   }
@@ -509,6 +517,7 @@ class Layouter {
     // Everything since the band before (a group's totals starting again) belongs to it.
     entry.before = collecting_->empty() ? collectStart_ : collecting_->back().after;
     entry.after = totals_.snapshot();
+    entry.repeats = repeats_;
     collecting_->push_back(std::move(entry));
   }
 
@@ -532,6 +541,8 @@ class Layouter {
     ReportTotals::Snapshot before = totals_.snapshot();
     totals_.addDifference(entry.before, entry.after);
     context_.setLine(entry.line);
+    // Rows that a later group takes along bring their table's headers.
+    repeats_ = entry.repeats;
     record(std::move(entry.laid), entry.role, entry.keepWithNext, std::move(before),
            {readerBand(*entry.band), entry.section, entry.band->split});
   }
@@ -557,7 +568,9 @@ class Layouter {
       group = collectGroup(first, end);
     }
     const int line = context_.line();
+    const auto repeats = repeats_;
     for (auto& entry : group) recordCollected(entry);
+    repeats_ = repeats;
     context_.setLine(line);
     for (const auto& entry : group)
       if (entry.band->breakAfter) breakPending_ = true;
@@ -581,7 +594,9 @@ class Layouter {
       }
       if (rows > 0) from = std::min(from, index);
     }
-    // Something of the body stays, and what moves fits on the next page.
+    // A heading never ends a page; something of the body stays, and what moves fits on the
+    // next page.
+    from = withHeadings(from);
     while (from < records_.size() && !hasBody(from)) ++from;
     while (from < records_.size() &&
            movedHeight(from) + height > continuationHeight(*records_[from].repeats) + kEpsilon)
