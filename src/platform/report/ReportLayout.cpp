@@ -597,6 +597,10 @@ class Layouter {
     // A heading never ends a page; something of the body stays, and what moves fits on the
     // next page.
     from = withHeadings(from);
+    // A table that starts on this page stays where it is: the group takes some of its rows,
+    // never the whole table.
+    for (size_t i = from; i < records_.size(); ++i)
+      if (records_[i].role == Role::Header && records_[i].origin.section == static_cast<int>(first) - 1) return false;
     while (from < records_.size() && !hasBody(from)) ++from;
     while (from < records_.size() &&
            movedHeight(from) + height > continuationHeight(*records_[from].repeats) + kEpsilon)
