@@ -60,7 +60,7 @@ struct RowsReport {
 const char* const kDocument = R"X(<report name="Dokument">
   <page margin-left="10" margin-right="10" margin-top="10" margin-bottom="10"/>
   <title height="30"><text x="0" y="0" width="190" height="8" font-size="14">Faktura VAT</text></title>
-  <band name="Strony" height="60"><text x="0" y="0" width="90" height="6">Sprzedawca i nabywca</text></band>
+  <band name="Strony" height="%3"><text x="0" y="0" width="90" height="6">Sprzedawca i nabywca</text></band>
   <master dataset="d">
     <header name="Naglowek" height="8" repeat="true"><text x="0" y="0" width="20" height="6">Lp.</text></header>
     <data name="Wiersz" height="6"><text x="0" y="0" width="60" height="6">pozycja [d.N]</text></data>
@@ -79,25 +79,30 @@ TEST(KeepTogether, TakesOnlyTheRowsOfItsOwnTableAndLeavesNoPageNearlyEmpty) {
   const struct {
     const char* name;
     const char* between;  // between the table and the group
+    int partiesHeight;
     int groupHeight;
     int rows;
     bool rowsMove;  // the last rows go to the group's page
   } cases[] = {
       // The whole document on one page.
-      {"fits", "", 60, 3, false},
+      {"fits", "", 60, 60, 3, false},
       // One row, a group too tall for the rest of the page: moving it would leave the page
       // with its title only; it prints band by band instead.
-      {"one row, a tall group", "", 170, 1, false},
+      {"one row, a tall group", "", 60, 170, 1, false},
+      // The same after tall parties: the group would take the whole table, which fits where
+      // it is; it stays, and the group prints band by band.
+      {"a whole table", "", 100, 130, 2, false},
       // The rows fit, the group does not: the last two rows and the total go with it.
-      {"many rows", "", 60, 25, true},
+      {"many rows", "", 60, 60, 25, true},
       // A block between the table and the group is no row of it: the group moves alone and
       // the table and the block stay.
       {"a block between", R"(<band name="Uwagi" height="10"><text x="0" y="0" width="90" height="6">Uwagi</text></band>)", 60,
-       20, false},
+       60, 20, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    RowsReport doc(QString::fromUtf8(kDocument).arg(QString::fromUtf8(c.between)).arg(c.groupHeight));
+    RowsReport doc(
+        QString::fromUtf8(kDocument).arg(QString::fromUtf8(c.between)).arg(c.groupHeight).arg(c.partiesHeight));
     const PreparedReport& pages = doc.prepare(c.rows);
     // Title and parties never leave the first page.
     EXPECT_EQ(pageOf(pages, QStringLiteral("Faktura VAT")), 0);
