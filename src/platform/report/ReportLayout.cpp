@@ -63,36 +63,30 @@ bool pageMatches(PageFilter filter, bool first, bool last) {
 }
 
 // What a band is to a reader of the page.
+PreparedBand::Kind readerKind(const ReportBand& band) {
+  using Kind = PreparedBand::Kind;
+  switch (band.kind) {
+    case BandKind::PageHeader:
+    case BandKind::PageFooter: return Kind::Margin;
+    case BandKind::Title: return Kind::Title;
+    case BandKind::Header:
+    case BandKind::GroupHeader: return Kind::Heading;
+    case BandKind::Data: return Kind::Row;
+    case BandKind::Footer:
+    case BandKind::GroupFooter: return Kind::Total;
+    case BandKind::Band:
+    case BandKind::Summary: break;
+  }
+  // A band of its own whose texts stand in table columns sums up that table.
+  for (const auto& object : band.objects)
+    if (object.kind() == ObjectKind::Text && !object.spec().column.isEmpty()) return Kind::Total;
+  return Kind::Other;
+}
+
 PreparedBand readerBand(const ReportBand& band) {
   PreparedBand info;
   info.name = band.name;
-  switch (band.kind) {
-    case BandKind::PageHeader:
-    case BandKind::PageFooter:
-      info.kind = PreparedBand::Kind::Margin;
-      return info;
-    case BandKind::Title:
-      info.kind = PreparedBand::Kind::Title;
-      return info;
-    case BandKind::Header:
-    case BandKind::GroupHeader:
-      info.kind = PreparedBand::Kind::Heading;
-      return info;
-    case BandKind::Data:
-      info.kind = PreparedBand::Kind::Row;
-      return info;
-    case BandKind::Footer:
-    case BandKind::GroupFooter:
-      info.kind = PreparedBand::Kind::Total;
-      return info;
-    case BandKind::Band:
-    case BandKind::Summary:
-      break;
-  }
-  // A band of its own whose texts stand in table columns sums up that table.
-  info.kind = PreparedBand::Kind::Other;
-  for (const auto& object : band.objects)
-    if (object.kind() == ObjectKind::Text && !object.spec().column.isEmpty()) info.kind = PreparedBand::Kind::Total;
+  info.kind = readerKind(band);
   return info;
 }
 
