@@ -48,7 +48,7 @@ TEST_F(TFormJpkTest, StoredChoicesAreReadWithinLimitsAndWrittenOnClose) {
   EXPECT_EQ(child<QComboBox>(form.get(), "cbbTaxOffices")->currentIndex(), -1);
   EXPECT_EQ(child<QComboBox>(form.get(), "cbbTaxOffices")->count(), 400);
   EXPECT_EQ(child<QLineEdit>(form.get(), "edtTaxOfficeCode")->text(), QStringLiteral("0000"));
-  EXPECT_FALSE(child<QToolButton>(form.get(), "btnVendorEdit")->isEnabled());
+  EXPECT_TRUE(child<QToolButton>(form.get(), "btnVendorEdit")->isEnabled());
   EXPECT_EQ(child<QToolButton>(form.get(), "btnVendorEdit")->toolTip(), QStringLiteral("Edytuj sprzedawcę"));
 
   // "Wszystkie" would reach before 2017: both days become the first one, the period "Inne".

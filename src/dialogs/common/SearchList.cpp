@@ -1,0 +1,27 @@
+#include "dialogs/common/SearchList.h"
+
+#include "database/TFormDatabase.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/firebird/DatasetModel.h"
+#include "platform/widgets/DataGrid.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+SearchList::SearchList(const QString& name, const QStringList& shownColumns) {
+  if (!FormDatabase) return;
+  dataset_ = std::make_unique<platform::Dataset>(name, &FormDatabase->MainDatabase);
+  dataset_->setExposedColumns(shownColumns);
+}
+
+SearchList::~SearchList() = default;
+
+platform::DataGrid* SearchList::attachOf(QTableView* view, platform::Dataset* rows) {
+  auto* model = new platform::DatasetModel(view);
+  model->setDataset(rows);
+  view->setModel(model);
+  model->bindSelection(view->selectionModel());
+  view->verticalHeader()->setDefaultSectionSize(22);
+  view->verticalHeader()->hide();
+  return platform::DataGrid::attach(view, model);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class QTableView;
+
+namespace platform {
+class Dataset;
+class DataGrid;
+}  // namespace platform
+
+// The result list of a search window: a query of its own on the business database, so
+// that a search never changes the lists of the main window's tabs.
+class SearchList {
+ public:
+  // The query shows the columns in this order (every other column of its statement stays
+  // readable but is not shown); none without a data module.
+  SearchList(const QString& name, const QStringList& shownColumns);
+  ~SearchList();
+  SearchList(const SearchList&) = delete;
+  SearchList& operator=(const SearchList&) = delete;
+
+  platform::Dataset* dataset() const { return dataset_.get(); }
+  // Makes the view a grid over the rows with the program's multi-row selection.
+  static platform::DataGrid* attachOf(QTableView* view, platform::Dataset* rows);
+
+ private:
+  std::unique_ptr<platform::Dataset> dataset_;
+};

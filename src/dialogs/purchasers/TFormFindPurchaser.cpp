@@ -1,0 +1,120 @@
+#include "dialogs/purchasers/TFormFindPurchaser.h"
+
+#include "ui_TFormFindPurchaser.h"
+
+#include "core/forms/FormSupport.h"
+#include "core/utils/Vclmethods.h"
+#include "dialogs/purchasers/IPurchaserSearch.h"
+#include "dialogs/purchasers/PurchaserDialogs.h"
+#include "dialogs/purchasers/PurchaserSearch.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/firebird/DatasetModel.h"
+#include "platform/widgets/DataGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+struct Column {
+  const char* field;
+  const char* title;
+  int width;
+};
+constexpr Column kColumns[] = {{"IDENT", "Identyfikator", 80}, {"NAZWISKO", "Imię i nazwisko", 150},
+                               {"FIRMA", "Firma ", 178},       {"NIP", "NIP ", 100},
+                               {"MIEJSCOWOSC", "Miejscowość", 100}, {"ULICA", "Ulica", 120},
+                               {"TELEFON", "Telefon", 100}};
+
+}  // namespace
+
+TFormFindPurchaser::TFormFindPurchaser(QWidget* owner, IPurchaserSearch& search,
+                                       std::function<void(const QString&)> choiceCallback)
+    : QDialog(owner),
+      ui(std::make_unique<Ui::TFormFindPurchaser>()),
+      search_(search),
+      choiceCallback_(std::move(choiceCallback)) {
+  ui->setupUi(this);
+  setSizeGripEnabled(true);
+  if (search_.results()) {
+    grid_ = SearchList::attachOf(ui->dbgrdResult, search_.results());
+    auto* model = grid_->model();
+    for (const Column& c : kColumns) model->setColumnCaption(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
+  }
+  connect(ui->btnRefresh, &QToolButton::clicked, this, &TFormFindPurchaser::btnRefreshClick);
+  connect(ui->btnLoad, &QPushButton::clicked, this, &TFormFindPurchaser::btnLoadClick);
+  connect(ui->btnEdit, &QPushButton::clicked, this, &TFormFindPurchaser::btnEditClick);
+  connect(ui->btnClose, &QPushButton::clicked, this, &TFormFindPurchaser::btnCloseClick);
+  connect(ui->edtFind, &QLineEdit::textEdited, this, &TFormFindPurchaser::search);
+  connect(ui->dbgrdResult, &QTableView::doubleClicked, this, &TFormFindPurchaser::btnLoadClick);
+  forms::onKey(this, [this](const QKeyEvent& key) {
+    switch (key.key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: btnLoadClick(); return true;
+      case Qt::Key_Escape: btnCloseClick(); return true;
+      case Qt::Key_F4: btnEditClick(); return true;
+      default: return false;
+    }
+  });
+}
+
+TFormFindPurchaser::~TFormFindPurchaser() = default;
+
+void TFormFindPurchaser::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  btnRefreshClick();
+  for (int column = 0; column < int(std::size(kColumns)); ++column)
+    ui->dbgrdResult->setColumnWidth(column, kColumns[column].width);
+  focusControl(ui->edtFind);
+}
+
+QString TFormFindPurchaser::statusText(int found, const QString& text) {
+  if (found == 0) return QStringLiteral("Brak nabywców z poszukiwaną frazą: \"") + text + QLatin1Char('"');
+  if (found == 1) return QStringLiteral("Znaleziono 1 nabywcę.");
+  return QStringLiteral("Znaleziono %1 nabywców.").arg(found);
+}
+
+void TFormFindPurchaser::search() {
+  const int found = search_.search(ui->edtFind->text());
+  ui->StatusBar1->showMessage(statusText(found, ui->edtFind->text()));
+  ui->StatusBar1->repaint();
+}
+
+void TFormFindPurchaser::btnRefreshClick() {
+  ui->edtFind->clear();
+  search();
+}
+
+QString TFormFindPurchaser::currentIdent() const {
+  const platform::Dataset* rows = search_.results();
+  if (!rows || !rows->isOpen() || rows->isEmpty()) return {};
+  return rows->asString(QStringLiteral("IDENT"));
+}
+
+void TFormFindPurchaser::btnLoadClick() {
+  if (!choiceCallback_) return;
+  choiceCallback_(currentIdent());
+  QDialog::reject();
+}
+
+void TFormFindPurchaser::btnEditClick() {
+  if (!search_.edit(this, currentIdent())) return;
+  search();
+  edited_ = true;
+}
+
+void TFormFindPurchaser::btnCloseClick() { reject(); }
+
+void TFormFindPurchaser::reject() {
+  if (edited_)
+    QDialog::accept();
+  else
+    QDialog::reject();
+}
+
+bool showFormFindPurchaser(QWidget* owner, IColors*, IConfiguration* configuration, IPostCodes* postCodes,
+                           std::function<void(const QString& ident)> choiceCallback) {
+  PurchaserSearch search(configuration, postCodes);
+  TFormFindPurchaser form(owner, search, std::move(choiceCallback));
+  return form.exec() == QDialog::Accepted;
+}
