@@ -34,9 +34,6 @@ TFormGus::TFormGus(QWidget* owner, std::unique_ptr<IGusRegister> model)
   connect(ui->btnSearch, &QPushButton::clicked, this, &TFormGus::btnSearchClick);
   connect(ui->btnKopiujDane, &QPushButton::clicked, this, &TFormGus::btnKopiujDaneClick);
   connect(ui->btnAnuluj, &QPushButton::clicked, this, &TFormGus::btnAnulujClick);
-  connect(ui->edtNip, &QLineEdit::returnPressed, this, [this] {
-    if (ui->btnSearch->isEnabled()) btnSearchClick();
-  });
 }
 
 TFormGus::~TFormGus() = default;
@@ -44,6 +41,7 @@ TFormGus::~TFormGus() = default;
 void TFormGus::setData(GusI::GusData* data, IConfiguration* configuration) {
   data_ = data;
   configuration_ = configuration;
+  activated_ = false;
   showData();
 }
 
@@ -55,6 +53,7 @@ void TFormGus::showEvent(QShowEvent* event) {
   });
 }
 
+// Enter in the NIP field reaches the window too (the field passes it on).
 void TFormGus::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
     if (ui->btnSearch->isEnabled()) btnSearchClick();
@@ -74,6 +73,7 @@ void TFormGus::FormActivate() {
     } while (!connected_ && askQuestionById(1));
   }
   setBusy(false);
+  activated_ = true;
   if (!connected_) reject();
 }
 

@@ -31,6 +31,8 @@ class TFormGus : public QDialog {
   // configuration whose settings reach the register; shows the record.
   void setData(GusI::GusData* data, IConfiguration* configuration);
   bool isConnected() const { return connected_; }
+  // Whether the opening's connect has run (the window takes input from then on).
+  bool isActivated() const { return activated_; }
 
   void FormActivate();
   void btnSearchClick();
@@ -51,6 +53,7 @@ class TFormGus : public QDialog {
   GusI::GusData* data_ = nullptr;
   IConfiguration* configuration_ = nullptr;
   bool connected_ = false;
+  bool activated_ = false;
 };
 
 // Opens the one lookup window of the run (made on first use) on the record; true when the

@@ -3,7 +3,6 @@
 
 #include "HttpsStandIn.h"
 #include "MessageBoxRecorder.h"
-#include "ModalAnswerer.h"
 #include "TempHome.h"
 #include "TlsFixture.h"
 
@@ -15,13 +14,19 @@
 #include "dialogs/register/GusRegister.h"
 #include "dialogs/register/TFormGus.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -46,6 +51,40 @@ const QString kReport = QStringLiteral(
     "<praw_adSiedzNumerLokalu>4</praw_adSiedzNumerLokalu><praw_numerTelefonu>221234567</praw_numerTelefonu>"
     "<praw_numerFaksu>\"\"</praw_numerFaksu><praw_adresEmail>biuro@firma.pl</praw_adresEmail>"
     "<praw_adresStronyinternetowej> www.firma.pl </praw_adresStronyinternetowej></dane></root>");
+
+// Acts once on the lookup window when its opening has connected (or given up): the window's
+// own connect runs in nested event loops, inside which nothing may wait for it.
+class WhenActivated : public QObject {
+ public:
+  explicit WhenActivated(std::function<void(TFormGus*)> act) : act_(std::move(act)) {
+    clock_.start();
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    timer_.start(10);
+  }
+  int acted() const { return acted_; }
+
+ private:
+  void tick() {
+    auto* form = qobject_cast<TFormGus*>(QApplication::activeModalWidget());
+    if (clock_.elapsed() > 10000) {
+      timer_.stop();
+      if (form) form->reject();
+      return;
+    }
+    if (!form || !form->isActivated() || form == last_) return;
+    last_ = form;
+    ++acted_;
+    timer_.stop();
+    act_(form);
+    if (QTest::currentTestFailed() && form->isVisible()) form->reject();
+  }
+
+  std::function<void(TFormGus*)> act_;
+  QTimer timer_;
+  QElapsedTimer clock_;
+  QPointer<TFormGus> last_;
+  int acted_ = 0;
+};
 
 template <class T>
 T* child(QWidget* form, const char* name) {
@@ -78,10 +117,7 @@ class TFormGusTest : public TlsFixture {
   // Opens the window on the record and lets the answer work in it once it has connected.
   bool open(TFormGus& form, GusI::GusData& data, std::function<void(TFormGus*)> work) {
     form.setData(&data, configuration.get());
-    ModalAnswerer<TFormGus> answerer([&](TFormGus* f) {
-      QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible() || child<QProgressBar>(f, "progressBar")->isHidden(), 5000);
-      if (f->isVisible()) work(f);
-    });
+    WhenActivated answerer(std::move(work));
     return form.exec() == QDialog::Accepted;
   }
   void search(TFormGus* form, const QString& nip) {
@@ -151,6 +187,7 @@ TEST_F(TFormGusTest, FoundOrNotByTheAnswersLengthAndTheDateMayFail) {
                        {"daneSzukaj#1", answer(QStringLiteral("<a>1234567890</a>"))},
                        {"daneSzukaj#2", answer(QStringLiteral("<a>12345678901</a>"))},
                        {"daneSzukaj#3", answer(company(QStringLiteral("Bez daty")))},
+                       {"DanePobierzPelnyRaport", answer(kReport)},
                        {"GetValue#1", answer(QStringLiteral("01-02-2017"))}});  // the second GetValue: 404
   auto form = window();
   GusI::GusData data(kNip);
@@ -260,8 +297,7 @@ TEST_F(TFormGusTest, OneWindowForTheRunThatGrowsWithTheName) {
   int shortHeight = 0;
   TFormGus* seen = nullptr;
   {
-    ModalAnswerer<TFormGus> answer([&](TFormGus* f) {
-      QTRY_VERIFY_WITH_TIMEOUT(child<QProgressBar>(f, "progressBar")->isHidden(), 5000);
+    WhenActivated answer([&](TFormGus* f) {
       seen = f;
       shortHeight = f->height();
       search(f, kNip);
@@ -274,8 +310,7 @@ TEST_F(TFormGusTest, OneWindowForTheRunThatGrowsWithTheName) {
   }
   EXPECT_EQ(first.name, longName);
   GusI::GusData second(QStringLiteral("5260250274"));
-  ModalAnswerer<TFormGus> again([&](TFormGus* f) {
-    QTRY_VERIFY_WITH_TIMEOUT(child<QProgressBar>(f, "progressBar")->isHidden(), 5000);
+  WhenActivated again([&](TFormGus* f) {
     EXPECT_EQ(f, seen);
     EXPECT_EQ(child<QLineEdit>(f, "edtNip")->text(), QStringLiteral("5260250274"));
     EXPECT_TRUE(child<QLabel>(f, "edtFirma")->text().isEmpty());
