@@ -25,3 +25,11 @@ platform::DataGrid* SearchList::attachOf(QTableView* view, platform::Dataset* ro
   view->verticalHeader()->hide();
   return platform::DataGrid::attach(view, model);
 }
+
+void SearchList::keepColumnWidths(QTableView* view, const QList<int>& widths) {
+  const auto apply = [view, widths] {
+    for (int column = 0; column < widths.size(); ++column) view->setColumnWidth(column, widths[column]);
+  };
+  QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, apply);
+  apply();
+}

@@ -25,6 +25,8 @@ class SearchList {
   platform::Dataset* dataset() const { return dataset_.get(); }
   // Makes the view a grid over the rows with the program's multi-row selection.
   static platform::DataGrid* attachOf(QTableView* view, platform::Dataset* rows);
+  // The columns keep these widths in pixels, also after every new search.
+  static void keepColumnWidths(QTableView* view, const QList<int>& widths);
 
  private:
   std::unique_ptr<platform::Dataset> dataset_;

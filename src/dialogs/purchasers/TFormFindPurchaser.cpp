@@ -4,6 +4,7 @@
 
 #include "core/forms/FormSupport.h"
 #include "core/utils/Vclmethods.h"
+#include "dialogs/common/SearchList.h"
 #include "dialogs/purchasers/IPurchaserSearch.h"
 #include "dialogs/purchasers/PurchaserDialogs.h"
 #include "dialogs/purchasers/PurchaserSearch.h"
@@ -39,7 +40,12 @@ TFormFindPurchaser::TFormFindPurchaser(QWidget* owner, IPurchaserSearch& search,
   if (search_.results()) {
     grid_ = SearchList::attachOf(ui->dbgrdResult, search_.results());
     auto* model = grid_->model();
-    for (const Column& c : kColumns) model->setColumnCaption(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
+    QList<int> widths;
+    for (const Column& c : kColumns) {
+      model->setColumnCaption(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
+      widths << c.width;
+    }
+    SearchList::keepColumnWidths(ui->dbgrdResult, widths);
   }
   connect(ui->btnRefresh, &QToolButton::clicked, this, &TFormFindPurchaser::btnRefreshClick);
   connect(ui->btnLoad, &QPushButton::clicked, this, &TFormFindPurchaser::btnLoadClick);
@@ -63,8 +69,6 @@ TFormFindPurchaser::~TFormFindPurchaser() = default;
 void TFormFindPurchaser::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   btnRefreshClick();
-  for (int column = 0; column < int(std::size(kColumns)); ++column)
-    ui->dbgrdResult->setColumnWidth(column, kColumns[column].width);
   focusControl(ui->edtFind);
 }
 

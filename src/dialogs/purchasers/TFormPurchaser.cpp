@@ -65,6 +65,7 @@ TFormPurchaser::TFormPurchaser(QWidget* owner, IPurchaserEditor& editor, QString
   ui->cbbDefaultBankAccount->setMinimumContentsLength(16);
   ui->dtpIdCardDateOfIssue->setDate(currentDate());
   fillComboBoxes();
+  ui->edtIdCardPublisher->setText(QStringLiteral(" "));
   ui->edtIdent->setText(identRef_);
   ui->edtNip->setText(identRef_);
   connectHandlers();

@@ -21,10 +21,11 @@ namespace {
 struct Column {
   const char* field;
   const char* title;
+  int width;
 };
-constexpr Column kColumns[] = {{"IDENT", "Identyfikator"}, {"NAZWA", "Nazwa"},   {"JM", "Miara"},
-                               {"NETTO", "Netto "},        {"VAT", "VAT [%]"},   {"BRUTTO", "Brutto "},
-                               {"PKWIU", "PKWiU"},         {"OPIS", "Opis"}};
+constexpr Column kColumns[] = {{"IDENT", "Identyfikator", 110}, {"NAZWA", "Nazwa", 250},  {"JM", "Miara", 50},
+                               {"NETTO", "Netto ", 80},         {"VAT", "VAT [%]", 60},   {"BRUTTO", "Brutto ", 80},
+                               {"PKWIU", "PKWiU", 80},          {"OPIS", "Opis", 150}};
 constexpr int kVatColumn = 4;
 
 // The VAT rates stand at the right of their column, as numbers do.
@@ -47,8 +48,12 @@ TFormFindTowary::TFormFindTowary(QWidget* owner, IWareSearch& search)
   setSizeGripEnabled(true);
   if (search_.results()) {
     grid_ = SearchList::attachOf(ui->ListaTowarow, search_.results());
-    for (const Column& c : kColumns)
+    QList<int> widths;
+    for (const Column& c : kColumns) {
       grid_->model()->setColumnCaption(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
+      widths << c.width;
+    }
+    SearchList::keepColumnWidths(ui->ListaTowarow, widths);
     ui->ListaTowarow->setItemDelegateForColumn(kVatColumn, new RightAligned(ui->ListaTowarow));
   }
   connect(ui->btnRefreshText, &QToolButton::clicked, this, &TFormFindTowary::btnRefreshTextClick);
@@ -76,7 +81,6 @@ void TFormFindTowary::showEvent(QShowEvent* event) {
   ui->edtSzukanyText->clear();
   ui->StatusBar1->clearMessage();
   search_.search(QString());
-  ui->ListaTowarow->setColumnWidth(1, 260);
   focusControl(ui->edtSzukanyText);
 }
 
