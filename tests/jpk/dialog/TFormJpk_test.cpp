@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 
 #include "core/ini/IniFile.h"
+#include "dialogs/sellers/TFormVendor.h"
 #include "jpk/dialog/TFormJpk.h"
 
 #include <QComboBox>
@@ -148,5 +149,27 @@ TEST_F(TFormJpkTest, WithoutASellerNothingIsGenerated) {
   child<QComboBox>(form.get(), "cbbTaxOffices")->setCurrentIndex(0);
   QTest::mouseClick(child<QPushButton>(form.get(), "btnGenerate"), Qt::LeftButton);
   EXPECT_EQ(shownTexts(), QStringList{message(116)});
+  form->reject();
+}
+
+// The seller is edited from the dialog; a renamed seller is chosen again under its new ident.
+TEST_F(TFormJpkTest, TheSellerIsEditedFromTheDialog) {
+  seller({{"IDENT", "STARA"}});
+  insert(QStringLiteral("NUMERACJE"), {{"ID_NUMERACJI", "standard"}, {"FORMAT", "#N/#MM/#YYYY"}});
+  auto form = open();
+  form->show();
+  auto* vendors = child<QComboBox>(form.get(), "cbbVendor");
+  vendors->setCurrentIndex(vendors->findText(QStringLiteral("STARA")));
+  ModalAnswerer<TFormVendor> answer([](TFormVendor* vendor) {
+    auto* ident = vendor->findChild<QLineEdit*>(QStringLiteral("edtIdent"));
+    ASSERT_NE(ident, nullptr);
+    EXPECT_EQ(ident->text(), QStringLiteral("STARA"));
+    ident->setText(QStringLiteral("NOWA"));
+    vendor->btnOKClick();
+    EXPECT_FALSE(vendor->isVisible());
+  });
+  child<QToolButton>(form.get(), "btnVendorEdit")->click();
+  EXPECT_EQ(answer.answered(), 1);
+  EXPECT_EQ(vendors->currentText(), QStringLiteral("NOWA"));
   form->reject();
 }
