@@ -1,11 +1,13 @@
 #include "dialogs/common/SearchList.h"
 
+#include "core/forms/FormSupport.h"
 #include "database/TFormDatabase.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 
 SearchList::SearchList(const QString& name, const QStringList& shownColumns) {
@@ -32,4 +34,22 @@ void SearchList::keepColumnWidths(QTableView* view, const QList<int>& widths) {
   };
   QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, apply);
   apply();
+}
+
+QString SearchList::currentIdent(const platform::Dataset* rows) {
+  if (!rows || !rows->isOpen() || rows->isEmpty()) return {};
+  return rows->asString(QStringLiteral("IDENT"));
+}
+
+void SearchList::bindKeys(QWidget* window, std::function<void()> choose, std::function<void()> close,
+                          std::function<void()> edit) {
+  forms::onKey(window, [choose, close, edit](const QKeyEvent& key) {
+    switch (key.key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: choose(); return true;
+      case Qt::Key_Escape: close(); return true;
+      case Qt::Key_F4: edit(); return true;
+      default: return false;
+    }
+  });
 }

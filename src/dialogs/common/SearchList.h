@@ -2,9 +2,11 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QTableView;
+class QWidget;
 
 namespace platform {
 class Dataset;
@@ -27,6 +29,12 @@ class SearchList {
   static platform::DataGrid* attachOf(QTableView* view, platform::Dataset* rows);
   // The columns keep these widths in pixels, also after every new search.
   static void keepColumnWidths(QTableView* view, const QList<int>& widths);
+  // The IDENT of the current row; empty for a list without rows.
+  static QString currentIdent(const platform::Dataset* rows);
+  // The keys of a search window, in the window and every control of it: Enter takes the
+  // choice, Escape closes, F4 edits.
+  static void bindKeys(QWidget* window, std::function<void()> choose, std::function<void()> close,
+                       std::function<void()> edit);
 
  private:
   std::unique_ptr<platform::Dataset> dataset_;

@@ -2,7 +2,6 @@
 
 #include "ui_TFormFindPurchaser.h"
 
-#include "core/forms/FormSupport.h"
 #include "core/utils/Vclmethods.h"
 #include "dialogs/common/SearchList.h"
 #include "dialogs/purchasers/IPurchaserSearch.h"
@@ -13,7 +12,6 @@
 #include "platform/widgets/DataGrid.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 
 namespace {
 
@@ -53,15 +51,8 @@ TFormFindPurchaser::TFormFindPurchaser(QWidget* owner, IPurchaserSearch& search,
   connect(ui->btnClose, &QPushButton::clicked, this, &TFormFindPurchaser::btnCloseClick);
   connect(ui->edtFind, &QLineEdit::textEdited, this, &TFormFindPurchaser::search);
   connect(ui->dbgrdResult, &QTableView::doubleClicked, this, &TFormFindPurchaser::btnLoadClick);
-  forms::onKey(this, [this](const QKeyEvent& key) {
-    switch (key.key()) {
-      case Qt::Key_Return:
-      case Qt::Key_Enter: btnLoadClick(); return true;
-      case Qt::Key_Escape: btnCloseClick(); return true;
-      case Qt::Key_F4: btnEditClick(); return true;
-      default: return false;
-    }
-  });
+  SearchList::bindKeys(
+      this, [this] { btnLoadClick(); }, [this] { btnCloseClick(); }, [this] { btnEditClick(); });
 }
 
 TFormFindPurchaser::~TFormFindPurchaser() = default;
@@ -89,11 +80,7 @@ void TFormFindPurchaser::btnRefreshClick() {
   search();
 }
 
-QString TFormFindPurchaser::currentIdent() const {
-  const platform::Dataset* rows = search_.results();
-  if (!rows || !rows->isOpen() || rows->isEmpty()) return {};
-  return rows->asString(QStringLiteral("IDENT"));
-}
+QString TFormFindPurchaser::currentIdent() const { return SearchList::currentIdent(search_.results()); }
 
 void TFormFindPurchaser::btnLoadClick() {
   if (!choiceCallback_) return;

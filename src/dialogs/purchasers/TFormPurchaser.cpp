@@ -2,7 +2,6 @@
 
 #include "ui_TFormPurchaser.h"
 
-#include "core/app/Weakmethods.h"
 #include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/MemoText.h"
@@ -10,6 +9,7 @@
 #include "core/utils/Methods.h"
 #include "core/utils/Vclmethods.h"
 #include "core/validators/Validators.h"
+#include "dialogs/common/PartyFields.h"
 #include "dialogs/purchasers/IPurchaserEditor.h"
 #include "dialogs/purchasers/PurchaserDialogs.h"
 #include "dialogs/purchasers/PurchaserEditor.h"
@@ -17,9 +17,6 @@
 #include "platform/text/Formats.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/classification/CodeTables.h"
-#include "records/countries/CountriesCodes.h"
-
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -46,13 +43,11 @@ TFormPurchaser::TFormPurchaser(QWidget* owner, IPurchaserEditor& editor, QString
       identRef_(identRef),
       addToCurrentGroup_(addToCurrentGroup) {
   ui->setupUi(this);
+  party_ = std::make_unique<PartyFields>(this, "edtIdCardPublisher");
   forms::limitMemo(ui->edtCompany, kCompanyLength);
   forms::limitMemo(ui->edtAccountNumber, kAccountNumberLength);
   forms::limitMemo(ui->edtComments, kCommentsLength);
-  ui->cbbPlace->lineEdit()->setMaxLength(30);
-  ui->edtPesel->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ui->edtPesel));
-  ui->cbbCountryCode->addItems(countryChoices());
-  ui->cbbCountryCode->setCurrentIndex(0);
+  party_->prepare();
   offer(ui->cbbDateOfPayment, editor_.paymentTerms(), 20);
   offer(ui->cbbPaymentMethod, editor_.paymentForms(), 20);
   offer(ui->cbbDefaultDocumentType, defaultDocumentTypeChoices(), 30);
@@ -63,7 +58,6 @@ TFormPurchaser::TFormPurchaser(QWidget* owner, IPurchaserEditor& editor, QString
   ui->cbbDefaultReceiver->setMinimumContentsLength(16);
   ui->cbbDefaultBankAccount->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ui->cbbDefaultBankAccount->setMinimumContentsLength(16);
-  ui->dtpIdCardDateOfIssue->setDate(currentDate());
   fillComboBoxes();
   ui->edtIdCardPublisher->setText(QStringLiteral(" "));
   ui->edtIdent->setText(identRef_);
@@ -86,7 +80,6 @@ void TFormPurchaser::connectHandlers() {
   connect(ui->btnMail, &QToolButton::clicked, this, [this] { openMailTo(ui->edtMailPrintable->text()); });
   connect(ui->btnMailSending, &QToolButton::clicked, this, [this] { openMailTo(ui->edtMailSending->text()); });
   connect(ui->btnWww, &QToolButton::clicked, this, [this] { openWebPage(ui->edtWww->text()); });
-  connect(ui->chkIdCardDateOfIssue, &QCheckBox::toggled, ui->dtpIdCardDateOfIssue, &QWidget::setEnabled);
 
   forms::onExit(ui->edtPostalCode, [this] { edtPostalCodeExit(); });
   forms::onExit(ui->edtPesel, [this] { edtPeselExit(); });
@@ -115,21 +108,10 @@ void TFormPurchaser::connectHandlers() {
 
 void TFormPurchaser::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  const QString mailTitle = QStringLiteral("Wyślij wiadomość e-mail");
-  const QString mailText = QStringLiteral("Korzysta z domyślnego klienta poczty e-mail");
-  const QString foreign = QStringLiteral("Lumeno zagraniczne");
-  addBalloonTip(ui->btnMail, mailTitle, mailText);
-  addBalloonTip(ui->btnMailSending, mailTitle, mailText);
-  addBalloonTip(ui->btnWww, QStringLiteral("Przejdź na stronę nabywcy"),
-                QStringLiteral("Korzysta z domyślnej przeglądarki w systemie"));
-  addBalloonTip(ui->btnCompanyInfo, QStringLiteral("Klawisz Enter"),
-                QStringLiteral("Użycie klawisza Enter zachowa nową linię również na dokumentach."));
+  party_->addBalloonTips(ui->btnCompanyInfo, ui->btnNipInfo, ui->btnRegonInfo, ui->btnWww,
+                        QStringLiteral("Przejdź na stronę nabywcy"), {ui->btnMail, ui->btnMailSending});
   addBalloonTip(ui->btnRabatInfo, QStringLiteral("Wprowadź odpowiednią wartość"),
                 QStringLiteral("Wpisz 20 aby uzyskać rabat na 20%. Wpisz -30 aby uzyskać narzut 30%."));
-  addBalloonTip(ui->btnNipInfo, foreign,
-                QStringLiteral("Wystawiając fakturę zagraniczną wpisz w tym polu VAT Registration Number."));
-  addBalloonTip(ui->btnRegonInfo, foreign,
-                QStringLiteral("Wystawiając fakturę zagraniczną wpisz w tym polu Company Registration Number."));
   addBalloonTip(ui->btnBankInfo, QString(),
                 QStringLiteral("Wybrane konto bankowe wyświetlane na dokumentach dla tego nabywcy. Banki definiowane są "
                                "przy dodawaniu i edycji sprzedawców."));
@@ -142,34 +124,16 @@ void TFormPurchaser::showEvent(QShowEvent* event) {
 bool TFormPurchaser::loadPurchaser(const QString& ident) {
   if (!editor_.load(ident, loadedPurchaser_)) return false;
   const Purchaser& p = loadedPurchaser_;
-  const Address& address = p.getAddress();
   ui->edtIdent->setText(p.getIdent());
   ui->edtName->setText(p.getName());
-  forms::setMemoText(ui->edtCompany, p.getCompany());
-  ui->edtStreet->setText(address.getStreet());
-  ui->edtHouseNumber->setText(address.getHouseNumber());
-  ui->edtFlatNumber->setText(address.getFlatNumber());
-  ui->edtPostalCode->setText(address.getPostalCode());
-  ui->cbbPlace->setEditText(address.getPlace(false));
-  ui->edtCountry->setText(address.getCountry());
-  controls::setComboTextQuietly(ui->cbbCountryCode, countryNameOf(address.getCountryCode()));
-  ui->edtNip->setText(p.getNip());
-  ui->edtRegon->setText(p.getRegon());
-  ui->edtPesel->setText(p.getPesel());
-  ui->edtIdCardNumber->setText(p.getIdentityCard().getNumber());
-  const std::optional<QDate> issued = platform::parseShortDate(p.getIdentityCard().getDateOfIssue());
-  if (issued) ui->dtpIdCardDateOfIssue->setDate(*issued);
-  ui->chkIdCardDateOfIssue->setChecked(issued.has_value());
-  ui->edtIdCardPublisher->setText(p.getIdentityCard().getIssuedBy());
+  party_->show(p.getCompany(), p.getAddress(), p.getNip(), p.getRegon(), p.getPesel(), p.getIdentityCard(), p.getPhone(),
+              p.getFax(), p.getWww());
   ui->edtBank->setText(p.getBank());
   forms::setMemoText(ui->edtAccountNumber, p.getAccountNumber());
   ui->edtSwift->setText(p.getSwift());
   ui->edtBankAddress->setText(p.getBankAddress());
-  ui->edtPhone->setText(p.getPhone());
-  ui->edtFax->setText(p.getFax());
   ui->edtMailPrintable->setText(p.getEmail());
   ui->edtMailSending->setText(p.getContactEmail());
-  ui->edtWww->setText(p.getWww());
   ui->edtRegistrationNumber->setText(p.getRegistrationNumber());
   ui->edtDiscount->setText(Purchaser::normalizeDiscountText(platform::formatFloat(p.getDiscount())));
   forms::setMemoText(ui->edtComments, p.getComments());
@@ -185,10 +149,7 @@ bool TFormPurchaser::loadPurchaser(const QString& ident) {
 
 void TFormPurchaser::edtPostalCodeExit() { editor_.fillPlaces(ui->edtPostalCode->text(), ui->cbbPlace); }
 
-void TFormPurchaser::edtPeselExit() {
-  const QString pesel = ui->edtPesel->text();
-  if (!pesel.isEmpty() && !isValidPesel(pesel)) showMessageById(23);
-}
+void TFormPurchaser::edtPeselExit() { party_->checkPesel(); }
 
 void TFormPurchaser::checkEmail(QLineEdit* edit) {
   if (isValidEmail(trimText(edit->text()))) return;
@@ -205,31 +166,18 @@ void TFormPurchaser::edtDiscountExit() { ui->edtDiscount->setText(Purchaser::nor
 void TFormPurchaser::btnGusClick() {
   GusI::GusData data(ui->edtNip->text());
   if (!editor_.lookUpRegister(data)) return;
-  ui->edtNip->setText(data.nip);
-  forms::setMemoText(ui->edtCompany, data.name);
-  ui->edtPostalCode->setText(data.postalCode);
-  ui->edtStreet->setText(data.street);
-  ui->edtRegon->setText(data.regon);
-  ui->cbbPlace->setEditText(data.town);
-  ui->edtHouseNumber->setText(data.houseNumber);
-  ui->edtFlatNumber->setText(data.flatNumber);
-  if (!data.phone.isEmpty()) ui->edtPhone->setText(data.phone);
-  if (!data.fax.isEmpty()) ui->edtFax->setText(data.fax);
+  party_->takeRegisterCompany(data);
   if (!data.email.isEmpty()) {
     ui->edtMailPrintable->setText(data.email);
     ui->edtMailSending->setText(data.email);
   }
-  if (!data.www.isEmpty()) ui->edtWww->setText(data.www);
 }
 
 Purchaser TFormPurchaser::purchaserFromControls() const {
   const Address address(ui->edtStreet->text(), ui->edtHouseNumber->text(), ui->edtFlatNumber->text(),
                         ui->edtPostalCode->text(), ui->cbbPlace->currentText(), ui->edtCountry->text(),
-                        chosenCountryCode(loadedPurchaser_.getAddress().getCountryCode(), ui->cbbCountryCode->currentText()));
-  const IdentityCard card(ui->edtIdCardNumber->text(),
-                          ui->chkIdCardDateOfIssue->isChecked() ? platform::formatShortDate(ui->dtpIdCardDateOfIssue->date())
-                                                                : QString(),
-                          ui->edtIdCardPublisher->text());
+                        party_->countryCode(loadedPurchaser_.getAddress().getCountryCode()));
+  const IdentityCard card = party_->identityCard();
   const Purchaser& loaded = loadedPurchaser_;
   return Purchaser(ui->edtIdent->text(), loaded.getIdent(), ui->edtNip->text(), ui->edtName->text(),
                    forms::memoText(ui->edtCompany), ui->edtPhone->text(), ui->edtFax->text(),

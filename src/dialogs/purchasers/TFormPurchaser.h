@@ -7,6 +7,7 @@
 #include <memory>
 
 class IPurchaserEditor;
+class PartyFields;
 class QLineEdit;
 
 namespace Ui {
@@ -52,4 +53,5 @@ class TFormPurchaser : public QDialog {
   QString& identRef_;
   bool addToCurrentGroup_;
   Purchaser loadedPurchaser_;
+  std::unique_ptr<PartyFields> party_;
 };

@@ -2,7 +2,6 @@
 
 #include "ui_TFormVendor.h"
 
-#include "core/app/Weakmethods.h"
 #include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/MemoText.h"
@@ -10,6 +9,7 @@
 #include "core/utils/Methods.h"
 #include "core/utils/Vclmethods.h"
 #include "core/validators/Validators.h"
+#include "dialogs/common/PartyFields.h"
 #include "dialogs/register/GusData.h"
 #include "dialogs/sellers/IVendorEditor.h"
 #include "dialogs/sellers/VendorDialogs.h"
@@ -17,7 +17,6 @@
 #include "platform/text/Formats.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/classification/CodeTables.h"
-#include "records/countries/CountriesCodes.h"
 
 #include <QPixmap>
 #include <QRegularExpressionValidator>
@@ -52,16 +51,14 @@ const QString TFormVendor::kDefaultContents[4] = {
 TFormVendor::TFormVendor(QWidget* owner, IVendorEditor& editor, QString& identRef)
     : QDialog(owner), ui(std::make_unique<Ui::TFormVendor>()), editor_(editor), identRef_(identRef) {
   ui->setupUi(this);
+  party_ = std::make_unique<PartyFields>(this, "edtIdCardIssuedBy");
+  party_->prepare();
   forms::limitMemo(ui->edtCompany, kCompanyLength);
-  ui->cbbPlace->lineEdit()->setMaxLength(30);
   ui->cbbProvince->lineEdit()->setMaxLength(36);
   ui->cbbProvince->setCurrentIndex(-1);
   ui->cbbProvince->setEditText(QString());
   ui->edtRegon->setValidator(digitsOnly(ui->edtRegon));
-  ui->edtPesel->setValidator(digitsOnly(ui->edtPesel));
   ui->edtPort->setValidator(digitsOnly(ui->edtPort));
-  ui->cbbCountryCode->addItems(countryChoices());
-  ui->cbbCountryCode->setCurrentIndex(0);
   ui->cbbDefaultDocument->addItems(defaultDocumentTypeChoices());
   ui->cbbDefaultDocument->setCurrentIndex(-1);
   ui->cbbDefaultDocument->setEditText(QString());
@@ -78,8 +75,6 @@ TFormVendor::TFormVendor(QWidget* owner, IVendorEditor& editor, QString& identRe
     const QSignalBlocker quiet(ui->rgEmailContent);
     ui->rgEmailContent->setItemIndex(0);
   }
-  ui->dtpIdCardDateOfIssue->setDate(currentDate());
-  ui->chkIdCardDateOfIssue->setChecked(false);
   editor_.fillNumerations(ui->cbbNumerationId);
   fillBankComboBoxes();
   // The help button sits in the radio group's frame, on its top edge.
@@ -120,7 +115,6 @@ void TFormVendor::connectHandlers() {
   connect(ui->btnEmail, &QToolButton::clicked, this, [this] { openMailTo(ui->edtEmail->text()); });
   connect(ui->chkAlternativePlaceOfIssue, &QCheckBox::toggled, ui->edtAlternativePlaceOfIssue, &QWidget::setEnabled);
   connect(ui->chkDefaultDocument, &QCheckBox::toggled, ui->cbbDefaultDocument, &QWidget::setEnabled);
-  connect(ui->chkIdCardDateOfIssue, &QCheckBox::toggled, ui->dtpIdCardDateOfIssue, &QWidget::setEnabled);
   forms::onExit(ui->edtPostalCode, [this] { edtPostalCodeExit(); });
   forms::onExit(ui->edtPesel, [this] { edtPeselExit(); });
   forms::onExit(ui->edtEmail, [this] { edtEmailExit(); });
@@ -132,19 +126,10 @@ void TFormVendor::connectHandlers() {
 
 void TFormVendor::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  const QString foreign = QStringLiteral("Lumeno zagraniczne");
-  addBalloonTip(ui->btnWww, QStringLiteral("Przejdź na stronę sprzedawcy"),
-                QStringLiteral("Korzysta z domyślnej przeglądarki w systemie"));
-  addBalloonTip(ui->btnEmail, QStringLiteral("Wyślij wiadomość e-mail"),
-                QStringLiteral("Korzysta z domyślnego klienta poczty e-mail"));
-  addBalloonTip(ui->btnInfo1, QStringLiteral("Klawisz Enter"),
-                QStringLiteral("Użycie klawisza Enter zachowa nową linię również na dokumentach."));
+  party_->addBalloonTips(ui->btnInfo1, ui->btnNIPInfo, ui->btnRegonInfo, ui->btnWww,
+                         QStringLiteral("Przejdź na stronę sprzedawcy"), {ui->btnEmail});
   addBalloonTip(ui->btnInfo2, QStringLiteral("Ustawienia poczty e-mail"),
                 QStringLiteral("Proszę wprowadzić ustawienia poczty wychodzącej na podstawie zaleceń dostawcy."));
-  addBalloonTip(ui->btnNIPInfo, foreign,
-                QStringLiteral("Wystawiając fakturę zagraniczną wpisz w tym polu VAT Registration Number."));
-  addBalloonTip(ui->btnRegonInfo, foreign,
-                QStringLiteral("Wystawiając fakturę zagraniczną wpisz w tym polu Company Registration Number."));
   focusControl(ui->edtIdent);
 }
 
@@ -163,30 +148,13 @@ bool TFormVendor::loadVendor(const QString& ident) {
   ui->edtName2->setText(v.getName2());
   ui->edtName3->setText(v.getName3());
   ui->edtName4->setText(v.getName4());
-  forms::setMemoText(ui->edtCompany, v.getCompany());
-  ui->edtStreet->setText(address.getStreet());
-  ui->edtHouseNumber->setText(address.getHouseNumber());
-  ui->edtFlatNumber->setText(address.getFlatNumber());
-  ui->edtPostalCode->setText(address.getPostalCode());
-  ui->cbbPlace->setEditText(address.getPlace(false));
+  party_->show(v.getCompany(), address, v.getNip(), v.getRegon(), v.getPesel(), v.getIdentityCard(), v.getPhone(),
+               v.getFax(), v.getWww());
   ui->edtCommune->setText(address.getCommune());
   ui->edtDistrict->setText(address.getDistrict());
   ui->cbbProvince->setEditText(address.getProvince());
-  ui->edtCountry->setText(address.getCountry());
-  controls::setComboTextQuietly(ui->cbbCountryCode, countryNameOf(address.getCountryCode()));
   ui->chkAlternativePlaceOfIssue->setChecked(address.usesAlternativePlaceOfIssue());
   ui->edtAlternativePlaceOfIssue->setText(address.getAlternativePlaceOfIssue());
-  ui->edtNip->setText(v.getNip());
-  ui->edtRegon->setText(v.getRegon());
-  ui->edtPesel->setText(v.getPesel());
-  ui->edtIdCardNumber->setText(v.getIdentityCard().getNumber());
-  const std::optional<QDate> issued = platform::parseShortDate(v.getIdentityCard().getDateOfIssue());
-  if (issued) ui->dtpIdCardDateOfIssue->setDate(*issued);
-  ui->chkIdCardDateOfIssue->setChecked(issued.has_value());
-  ui->edtIdCardIssuedBy->setText(v.getIdentityCard().getIssuedBy());
-  ui->edtPhone->setText(v.getPhone());
-  ui->edtFax->setText(v.getFax());
-  ui->edtWww->setText(v.getWww());
   ui->chkDefaultDocument->setChecked(!v.getDefaultDocumentType().isEmpty());
   if (!v.getDefaultDocumentType().isEmpty()) ui->cbbDefaultDocument->setEditText(v.getDefaultDocumentType());
   logo_ = QImage::fromData(v.getLogo());
@@ -244,10 +212,7 @@ void TFormVendor::btnInfo4Click() { showMessageById(16); }
 
 void TFormVendor::edtPostalCodeExit() { editor_.fillPlaces(ui->edtPostalCode->text(), ui->cbbPlace); }
 
-void TFormVendor::edtPeselExit() {
-  const QString pesel = ui->edtPesel->text();
-  if (!pesel.isEmpty() && !isValidPesel(pesel)) showMessageById(23);
-}
+void TFormVendor::edtPeselExit() { party_->checkPesel(); }
 
 void TFormVendor::edtEmailExit() {
   if (!isValidEmail(trimText(ui->edtEmail->text()))) {
@@ -337,21 +302,11 @@ void TFormVendor::btnModyfikujNumeracjeClick() {
 void TFormVendor::btnGusClick() {
   GusI::GusData data(ui->edtNip->text());
   if (!editor_.lookUpRegister(data)) return;
-  ui->edtNip->setText(data.nip);
-  forms::setMemoText(ui->edtCompany, data.name);
-  ui->edtPostalCode->setText(data.postalCode);
-  ui->edtStreet->setText(data.street);
-  ui->edtHouseNumber->setText(data.houseNumber);
-  ui->edtFlatNumber->setText(data.flatNumber);
-  ui->edtRegon->setText(data.regon);
-  ui->cbbPlace->setEditText(data.town);
+  party_->takeRegisterCompany(data);
   ui->cbbProvince->setEditText(data.province);
   ui->edtCommune->setText(data.commune);
   ui->edtDistrict->setText(data.district);
-  if (!data.phone.isEmpty()) ui->edtPhone->setText(data.phone);
-  if (!data.fax.isEmpty()) ui->edtFax->setText(data.fax);
   if (!data.email.isEmpty()) ui->edtEmail->setText(data.email);
-  if (!data.www.isEmpty()) ui->edtWww->setText(data.www);
 }
 
 Vendor TFormVendor::vendorFromControls() const {
@@ -359,12 +314,9 @@ Vendor TFormVendor::vendorFromControls() const {
   const Address address(
       ui->edtStreet->text(), ui->edtHouseNumber->text(), ui->edtFlatNumber->text(), ui->edtPostalCode->text(),
       ui->cbbPlace->currentText(), ui->edtCommune->text(), ui->edtDistrict->text(), ui->cbbProvince->currentText(),
-      ui->edtCountry->text(), chosenCountryCode(loaded.getAddress().getCountryCode(), ui->cbbCountryCode->currentText()),
+      ui->edtCountry->text(), party_->countryCode(loaded.getAddress().getCountryCode()),
       ui->chkAlternativePlaceOfIssue->isChecked(), ui->edtAlternativePlaceOfIssue->text());
-  const IdentityCard card(ui->edtIdCardNumber->text(),
-                          ui->chkIdCardDateOfIssue->isChecked() ? platform::formatShortDate(ui->dtpIdCardDateOfIssue->date())
-                                                                : QString(),
-                          ui->edtIdCardIssuedBy->text());
+  const IdentityCard card = party_->identityCard();
   QString topics[4];
   QString contents[4];
   for (int i = 0; i < 4; ++i) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 class IVendorEditor;
+class PartyFields;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -83,4 +84,5 @@ class TFormVendor : public QDialog {
   bool picturesChanged_ = false;
   bool backgroundChanged_ = false;
   bool numberingEdited_ = false;
+  std::unique_ptr<PartyFields> party_;
 };

@@ -2,7 +2,6 @@
 
 #include "ui_TFormFindTowary.h"
 
-#include "core/forms/FormSupport.h"
 #include "core/messages/Messages.h"
 #include "core/utils/Vclmethods.h"
 #include "dialogs/common/SearchList.h"
@@ -13,7 +12,6 @@
 #include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/DataGrid.h"
 
-#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -62,15 +60,8 @@ TFormFindTowary::TFormFindTowary(QWidget* owner, IWareSearch& search)
   connect(ui->btnZamknij, &QPushButton::clicked, this, &TFormFindTowary::btnZamknijClick);
   connect(ui->edtSzukanyText, &QLineEdit::textEdited, this, &TFormFindTowary::search);
   connect(ui->ListaTowarow, &QTableView::doubleClicked, this, &TFormFindTowary::btnWczytajClick);
-  forms::onKey(this, [this](const QKeyEvent& key) {
-    switch (key.key()) {
-      case Qt::Key_Return:
-      case Qt::Key_Enter: btnWczytajClick(); return true;
-      case Qt::Key_Escape: btnZamknijClick(); return true;
-      case Qt::Key_F4: btnEdytujClick(); return true;
-      default: return false;
-    }
-  });
+  SearchList::bindKeys(
+      this, [this] { btnWczytajClick(); }, [this] { btnZamknijClick(); }, [this] { btnEdytujClick(); });
 }
 
 TFormFindTowary::~TFormFindTowary() = default;
@@ -108,11 +99,7 @@ QString TFormFindTowary::identOfRow(int row) const {
   return rows->asString(QStringLiteral("IDENT"));
 }
 
-QString TFormFindTowary::currentIdent() const {
-  const platform::Dataset* rows = search_.results();
-  if (!rows || !rows->isOpen() || rows->isEmpty()) return {};
-  return rows->asString(QStringLiteral("IDENT"));
-}
+QString TFormFindTowary::currentIdent() const { return SearchList::currentIdent(search_.results()); }
 
 void TFormFindTowary::btnWczytajClick() {
   if (!search_.canModifyItems()) {
