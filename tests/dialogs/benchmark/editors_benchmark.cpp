@@ -1,5 +1,5 @@
 // Prints how long the search windows and the purchaser editor take on larger data:
-//   dialogs_benchmark [records]   (default 50 000 purchasers and 50 000 wares)
+//   editors_benchmark [records]   (default 50 000 purchasers and 50 000 wares)
 // Each key typed into the purchaser and ware searches (the window's own list, its status
 // and its grid), beside the same statement read whole by the raw client as the floor; and
 // opening the purchaser editor with every purchaser offered as its default receiver, beside
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   std::printf("%d purchasers, %d wares\n", records, records);
   TFormDatabase module;
   if (!program.connect(module)) {
-    std::fprintf(stderr, "dialogs_benchmark: the database cannot be opened\n");
+    std::fprintf(stderr, "editors_benchmark: the database cannot be opened\n");
     return 1;
   }
   const auto raw = program.openBusiness();
