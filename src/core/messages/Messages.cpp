@@ -24,6 +24,32 @@ constexpr CatalogueEntry kCatalogue[] = {
 #include "core/messages/MessageCatalogue.inc"
 };
 
+// The cause the program found, in the user's words, with the path it concerns.
+QString startupCauseText() {
+  const QString path = getStartupCausePath();
+  const QString head = QStringLiteral("Program nie może nawiązać połączenia z bazą danych.\n");
+  switch (getStartupCause()) {
+    case StartupCause::FolderNotWritable:
+      return head + QStringLiteral("Program nie może zapisywać w folderze:\n%1\nSprawdź, czy folder należy do "
+                                   "użytkownika programu i czy ma prawo zapisu, a następnie uruchom program ponownie.")
+                        .arg(path);
+    case StartupCause::DiskFull:
+      return head + QStringLiteral("Brak wolnego miejsca na dysku z folderem:\n%1\nZwolnij miejsce na dysku "
+                                   "i uruchom program ponownie.")
+                        .arg(path);
+    case StartupCause::NotADatabase:
+      return head + QStringLiteral("Plik:\n%1\nnie jest bazą danych programu (jest pusty, uszkodzony albo ma inny "
+                                   "format). Przywróć dane z kopii zapasowej.")
+                        .arg(path);
+    case StartupCause::FileNotWritable:
+      return head + QStringLiteral("Program nie może zapisywać w pliku bazy danych:\n%1\nSprawdź, czy plik należy "
+                                   "do użytkownika programu i czy ma prawo zapisu.")
+                        .arg(path);
+    case StartupCause::Unknown: break;
+  }
+  return head;
+}
+
 QString startupFailureText() {
   switch (getErrorLevel()) {
     case 0: return QStringLiteral("Nie znaleziono serwera bazy danych Firebird. Prosimy przeinstalować program.");
@@ -34,6 +60,7 @@ QString startupFailureText() {
     case 4: return QStringLiteral("Błąd podczas przebudowy bazy danych: ") + QString::number(getErrorCode());
     case 6: return QStringLiteral("Błąd podczas wczytywania ustawień.");
     default:
+      if (getStartupCause() != StartupCause::Unknown) return startupCauseText();
       return QStringLiteral(
           "Program nie może nawiązać połączenia z bazą danych.\nProszę ponownie uruchomić program jako "
           "Administrator (kliknąć prawym przyciskiem myszy na ikonie programu i wybrać z listy Uruchom jako "
