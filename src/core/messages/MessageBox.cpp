@@ -54,8 +54,9 @@ Answer answerUnshown(const MessageBoxRequest& request) {
   static thread_local bool logging = false;  // the log may show its lines in a box itself
   if (!logging) {
     logging = true;
-    getLogging().error(QStringLiteral("CommonCode\\class\\Messages showMessageBox not shown while ending on a signal: ") +
-                       request.caption + QStringLiteral(": ") + request.text);
+    const QString source = QStringLiteral("CommonCode\\class\\Messages showMessageBox ");
+    getLogging().error(source + QStringLiteral("not shown while ending on a signal: ") + request.caption +
+                       QStringLiteral(": ") + request.text);
     logging = false;
   }
   return request.buttons == MessageBoxRequest::Buttons::Ok ? Answer::Ok : Answer::No;

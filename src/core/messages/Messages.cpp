@@ -24,30 +24,32 @@ constexpr CatalogueEntry kCatalogue[] = {
 #include "core/messages/MessageCatalogue.inc"
 };
 
-// The cause the program found, in the user's words, with the path it concerns.
+// The causes the program finds, in the user's words; %1 is the path the cause concerns.
+struct CauseText {
+  StartupCause cause;
+  const char* text;
+};
+
+constexpr CauseText kCauseTexts[] = {
+    {StartupCause::FolderNotWritable,
+     "Program nie może zapisywać w folderze:\n%1\nSprawdź, czy folder należy do użytkownika programu i czy ma prawo "
+     "zapisu, a następnie uruchom program ponownie."},
+    {StartupCause::DiskFull,
+     "Brak wolnego miejsca na dysku z folderem:\n%1\nZwolnij miejsce na dysku i uruchom program ponownie."},
+    {StartupCause::NotADatabase,
+     "Plik:\n%1\nnie jest bazą danych programu (jest pusty, uszkodzony albo ma inny format). Przywróć dane z kopii "
+     "zapasowej."},
+    {StartupCause::FileNotWritable,
+     "Program nie może zapisywać w pliku bazy danych:\n%1\nSprawdź, czy plik należy do użytkownika programu i czy ma "
+     "prawo zapisu."},
+};
+
+// The cause the program found, with the path it concerns.
 QString startupCauseText() {
-  const QString path = getStartupCausePath();
+  const auto* entry = std::find_if(std::begin(kCauseTexts), std::end(kCauseTexts),
+                                   [](const CauseText& c) { return c.cause == getStartupCause(); });
   const QString head = QStringLiteral("Program nie może nawiązać połączenia z bazą danych.\n");
-  switch (getStartupCause()) {
-    case StartupCause::FolderNotWritable:
-      return head + QStringLiteral("Program nie może zapisywać w folderze:\n%1\nSprawdź, czy folder należy do "
-                                   "użytkownika programu i czy ma prawo zapisu, a następnie uruchom program ponownie.")
-                        .arg(path);
-    case StartupCause::DiskFull:
-      return head + QStringLiteral("Brak wolnego miejsca na dysku z folderem:\n%1\nZwolnij miejsce na dysku "
-                                   "i uruchom program ponownie.")
-                        .arg(path);
-    case StartupCause::NotADatabase:
-      return head + QStringLiteral("Plik:\n%1\nnie jest bazą danych programu (jest pusty, uszkodzony albo ma inny "
-                                   "format). Przywróć dane z kopii zapasowej.")
-                        .arg(path);
-    case StartupCause::FileNotWritable:
-      return head + QStringLiteral("Program nie może zapisywać w pliku bazy danych:\n%1\nSprawdź, czy plik należy "
-                                   "do użytkownika programu i czy ma prawo zapisu.")
-                        .arg(path);
-    case StartupCause::Unknown: break;
-  }
-  return head;
+  return entry == std::end(kCauseTexts) ? head : head + QString::fromUtf8(entry->text).arg(getStartupCausePath());
 }
 
 QString startupFailureText() {

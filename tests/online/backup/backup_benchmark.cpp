@@ -9,6 +9,7 @@
 #include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
 #include "online/backup/IExportImport.h"
+#include "online/zip/RestoredDatabase.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Statement.h"
 #include "platform/system/AtomicFile.h"
@@ -74,22 +75,29 @@ int main(int argc, char** argv) {
   const qint64 copyMs = clock.restart();
   std::printf("plain file copy:          %7lld ms  %7.1f MB/s (reference)\n", copyMs, rate(size, copyMs));
 
+  const auto times = [copyMs](qint64 ms) { return copyMs > 0 ? static_cast<double>(ms) / copyMs : 0.0; };
   const QString archive = home.root() + QStringLiteral("/kopia.zip");
   const bool exported = backup->exportTo(database, archive);
   const qint64 exportMs = clock.restart();
-  std::printf("export to zip (+check):   %7lld ms  %7.1f MB/s  archive %lld MiB (%.1f%%)%s\n", exportMs,
-              rate(size, exportMs), QFileInfo(archive).size() / 1048576, 100.0 * QFileInfo(archive).size() / size,
-              exported ? "" : "  FAILED");
+  std::printf("export to zip (+check):   %7lld ms  %7.1f MB/s  %5.1fx copy  archive %lld MiB (%.1f%%)%s\n", exportMs,
+              rate(size, exportMs), times(exportMs), QFileInfo(archive).size() / 1048576,
+              100.0 * QFileInfo(archive).size() / size, exported ? "" : "  FAILED");
+
+  QString error;
+  const bool opens = opensAsBusinessDatabase(database, &error);
+  const qint64 checkMs = clock.restart();
+  std::printf("engine check of a file:   %7lld ms                %5.1fx copy%s\n", checkMs, times(checkMs),
+              opens ? "" : "  FAILED");
 
   const bool fromZip = backup->importFrom(database, archive);
   const qint64 importMs = clock.restart();
-  std::printf("restore from zip:         %7lld ms  %7.1f MB/s (with the safety copy)%s\n", importMs,
-              rate(2 * size, importMs), fromZip ? "" : "  FAILED");
+  std::printf("restore from zip:         %7lld ms  %7.1f MB/s  %5.1fx copy (with the check and the safety copy)%s\n",
+              importMs, rate(2 * size, importMs), times(importMs), fromZip ? "" : "  FAILED");
 
   const bool fromFile = backup->importFrom(database, home.root() + QStringLiteral("/copy.fdb"));
   const qint64 fdbMs = clock.restart();
-  std::printf("restore from .fdb:        %7lld ms  %7.1f MB/s (with the safety copy)%s\n", fdbMs,
-              rate(2 * size, fdbMs), fromFile ? "" : "  FAILED");
+  std::printf("restore from .fdb:        %7lld ms  %7.1f MB/s  %5.1fx copy (with the check and the safety copy)%s\n",
+              fdbMs, rate(2 * size, fdbMs), times(fdbMs), fromFile ? "" : "  FAILED");
   std::printf("(a restore reads the database twice: once for the safety copy, once to replace it)\n");
   return 0;
 }
