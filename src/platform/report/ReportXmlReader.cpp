@@ -17,9 +17,6 @@ namespace {
 
 using Attributes = QMap<QString, QString>;
 
-// The longer side of an A4 sheet in millimetres, the only paper the templates print on.
-constexpr double kSheetLongSide = 297;
-
 class Reader {
  public:
   Reader(const QByteArray& xml, const QString& source) : xml_(xml), source_(source) {}
@@ -72,14 +69,16 @@ class Reader {
     return value;
   }
 
-  // A position or a size in millimetres (a line width or a font size in points): it lies
-  // on the sheet. An absurd value would make the layout walk millions of pages.
+  // A position or a size in millimetres (a line width in points): it lies on the sheet
+  // (the longer side of the template's paper, read from <page> before the bands). An
+  // absurd value would make the layout walk millions of pages.
   double length(const Attributes& a, const QString& key, double fallback) const {
     const double value = number(a, key, fallback);
-    if (value < 0 || value > kSheetLongSide)
+    const double longSide = std::max(result_.page.paper.width(), result_.page.paper.height());
+    if (value < 0 || value > longSide)
       fail(QStringLiteral("atrybut %1=\"%2\" wychodzi poza stronę (dozwolone od 0 do %3)")
                .arg(key, a.value(key))
-               .arg(kSheetLongSide));
+               .arg(longSide));
     return value;
   }
 

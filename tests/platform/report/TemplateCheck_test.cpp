@@ -114,10 +114,16 @@ TEST(TemplateCheck, RefusesSizesAndPositionsOffTheSheetWithFileAndLine) {
                 error.contains(QString::fromUtf8(c.attribute)))
         << c.line6 << c.head << " -> " << error.toStdString();
   }
-  // The sheet's own size still loads: a landscape page's full width, a band as high as a page.
+  // The sheet's own size still loads: a landscape page's full width, a band as high as a page,
+  // the long side of a larger envelope; one millimetre more does not.
   EXPECT_EQ(loadError(templateWith(QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"297\" y2=\"0\"/>"),
                                    QStringLiteral("<band height=\"297\"/>"))),
             QString());
+  EXPECT_EQ(loadError(templateWith(QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"324\" y2=\"0\"/>"),
+                                   QStringLiteral("<page size=\"C4\" orientation=\"landscape\"/>"))),
+            QString());
+  EXPECT_TRUE(loadError(templateWith(QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"298\" y2=\"0\"/>")))
+                  .contains(QStringLiteral("x2=\"298\"")));
 }
 
 TEST(TemplateCheck, AcceptsTheEngineNamesTotalsAndDeclaredFields) {
