@@ -5,6 +5,7 @@
 #include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
 #include "database/DataAccess.h"
+#include "database/indexes/ListIndexes.h"
 #include "records/common/RecordSupport.h"
 
 #include <QRegularExpression>
@@ -150,6 +151,31 @@ ListStatement FilterPreferences::contractorSearchCondition() const {
   return {QStringLiteral("WHERE (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')'), values};
 }
 
+namespace {
+
+bool isNumberOrder(const QString& column) {
+  static const QSet<QString> numberColumns = {QStringLiteral("NR_LUMENO"), QStringLiteral("NR_F_PROFORMA"),
+                                              QStringLiteral("NR_F_KORYG"), QStringLiteral("NR_F_ZAL"),
+                                              QStringLiteral("NR_F_EXPO")};
+  return numberColumns.contains(column);
+}
+
+}  // namespace
+
+const QString& listOrderColumn() {
+  static const QString column = QStringLiteral("LIST_ORDER");
+  return column;
+}
+
+bool FilterPreferences::ordersByListKey() const { return isNumberOrder(effectiveOrder()); }
+
+QString FilterPreferences::selectedColumns() const {
+  if (!ordersByListKey()) return columns_;
+  return columns_ + QStringLiteral(", ") +
+         numberOrderKey(QStringLiteral("DATA_WYST"), getNumberColumn(), QStringLiteral("FKT.")) + QStringLiteral(" AS ") +
+         listOrderColumn();
+}
+
 ListStatement FilterPreferences::searchSql() const {
   const QString from = QStringLiteral(" FROM ") + table_ + QStringLiteral(" FKT");
   const QString number = QStringLiteral("FKT.") + getNumberColumn();
@@ -157,18 +183,18 @@ ListStatement FilterPreferences::searchSql() const {
   // table's key), so only the item search needs DISTINCT.
   switch (searchMode_) {
     case 0:
-      return {QStringLiteral("SELECT ") + columns_ + from + QStringLiteral(" WHERE ") + number + likeValue(),
+      return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE ") + number + likeValue(),
               {containsPattern(searchText_)}};
     case 1: {
       const ListStatement condition = contractorSearchCondition();
-      return {QStringLiteral("SELECT ") + columns_ + QStringLiteral(", KNT.") +
+      return {QStringLiteral("SELECT ") + selectedColumns() + QStringLiteral(", KNT.") +
                   contractorSearchColumns().join(QStringLiteral(", KNT.")) + from +
                   QStringLiteral(" LEFT JOIN KONTRAHENCI KNT ON FKT.ID_KONTRAHENTA = KNT.IDENT ") + condition.sql,
               condition.params};
     }
     case 2:
       if (!itemTable_.isEmpty())
-        return {QStringLiteral("SELECT DISTINCT ") + columns_ + from + QStringLiteral(" LEFT JOIN ") + itemTable_ +
+        return {QStringLiteral("SELECT DISTINCT ") + selectedColumns() + from + QStringLiteral(" LEFT JOIN ") + itemTable_ +
                     QStringLiteral(" ON ") + number + QStringLiteral(" = ") + itemTable_ + QLatin1Char('.') +
                     getNumberColumn() + QStringLiteral(" WHERE ") + itemTable_ + QStringLiteral(".NAZWA") + likeValue(),
                 {containsPattern(searchText_)}};
@@ -177,7 +203,7 @@ ListStatement FilterPreferences::searchSql() const {
       break;
   }
   // No search this list can run: every row, still ending in a condition the filter can join.
-  return {QStringLiteral("SELECT ") + columns_ + from + QStringLiteral(" WHERE 1 = 1"), {}};
+  return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE 1 = 1"), {}};
 }
 
 QString FilterPreferences::effectiveOrder() const {
@@ -197,7 +223,7 @@ QString FilterPreferences::effectiveOrder() const {
 ListStatement FilterPreferences::selectSql() const {
   ListStatement statement;
   if (searchText_.isEmpty()) {
-    statement.sql = QStringLiteral("SELECT ") + columns_ + QStringLiteral(" FROM ") + table_ + QStringLiteral(" FKT");
+    statement.sql = QStringLiteral("SELECT ") + selectedColumns() + QStringLiteral(" FROM ") + table_ + QStringLiteral(" FKT");
     if (getFilterOn()) statement.sql += QStringLiteral(" WHERE ");
   } else {
     statement = searchSql();
@@ -209,6 +235,10 @@ ListStatement FilterPreferences::selectSql() const {
     statement.params += filter.params;
   }
   const QString order = effectiveOrder();
+  if (isNumberOrder(order)) {
+    statement.sql += QStringLiteral(" ORDER BY ") + listOrderColumn();
+    return statement;
+  }
   // A contractor column the list's table has too is the document's.
   const bool contractors = contractorSearchColumns().contains(order) && !orderColumns_.contains(order) &&
                            order != getNumberColumn();
@@ -250,14 +280,11 @@ QString orderByClause(const QString& order, const QString& numberTerm, const QSt
   if (!column.isEmpty() && !isIdentifier(column)) column = numberTerm.section(QLatin1Char('.'), -1);
   const QString number =
       QStringLiteral("char_length(trim(") + numberTerm + QStringLiteral(")), trim(") + numberTerm + QLatin1Char(')');
-  static const QSet<QString> numberColumns = {QStringLiteral("NR_LUMENO"), QStringLiteral("NR_F_PROFORMA"),
-                                              QStringLiteral("NR_F_KORYG"), QStringLiteral("NR_F_ZAL"),
-                                              QStringLiteral("NR_F_EXPO")};
   auto byMonth = [&](const QString& date) {
     return QStringLiteral("extract (year from %1), extract (month from %1), ").arg(prefix + date) + number;
   };
   QString terms;
-  if (numberColumns.contains(column))
+  if (isNumberOrder(column))
     terms = byMonth(QStringLiteral("data_wyst"));
   else if (column == QLatin1String("ID"))
     terms = byMonth(QStringLiteral("data"));

@@ -89,6 +89,11 @@ class FilterPreferences : public FilterPreferencesBase {
   ListStatement searchSql() const;
   // "WHERE (…)": the search text in the contractor's ident, company, surname or NIP.
   ListStatement contractorSearchCondition() const;
+  // Whether the statement is ordered by the list's number ordering, which it then selects
+  // as the one column LIST_ORDER and orders by (the same order as year, month, number
+  // length and number; a list ordered so reads windowed, by that column as its key).
+  bool ordersByListKey() const;
+
   // The order column the statement being built uses: the stored one when that statement
   // selects it, else the number column (logged once per refused name).
   QString effectiveOrder() const;
@@ -128,6 +133,8 @@ class FilterPreferences : public FilterPreferencesBase {
 
  private:
   bool searchesContractors() const;
+  // The list's columns, with its ordering key when it is ordered by it.
+  QString selectedColumns() const;
 
   QString columns_;
   QString table_;
@@ -159,6 +166,9 @@ std::unique_ptr<FilterPreferences> newFilterPreferences(const QString& columns, 
 // The columns of a list statement's column text ("FKT.a, FKT.b"), upper case, without the
 // table alias; empty for "FKT.*".
 QSet<QString> columnsOfSelect(const QString& columns);
+
+// The column a list ordered by its number ordering is ordered and keyed by.
+const QString& listOrderColumn();
 
 // The columns a contractor search adds to a list's columns.
 const QStringList& contractorSearchColumns();

@@ -72,7 +72,16 @@ Sorting::~Sorting() {
 
 FilterPreferences& Sorting::getPreferences(int list) { return *lists_.at(std::size_t(list)); }
 
-void Sorting::refresh(int list, platform::Dataset& rows) { reloadList(rows, getPreferences(list).selectSql()); }
+void Sorting::refresh(int list, platform::Dataset& rows) {
+  const FilterPreferences& preferences = getPreferences(list);
+  const ListStatement statement = preferences.selectSql();
+  // In its number ordering the list is keyed by that ordering, which one index serves both
+  // ways: the list then reads only the rows around the ones shown. Otherwise by its number.
+  const bool byListKey = preferences.ordersByListKey();
+  rows.setKeyFields({byListKey ? listOrderColumn() : preferences.getNumberColumn()});
+  rows.setKeyUnique(byListKey);  // it holds the trimmed number, the table's key
+  reloadList(rows, statement);
+}
 
 FilterPreferences& getSortConfig(int list) {
   if (!mainSorting) throw std::logic_error("getSortConfig: no list settings yet");

@@ -181,6 +181,28 @@ TEST_F(ListStatementsDatabaseTest, EveryOrderOfEveryListAndModeRuns) {
   }
 }
 
+TEST_F(ListStatementsDatabaseTest, ALongListShownOnItsNewestRowReadsOnlyAWindowOfIt) {
+  platform::Statement insert(module->MainDatabase);
+  insert.prepare(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, NOTATKA) VALUES (?, ?, '')"));
+  for (int n = 1; n <= 3000; ++n)
+    insert.execute({QStringLiteral("%1/%2/2015").arg(n).arg(n % 12 + 1), QDate(2015, n % 12 + 1, 1)});
+  ASSERT_TRUE(DataAccessI::commitDatabase(0));
+  platform::Dataset* rows = module->dataset(QStringLiteral("Q_Lumeno"));
+  sorting->refresh(0, *rows);
+  ASSERT_TRUE(rows->isWindowed());
+  EXPECT_LT(rows->statistics().rowsFetched, 500);
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), documents.back().number);  // the newest
+  // A number far up the list is found by its key, without reading the rows between.
+  const qint64 before = rows->statistics().rowsFetched;
+  ASSERT_TRUE(DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), QStringLiteral("5/6/2015"), 0));
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), QStringLiteral("5/6/2015"));
+  EXPECT_LT(rows->statistics().rowsFetched - before, 500);
+  // Reading back from it keeps the natural order: the first of June follows the longest,
+  // last number of May.
+  rows->prior();
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), QStringLiteral("2992/5/2015"));
+}
+
 TEST_F(ListStatementsDatabaseTest, NumbersComeInTheirNaturalOrderWithinAMonth) {
   exec(QStringLiteral("DELETE FROM LUMENO"));
   // Issued out of number order within March, the April one first of all.
@@ -246,6 +268,16 @@ TEST_F(ListStatementsDatabaseTest, ReloadingAListStandsOnItsNewestRowSelectedAlo
   EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), march.last());
   EXPECT_EQ(rows->selectedCount(), 1);
   EXPECT_TRUE(rows->isSelected(rows->recNo()));
+
+  // In its number ordering the list reads windowed, keyed by that ordering: a paid flag
+  // written on the selected row goes back to its document.
+  EXPECT_TRUE(rows->isWindowed());
+  ASSERT_TRUE(rows->gotoKey(rows->selectedKeys().value(0)));
+  rows->edit();
+  rows->setValue(QStringLiteral("ZAPLACONA"), 0);
+  rows->post();
+  EXPECT_EQ(value(QStringLiteral("SELECT ZAPLACONA FROM LUMENO WHERE NR_LUMENO = ?"), {march.last()}).toInt(), 0);
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), march.last());
 
   // The invoice list printout over the same preferences lists the same documents.
   const ListStatement printout = invoicesListStatement(invoices);

@@ -44,14 +44,16 @@ class ListStatementsTest : public ::testing::Test {
   QSet<QString> known = {QStringLiteral("FIRMA1"), QStringLiteral("KLIENT1")};
 };
 
-const QString kByNumber = QStringLiteral(
-    " ORDER BY extract (year from FKT.data_wyst), extract (month from FKT.data_wyst), "
-    "char_length(trim(FKT.NR_LUMENO)), trim(FKT.NR_LUMENO)");
+// The number ordering, one key the list selects and orders by.
+const QString kByNumber = QStringLiteral(" ORDER BY LIST_ORDER");
+const QString kNumberKey = QStringLiteral(
+    ", LPAD(COALESCE(EXTRACT(YEAR FROM FKT.DATA_WYST) * 100 + EXTRACT(MONTH FROM FKT.DATA_WYST), 0), 6, '0') || "
+    "LPAD(CHAR_LENGTH(TRIM(FKT.NR_LUMENO)), 3, '0') || TRIM(FKT.NR_LUMENO) AS LIST_ORDER");
 
 TEST_F(ListStatementsTest, WithoutFilterAndSearchAListSelectsItsColumnsInNumberOrder) {
   const ListStatement statement = list(3).selectSql();
   // The table's key makes every row one document: no DISTINCT needed.
-  EXPECT_EQ(statement.sql, QStringLiteral("SELECT FKT.* FROM ZAKUPOWE FKT") + kByNumber);
+  EXPECT_EQ(statement.sql, QStringLiteral("SELECT FKT.*") + kNumberKey + QStringLiteral(" FROM ZAKUPOWE FKT") + kByNumber);
   EXPECT_TRUE(statement.params.isEmpty());
   EXPECT_TRUE(list(0).selectSql().sql.startsWith(QStringLiteral("SELECT FKT.nr_lumeno, FKT.id_sprzedawcy")));
 }
@@ -126,7 +128,7 @@ TEST_F(ListStatementsTest, SearchesBindTheirTextAsAValue) {
   p.setSearchMode(1);
   p.setSearchText(QStringLiteral("5261040828"));
   s = p.selectSql();
-  EXPECT_TRUE(s.sql.contains(QStringLiteral("FKT.wplacono_kp, KNT.USUNIETY, KNT.IDENT, KNT.FIRMA, KNT.NAZWISKO, KNT.NIP "
+  EXPECT_TRUE(s.sql.contains(QStringLiteral(" AS LIST_ORDER, KNT.USUNIETY, KNT.IDENT, KNT.FIRMA, KNT.NAZWISKO, KNT.NIP "
                                             "FROM LUMENO FKT LEFT JOIN KONTRAHENCI KNT ON FKT.ID_KONTRAHENTA = KNT.IDENT "
                                             "WHERE (UPPER(KNT.IDENT) LIKE")));
   EXPECT_FALSE(s.sql.contains(QStringLiteral("DISTINCT")));
@@ -162,9 +164,7 @@ TEST_F(ListStatementsTest, TheOrderIsAColumnTheStatementSelectsQualifiedByItsAli
       {0, 1, "FIRMA", " ORDER BY KNT.FIRMA"},
       {3, 1, "UWAGI", " ORDER BY FKT.UWAGI"},  // the document's, not the contractor's
       {3, 1, "NIP", " ORDER BY KNT.NIP"},
-      {4, -1, "NR_F_KORYG",
-       " ORDER BY extract (year from FKT.data_wyst), extract (month from FKT.data_wyst), "
-       "char_length(trim(FKT.NR_F_KORYG)), trim(FKT.NR_F_KORYG)"},
+      {4, -1, "NR_F_KORYG", " ORDER BY LIST_ORDER"},
       {8, -1, "TYTUL", " ORDER BY FKT.TYTUL"},
   };
   for (const Case& c : cases) {

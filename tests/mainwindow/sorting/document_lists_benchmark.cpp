@@ -124,8 +124,21 @@ int main(int argc, char** argv) {
   };
   printAgainstFloor("list 0 shown, newest row current (filter off)", bestMilliseconds(kBest, shown),
                     bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
-  std::printf("  windowed: %s, rows held %d of %d\n", list.isWindowed() ? "yes" : "no", list.heldRows(),
-              list.recordCount());
+  // The least a windowed list can read: the rows a grid shows, from the last one back.
+  const ListStatement newest{QStringLiteral("SELECT D.* FROM (") +
+                                 invoices.selectSql().sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
+                                 QStringLiteral(") D ORDER BY D.LIST_ORDER DESC ROWS 1 TO 100"),
+                             {}};
+  printAgainstFloor("... beside the bare reading of its last 100 rows", bestMilliseconds(kBest, shown),
+                    bestMilliseconds(kBest, [&] { bareRead(db, newest); }));
+  std::printf("  windowed: %s, rows held %d\n", list.isWindowed() ? "yes" : "no", list.heldRows());
+  sorting->refresh(0, list);
+  int total = 0;
+  printAgainstFloor("... and its row count for a grid (counted once)", milliseconds([&] { total = list.recordCount(); }),
+                    bestMilliseconds(kBest, [&] {
+                      bareRead(db, {QStringLiteral("SELECT COUNT(*) FROM LUMENO"), {}});
+                    }));
+  std::printf("  %d rows\n", total);
   invoices.setFilterOn(true);
   invoices.setDateFrom(QDate(2016, 3, 1));
   invoices.setDateTo(QDate(2016, 3, 31));
