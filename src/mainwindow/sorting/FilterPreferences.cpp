@@ -179,8 +179,8 @@ QString FilterPreferences::selectedColumns() const {
 ListStatement FilterPreferences::searchSql() const {
   const QString from = QStringLiteral(" FROM ") + table_ + QStringLiteral(" FKT");
   const QString number = QStringLiteral("FKT.") + getNumberColumn();
-  // Every statement but the item search selects each document once by itself (it carries the
-  // table's key), so only the item search needs DISTINCT.
+  // Every statement selects each document once by itself (it carries the table's key), so
+  // none needs DISTINCT.
   switch (searchMode_) {
     case 0:
       return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE ") + number + likeValue(),
@@ -193,10 +193,12 @@ ListStatement FilterPreferences::searchSql() const {
               condition.params};
     }
     case 2:
+      // The documents with an item of that name, each once: an existence test per document
+      // rather than a join made distinct again, so the list still reads in its ordering.
       if (!itemTable_.isEmpty())
-        return {QStringLiteral("SELECT DISTINCT ") + selectedColumns() + from + QStringLiteral(" LEFT JOIN ") + itemTable_ +
-                    QStringLiteral(" ON ") + number + QStringLiteral(" = ") + itemTable_ + QLatin1Char('.') +
-                    getNumberColumn() + QStringLiteral(" WHERE ") + itemTable_ + QStringLiteral(".NAZWA") + likeValue(),
+        return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ") +
+                    itemTable_ + QStringLiteral(" POZ WHERE POZ.") + getNumberColumn() + QStringLiteral(" = ") + number +
+                    QStringLiteral(" AND POZ.NAZWA") + likeValue() + QLatin1Char(')'),
                 {containsPattern(searchText_)}};
       break;
     default:

@@ -150,6 +150,13 @@ TEST_F(ListStatementsDatabaseTest, SearchesRunOnEveryListAndMatchTheirTextLitera
   EXPECT_EQ(asSet(numbers(invoices.selectSql())), expected([](const Document& d) { return d.buyer == QLatin1String("KLIENT1"); }));
   invoices.setSearchText(QStringLiteral("o'brien"));
   EXPECT_EQ(asSet(numbers(invoices.selectSql())), expected([](const Document& d) { return d.buyer == QLatin1String("KLIENT2"); }));
+  // An item search lists a document once, however many of its items match.
+  for (int lp = 1; lp <= 3; ++lp)
+    exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA) VALUES (?, ?, ?)"),
+         {documents[4].number, lp, QStringLiteral("Śruba M%1").arg(lp)});
+  invoices.setSearchMode(2);
+  invoices.setSearchText(QStringLiteral("Śruba"));
+  EXPECT_EQ(numbers(invoices.selectSql()), QStringList{documents[4].number});
   // '_' and '%' in a number search are themselves.
   invoices.setSearchMode(0);
   invoices.setSearchText(QStringLiteral("F1_"));

@@ -121,9 +121,11 @@ TEST_F(ListStatementsTest, SearchesBindTheirTextAsAValue) {
 
   p.setSearchMode(2);
   s = p.selectSql();
-  EXPECT_TRUE(s.sql.startsWith(QStringLiteral("SELECT DISTINCT FKT.nr_lumeno")));
-  EXPECT_TRUE(s.sql.contains(QStringLiteral(" LEFT JOIN WYST_POZYCJE ON FKT.NR_LUMENO = WYST_POZYCJE.NR_LUMENO WHERE "
-                                            "WYST_POZYCJE.NAZWA LIKE")));
+  EXPECT_TRUE(s.sql.startsWith(QStringLiteral("SELECT FKT.nr_lumeno")));
+  EXPECT_TRUE(s.sql.contains(QStringLiteral(" FROM LUMENO FKT WHERE EXISTS (SELECT 1 FROM WYST_POZYCJE POZ WHERE "
+                                            "POZ.NR_LUMENO = FKT.NR_LUMENO AND POZ.NAZWA LIKE CAST(? AS VARCHAR(1000)) "
+                                            "ESCAPE '\\') AND FKT.DATA_WYST >= ?")))
+      << s.sql.toStdString();
 
   p.setSearchMode(1);
   p.setSearchText(QStringLiteral("5261040828"));

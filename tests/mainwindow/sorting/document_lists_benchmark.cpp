@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
                     bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
   invoices.setSearchMode(2);
   invoices.setSearchText(QStringLiteral("Towar 3"));
-  printAgainstFloor("item-name search (DISTINCT)", bestMilliseconds(2, shown),
+  printAgainstFloor("item-name search", bestMilliseconds(2, shown),
                     bestMilliseconds(2, [&] { bareRead(db, invoices.selectSql()); }));
   std::printf("read %lld rows in %lld statements in all\n", static_cast<long long>(list.statistics().rowsFetched),
               static_cast<long long>(list.statistics().readStatements));
