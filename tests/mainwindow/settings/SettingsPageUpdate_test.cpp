@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
 
 #include <deque>
@@ -37,17 +38,30 @@ class StandInConfiguration final : public ConfigurationTocarra {
   QString versionFile_;
 };
 
-// Takes the place of the desktop's file manager: records the folders it is asked to open.
-class FolderRecorder : public QObject {
+// Takes the place of the desktop's file manager and browser: records the folders and the
+// web addresses it is asked to open.
+class DesktopRecorder : public QObject {
   Q_OBJECT
 
  public:
-  FolderRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-  ~FolderRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  DesktopRecorder() {
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+  }
+  ~DesktopRecorder() override {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+  }
   QStringList folders;
+  QStringList addresses;
 
  public slots:
-  void open(const QUrl& url) { folders << url.toLocalFile(); }
+  void open(const QUrl& url) {
+    if (url.isLocalFile())
+      folders << url.toLocalFile();
+    else
+      addresses << url.toString();
+  }
 };
 
 const QString kVersionPath = QStringLiteral("GET /Wersje/Tocarra.ver");
@@ -261,7 +275,7 @@ TEST_F(SettingsPageUpdateTest, TheStartUpCheckAsksOnlyWhenAPackageCanBeHad) {
 TEST_F(SettingsPageUpdateTest, ASignedPackageIsSavedForTheUserToInstallAndTheProgramStaysOpen) {
   HttpsStandIn server(*certificates, packageScenario({}));
   ASSERT_TRUE(server.ready()) << server.errors().toStdString();
-  FolderRecorder desktop;
+  DesktopRecorder desktop;
   start(&server, true);
   grab(QStringLiteral("settings_before_check"), QSize(1280, 800));
   grab(QStringLiteral("settings_before_check"), QSize(1024, 700));
@@ -299,7 +313,7 @@ TEST_F(SettingsPageUpdateTest, ASignedPackageIsSavedForTheUserToInstallAndThePro
 TEST_F(SettingsPageUpdateTest, APackageSignedByAnotherKeyIsDeletedAndTheUserTold) {
   HttpsStandIn server(*certificates, packageScenario(QByteArray("nie podpis")));
   ASSERT_TRUE(server.ready()) << server.errors().toStdString();
-  FolderRecorder desktop;
+  DesktopRecorder desktop;
   start(&server, true);
   updateButton()->click();
   shown.clear();
@@ -312,6 +326,13 @@ TEST_F(SettingsPageUpdateTest, APackageSignedByAnotherKeyIsDeletedAndTheUserTold
   EXPECT_TRUE(QDir(configuration->getTempFolder()).entryList(QDir::Files).isEmpty());
   EXPECT_TRUE(desktop.folders.isEmpty());
   EXPECT_TRUE(logText().contains(QStringLiteral("TFormMain::pnlAktualizujClick")));
+}
+
+TEST_F(SettingsPageUpdateTest, TheLinkOpensTheMakersSite) {
+  start(nullptr);
+  DesktopRecorder desktop;
+  QTest::mouseClick(find("lblInfoLink"), Qt::LeftButton);
+  EXPECT_EQ(desktop.addresses, QStringList{QStringLiteral("http://www.brenvik.example")});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "core/app/RunEnd.h"
 #include "core/colors/Colors.h"
 #include "core/forms/TFormCheckListBox.h"
+#include "core/forms/TFormCloadInfo.h"
+#include "core/forms/TFormSelectDirectory.h"
 #include "core/forms/TFormTextBox.h"
 #include "core/messages/Messages.h"
 #include "core/optionlists/ConfigurableList.h"
@@ -24,7 +26,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +40,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -359,6 +365,47 @@ TEST_F(SettingsPageTest, TheCloseTakesTheLocalArchiveAlwaysAndEachTickedCloud) {
     windows.clear();
     QFile::remove(configuration->getIniPath());
   }
+}
+
+TEST_F(SettingsPageTest, TheFolderButtonsChooseFromTheirEditsFolderOrTheDataFolder) {
+  startWindow();
+  const QString chosen = home.root() + QStringLiteral("/archiwum/");
+  QDir().mkpath(chosen);
+  struct Case {
+    const char* button;
+    const char* edit;
+    QString startsIn;  // the edit's text before; the chooser starts there, else in the data folder
+    QString expectedStart;
+  };
+  const Case cases[] = {
+      {"btnPathArchiwizacja", "edtArchiwizacja", chosen, chosen},
+      {"btnPathArchiwizacjaDropbox", "edtArchiwizacjaDropbox", home.root() + QStringLiteral("/brak/"),
+       configuration->getDataFolder()},
+      {"btnPathArchiwizacjaGoogle", "edtArchiwizacjaGoogle", QString(), configuration->getDataFolder()},
+      {"btnPathPdf", "edtPDFPath", chosen, chosen},
+  };
+  find<QCheckBox>("checkArchiwizacjaDropbox")->setChecked(true);
+  find<QCheckBox>("checkArchiwizacjaGoogle")->setChecked(true);
+  for (const Case& c : cases) {
+    find<QLineEdit>(c.edit)->setText(c.startsIn);
+    QString shownAtStart;
+    ModalAnswerer<TFormSelectDirectory> choose([&](TFormSelectDirectory* dialog) {
+      shownAtStart = dialog->findChild<QLabel*>(QStringLiteral("panelPath"))->text();
+      dialog->setDirectory(chosen);
+      dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    find<QAbstractButton>(c.button)->click();
+    EXPECT_EQ(choose.answered(), 1) << c.button;
+    EXPECT_EQ(shownAtStart, c.expectedStart) << c.button;
+    EXPECT_EQ(find<QLineEdit>(c.edit)->text(), chosen) << c.button;
+  }
+  // The chosen PDF folder is the automatic PDF's once that is ticked.
+  find<QCheckBox>("chkAutoPDF")->setChecked(true);
+  EXPECT_EQ(print.getPdfFolder(), chosen);
+
+  ModalAnswerer<TFormCloadInfo> info([](TFormCloadInfo* dialog) { dialog->reject(); });
+  find<QAbstractButton>("btnInfoArchiwizacjaChmura")->click();
+  EXPECT_EQ(info.answered(), 1);
 }
 
 TEST_F(SettingsPageTest, ThePasswordBoxIsTickedExactlyWhileAPasswordIsSet) {
