@@ -169,9 +169,13 @@ void SettingsPage::edtStopkaExit() {
   if (printSettings()) printSettings()->setFooter(footer);
   // The footer is also kept in the database, for the next start.
   platform::Dataset* texts = FormDatabase ? FormDatabase->dataset(QStringLiteral("Teksty")) : nullptr;
-  if (texts && texts->isOpen() && texts->asString(QStringLiteral("STOPKA")) != footer) {
+  if (texts && texts->isOpen() && (texts->isEmpty() || texts->asString(QStringLiteral("STOPKA")) != footer)) {
     try {
-      texts->edit();
+      // The table holds one row; an empty one gets it.
+      if (texts->isEmpty())
+        texts->append();
+      else
+        texts->edit();
       texts->setValue(QStringLiteral("STOPKA"), footer);
       texts->post();
     } catch (const std::exception& e) {
