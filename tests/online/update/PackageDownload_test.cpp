@@ -3,6 +3,7 @@
 
 #include "HttpsStandIn.h"
 #include "SigningKeys.h"
+#include "TempHome.h"
 #include "TlsFixture.h"
 
 #include "core/ini/IniFile.h"
@@ -42,11 +43,9 @@ class PackageDownloadTest : public TlsFixture {
     otherSignature = write(QStringLiteral("other.sig"), keys->signByOther(package));
   }
 
-  QString write(const QString& name, const QByteArray& bytes) {
+  QString write(const QString& name, const QByteArray& bytes) const {
     const QString path = files.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    writeFile(path, bytes);
     return path;
   }
 

@@ -1,6 +1,7 @@
 // Detached package signatures as openssl makes them, checked against the signer's key.
 
 #include "SigningKeys.h"
+#include "TempHome.h"
 
 #include "platform/crypto/DetachedSignature.h"
 
@@ -22,11 +23,9 @@ class DetachedSignatureTest : public ::testing::Test {
   }
   void SetUp() override { ASSERT_TRUE(keys->ok()) << "openssl could not make the test keys"; }
 
-  QString write(const QString& name, const QByteArray& bytes) {
+  QString write(const QString& name, const QByteArray& bytes) const {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    writeFile(path, bytes);
     return path;
   }
 
