@@ -5,6 +5,7 @@
 #include "core/colors/Colors.h"
 #include "core/config/IConfiguration.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/MemoText.h"
 #include "core/print/PrintOptionTexts.h"
 #include "core/print/PrintSettings.h"
 #include "mainwindow/model/MainWindowModel.h"
@@ -60,6 +61,8 @@ SettingsPage::SettingsPage(MainWindowModel& model, ControlHandlers& handlers, QW
   ui->edtPaperMargin->setValidator(
       new QRegularExpressionValidator(QRegularExpression(printtexts::paperMarginPattern()), ui->edtPaperMargin));
   placeMarginInCaption();
+  // The footer's column holds 500 characters.
+  forms::limitMemo(ui->edtStopka, 500);
   // The archive lists ask for the colouring at every paint.
   model_.colourArchiveRows = ui->checkKolorujLumeno->isChecked();
   wireControls();
@@ -67,9 +70,8 @@ SettingsPage::SettingsPage(MainWindowModel& model, ControlHandlers& handlers, QW
   registerHandlers();
 }
 
-SettingsPage::~SettingsPage() {
-  if (model_.settingsTab == this) model_.settingsTab = nullptr;
-}
+// The page lives as long as the window and its model.
+SettingsPage::~SettingsPage() = default;
 
 void SettingsPage::wireControls() {
   using Button = QAbstractButton;

@@ -85,6 +85,17 @@ TEST_F(SettingsPageDatabaseTest, TheResetRemovesEveryStoredDatumAndTheNextStartI
   ReleasePtr<IExportImport> backup = newExportImport(configuration.get(), &getLogging(), ini.get());
   start(backup.get());
   const QString database = configuration->getWorkingDatabase();
+
+  // "No" leaves everything as it was, the database connected.
+  const QStringList before = present();
+  boxes.setAnswer(MessageBoxRequest::Answer::No);
+  control<QAbstractButton>("btnClearProgram")->click();
+  EXPECT_EQ(present(), before);
+  EXPECT_TRUE(DataAccessI::isConnected());
+  EXPECT_FALSE(QFile::exists(configuration->getDataFolder() + backup->archiveName()));
+  EXPECT_EQ(terminated, 0);
+
+  boxes.setAnswer(MessageBoxRequest::Answer::Yes);
   boxes.clear();
   control<QAbstractButton>("btnClearProgram")->click();
 

@@ -139,6 +139,20 @@ TEST_F(SettingsPageTest, TheLetterheadMarginStepsByTenthsAndTakesOnlyAMargin) {
   EXPECT_EQ(margin->text(), QStringLiteral("0,80"));
   EXPECT_TRUE(boxes.boxes().empty());
 
+  // The margin sits in the blank of the letterhead item, clear of "cm".
+  TFormMain& window = *windows.back();
+  window.resize(1024, 700);
+  window.show();
+  pages(window)->setCurrentIndex(TFormMain::PageUstawienia);
+  QApplication::processEvents();
+  auto* letterhead = qobject_cast<QWidget*>(margin->parent());
+  ASSERT_NE(letterhead, nullptr);
+  const int cmStart = letterhead->fontMetrics().horizontalAdvance(QStringLiteral("firmowym +                        "));
+  EXPECT_LE(spin->geometry().right(), cmStart + 24);  // the indicator's width is before the text
+  EXPECT_GE(margin->width(), margin->fontMetrics().horizontalAdvance(QStringLiteral("00,00")));
+  const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
+  if (!folder.isEmpty()) window.grab().save(folder + QStringLiteral("/settings_letterhead_1024x700.png"));
+
   paper->setItemIndex(0);
   EXPECT_FLOAT_EQ(print.getPaperMargin(), 10.0F);
   EXPECT_FALSE(margin->isEnabled());
