@@ -6,10 +6,9 @@
 // makes the list indexes). Each operation of the list is printed beside its raw floor, the
 // bare statement that gives the same rows, read in the same run, with their ratio. The
 // figures are for reading; nothing here passes or fails.
+#include "BenchmarkDatabase.h"
 #include "BenchmarkFigures.h"
-#include "TestDatabase.h"
 
-#include "core/config/Editions.h"
 #include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
 #include "database/DataAccess.h"
@@ -19,16 +18,13 @@
 #include "mainwindow/sorting/Sorting.h"
 #include "records/common/RecordSupport.h"
 #include "platform/firebird/Dataset.h"
-#include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "platform/text/Cp1250.h"
 
 #include <firebird/Interface.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -80,21 +76,14 @@ int main(int argc, char** argv) {
   const QString source = QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR);
   const QString programDir = QStringLiteral(TOCARRA_BENCHMARK_PROGRAM_DIR);
 
-  TestDatabaseHome home;
-  const QString programFolder = home.home().root() + QStringLiteral("/program/");
-  QDir().mkpath(programFolder + QStringLiteral("db"));
-  auto configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
-  platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
-                                     source + QStringLiteral("/db/working/Lumenotmp.sql"), {}, false);
+  BenchmarkDatabase folders(source, programDir + QStringLiteral("/db/Lumeno.fdb"));
+  IConfiguration* configuration = folders.configuration.get();
+  IIniFile* ini = folders.ini.get();
   const QString archive = configuration->getWorkingDatabase();
-  QDir().mkpath(QFileInfo(archive).absolutePath());
-  if (!QFile::copy(programDir + QStringLiteral("/db/Lumeno.fdb"), archive)) {
+  if (!QFile::exists(archive)) {
     std::fprintf(stderr, "no template database in %s/db (build the template_database target)\n", qPrintable(programDir));
     return 1;
   }
-  QFile::setPermissions(archive, QFile::ReadOwner | QFile::WriteOwner);
-  initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
-  auto ini = newIniFile(configuration->getIniPath(), getLogging());
   {
     platform::Connection db;
     db.setDatabaseName(archive);
@@ -104,7 +93,7 @@ int main(int argc, char** argv) {
   }
   databaseHooks().updateDatabase = updateDatabase;
   TFormDatabase module;
-  module.init(configuration.get(), ini.get(), &getLogging());
+  module.init(configuration, ini, &getLogging());
   if (!connectDatabaseFromIni()) {
     std::fprintf(stderr, "cannot connect\n");
     return 1;
