@@ -228,16 +228,55 @@ TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   EXPECT_EQ(window.getDatabaseDir(), QString());
 }
 
-// The window at the two common screen sizes: every page fits without squeezing a control
-// below the size it needs. With TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
+// POMOC without the manual in the program folder tells the user so and names the file.
+TEST_F(TFormMainTest, HelpWithoutTheManualSaysSo) {
+  TFormMain& window = startWindow();
+  ASSERT_FALSE(QFile::exists(configuration->getManualPath()));
+  boxes.clear();
+  control<QAbstractButton>(window, QStringLiteral("btnMainPomoc"))->click();
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  const MessageBoxRequest& box = boxes.boxes().front();
+  EXPECT_TRUE(box.text.startsWith(QStringLiteral("Nie znaleziono instrukcji programu."))) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(configuration->getManualPath()))) << box.text.toStdString();
+  EXPECT_EQ(box.icon, MessageBoxRequest::Icon::Warning);
+}
+
+// The named, visible controls among a widget's children that overlap a visible named
+// sibling, as "a / b" pairs (Qt's own parts, named qt_… or Scroll…, are laid out by Qt).
+QStringList overlappingSiblings(QWidget* sheet) {
+  const auto counted = [](const QWidget* w) {
+    const QString name = w->objectName();
+    return w->isVisible() && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) &&
+           !name.startsWith(QLatin1String("Scroll"));
+  };
+  QStringList pairs;
+  QList<QWidget*> parents{sheet};
+  parents += sheet->findChildren<QWidget*>();
+  for (QWidget* parent : parents) {
+    const QList<QWidget*> children = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < children.size(); ++i) {
+      if (!counted(children[i])) continue;
+      for (int j = i + 1; j < children.size(); ++j)
+        if (counted(children[j]) && children[i]->geometry().intersects(children[j]->geometry()))
+          pairs << children[i]->objectName() + QStringLiteral(" / ") + children[j]->objectName();
+    }
+  }
+  return pairs;
+}
+
+// The window at the default size and the common screen sizes: the frame's minimum fits the
+// default, and every page fits without squeezing a control below the size it needs or
+// laying one over another. With TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
 TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
-  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+  for (const QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
     TFormMain& window = startWindow();
     window.resize(size);
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(window.size(), size);
+    EXPECT_LE(window.minimumSizeHint().width(), 1024);
+    EXPECT_LE(window.minimumSizeHint().height(), 700);
     for (int page = 0; page < TFormMain::PageCount; ++page) {
       if (!pages(window)->isTabVisible(page)) continue;
       pages(window)->setCurrentIndex(page);
@@ -257,9 +296,14 @@ TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
         EXPECT_GE(w->width(), hint.width()) << w->objectName().toStdString() << " at " << size.width();
         EXPECT_GE(w->height(), hint.height()) << w->objectName().toStdString() << " at " << size.width();
       }
+      const QStringList overlaps = overlappingSiblings(sheet);
+      EXPECT_TRUE(overlaps.isEmpty()) << page << " at " << size.width() << ": "
+                                      << overlaps.join(QStringLiteral("; ")).toStdString();
       if (!folder.isEmpty())
         window.grab().save(QStringLiteral("%1/page%2_%3x%4.png").arg(folder).arg(page).arg(size.width()).arg(size.height()));
     }
+    // The toolbar beside the pages fits as well.
+    EXPECT_TRUE(overlappingSiblings(control(window, QStringLiteral("Panel4"))).isEmpty()) << size.width();
     windows.clear();
   }
 }
