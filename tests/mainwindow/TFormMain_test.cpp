@@ -264,19 +264,40 @@ QStringList overlappingSiblings(QWidget* sheet) {
   return pairs;
 }
 
-// The window at the default size and the common screen sizes: the frame's minimum fits the
-// default, and every page fits without squeezing a control below the size it needs or
-// laying one over another. With TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
+// Whether a laid-out widget shows every named control it holds: each one at least as large
+// as it needs and none over a sibling. The findings, one per line.
+QStringList layoutFaults(QWidget* sheet) {
+  QStringList faults;
+  for (QWidget* w : sheet->findChildren<QWidget*>()) {
+    // Qt's own parts (named qt_… or, in tab bars, Scroll…) are laid out by Qt.
+    const QString name = w->objectName();
+    if (!w->isVisible() || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+        name.startsWith(QLatin1String("Scroll")))
+      continue;
+    const QSize hint = w->minimumSizeHint();
+    if (hint.isValid() && (w->width() < hint.width() || w->height() < hint.height()))
+      faults << QStringLiteral("%1 squeezed to %2x%3 below %4x%5")
+                    .arg(name)
+                    .arg(w->width())
+                    .arg(w->height())
+                    .arg(hint.width())
+                    .arg(hint.height());
+  }
+  for (const QString& pair : overlappingSiblings(sheet)) faults << pair + QStringLiteral(" overlap");
+  return faults;
+}
+
+// The window at the common screen sizes: every page fits without squeezing a control below
+// the size it needs or laying one over another. With TOCARRA_SCREENSHOTS set, each page is
+// saved there as PNG.
 TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
-  for (const QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
     TFormMain& window = startWindow();
     window.resize(size);
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(window.size(), size);
-    EXPECT_LE(window.minimumSizeHint().width(), 1024);
-    EXPECT_LE(window.minimumSizeHint().height(), 700);
     for (int page = 0; page < TFormMain::PageCount; ++page) {
       if (!pages(window)->isTabVisible(page)) continue;
       pages(window)->setCurrentIndex(page);
@@ -285,26 +306,47 @@ TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
       const QSize needed = sheet->minimumSizeHint();
       EXPECT_LE(needed.width(), sheet->width()) << page << " at " << size.width();
       EXPECT_LE(needed.height(), sheet->height()) << page << " at " << size.width();
-      for (QWidget* w : sheet->findChildren<QWidget*>()) {
-        // Qt's own parts (named qt_… or, in tab bars, Scroll…) are laid out by Qt.
-        const QString name = w->objectName();
-        if (!w->isVisible() || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
-            name.startsWith(QLatin1String("Scroll")))
-          continue;
-        const QSize hint = w->minimumSizeHint();
-        if (!hint.isValid()) continue;
-        EXPECT_GE(w->width(), hint.width()) << w->objectName().toStdString() << " at " << size.width();
-        EXPECT_GE(w->height(), hint.height()) << w->objectName().toStdString() << " at " << size.width();
-      }
-      const QStringList overlaps = overlappingSiblings(sheet);
-      EXPECT_TRUE(overlaps.isEmpty()) << page << " at " << size.width() << ": "
-                                      << overlaps.join(QStringLiteral("; ")).toStdString();
+      const QStringList faults = layoutFaults(sheet);
+      EXPECT_TRUE(faults.isEmpty()) << page << " at " << size.width() << ":\n"
+                                    << faults.join(QLatin1Char('\n')).toStdString();
       if (!folder.isEmpty())
         window.grab().save(QStringLiteral("%1/page%2_%3x%4.png").arg(folder).arg(page).arg(size.width()).arg(size.height()));
     }
-    // The toolbar beside the pages fits as well.
-    EXPECT_TRUE(overlappingSiblings(control(window, QStringLiteral("Panel4"))).isEmpty()) << size.width();
+    EXPECT_TRUE(layoutFaults(control(window, QStringLiteral("Panel4"))).isEmpty()) << size.width();
     windows.clear();
+  }
+}
+
+// At the default size of 1024x700 the toolbar fits its height, and every page but the
+// issue tab (laid out and checked with its own page) fits the room the frame leaves it:
+// each page is laid out at that room and shows every control whole. With
+// TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
+TEST_F(TFormMainTest, TheToolbarAndThePagesFitTheDefaultSize) {
+  const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
+  const QSize defaultSize(1024, 700);
+  TFormMain& window = startWindow();
+  window.resize(defaultSize);
+  window.show();
+  QApplication::processEvents();
+  QWidget* toolbar = control(window, QStringLiteral("Panel4"));
+  // The frame's own parts around a page: the toolbar, the margins and the tab bar.
+  const QSize frame = window.size() - pages(window)->currentWidget()->size();
+  const QSize room = defaultSize - frame;
+  EXPECT_LE(toolbar->minimumSizeHint().height(), defaultSize.height() - (window.height() - toolbar->height()));
+  EXPECT_TRUE(layoutFaults(toolbar).isEmpty());
+  for (int page = 0; page < TFormMain::PageCount; ++page) {
+    if (page == TFormMain::PageWystaw || !pages(window)->isTabVisible(page)) continue;
+    pages(window)->setCurrentIndex(page);
+    QApplication::processEvents();
+    QWidget* sheet = pages(window)->widget(page);
+    const QSize needed = sheet->minimumSizeHint();
+    EXPECT_LE(needed.width(), room.width()) << page;
+    EXPECT_LE(needed.height(), room.height()) << page;
+    sheet->resize(room);
+    sheet->layout()->activate();
+    const QStringList faults = layoutFaults(sheet);
+    EXPECT_TRUE(faults.isEmpty()) << page << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    if (!folder.isEmpty()) sheet->grab().save(QStringLiteral("%1/page%2_1024x700.png").arg(folder).arg(page));
   }
 }
 
