@@ -18,6 +18,15 @@ QString element(const QString& text, const QString& tag, const QString& numberTa
   return text.mid(start, text.indexOf(QStringLiteral("</tns:%1>").arg(tag), at) - start);
 }
 
+// The text of an element in a block, or "(none)" when the block has no such element.
+QString elementText(const QString& block, const QString& tag) {
+  const QString open = QStringLiteral("<tns:%1>").arg(tag);
+  const qsizetype at = block.indexOf(open);
+  if (at < 0) return QStringLiteral("(none)");
+  const qsizetype start = at + open.size();
+  return block.mid(start, block.indexOf(QStringLiteral("</tns:%1>").arg(tag), start) - start);
+}
+
 }  // namespace
 
 class JpkFaFile : public JpkFixture {
@@ -217,37 +226,31 @@ TEST_F(JpkFaFile, ARichMonthPassesTheMinistrysSchema) {
   EXPECT_EQ(officialFaSchemaErrors(text), QString());
   EXPECT_EQ(schemaErrors(text, "JpkFa.xsd"), QString());
 
+  // The buyer's EU prefix and Polish NIP, each "(none)" when left out.
   struct BuyerCase {
     const char* number;
-    const char* prefix;  // P_5A, empty when left out
-    const char* nip;     // P_5B, empty when left out
-  } buyers[] = {{"FV/1/2017", "PL", "9876543210"}, {"EXP/1", "", ""}, {"WDT/1", "DE", ""}, {"GR/1", "EL", ""},
-                {"PAR/1", "PL", ""},               {"PL/1", "PL", "5260001246"}};
+    const char* prefix;
+    const char* nip;
+  } buyers[] = {{"FV/1/2017", "PL", "9876543210"}, {"EXP/1", "(none)", "(none)"}, {"WDT/1", "DE", "(none)"},
+                {"GR/1", "EL", "(none)"},          {"PAR/1", "PL", "(none)"},      {"PL/1", "PL", "5260001246"}};
   for (const BuyerCase& c : buyers) {
     const QString invoice = element(text, "Faktura", "P_2A", c.number);
     ASSERT_FALSE(invoice.isEmpty()) << c.number;
-    if (*c.prefix)
-      EXPECT_TRUE(invoice.contains(QStringLiteral("<tns:P_5A>%1</tns:P_5A>").arg(c.prefix))) << invoice.toStdString();
-    else
-      EXPECT_FALSE(invoice.contains(QStringLiteral("P_5A"))) << invoice.toStdString();
-    if (*c.nip)
-      EXPECT_TRUE(invoice.contains(QStringLiteral("<tns:P_5B>%1</tns:P_5B>").arg(c.nip))) << invoice.toStdString();
-    else
-      EXPECT_FALSE(invoice.contains(QStringLiteral("P_5B"))) << invoice.toStdString();
+    EXPECT_EQ(elementText(invoice, "P_5A"), QLatin1String(c.prefix)) << c.number;
+    EXPECT_EQ(elementText(invoice, "P_5B"), QLatin1String(c.nip)) << c.number;
   }
 
+  // The item's rate, "(none)" when left out.
   struct RateCase {
     const char* number;
-    const char* rate;  // P_12, empty when left out
-  } rates[] = {{"EXP/1", "0"}, {"WDT/1", ""}, {"GR/1", "8"},  {"PAR/1", "5"},  {"PL/1", "zw"},
-               {"OO/1", ""},   {"ZW/1", "zw"}, {"MARZA/1", ""}, {"FV/1/2017", "23"}};
+    const char* rate;
+  } rates[] = {{"EXP/1", "0"},         {"WDT/1", "(none)"}, {"GR/1", "8"},
+               {"PAR/1", "5"},         {"PL/1", "zw"},      {"OO/1", "(none)"},
+               {"ZW/1", "zw"},         {"MARZA/1", "(none)"}, {"FV/1/2017", "23"}};
   for (const RateCase& c : rates) {
     const QString item = element(text, "FakturaWiersz", "P_2B", c.number);
     ASSERT_FALSE(item.isEmpty()) << c.number;
-    if (*c.rate)
-      EXPECT_TRUE(item.contains(QStringLiteral("<tns:P_12>%1</tns:P_12>").arg(c.rate))) << item.toStdString();
-    else
-      EXPECT_FALSE(item.contains(QStringLiteral("P_12"))) << item.toStdString();
+    EXPECT_EQ(elementText(item, "P_12"), QLatin1String(c.rate)) << c.number;
   }
   // An item without a name or a unit leaves them out.
   const QString nameless = element(text, "FakturaWiersz", "P_2B", "PAR/1");
