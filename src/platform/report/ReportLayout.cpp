@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
 
 namespace platform {
@@ -622,7 +623,19 @@ bool pageTotalReadsFields(const ReportTemplate& report) {
 
 }  // namespace
 
-QSizeF pageSize(const ReportPageSetup& page) { return page.landscape ? QSizeF(297, 210) : QSizeF(210, 297); }
+QSizeF pageSize(const ReportPageSetup& page) { return page.landscape ? page.paper.transposed() : page.paper; }
+
+std::optional<QSizeF> paperSize(const QString& name) {
+  // Portrait millimetres of A4 and of the envelope sizes of ISO 269 and DL.
+  static const std::map<QString, QSizeF> sizes = {{QStringLiteral("A4"), {210, 297}},
+                                                  {QStringLiteral("C4"), {229, 324}},
+                                                  {QStringLiteral("C5"), {162, 229}},
+                                                  {QStringLiteral("C6"), {114, 162}},
+                                                  {QStringLiteral("DL"), {110, 220}}};
+  const auto found = sizes.find(name);
+  if (found == sizes.end()) return std::nullopt;
+  return found->second;
+}
 
 PreparedReport layoutReport(const ReportTemplate& report, ReportContext& context) {
   // Numbers that do not fit their column even in the smallest font widen it: lay out again.

@@ -14,11 +14,15 @@
 //   the pages they name;
 // - totals add up the rows, by page, by group and from their start value;
 // - texts that print the page total get it when the layout is done (one pass).
+#include <optional>
+
 namespace platform {
 
 PreparedReport layoutReport(const ReportTemplate& report, ReportContext& context);
 
-// A4 in millimetres in the template's orientation.
+// The template's sheet in millimetres in its orientation.
 QSizeF pageSize(const ReportPageSetup& page);
+// The portrait sheet of a paper name ("A4", "C4", "C5", "C6", "DL"); none for another name.
+std::optional<QSizeF> paperSize(const QString& name);
 
 }  // namespace platform

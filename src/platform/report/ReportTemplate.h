@@ -184,6 +184,8 @@ struct DatasetDeclaration {
 };
 
 struct ReportPageSetup {
+  // The sheet in millimetres, portrait (A4 unless the template names an envelope size).
+  QSizeF paper{210, 297};
   bool landscape = false;
   Expression marginLeft{QStringLiteral("10")};
   Expression marginTop{QStringLiteral("10")};

@@ -1,6 +1,7 @@
 #include "platform/report/ReportXmlReader.h"
 
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportLayout.h"
 
 #include <QDate>
 #include <QMap>
@@ -116,8 +117,11 @@ class Reader {
     auto& page = result_.page;
     page.line = line();
     page.landscape = a.value(QStringLiteral("orientation")) == u"landscape";
-    if (a.contains(QStringLiteral("size")) && a.value(QStringLiteral("size")) != u"A4")
-      fail(QStringLiteral("obsługiwany jest tylko format A4"));
+    if (a.contains(QStringLiteral("size"))) {
+      const std::optional<QSizeF> paper = paperSize(a.value(QStringLiteral("size")));
+      if (!paper) fail(QStringLiteral("nieznany format papieru: %1 (A4, C4, C5, C6, DL)").arg(a.value(QStringLiteral("size"))));
+      page.paper = *paper;
+    }
     page.marginLeft = expression(a, QStringLiteral("margin-left"), QStringLiteral("10"));
     page.marginTop = expression(a, QStringLiteral("margin-top"), QStringLiteral("10"));
     page.marginRight = expression(a, QStringLiteral("margin-right"), QStringLiteral("10"));
