@@ -92,6 +92,6 @@ void TFormMain::btnMainImportClick() {
     // The date of the last reset stays, so the next start tries the reset again.
     logError("btnMainImportClick", __LINE__, e);
   }
-  issuePage_->newDocument();
+  issuePage_->btnNowaClick();
   applyConnectionState();
 }
