@@ -287,12 +287,12 @@ QStringList layoutFaults(QWidget* sheet) {
   return faults;
 }
 
-// The window at the common screen sizes: every page fits without squeezing a control below
-// the size it needs or laying one over another. With TOCARRA_SCREENSHOTS set, each page is
-// saved there as PNG.
+// The window at its default size of 1024x700 and at the common screen sizes: every page and
+// the toolbar fit without squeezing a control below the size it needs or laying one over
+// another. With TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
 TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
-  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+  for (const QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
     TFormMain& window = startWindow();
     window.resize(size);
     window.show();
@@ -314,39 +314,6 @@ TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
     }
     EXPECT_TRUE(layoutFaults(control(window, QStringLiteral("Panel4"))).isEmpty()) << size.width();
     windows.clear();
-  }
-}
-
-// At the default size of 1024x700 the toolbar fits its height, and every page but the
-// issue tab (laid out and checked with its own page) fits the room the frame leaves it:
-// each page is laid out at that room and shows every control whole. With
-// TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
-TEST_F(TFormMainTest, TheToolbarAndThePagesFitTheDefaultSize) {
-  const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
-  const QSize defaultSize(1024, 700);
-  TFormMain& window = startWindow();
-  window.resize(defaultSize);
-  window.show();
-  QApplication::processEvents();
-  QWidget* toolbar = control(window, QStringLiteral("Panel4"));
-  // The frame's own parts around a page: the toolbar, the margins and the tab bar.
-  const QSize frame = window.size() - pages(window)->currentWidget()->size();
-  const QSize room = defaultSize - frame;
-  EXPECT_LE(toolbar->minimumSizeHint().height(), defaultSize.height() - (window.height() - toolbar->height()));
-  EXPECT_TRUE(layoutFaults(toolbar).isEmpty());
-  for (int page = 0; page < TFormMain::PageCount; ++page) {
-    if (page == TFormMain::PageWystaw || !pages(window)->isTabVisible(page)) continue;
-    pages(window)->setCurrentIndex(page);
-    QApplication::processEvents();
-    QWidget* sheet = pages(window)->widget(page);
-    const QSize needed = sheet->minimumSizeHint();
-    EXPECT_LE(needed.width(), room.width()) << page;
-    EXPECT_LE(needed.height(), room.height()) << page;
-    sheet->resize(room);
-    sheet->layout()->activate();
-    const QStringList faults = layoutFaults(sheet);
-    EXPECT_TRUE(faults.isEmpty()) << page << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
-    if (!folder.isEmpty()) sheet->grab().save(QStringLiteral("%1/page%2_1024x700.png").arg(folder).arg(page));
   }
 }
 
