@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace forms {
 namespace {
@@ -36,19 +39,52 @@ class MemoKeyFilter final : public QObject {
   std::function<void()> onEscape_;
 };
 
+// Cuts what was just typed or pasted from its end until the stored text fits.
+class MemoLengthLimit final : public QObject {
+ public:
+  MemoLengthLimit(QPlainTextEdit* memo, int maxStoredLength) : QObject(memo), memo_(memo), max_(maxStoredLength) {
+    connect(memo->document(), &QTextDocument::contentsChange, this, &MemoLengthLimit::contentsChange);
+  }
+
+  bool appending = false;
+
+ private:
+  void contentsChange(int position, int /*removed*/, int added) {
+    if (appending || added <= 0) return;
+    const QString text = memo_->toPlainText();
+    qsizetype excess = storedMemoLength(text) - max_;
+    if (excess <= 0) return;
+    const int end = std::min<int>(position + added, text.size());
+    int start = end;
+    while (start > position && excess > 0) {
+      --start;
+      excess -= text.at(start) == QLatin1Char('\n') ? 2 : 1;
+    }
+    QTextCursor cursor(memo_->document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    appending = true;
+    cursor.removeSelectedText();
+    appending = false;
+  }
+
+  QPlainTextEdit* memo_;
+  int max_;
+};
+
 }  // namespace
 
 qsizetype storedMemoLength(QStringView text) { return text.size() + text.count(QLatin1Char('\n')); }
 
-void limitMemo(QPlainTextEdit* memo, int maxStoredLength) {
-  QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxStoredLength] {
-    QString text = memo->toPlainText();
-    if (storedMemoLength(text) <= maxStoredLength) return;
-    while (storedMemoLength(text) > maxStoredLength) text.chop(1);
-    const QSignalBlocker blocker(memo);
-    memo->setPlainText(text);
-    memo->moveCursor(QTextCursor::End);
-  });
+void limitMemo(QPlainTextEdit* memo, int maxStoredLength) { new MemoLengthLimit(memo, maxStoredLength); }
+
+void appendMemoLine(QPlainTextEdit* memo, const QString& line) {
+  MemoLengthLimit* limit = nullptr;
+  for (QObject* child : memo->children())
+    if ((limit = dynamic_cast<MemoLengthLimit*>(child))) break;
+  if (limit) limit->appending = true;
+  memo->appendPlainText(line);
+  if (limit) limit->appending = false;
 }
 
 void memoKeys(QPlainTextEdit* memo, std::function<void()> onEscape) { new MemoKeyFilter(memo, std::move(onEscape)); }

@@ -11,8 +11,11 @@ class QPlainTextEdit;
 // characters against the stored field's length.
 namespace forms {
 
-// The memo stops at the stored length: whatever is typed or pasted beyond it is cut off.
+// The memo stops at the stored length, as an edit's maximum length does: of what is typed or
+// pasted, only what fits is kept (the text around it is never cut).
 void limitMemo(QPlainTextEdit* memo, int maxStoredLength);
+// Appends a line the program adds, beyond the memo's limit if it must be.
+void appendMemoLine(QPlainTextEdit* memo, const QString& line);
 // Ctrl+A (without Alt) selects the whole text; Escape runs the action (usually the
 // window's cancel); Enter stays a line break.
 void memoKeys(QPlainTextEdit* memo, std::function<void()> onEscape);
