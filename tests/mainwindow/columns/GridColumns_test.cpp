@@ -26,6 +26,13 @@ class ClosingFields : public QAbstractTableModel {
     beginResetModel();
     endResetModel();
   }
+  // The connection went away under the dataset: its fields are gone without a reset.
+  void loseConnection() { open_ = false; }
+  // Opened again on a new connection, whose table may give its fields in another order.
+  void reopen(QStringList names) {
+    names_ = std::move(names);
+    setOpen(true);
+  }
   int rowCount(const QModelIndex& = {}) const override { return open_ ? 1 : 0; }
   int columnCount(const QModelIndex& = {}) const override { return open_ ? int(names_.size()) : 0; }
   QVariant data(const QModelIndex&, int) const override { return {}; }
@@ -134,6 +141,15 @@ TEST(GridColumns, AClosedAndReopenedDatasetKeepsTheArrangement) {
   model.setOpen(true);
   EXPECT_EQ(grid->columns(), changed);
   EXPECT_EQ(view.horizontalHeader()->sectionSize(2), 260);
+
+  // A connection lost and made again to a database whose table orders its fields
+  // differently: the header's old sections no longer name the fields they show, so the
+  // arrangement is laid onto the new fields by name, not read back from the old sections.
+  model.loseConnection();
+  model.reopen({QStringLiteral("OPIS"), QStringLiteral("PKWIU"), QStringLiteral("VAT"), QStringLiteral("NAZWA"),
+                QStringLiteral("LP"), QStringLiteral("IDENT")});
+  EXPECT_EQ(shownOrder(view), designed);
+  EXPECT_EQ(grid->columns(), changed);
 }
 
 TEST(GridColumns, KeepsItsCollectionWhileTheGridShowsNoFields) {
