@@ -3,9 +3,9 @@
 // A seller with 50 contractors; first a file of 500 documents (one month), then one of all
 // of them, in one process, with the peak memory (VmHWM) after each. Beside each file, the
 // raw floor: a plain SELECT of the same period's rows from the tables (the sales with
-// their items, the purchases), read to the end, and the ratio of the two. It works on a
-// copy of the template database in a temporary folder with the embedded engine. Nothing
-// passes or fails.
+// their items, the purchases), read to the end, and the ratio of the two; each is timed as
+// the best of three. It works on a copy of the template database in a temporary folder
+// with the embedded engine. Nothing passes or fails.
 
 #include "BenchmarkProgram.h"
 
@@ -86,17 +86,26 @@ qint64 readRawRows(const QDate& from, const QDate& to) {
   return rows;
 }
 
+// The file and its raw floor, each timed three times in turn with the best kept, so that
+// neither pays alone for reading the pages from disk first.
 void run(const char* what, const QDate& from, const QDate& to, const QString& path) {
   Vendor seller;
   seller.load(QStringLiteral("S"), false);
-  auto document = newJpkDocument(1, from, to, QStringLiteral("PLN"), getLogging());
-  QElapsedTimer timer;
-  timer.start();
-  const bool written = writeJpkFile(*document, QStringLiteral("1449"), seller, path);
-  const double fileMs = double(timer.nsecsElapsed()) / 1e6;
-  timer.restart();
-  const qint64 rows = readRawRows(from, to);
-  const double rawMs = std::max(double(timer.nsecsElapsed()) / 1e6, 0.001);
+  double fileMs = 0, rawMs = 0;
+  bool written = true;
+  qint64 rows = 0;
+  for (int round = 0; round < 3; ++round) {
+    auto document = newJpkDocument(1, from, to, QStringLiteral("PLN"), getLogging());
+    QElapsedTimer timer;
+    timer.start();
+    written = writeJpkFile(*document, QStringLiteral("1449"), seller, path) && written;
+    const double file = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    rows = readRawRows(from, to);
+    const double raw = std::max(double(timer.nsecsElapsed()) / 1e6, 0.001);
+    fileMs = round == 0 ? file : std::min(fileMs, file);
+    rawMs = round == 0 ? raw : std::min(rawMs, raw);
+  }
   std::printf("%-40s %s %9.1f ms %10lld bytes, peak memory %ld kB; raw SELECT of its %lld rows %8.1f ms, ratio %.2f\n",
               what, written ? "written" : "FAILED ", fileMs, static_cast<long long>(QFileInfo(path).size()),
               peakKilobytes(), static_cast<long long>(rows), rawMs, fileMs / rawMs);
