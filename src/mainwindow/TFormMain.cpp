@@ -36,6 +36,8 @@
 #include "records/devices/Service.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -321,7 +323,18 @@ void TFormMain::btnMainPolaczClick() {
   if (applyConnectionState()) issuePage_->refreshWystawComboBoxes();
 }
 
-void TFormMain::btnMainPomocClick() { openFile(model_.configuration->getManualPath()); }
+void TFormMain::btnMainPomocClick() {
+  const QString manual = model_.configuration->getManualPath();
+  // Without the manual the desktop's opener would do nothing the user could see.
+  if (!QFileInfo(manual).isFile()) {
+    if (model_.logging)
+      model_.logging->error(QStringLiteral("LumenoCode\\Unit1 TFormMain::btnMainPomocClick no manual at ") + manual);
+    showMessageBox(MessageType::Warning,
+                   QStringLiteral("Nie znaleziono instrukcji programu.\nOczekiwany plik: ") + QDir::toNativeSeparators(manual));
+    return;
+  }
+  openFile(manual);
+}
 
 void TFormMain::btnMainInfoClick() {
   const QString email = model_.currentVendor ? model_.currentVendor->getEmail() : QString();

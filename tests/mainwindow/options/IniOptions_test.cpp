@@ -255,7 +255,10 @@ TEST_F(IniOptionsTest, AFirstStartShowsTheDefaults) {
   EXPECT_EQ(print.getCopies(), 2);
   EXPECT_EQ(print.getFontSize(), 9);
   EXPECT_EQ(print.getProgramLine(), configuration->getDisplayName() + QStringLiteral(" \u2022 ") + configuration->getWebSite());
-  EXPECT_EQ(ini->getDate(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"), {}), currentDate());
+  // Without a database behind the window the newest issue date cannot be read: no counter
+  // is reset and the date of the last reset stays unwritten, so the next start tries again.
+  EXPECT_FALSE(ini->getDate(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"), {}).isValid());
+  EXPECT_TRUE(logText().contains(QStringLiteral("TFormMain::loadDateCurrentNumeration"))) << logText().toStdString();
 }
 
 TEST_F(IniOptionsTest, StoredValuesThatTheBoxesDoNotOffer) {
