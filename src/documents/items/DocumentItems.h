@@ -66,6 +66,7 @@ class DocumentItemsDB final : public ADocumentItems {
   platform::Dataset* dataSet_;
   QPointer<QAbstractItemView> grid_;
   QPointer<QAbstractItemModel> savedModel_;
+  QByteArray savedHeader_;
   SmartRef<ItemDB> cursorItem_;
   bool* changeEventsFlag_;
   int bookmark_ = -1;
