@@ -312,8 +312,7 @@ void TFormMain::loadCurrencies() {
     tables.load();
     handlers_.run(QStringLiteral("chkArchiwalneWaluty"));
     if (auto* label = findChild<QLabel*>(QStringLiteral("lblTabelaWalut")))
-      label->setText(QStringLiteral("Z dnia: ") + tables.nbpPublicationDate + QStringLiteral(", tabela ") +
-                     tables.nbpTableNumber);
+      label->setText(nbpTableCaption(tables));
     // The box offers the list chosen so far (NBP at start); the stored source is ticked after.
     auto* box = findChild<QComboBox*>(QStringLiteral("CB_Waluta"));
     {

@@ -183,6 +183,7 @@ void IssuePage::wireItems() {
 
 void IssuePage::wireDatesAndKind() {
   connect(ui->dtWystawDataWystawienia, &QDateEdit::dateChanged, this, &IssuePage::DateTimePicker1Change);
+  connect(ui->DateTimePicker3, &QDateEdit::dateChanged, this, &IssuePage::DateTimePicker3Change);
   connect(ui->btnUnlockDataWystawienia, &QAbstractButton::clicked, this, &IssuePage::btnUnlockDataWystawieniaClick);
   connect(ui->btnLockDataWystawienia, &QAbstractButton::clicked, this, &IssuePage::btnLockDataWystawieniaClick);
   for (QComboBox* box : {ui->cbbWystawPaymentForm, ui->cbbWystawPaymentDate}) {
@@ -312,6 +313,7 @@ bool IssuePage::eventFilter(QObject* watched, QEvent* event) {
 void IssuePage::bindData() {
   bindGrid(ui->DBGrid_Pozycje, QStringLiteral("DS_pozycje"));
   showRemarksPicture();
+  showServiceTerm();
 }
 
 void IssuePage::refreshShown() {
