@@ -173,7 +173,7 @@ void TFormMain::setSpecialValuesForModul() {
         // The service terms printed on service orders.
         for (int paragraph = 1; paragraph <= 10; ++paragraph)
           findChild<QWidget*>(QStringLiteral("P") + QString::number(paragraph))->setEnabled(true);
-        for (const char* name : {"dbMemoWS", "GroupBox45", "checkWarunkiTocarrau"})
+        for (const char* name : {"dbMemoWS", "SpeedButton142", "GroupBox45", "checkWarunkiTocarrau"})
           findChild<QWidget*>(QLatin1String(name))->setEnabled(true);
       }
     }

@@ -203,6 +203,8 @@ class IssuePage : public MainPage, public IIssueTab {
   bool cellEditorHasFocus() const;
   // The current item one row up (-1) or down (1).
   void moveCurrentItem(int step);
+  // A text typed into an item's cell that its column does not take.
+  void itemTextRefused(const QString& field, const QString& text);
   // The delivery date changed.
   void DateTimePicker3Change();
   // The check list of an option list (0 payment forms, 1 payment terms) over its box.

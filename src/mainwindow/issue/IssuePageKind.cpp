@@ -81,8 +81,12 @@ void IssuePage::cbbWystawPaymentFormChange() {
     setWystawPaid(paidOnPaymentForm(form, types, list->getGross(false), list->getPaid()));
     updatePaidAndRemaining();
   }
-  if (types.kind == kAdvanceInvoice) return;
-  if (types.kind != kForeignInvoice) comboRodzajChange();
+  if (types.kind == kAdvanceInvoice || types.kind == kForeignInvoice) return;
+  // The kind's layout follows the form; the payment date stays until the term or the issue
+  // date changes, also when the form chose another term ("gotówką": "Dzisiaj").
+  const QDate paymentDate = ui->dtpPaymentDate->date();
+  comboRodzajChange();
+  controls::setDateQuietly(ui->dtpPaymentDate, paymentDate);
 }
 
 void IssuePage::chooseOfferedEntries(int listKind, QComboBox* box) {

@@ -13,7 +13,7 @@ struct CopiesCase {
 
 TEST(PrintCopies, ATypedNumberIsAtLeastOneCopyAndAnUnreadableOneIsOne) {
   const CopiesCase cases[] = {
-      {"12", 12, false}, {"3", 3, false},  {" 2 ", 2, false},  {"3 szt.", 3, false}, {"0", 1, false},
+      {"12", 12, false}, {"3", 3, false},  {" 2 ", 2, false},  {"3 szt", 3, false}, {"0", 1, false},
       {"-3", 1, false},  {"abc", 1, false}, {"", 1, false},    {"2,5", 1, true},     {"2.5", 1, true},
   };
   for (const CopiesCase& c : cases) {

@@ -17,6 +17,8 @@ class ItemRowsTest : public DocumentsFixture {
     rows = module->dataset(QStringLiteral("pozycje"));
     ASSERT_NE(rows, nullptr);
     if (!rows->isOpen()) rows->open();
+    // As the issue tab does around these operations: no row is recalculated on the way.
+    *module->itemChangeSwitch() = false;
     while (!rows->isEmpty()) rows->remove();
   }
 

@@ -17,8 +17,7 @@ class IssuePageChoicesTest : public IssueTabFixture {
   void SetUp() override {
     IssueTabFixture::SetUp();
     startWindow();
-    Vendor::setDefaultIdent(QStringLiteral("SERWIS"));
-    tab->btnNowaClick();
+    nowy();
     shown.clear();
   }
   void term(const QString& text) {
@@ -115,10 +114,16 @@ TEST_F(IssuePageChoicesTest, APaidPaymentFormPaysTheGross) {
   }
 }
 
+// The invoicing edition, which issues VAT RR invoices.
+class IssuePageInvoicingTest : public IssuePageChoicesTest {
+ protected:
+  int edition() const override { return 0; }
+};
+
 // The RR kinds: without older RR invoices the current kinds, the fund tick switching between
 // them; with older ones stored, an RR invoice up to 2017-01-01 keeps the older kind, a later
 // one takes the current kind and the one-time notice.
-TEST_F(IssuePageChoicesTest, TheRrKindFollowsTheStoredInvoicesAndTheIssueDate) {
+TEST_F(IssuePageInvoicingTest, TheRrKindFollowsTheStoredInvoicesAndTheIssueDate) {
   choose(box("comboRodzaj"), QStringLiteral("faktura RR"));
   EXPECT_EQ(types().kind, 32);
   button("checkRR")->click();

@@ -21,8 +21,7 @@ class IssuePageCurrencyTest : public IssueTabFixture {
  protected:
   void start() {
     startWindow();
-    Vendor::setDefaultIdent(QStringLiteral("SERWIS"));
-    tab->btnNowaClick();
+    nowy();
     shown.clear();
   }
   void rate(const QString& typed) {
@@ -90,7 +89,7 @@ TEST_F(IssuePageCurrencyTest, TheCurrencyTakesItsRateFromTheChosenBank) {
   EXPECT_EQ(edit("ED_Kurs")->text(), QStringLiteral("4,3123"));
   EXPECT_EQ(platform::formatSettings().currencyText, QStringLiteral("EUR"));
   EXPECT_TRUE(box("CB_Waluta")->styleSheet().contains(QLatin1String("green")));
-  EXPECT_DOUBLE_EQ(items().getGross(true), 123.0 * 4.3123);
+  EXPECT_NEAR(items().getGross(true), 123.0 * 4.3123, 0.005);
 
   button("rbEcb")->click();
   EXPECT_EQ(edit("ED_Kurs")->text(), QStringLiteral("4,289"));

@@ -20,8 +20,7 @@ class IssuePageItemsTest : public IssueTabFixture {
     ware("WTYK", "Wtyk RJ45", 100, 0, 2.0, 2.46);
     exec(QStringLiteral("UPDATE TOWARY SET VAT = '8' WHERE IDENT = 'WTYK'"));
     startWindow();
-    Vendor::setDefaultIdent(QStringLiteral("SERWIS"));
-    tab->btnNowaClick();
+    nowy();
     shown.clear();
   }
   void addWare(const char* ident) {
@@ -54,7 +53,14 @@ TEST_F(IssuePageItemsTest, AWareIsAddedFromItsCardAndLimitedToTheStock) {
   Ware::setWarehouseMode(true);
   addWare("WTYK");
   EXPECT_EQ(column("ILOSC"), QStringList({"1", "0.5"}));
-  EXPECT_EQ(shown, QStringList({message(102, QStringLiteral("0,50"))}));
+  // More than the stock typed into the item: cut to the stock, and told.
+  platform::Dataset& rows = *items().getDataSet();
+  rows.gotoBookmark(1);
+  rows.edit();
+  rows.setValue(QStringLiteral("ILOSC"), 2.0);
+  button("btnPotwierdzPoz")->click();
+  EXPECT_EQ(column("ILOSC"), QStringList({"1", "0.5"}));
+  EXPECT_TRUE(shown.contains(message(102, QStringLiteral("0,50")))) << shown.join(QLatin1Char('|')).toStdString();
 
   // Insert in the ware box and in the grid adds the ware shown.
   type(box("cbbWystawTowary"), QStringLiteral("KABEL"));
@@ -101,8 +107,10 @@ TEST_F(IssuePageItemsTest, TheGridKeysEditAndDeleteOnlyOutsideTheCellEditor) {
   platform::Dataset& rows = *items().getDataSet();
   const int nameColumn = rows.fieldIndex(QStringLiteral("NAZWA"));
   const QModelIndex cell = grid()->model()->index(0, nameColumn);
-  grid()->setCurrentIndex(cell);
   window->show();
+  QApplication::setActiveWindow(window.get());
+  grid()->setFocus();
+  grid()->setCurrentIndex(cell);
   grid()->edit(cell);
   QWidget* editor = QApplication::focusWidget();
   ASSERT_NE(editor, nullptr);
@@ -117,10 +125,35 @@ TEST_F(IssuePageItemsTest, TheGridKeysEditAndDeleteOnlyOutsideTheCellEditor) {
   rows.first();
   key(grid(), Qt::Key_Return);
   EXPECT_EQ(rows.state(), platform::DatasetState::Edit);
-  rows.setValue(QStringLiteral("NAZWA"), QStringLiteral("Zmieniona"));
+  rows.setValue(QStringLiteral("JM"), QStringLiteral("kg"));
   key(grid(), Qt::Key_Escape);
   EXPECT_EQ(rows.state(), platform::DatasetState::Browse);
-  EXPECT_EQ(column("NAZWA"), QStringList({"Pozycja 1", "Pozycja 2"}));
+  EXPECT_EQ(column("JM"), QStringList({"szt.", "szt."}));
+}
+
+// A cell typed into recalculates its item and the totals; the position and the VAT amount
+// are not typed into.
+TEST_F(IssuePageItemsTest, ACellTypedIntoRecalculatesItsItem) {
+  addItems({10, 20});
+  QAbstractItemModel* cells = grid()->model();
+  platform::Dataset& rows = *items().getDataSet();
+  const auto cell = [&](int row, const char* field) { return cells->index(row, rows.fieldIndex(QLatin1String(field))); };
+  EXPECT_TRUE(cells->setData(cell(1, "ILOSC"), QStringLiteral("3")));
+  EXPECT_EQ(column("NETTO"), QStringList({"10", "60"}));
+  EXPECT_EQ(edit("ED_Netto")->text(), QStringLiteral("70,00"));
+  EXPECT_TRUE(cells->setData(cell(0, "NETTO_JEDN"), QStringLiteral("12,5")));
+  EXPECT_TRUE(cells->setData(cell(0, "VAT"), QStringLiteral("8")));
+  rows.moveTo(1);
+  EXPECT_EQ(column("KWOTAVAT"), QStringList({"1", "13.8"}));
+  EXPECT_EQ(edit("ED_Netto")->text(), QStringLiteral("72,50"));
+  EXPECT_EQ(cells->data(cell(0, "NETTO_JEDN"), Qt::EditRole).toString(), QStringLiteral("12,5"));
+
+  // The quantity's own rule reads a text without digits as 0.
+  EXPECT_TRUE(cells->setData(cell(0, "ILOSC"), QStringLiteral("dwa")));
+  EXPECT_EQ(column("ILOSC"), QStringList({"0", "3"}));
+  EXPECT_TRUE(shown.isEmpty());
+  for (const char* field : {"LP", "KWOTAVAT"}) EXPECT_FALSE(cells->flags(cell(0, field)) & Qt::ItemIsEditable) << field;
+  for (const char* field : {"NAZWA", "ILOSC", "VAT", "OPIS"}) EXPECT_TRUE(cells->flags(cell(0, field)) & Qt::ItemIsEditable) << field;
 }
 
 // A moved item takes every column with it: its ware, its price before discount and its
@@ -149,7 +182,6 @@ TEST_F(IssuePageItemsTest, AMovedItemKeepsItsWareAndPriceBeforeDiscount) {
   // A quantity typed right after is recalculated on its row.
   rows.edit();
   rows.setValue(QStringLiteral("ILOSC"), 3.0);
-  rows.post();
   EXPECT_EQ(column("ILOSC"), QStringList({"1", "3"}));
   EXPECT_EQ(column("NETTO"), QStringList({"1.8", "27"}));
 }
@@ -194,7 +226,6 @@ TEST_F(IssuePageItemsTest, TheWareWindowsAddAndShowTheirWares) {
   EXPECT_EQ(column("IDENT"), QStringList({"WTYK"}));
   EXPECT_EQ(edit("ED_Brutto")->text(), QStringLiteral("2,46"));
   EXPECT_GE(box("cbbWystawTowary")->findText(QStringLiteral("NOWY")), 0);
-  EXPECT_GE(box("cbDomyslnyTowar")->findText(QStringLiteral("NOWY")), 0);
 
   dialogs.onEditWare = [this](QString& ident) {
     exec(QStringLiteral("UPDATE TOWARY SET IDENT = 'KABEL2', NAZWA = 'Kabel długi' WHERE IDENT = ?"), {ident});

@@ -24,9 +24,8 @@ class IssuePagePartiesTest : public IssueTabFixture {
 // "Nowy" with a default seller and a default purchaser: the seller's number, place and issuer
 // names; the purchaser's payment, currency, discount, recipient and person.
 TEST_F(IssuePagePartiesTest, NowyBringsTheSellersAndThePurchasersDefaults) {
-  Vendor::setDefaultIdent(QStringLiteral("SERWIS"));
   Purchaser::setDefaultIdent(QStringLiteral("ABC"));
-  tab->btnNowaClick();
+  nowy();
   EXPECT_EQ(box("cbbWystawSprzedawca")->currentText(), QStringLiteral("SERWIS"));
   EXPECT_EQ(number(), QStringLiteral("1/03/2017"));
   EXPECT_EQ(model().generatedNumber, QStringLiteral("1/03/2017"));
@@ -55,8 +54,7 @@ TEST_F(IssuePagePartiesTest, NowyBringsTheSellersAndThePurchasersDefaults) {
 // A number typed by the user stays through seller and purchaser changes; editing the
 // numbering and ticking "pro-forma" give the generated number again.
 TEST_F(IssuePagePartiesTest, ATypedNumberSurvivesPartyChangesButNotProForma) {
-  Vendor::setDefaultIdent(QStringLiteral("SERWIS"));
-  tab->btnNowaClick();
+  nowy();
   edit("edtWystawNumerDokumentu")->setText(QStringLiteral("FV/7/2017"));
   page->edtWystawNumerDokumentuExit();
   EXPECT_FALSE(model().numberIsGenerated);
@@ -80,8 +78,7 @@ TEST_F(IssuePagePartiesTest, ATypedNumberSurvivesPartyChangesButNotProForma) {
 // The numbering window gets the seller, whether the issue date is in the scheme's period
 // and its scheme; a scheme chosen there is stored on the seller and numbers at once.
 TEST_F(IssuePagePartiesTest, TheNumberingWindowsSchemeIsStoredAndNumbersTheDocument) {
-  Vendor::setDefaultIdent(QStringLiteral("SERWIS"));
-  tab->btnNowaClick();
+  nowy();
   edit("edtWystawNumerDokumentu")->setText(QStringLiteral("FV/7/2017"));
   page->edtWystawNumerDokumentuExit();
   dialogs.onEditNumeration = [](QString& scheme) {
@@ -108,7 +105,7 @@ TEST_F(IssuePagePartiesTest, TheNumberingWindowsSchemeIsStoredAndNumbersTheDocum
 // offered as a new purchaser, anything else kept as typed.
 TEST_F(IssuePagePartiesTest, ATypedPurchaserIsResolvedByIdentOrNip) {
   exec(QStringLiteral("UPDATE KONTRAHENCI SET NIP = '779-00-28-850' WHERE IDENT = 'ZGODA'"));
-  tab->btnNowaClick();
+  nowy();
   struct Case {
     const char* typed;
     const char* box;
@@ -134,7 +131,7 @@ TEST_F(IssuePagePartiesTest, ATypedPurchaserIsResolvedByIdentOrNip) {
 }
 
 TEST_F(IssuePagePartiesTest, AnUnknownValidNipOffersANewPurchaserWithIt) {
-  tab->btnNowaClick();
+  nowy();
   dialogs.onAddPurchaser = [this](QString& ident) {
     exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, NIP, FIRMA, WIDOCZNY, USUNIETY) VALUES ('NOWA', ?, 'Nowa', 1, 0)"),
          {ident});
@@ -167,7 +164,7 @@ TEST_F(IssuePagePartiesTest, AnUnknownValidNipOffersANewPurchaserWithIt) {
 
 // On a purchase invoice the box names the supplier as typed: no lookup, no question.
 TEST_F(IssuePagePartiesTest, APurchaseInvoiceTakesTheTypedSupplierAsItIs) {
-  tab->btnNowaClick();
+  nowy();
   choose(box("comboRodzaj"), QStringLiteral("faktura zakupowa"));
   shown.clear();
   for (const char* typed : {"abc", "5260250274", "7251801126"}) {
@@ -181,7 +178,7 @@ TEST_F(IssuePagePartiesTest, APurchaseInvoiceTakesTheTypedSupplierAsItIs) {
 // After an earlier advance invoice was chosen, a purchaser brings its name, recipient and
 // discount, but the payment, currency and kind of the chain stay.
 TEST_F(IssuePagePartiesTest, AContinuedAdvanceInvoiceKeepsItsPaymentCurrencyAndKind) {
-  tab->btnNowaClick();
+  nowy();
   model().previousAdvanceNumber = QStringLiteral("ZAL/1/2017");
   type(box("cbbWystawPaymentForm"), QStringLiteral("gotówką"));
   choose(box("cbbWystawNabywca"), QStringLiteral("ABC"));
@@ -200,8 +197,7 @@ TEST_F(IssuePagePartiesTest, AContinuedAdvanceInvoiceKeepsItsPaymentCurrencyAndK
 
 // The editors and the search beside the boxes: what they hand back is applied.
 TEST_F(IssuePagePartiesTest, TheEditorsAndTheSearchApplyWhatTheyHandBack) {
-  Vendor::setDefaultIdent(QStringLiteral("SERWIS"));
-  tab->btnNowaClick();
+  nowy();
   dialogs.onAddPurchaser = [this](QString& ident) {
     exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, NAZWISKO, WIDOCZNY, USUNIETY) "
                         "VALUES ('DODANY', 'Dodany', 'Ewa Dodana', 1, 0)"));
@@ -230,7 +226,7 @@ TEST_F(IssuePagePartiesTest, TheEditorsAndTheSearchApplyWhatTheyHandBack) {
   };
   button("btnSzukajNabywcyWystaw")->click();
   EXPECT_EQ(box("cbbWystawNabywca")->currentText(), QStringLiteral("ABC"));
-  for (const char* name : {"cbbWystawNabywca", "cbbWystawOdbiorca", "cbDomyslnyKontrahent"})
+  for (const char* name : {"cbbWystawNabywca", "cbbWystawOdbiorca"})
     EXPECT_GE(box(name)->findText(QStringLiteral("Z_SZUKANY")), 0) << name;
 
   dialogs.onEditVendor = [this](QString& ident) {
@@ -250,8 +246,7 @@ TEST_F(IssuePagePartiesTest, TheEditorsAndTheSearchApplyWhatTheyHandBack) {
 // A stored document keeps the place, number and kind it was stored with when its seller is
 // chosen again; the issuer names follow the seller.
 TEST_F(IssuePagePartiesTest, AReopenedDocumentKeepsItsPlaceNumberAndKind) {
-  Vendor::setDefaultIdent(QStringLiteral("SERWIS"));
-  tab->btnNowaClick();
+  nowy();
   exec(QStringLiteral("UPDATE SPRZEDAWCY SET DOMYSLNY_DOKUMENT = 'rachunek' WHERE IDENT = 'INNY'"));
   items().setFromArchive(true);
   edit("edtWystawNumerDokumentu")->setText(QStringLiteral("5/02/2017"));

@@ -98,6 +98,8 @@ class IssueTabFixture : public DocumentsFixture {
 
   // The window after its start-up, with the double in place of the tab's windows.
   void startWindow() {
+    // This version was greeted already.
+    ini->setString(QStringLiteral("Admin"), QStringLiteral("Powitanie2015"), configuration->getVersion());
     window = std::make_unique<TFormMain>();
     window->init(configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, ini.get(), nullptr, &print,
                  nullptr);
@@ -152,6 +154,13 @@ class IssueTabFixture : public DocumentsFixture {
   static void type(QComboBox* combo, const QString& text) {
     const QSignalBlocker quiet(combo);
     combo->setEditText(text);
+  }
+
+  // "Nowy" with the seller box empty: the default seller comes in.
+  void nowy(const QString& defaultSeller = QStringLiteral("SERWIS")) {
+    type(box("cbbWystawSprzedawca"), QString());
+    Vendor::setDefaultIdent(defaultSeller);
+    tab->btnNowaClick();
   }
 
   // A seller with issuer names and a second scheme; a purchaser with defaults.
