@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
   BenchmarkProgram program;
   {
@@ -164,17 +165,23 @@ int main(int argc, char** argv) {
   std::printf("issue tab: %d working items\n", items.getCount());
   const qint64 rowFloor = timed(rounds, nullptr, [&](int round) {
     rows.moveTo(round % kItems);
+    items.setChangeEventsEnabled(false);
+    rows.edit();
     items.calculateCurrent();
+    if (rows.state() != platform::DatasetState::Browse) rows.post();
     items.sumVatRates(false);
+    items.setChangeEventsEnabled(true);
   });
   printFigure("floor: one item calculated and the sums by VAT rate", rounds, rowFloor);
   printRatio("a quantity typed into an item", rounds,
              timed(
                  rounds, [&](int round) { rows.moveTo(round % kItems); },
                  [&](int round) {
+                   // As the grid types it: the change event recalculates the item and the
+                   // totals (and so posts the row).
                    rows.edit();
                    rows.setValue(QStringLiteral("ILOSC"), double(2 + round % 5));
-                   rows.post();
+                   if (rows.state() != platform::DatasetState::Browse) rows.post();
                  }),
              rowFloor);
   auto* wareBox = window.findChild<QComboBox*>(QStringLiteral("cbbWystawTowary"));
