@@ -104,6 +104,9 @@ void DocumentItemsDB::setChangeEventsEnabled(bool on) {
 }
 
 void DocumentItemsDB::beginUpdate() {
+  // A batch inside a batch (a confirmation summing the items it has just recalculated) runs
+  // in the outer one: the grid is detached once and given back once.
+  if (updateDepth_++ > 0) return;
   bookmark_ = dataSet_->isOpen() ? dataSet_->bookmark() : -1;
   if (grid_ && grid_->model()) {
     savedModel_ = grid_->model();
@@ -115,6 +118,7 @@ void DocumentItemsDB::beginUpdate() {
 }
 
 void DocumentItemsDB::endUpdate() {
+  if (updateDepth_ > 0 && --updateDepth_ > 0) return;
   if (grid_ && savedModel_) {
     grid_->setModel(savedModel_);
     if (auto* table = qobject_cast<QTableView*>(grid_); table && !savedHeader_.isEmpty())

@@ -348,6 +348,8 @@ bool IssuePage::isShown() const {
   return !stack || stack->currentWidget() == this;
 }
 
+bool IssuePage::isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
 IDocumentItems* IssuePage::items() const { return model_.wystawItems.get(); }
 
 bool IssuePage::canModifyItems() const {

@@ -4,6 +4,7 @@
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/WystawLayout.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -214,6 +215,11 @@ class IssuePage : public MainPage, public IIssueTab {
   void showServiceTerm();
   void showRemarksPicture();
   void restoreRemarksPicture(const QByteArray& picture);
+  QWidget* namedControl(const QString& name);
+  // The group chosen in a group box (kind 0 wares, 1 purchasers): its description becomes the
+  // box's hint; the box's text is returned.
+  QString groupChosen(int kind, QComboBox* box);
+  static bool isEnter(const QKeyEvent* key);
   // The issue tab is the page shown.
   bool isShown() const;
   IDocumentItems* items() const;
@@ -223,4 +229,5 @@ class IssuePage : public MainPage, public IIssueTab {
   QStringList vatPickList_;
   // The paragraph of the service terms the memo edits.
   QString serviceTermColumn_ = QStringLiteral("P1");
+  QHash<QString, QWidget*> controlsByName_;
 };

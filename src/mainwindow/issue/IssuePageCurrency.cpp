@@ -77,7 +77,7 @@ void IssuePage::ED_KursExit() {
 }
 
 void IssuePage::ED_KursKeyDown(QKeyEvent* key) {
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ED_KursExit();
+  if (isEnter(key)) ED_KursExit();
 }
 
 void IssuePage::checkDrukujKursClick() {
@@ -123,7 +123,7 @@ void IssuePage::edtWystawWplaconoExit() {
 }
 
 void IssuePage::edtWystawWplaconoKeyPress(QKeyEvent* key) {
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) edtWystawWplaconoExit();
+  if (isEnter(key)) edtWystawWplaconoExit();
 }
 
 void IssuePage::checkWplaconoClick() { getPrintFlags().set(printSettings::PaidAndRemaining, ui->checkWplacono->isChecked()); }

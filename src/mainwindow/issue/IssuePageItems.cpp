@@ -14,8 +14,6 @@
 #include "mainwindow/issue/IIssueDialogs.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/firebird/Dataset.h"
-#include "platform/util/ScopeExit.h"
-#include "records/groups/Group.h"
 #include "records/wares/Ware.h"
 
 #include <QApplication>
@@ -35,10 +33,7 @@ bool isEditing(const platform::Dataset& rows) {
 }  // namespace
 
 void IssuePage::cbbWystawGrupyTowarowChange() {
-  const QString group = ui->cbbWystawGrupyTowarow->currentText();
-  if (const std::unique_ptr<GroupI> loaded = newGroup(0); loaded && loaded->load(group, isStartupOk()))
-    ui->cbbWystawGrupyTowarow->setToolTip(loaded->getHint());
-  Ware::fillComboBox(ui->cbbWystawTowary, group, false);
+  Ware::fillComboBox(ui->cbbWystawTowary, groupChosen(0, ui->cbbWystawGrupyTowarow), false);
 }
 
 void IssuePage::cbbWystawTowaryChange() {
@@ -49,7 +44,7 @@ void IssuePage::cbbWystawTowaryChange() {
 }
 
 void IssuePage::cbbWystawTowaryKeyDown(QKeyEvent* key) {
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+  if (isEnter(key))
     btnEdytujTowarWystawClick();
   else if (key->key() == Qt::Key_Insert)
     btnDodajTowarClick();

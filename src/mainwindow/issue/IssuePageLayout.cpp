@@ -36,11 +36,7 @@ void IssuePage::setWystawLayout() {
 }
 
 void IssuePage::applyLayoutStep(const wystawlayout::Step& step, QSet<QString>& named) {
-  const auto control = [this](const QString& name) {
-    QWidget* found = findChild<QWidget*>(name);
-    if (!found) throw std::logic_error("the issue tab has no control " + name.toStdString());
-    return found;
-  };
+  const auto control = [this](const QString& name) { return namedControl(name); };
   for (const auto& [name, on] : step.visible) {
     control(name)->setVisible(on);
     named.insert(name);
@@ -96,6 +92,17 @@ void IssuePage::runLayoutAction(wystawlayout::Action action) {
       ui->checkProforma->setChecked(false);
       break;
   }
+}
+
+QWidget* IssuePage::namedControl(const QString& name) {
+  // The layout sets a few hundred controls each time: they are looked up in a table made once.
+  if (controlsByName_.isEmpty()) {
+    for (QWidget* w : findChildren<QWidget*>())
+      if (!w->objectName().isEmpty()) controlsByName_.insert(w->objectName(), w);
+  }
+  QWidget* found = controlsByName_.value(name);
+  if (!found) throw std::logic_error("the issue tab has no control " + name.toStdString());
+  return found;
 }
 
 void IssuePage::applyWystawKindSettings() {

@@ -15,6 +15,7 @@
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/util/ScopeExit.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/classification/CodeTables.h"
 #include "records/groups/Group.h"
@@ -48,6 +49,12 @@ void setTick(const QWidget& page, const char* name, bool on) {
 
 void IssuePage::btnNowaClick() {
   if (!isStartupOk()) return;
+  // The items are emptied and confirmed more than once on the way: the grid follows once.
+  IDocumentItems* list = model_.wystawItems.get();
+  if (list) list->beginUpdate();
+  const platform::ScopeExit batchEnd([list] {
+    if (list) list->endUpdate();
+  });
   restoreWystawSettings();
   model_.numberIsGenerated = true;
   if (!model_.issueDateLocked) setWystawDates(currentDate());

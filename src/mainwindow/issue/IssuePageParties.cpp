@@ -60,7 +60,7 @@ void IssuePage::changeWystawSprzedawca(bool applyDefaultKind) {
 void IssuePage::cbbWystawSprzedawcaChange() { changeWystawSprzedawca(true); }
 
 void IssuePage::cbbWystawSprzedawcaKeyDown(QKeyEvent* key) {
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) btnEdytujSprzedawceWystawClick();
+  if (isEnter(key)) btnEdytujSprzedawceWystawClick();
 }
 
 void IssuePage::btnEdytujSprzedawceWystawClick() {
@@ -95,11 +95,15 @@ void IssuePage::edtWystawNumerDokumentuExit() {
   model_.numberIsGenerated = ui->edtWystawNumerDokumentu->text() == model_.generatedNumber;
 }
 
+QString IssuePage::groupChosen(int kind, QComboBox* box) {
+  const QString group = box->currentText();
+  if (const std::unique_ptr<GroupI> loaded = newGroup(kind); loaded && loaded->load(group, isStartupOk()))
+    box->setToolTip(loaded->getHint());
+  return group;
+}
+
 void IssuePage::cbbWystawGrupyNabywcowChange() {
-  const QString group = ui->cbbWystawGrupyNabywcow->currentText();
-  if (const std::unique_ptr<GroupI> loaded = newGroup(1); loaded && loaded->load(group, isStartupOk()))
-    ui->cbbWystawGrupyNabywcow->setToolTip(loaded->getHint());
-  Purchaser::fillComboBox(ui->cbbWystawNabywca, group, false);
+  Purchaser::fillComboBox(ui->cbbWystawNabywca, groupChosen(1, ui->cbbWystawGrupyNabywcow), false);
 }
 
 void IssuePage::cbbWystawNabywcaChange() {
@@ -180,7 +184,7 @@ void IssuePage::cbbWystawNabywcaExit() {
 }
 
 void IssuePage::cbbWystawNabywcaKeyDown(QKeyEvent* key) {
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) cbbWystawNabywcaExit();
+  if (isEnter(key)) cbbWystawNabywcaExit();
 }
 
 void IssuePage::btnDodajNabywceClick() {

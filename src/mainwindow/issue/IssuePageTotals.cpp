@@ -10,6 +10,7 @@
 #include "documents/items/IDocumentItems.h"
 #include "documents/items/PaidAmounts.h"
 #include "documents/parts/DecimalPlaces.h"
+#include "mainwindow/issue/ItemsBatch.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/text/Formats.h"
@@ -61,6 +62,7 @@ void IssuePage::confirmWystawItems(IDocumentItems& list) {
   }
   list.setChangeEventsEnabled(false);
   if (editing()) rows->post();
+  const auto batch = itemsBatch(list);
   // An amount that cannot be read counts as 0; the field then shows what was taken.
   const std::optional<double> typed = platform::parseFloat(keepDigits(ui->edtWystawWplacono->text(), true));
   setWystawPaid(roundTo(typed.value_or(0.0), getDecimalPlaces()));

@@ -1,17 +1,10 @@
 // The issue tab over the shipped database: "Nowy" and the tab's own settings set aside
 // while a stored document is shown.
-#include "RecordsFixture.h"
+#include "MainWindowRecordsFixture.h"
 
 #include "core/errors/Errors.h"
-#include "core/print/LocalPrinters.h"
-#include "core/print/PrintSettings.h"
-#include "core/settings/Settings.h"
 #include "documents/items/IDocumentItems.h"
-#include "mainwindow/TFormMain.h"
 #include "mainwindow/issue/IIssueTab.h"
-#include "platform/text/Formats.h"
-#include "records/purchasers/Purchaser.h"
-#include "records/sellers/Vendor.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -25,30 +18,14 @@
 
 namespace {
 
-class IssuePageDatabaseTest : public RecordsFixture {
+class IssuePageDatabaseTest : public MainWindowRecordsFixture {
  protected:
   void SetUp() override {
-    RecordsFixture::SetUp();
-    LocalPrinters::setSource([] { return QStringList{QStringLiteral("Biuro")}; });
-    settings = newSettings(configuration->getSettingsFile());
-    Vendor::setDefaultIdent(QString());
-    Purchaser::setDefaultIdent(QString());
+    MainWindowRecordsFixture::SetUp();
     exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY) VALUES ('ALFA', 'Alfa', "
                         "'Kraków', 1, 0)"));
     writeRates();
-    window = std::make_unique<TFormMain>();
-    window->init(configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, ini.get(), nullptr, &print,
-                 nullptr);
-    window->initializeProgram();
-    tab = window->model().issueTab;
-  }
-  void TearDown() override {
-    window.reset();
-    Vendor::setDefaultIdent(QString());
-    Purchaser::setDefaultIdent(QString());
-    platform::formatSettings().currencyText = QStringLiteral("zł");
-    LocalPrinters::setSource(nullptr);
-    RecordsFixture::TearDown();
+    tab = start().model().issueTab;
   }
 
   void writeRates() const {
@@ -114,9 +91,6 @@ class IssuePageDatabaseTest : public RecordsFixture {
     return QPixmap::fromImage(image);
   }
 
-  ReleasePtr<ISettings> settings;
-  LumenoPrintSettings print;
-  std::unique_ptr<TFormMain> window;
   IIssueTab* tab = nullptr;
 };
 
@@ -149,6 +123,8 @@ TEST_F(IssuePageDatabaseTest, NowyAfterAStoredDocumentPutsTheTabsOwnSettingsBack
 
   tab->btnNowaClick();
   expectShown(kOwn, "after Nowy");
+  // The currency put back is the document's currency again.
+  EXPECT_EQ(items().getCurrency().getCode(false), QStringLiteral("EUR"));
   EXPECT_FALSE(items().isFromArchive());
   EXPECT_TRUE(window->model().mergedNumbers.isEmpty());
   EXPECT_TRUE(window->model().loadedSellerId.isEmpty());

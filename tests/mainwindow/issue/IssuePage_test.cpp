@@ -96,6 +96,8 @@ std::vector<KindLayout> kindLayouts() {
       {0, -1, {"TypLumeno", "checkDuplikat", "checkProforma", "edtWystawWplacono", "checkWplacono"},
        {"ComboJezyk", "checkRR", "edtWplaconoBefore", "lblWplaconoBefore", "cbbWystawZaliczkowaType", "cbWydanie"},
        {}, sellerSide, {}, 0},
+      {1, -1, {"TypLumeno", "checkDuplikat"}, {"ComboJezyk"}, {}, sellerSide, {}, 0},
+      {2, -1, {"TypLumeno", "checkProforma"}, {"ComboJezyk"}, {}, sellerSide, {}, 0},
       {3, -1, {"TypLumeno"}, {"ComboJezyk"}, {}, sellerSide, {}, 0},
       {4, -1, {"chkDrukujRachunek"}, {"TypLumeno"}, {}, {}, {}, 0},
       {5, -1, {"checkRR"}, {"TypLumeno"}, {}, {{"lblSprzedawca", "Sprzedawca"}}, {}, 0},

@@ -6,18 +6,12 @@
 // tab opens. The program's clock stands at 15 March 2017.
 
 #include "DocumentsFixture.h"
+#include "MainWindowRecordsFixture.h"
 
-#include "core/print/LocalPrinters.h"
-#include "core/print/PrintSettings.h"
-#include "core/settings/Settings.h"
 #include "documents/items/IDocumentItems.h"
-#include "mainwindow/TFormMain.h"
 #include "mainwindow/issue/IIssueDialogs.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/IssuePage.h"
-#include "platform/text/Formats.h"
-#include "records/purchasers/Purchaser.h"
-#include "records/sellers/Vendor.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -77,33 +71,18 @@ class IssueDialogsDouble final : public IIssueDialogs {
   }
 };
 
-class IssueTabFixture : public DocumentsFixture {
+class IssueTabFixture : public MainWindowOver<DocumentsFixture> {
  protected:
   void SetUp() override {
-    DocumentsFixture::SetUp();
-    LocalPrinters::setSource([] { return QStringList{QStringLiteral("Biuro")}; });
-    settings = newSettings(configuration->getSettingsFile());
-    Vendor::setDefaultIdent(QString());
-    Purchaser::setDefaultIdent(QString());
+    MainWindowOver<DocumentsFixture>::SetUp();
     writeRates();
-  }
-  void TearDown() override {
-    window.reset();
-    Vendor::setDefaultIdent(QString());
-    Purchaser::setDefaultIdent(QString());
-    platform::formatSettings().currencyText = QStringLiteral("zł");
-    LocalPrinters::setSource(nullptr);
-    DocumentsFixture::TearDown();
   }
 
   // The window after its start-up, with the double in place of the tab's windows.
   void startWindow() {
     // This version was greeted already.
     ini->setString(QStringLiteral("Admin"), QStringLiteral("Powitanie2015"), configuration->getVersion());
-    window = std::make_unique<TFormMain>();
-    window->init(configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, ini.get(), nullptr, &print,
-                 nullptr);
-    window->initializeProgram();
+    start();
     window->model().issueDialogs = &dialogs;
     tab = window->model().issueTab;
     page = window->findChild<IssuePage*>();
@@ -186,9 +165,6 @@ class IssueTabFixture : public DocumentsFixture {
     return out;
   }
 
-  ReleasePtr<ISettings> settings;
-  LumenoPrintSettings print;
-  std::unique_ptr<TFormMain> window;
   IIssueTab* tab = nullptr;
   IssuePage* page = nullptr;
   IssueDialogsDouble dialogs;
