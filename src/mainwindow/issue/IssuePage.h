@@ -12,6 +12,9 @@
 
 class IDocumentItems;
 class Purchaser;
+namespace platform {
+class Dataset;
+}
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -202,6 +205,9 @@ class IssuePage : public MainPage, public IIssueTab {
   QList<int> selectedItemRows() const;
   // A cell of the items grid is being typed into.
   bool cellEditorHasFocus() const;
+  // The working rows when the items may be changed; otherwise message 57 (an advance invoice
+  // past its first stage) and null. Null too without open rows.
+  platform::Dataset* changeableItemRows();
   // The current item one row up (-1) or down (1).
   void moveCurrentItem(int step);
   // A text typed into an item's cell that its column does not take.

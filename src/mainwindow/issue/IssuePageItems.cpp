@@ -100,14 +100,19 @@ QList<int> IssuePage::selectedItemRows() const {
   return rows;
 }
 
-void IssuePage::btnUsunPozClick() {
+platform::Dataset* IssuePage::changeableItemRows() {
   if (!canModifyItems()) {
     showMessageById(kCannotModifyAdvanceItems);
-    return;
+    return nullptr;
   }
+  platform::Dataset* rows = items() ? items()->getDataSet() : nullptr;
+  return rows && rows->isOpen() ? rows : nullptr;
+}
+
+void IssuePage::btnUsunPozClick() {
+  platform::Dataset* rows = changeableItemRows();
+  if (!rows) return;
   IDocumentItems* list = items();
-  platform::Dataset* rows = list ? list->getDataSet() : nullptr;
-  if (!rows || !rows->isOpen()) return;
   if (list->getDocumentType().correction != 0) {
     // A correction keeps every item of the corrected document: the quantity goes to 0.
     showMessageById(kCorrectionKeepsItems);
@@ -134,13 +139,9 @@ void IssuePage::btnUsunPozClick() {
 }
 
 void IssuePage::moveCurrentItem(int step) {
-  if (!canModifyItems()) {
-    showMessageById(kCannotModifyAdvanceItems);
-    return;
-  }
+  platform::Dataset* rows = changeableItemRows();
+  if (!rows) return;
   IDocumentItems* list = items();
-  platform::Dataset* rows = list ? list->getDataSet() : nullptr;
-  if (!rows || !rows->isOpen()) return;
   if (list->getDocumentType().correction != 0) {
     showMessageById(kNotOnCorrection);
     return;

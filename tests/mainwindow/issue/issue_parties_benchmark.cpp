@@ -6,13 +6,9 @@
 // of one row with the sums by VAT rate. It works on a copy of the template database in a
 // temporary folder with the embedded engine. Nothing here passes or fails.
 
-#include "BenchmarkItems.h"
 #include "BenchmarkProgram.h"
+#include "IssueBenchmark.h"
 
-#include "core/print/LocalPrinters.h"
-#include "core/print/PrintSettings.h"
-#include "core/settings/Settings.h"
-#include "mainwindow/TFormMain.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/IssuePage.h"
 #include "platform/firebird/Dataset.h"
@@ -21,10 +17,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -65,38 +59,8 @@ void addPurchasers(platform::Connection& db) {
   unit->commit();
 }
 
-void fillItems(IDocumentItems& items) {
-  items.clear();
-  for (int i = 0; i < kItems; ++i) {
-    items.addEmptyItem();
-    IItem* item = items.current();
-    item->edit();
-    item->setNazwa(QStringLiteral("Część zamienna numer %1").arg(i));
-    item->setIlosc(1 + i % 4);
-    item->setNettoJedn(10.0 + i * 0.37);
-    item->setVat(i % 3 ? QStringLiteral("23") : QStringLiteral("8"));
-    item->setJm(QStringLiteral("szt."));
-    item->post();
-  }
-  items.setChangeEventsEnabled(true);
-}
 
-qint64 timed(int rounds, const std::function<void(int)>& prepare, const std::function<void(int)>& work) {
-  qint64 total = 0;
-  QElapsedTimer timer;
-  for (int round = 0; round < rounds; ++round) {
-    if (prepare) prepare(round);
-    timer.start();
-    work(round);
-    total += timer.nsecsElapsed();
-  }
-  return total;
-}
 
-void printRatio(const char* what, int rounds, qint64 ns, qint64 floor) {
-  printFigure(what, rounds, ns);
-  std::printf("%-58s %8.2f x the floor\n", "", double(ns) / double(floor));
-}
 
 }  // namespace
 
@@ -120,20 +84,15 @@ int main(int argc, char** argv) {
   module.MainDatabase.execute(QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, NETTO, BRUTTO, VAT, JM, ZESTAW, IDENT2) "
                                              "VALUES ('KABEL', 'Kabel', 10, 12.3, '23', 'szt.', 1, 'KABEL')"));
   DataAccessI::commitDatabase(0);
-  LocalPrinters::setSource([] { return QStringList{QStringLiteral("Biuro")}; });
-  ReleasePtr<ISettings> settings = newSettings(program.configuration->getSettingsFile());
-  LumenoPrintSettings print;
-  TFormMain window;
-  window.init(program.configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, program.ini.get(), nullptr,
-              &print, nullptr);
-  window.initializeProgram();
+  BenchmarkWindow started(program);
+  TFormMain& window = started.window;
   IssuePage& page = *window.findChild<IssuePage*>();
   auto* purchaserBox = window.findChild<QComboBox*>(QStringLiteral("cbbWystawNabywca"));
   std::printf("issue tab: %d purchasers, %d rounds\n", kPurchasers, rounds);
 
   // A purchaser typed as its NIP without dashes, found among the plain and the dashed ones.
   const auto typedNip = [](int round) { return nipOf((round * 2477 % kPurchasers) * 7); };
-  const qint64 nipFloor = timed(rounds, nullptr, [&](int round) {
+  const qint64 nipFloor = timedRounds(rounds, nullptr, [&](int round) {
     const QString nip = typedNip(round);
     for (const QString& form : {nip, dashed(nip)})
       if (!module.MainDatabase
@@ -143,27 +102,27 @@ int main(int argc, char** argv) {
   });
   printFigure("floor: SELECT of the purchaser by NIP, plain then dashed", rounds, nipFloor);
   printRatio("a NIP typed into the purchaser box is resolved", rounds,
-             timed(
+             timedRounds(
                  rounds, [&](int round) { purchaserBox->setEditText(typedNip(round)); },
                  [&](int) { page.cbbWystawNabywcaExit(); }),
              nipFloor);
   const auto typedIdent = [](int round) { return QStringLiteral("nabywca%1").arg(round * 1931 % kPurchasers, 5, 10, QLatin1Char('0')); };
-  const qint64 identFloor = timed(rounds, nullptr, [&](int round) {
+  const qint64 identFloor = timedRounds(rounds, nullptr, [&](int round) {
     module.MainDatabase.selectValue(QStringLiteral("SELECT FIRST 1 IDENT FROM KONTRAHENCI WHERE UPPER(IDENT) = ?"),
                                     {typedIdent(round).toUpper()});
   });
   printFigure("floor: SELECT of the purchaser by ident in any case", rounds, identFloor);
   printRatio("an ident typed in another letter case is resolved", rounds,
-             timed(
+             timedRounds(
                  rounds, [&](int round) { purchaserBox->setEditText(typedIdent(round)); },
                  [&](int) { page.cbbWystawNabywcaExit(); }),
              identFloor);
 
   IDocumentItems& items = *window.model().wystawItems;
   platform::Dataset& rows = *items.getDataSet();
-  fillItems(items);
+  fillIssueItems(items, kItems);
   std::printf("issue tab: %d working items\n", items.getCount());
-  const qint64 rowFloor = timed(rounds, nullptr, [&](int round) {
+  const qint64 rowFloor = timedRounds(rounds, nullptr, [&](int round) {
     rows.moveTo(round % kItems);
     items.setChangeEventsEnabled(false);
     rows.edit();
@@ -174,7 +133,7 @@ int main(int argc, char** argv) {
   });
   printFigure("floor: one item calculated and the sums by VAT rate", rounds, rowFloor);
   printRatio("a quantity typed into an item", rounds,
-             timed(
+             timedRounds(
                  rounds, [&](int round) { rows.moveTo(round % kItems); },
                  [&](int round) {
                    // As the grid types it: the change event recalculates the item and the
@@ -187,7 +146,7 @@ int main(int argc, char** argv) {
   auto* wareBox = window.findChild<QComboBox*>(QStringLiteral("cbbWystawTowary"));
   wareBox->setEditText(QStringLiteral("KABEL"));
   printRatio("a ware added to the 200 items", rounds,
-             timed(
+             timedRounds(
                  rounds,
                  [&](int) {
                    // Back to 200 items: the ware added in the round before goes.
