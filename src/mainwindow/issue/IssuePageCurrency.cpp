@@ -49,16 +49,15 @@ void IssuePage::CB_WalutaChange() {
   currencies& tables = *model_.currencyTables;
   const int list = ui->rbEcb->isChecked() ? 1 : 0;
   const QString shown = ui->CB_Waluta->currentText();
-  const currency* chosen = tables.findByCode(list, shown);
-  if (!chosen) {
+  if (const currency* chosen = tables.findByCode(list, shown))
+    model_.wystawItems->setCurrency(*chosen);
+  else if (!shown.isEmpty())
     // The box may show a code of the other bank's list; the document keeps what it has.
-    if (!shown.isEmpty()) warnCurrencyMissing(shown);
-    return;
-  }
-  model_.wystawItems->setCurrency(*chosen);
-  ui->ED_Kurs->setText(platform::formatFloat(model_.wystawItems->getCurrency().getRate()));
-  const QString code = chosen->getCode(false);
-  const bool zloty = code == QLatin1String("PLN");
+    warnCurrencyMissing(shown);
+  const currency& now = model_.wystawItems->getCurrency();
+  ui->ED_Kurs->setText(platform::formatFloat(now.getRate()));
+  const QString code = now.getCode(false);
+  const bool zloty = code == QLatin1String("PLN") || code == QStringLiteral("zł");
   // Money shown on the tab carries the document's currency.
   platform::formatSettings().currencyText = zloty ? QStringLiteral("zł") : code;
   ui->CB_Waluta->setStyleSheet(zloty ? QString() : QStringLiteral("QComboBox { color: green; }"));
@@ -102,8 +101,10 @@ void IssuePage::btnPobierzWalutyClick() {
   // One download at a time: the button waits for this one to end, however it ends.
   ui->btnPobierzWaluty->setEnabled(false);
   const platform::ScopeExit enableAgain([this] { ui->btnPobierzWaluty->setEnabled(true); });
-  // The download runs off the user-interface thread; the window keeps painting.
-  tables.updateWaluty(window(), ui->chkArchiwalneWaluty->isChecked(), ui->dataWalut->date());
+  // The download runs off the user-interface thread; the window keeps painting. One that
+  // brought nothing (told by the rate lists) leaves the lists, the box and the document as
+  // they were.
+  if (!tables.updateWaluty(window(), ui->chkArchiwalneWaluty->isChecked(), ui->dataWalut->date())) return;
   if (IDocumentItems* list = items()) {
     list->getCurrency().setTableNumber(tables.nbpTableNumber);
     list->getCurrency().setDate(tables.nbpPublicationDate);

@@ -208,8 +208,8 @@ void IssuePage::checkProformaClick() {
   if (!list) return;
   list->getDocumentType().proForma = ui->checkProforma->isChecked() ? 1 : 0;
   // Pro forma documents have their own number series: the number follows the tick even
-  // over a number typed by the user.
-  if (isShown()) refreshWystawNumber(false);
+  // over a number typed by the user, but a stored document keeps its number.
+  if (isShown() && !list->isFromArchive()) refreshWystawNumber(false);
 }
 
 void IssuePage::cbbWystawPrintCopyChange() {

@@ -255,6 +255,9 @@ TEST_F(IssuePagePartiesTest, AReopenedDocumentKeepsItsPlaceNumberAndKind) {
   EXPECT_EQ(number(), QStringLiteral("5/02/2017"));
   EXPECT_EQ(box("comboRodzaj")->currentText(), QStringLiteral("faktura"));
   EXPECT_EQ(box("cbbWystawSprzedawca")->toolTip(), model().currentVendor->getCompanyAndAddress());
+  button("checkProforma")->click();
+  EXPECT_EQ(number(), QStringLiteral("5/02/2017")) << "a stored pro forma keeps its number";
+  button("checkProforma")->click();
   // A new document takes the seller's default kind.
   items().setFromArchive(false);
   choose(box("cbbWystawSprzedawca"), QStringLiteral("INNY"));
