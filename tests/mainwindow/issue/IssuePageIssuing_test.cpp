@@ -360,6 +360,35 @@ TEST_F(IssuePageIssuingTest, AFailedPdfIsToldWithTheStoredNumberAndTheNextTryRep
   EXPECT_EQ(number(), QStringLiteral("3/03/2017"));
 }
 
+TEST_F(IssuePageIssuingTest, TheTabAndThePdfOfAnInvoiceAsTheUserSeesThem) {
+  purchaserWithMail("ABC", "ABC sp. z o.o. Przedsiębiorstwo Handlowo-Usługowe Wielkopolskie", "biuro@abc.pl");
+  keepTab(false);
+  newInvoice(QStringLiteral("ABC"), {{100.0, "23"}, {100.0, "23"}, {50.0, "8"}, {10.0, "5"}, {10.0, "5"}, {10.0, "5"}});
+  EXPECT_EQ(edit("ED_Netto")->text(), QStringLiteral("280,00"));
+  EXPECT_EQ(edit("ED_VAT")->text(), QStringLiteral("51,50"));
+  EXPECT_EQ(edit("ED_Brutto")->text(), QStringLiteral("331,50"));
+  click("sbtnDrukujPDF");
+  ASSERT_EQ(pdfFiles().size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+  const QString pdf = pdfFolder() + pdfFiles().constFirst();
+  EXPECT_TRUE(pdfFiles().constFirst().startsWith(QStringLiteral("Faktura_1_03_2017_ABC_sp__z_o_o"))) << pdf.toStdString();
+  const QString text = pdfTextPlain(pdf);
+  for (const char* expected : {"1/03/2017", "Serwis Żółw Grzegorz Brzęczyszczykiewicz", "ABC sp. z o.o.", "331,50",
+                               "trzysta trzydzieści jeden"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+
+  // With TOCARRA_SCREENSHOTS set, the PDF pages and the tab are kept there.
+  const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
+  if (!folder.isEmpty()) keepPages(pdf, QStringLiteral("issued_invoice"));
+  window->show();
+  for (const QSize size : {QSize(1280, 800)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), size);
+    if (!folder.isEmpty())
+      window->grab().save(QStringLiteral("%1/issued_tab_%2x%3.png").arg(folder).arg(size.width()).arg(size.height()));
+  }
+}
+
 TEST_F(IssuePageIssuingTest, AKindWithoutAClassIsToldAndNothingIsStored) {
   const std::pair<int, int> kinds[] = {{12, 1}, {20, 0}, {16, 1}};
   for (const auto& [kind, correction] : kinds) {

@@ -61,6 +61,9 @@ class IssuePageMailTest : public IssuingFixture {
       auto* recipient = dialog->findChild<QLineEdit*>(QStringLiteral("edtOdbiorcaMail"));
       dialogRecipient = recipient ? recipient->text() : QString();
       recipientShown = recipient && recipient->isVisibleTo(dialog);
+      // With TOCARRA_SCREENSHOTS set, the dialog as it opened is kept there.
+      if (const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS"); !folder.isEmpty())
+        dialog->grab().save(QStringLiteral("%1/send_dialog_%2.png").arg(folder).arg(recipientShown ? 1 : 0));
       dialog->findChild<QLineEdit*>(QStringLiteral("edtNadawcaPassword"))
           ->setText(QString::fromUtf8(SmtpStandIn::kPassword));
       dialog->findChild<QAbstractButton*>(QStringLiteral("sbtnMail"))->click();
