@@ -62,6 +62,27 @@ IssuedClass correctionClass(int kind) {
   }
 }
 
+// The classes built from print settings, number, items, seller, buyer, signature, header and
+// recipient.
+template <class T>
+std::unique_ptr<IMainDocument> withRecipient(const IssuedDocumentParts& p, const QString& number) {
+  return std::make_unique<T>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header,
+                             p.recipient);
+}
+
+// The foreign-language invoices: as above, without a recipient.
+template <class T>
+std::unique_ptr<IMainDocument> withoutRecipient(const IssuedDocumentParts& p, const QString& number) {
+  return std::make_unique<T>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header);
+}
+
+// The corrections: the corrected number, the items after and before, then the parts.
+template <class T>
+std::unique_ptr<IMainDocument> correction(const IssuedDocumentParts& p, const QString& number) {
+  return std::make_unique<T>(p.printSettings, number, p.correctedNumber, p.items, p.correctedItems, p.header,
+                             p.seller, p.purchaser, p.recipient, p.remarks, p.correctionReason);
+}
+
 }  // namespace
 
 IssuedClass issuedClassFor(const DocumentTypes& types, int mode) {
@@ -108,27 +129,26 @@ std::unique_ptr<IMainDocument> buildIssuedDocument(const DocumentTypes& types, i
   switch (issuedClassFor(types, mode)) {
     case IssuedClass::None:
       return nullptr;
-    case IssuedClass::Invoice:
-      return std::make_unique<Invoice>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header,
-                                       p.recipient);
-    case IssuedClass::Bill:
-      return std::make_unique<Bill>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header,
-                                    p.recipient);
-    case IssuedClass::RLegacy:
-      return std::make_unique<fakturaRLegacy>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks,
-                                              p.header, p.recipient);
+    case IssuedClass::Invoice: return withRecipient<Invoice>(p, number);
+    case IssuedClass::Bill: return withRecipient<Bill>(p, number);
+    case IssuedClass::RLegacy: return withRecipient<fakturaRLegacy>(p, number);
+    case IssuedClass::Receipt: return withRecipient<paragon>(p, number);
+    case IssuedClass::EU: return withRecipient<InvoiceEU>(p, number);
+    case IssuedClass::RR: return withRecipient<InvoiceRR>(p, number);
+    case IssuedClass::ForeignGb: return withoutRecipient<invoiceGb>(p, number);
+    case IssuedClass::ForeignDe: return withoutRecipient<rechnung>(p, number);
+    case IssuedClass::ForeignIe: return withoutRecipient<invoiceIe>(p, number);
+    case IssuedClass::InvoiceCorrection: return correction<InvoiceCorrection>(p, number);
+    case IssuedClass::BillCorrection: return correction<BillCorrection>(p, number);
+    case IssuedClass::RLegacyCorrection: return correction<fakturaRKorygLegacy>(p, number);
+    case IssuedClass::EUCorrection: return correction<InvoiceEUCorrection>(p, number);
+    case IssuedClass::RRCorrection: return correction<InvoiceRRCorrection>(p, number);
     case IssuedClass::Advance: {
       // The document keeps the wrapper by a reference of its own.
       const auto advance = SmartRef<advanceDocumentItems>::adopt(new advanceDocumentItems(p.items, p.previousAdvances));
       return std::make_unique<fakturaZal>(p.printSettings, number, advance.get(), p.seller, p.purchaser, p.remarks,
                                           p.header, p.recipient, p.previousAdvanceNumber);
     }
-    case IssuedClass::Receipt:
-      return std::make_unique<paragon>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header,
-                                       p.recipient);
-    case IssuedClass::EU:
-      return std::make_unique<InvoiceEU>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header,
-                                         p.recipient);
     case IssuedClass::Purchase:
       return std::make_unique<PurchaseInvoice>(p.printSettings, number, p.items, p.seller, p.purchaser, p.header);
     case IssuedClass::Export:
@@ -140,41 +160,12 @@ std::unique_ptr<IMainDocument> buildIssuedDocument(const DocumentTypes& types, i
     case IssuedClass::Release:
       return std::make_unique<wydanie>(p.printSettings, number, p.releaseHeading, 1, p.items, p.seller, p.purchaser,
                                        p.remarks, p.header, p.printPrices, extraText);
-    case IssuedClass::ForeignGb:
-      return std::make_unique<invoiceGb>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header);
-    case IssuedClass::ForeignDe:
-      return std::make_unique<rechnung>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header);
-    case IssuedClass::ForeignIe:
-      return std::make_unique<invoiceIe>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header);
-    case IssuedClass::RR:
-      return std::make_unique<InvoiceRR>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks, p.header,
-                                         p.recipient);
     case IssuedClass::ProForma: {
       const bool exportKind = types.kind == 12;
       return std::make_unique<fakturaProForma>(p.printSettings, number, p.items, p.seller, p.purchaser, p.remarks,
                                                p.header, p.recipient, exportKind ? p.packageWeight : QString(),
                                                exportKind ? p.deliveryTerms : QString());
     }
-    case IssuedClass::InvoiceCorrection:
-      return std::make_unique<InvoiceCorrection>(p.printSettings, number, p.correctedNumber, p.items, p.correctedItems,
-                                                 p.header, p.seller, p.purchaser, p.recipient, p.remarks,
-                                                 p.correctionReason);
-    case IssuedClass::BillCorrection:
-      return std::make_unique<BillCorrection>(p.printSettings, number, p.correctedNumber, p.items, p.correctedItems,
-                                              p.header, p.seller, p.purchaser, p.recipient, p.remarks,
-                                              p.correctionReason);
-    case IssuedClass::RLegacyCorrection:
-      return std::make_unique<fakturaRKorygLegacy>(p.printSettings, number, p.correctedNumber, p.items,
-                                                   p.correctedItems, p.header, p.seller, p.purchaser, p.recipient,
-                                                   p.remarks, p.correctionReason);
-    case IssuedClass::EUCorrection:
-      return std::make_unique<InvoiceEUCorrection>(p.printSettings, number, p.correctedNumber, p.items,
-                                                   p.correctedItems, p.header, p.seller, p.purchaser, p.recipient,
-                                                   p.remarks, p.correctionReason);
-    case IssuedClass::RRCorrection:
-      return std::make_unique<InvoiceRRCorrection>(p.printSettings, number, p.correctedNumber, p.items,
-                                                   p.correctedItems, p.header, p.seller, p.purchaser, p.recipient,
-                                                   p.remarks, p.correctionReason);
   }
   return nullptr;
 }

@@ -55,16 +55,21 @@ const KindRow kRows[] = {
     {-1, 0, C::None, C::None, C::None},
 };
 
+DocumentTypes typesOf(const KindRow& row, int correction, int proForma) {
+  DocumentTypes types;
+  types.kind = row.kind;
+  types.foreignCountry = row.foreignCountry;
+  types.correction = correction;
+  types.proForma = proForma;
+  return types;
+}
+
 TEST(IssuedClass, EveryKindByCorrectionProFormaAndMode) {
   for (const KindRow& row : kRows) {
     for (int correction = 0; correction <= 3; ++correction) {
       for (int proForma = 0; proForma <= 1; ++proForma) {
         for (int mode = 0; mode <= 4; ++mode) {
-          DocumentTypes types;
-          types.kind = row.kind;
-          types.foreignCountry = row.foreignCountry;
-          types.correction = correction;
-          types.proForma = proForma;
+          const DocumentTypes types = typesOf(row, correction, proForma);
           const C expected = correction != 0                ? row.correction
                              : proForma == 1 && mode == 4 ? row.proFormaSaved
                                                             : row.own;
@@ -83,11 +88,7 @@ TEST(IssuedClass, WhetherAKindCanBeIssuedDoesNotDependOnTheMode) {
   for (const KindRow& row : kRows)
     for (int correction = 0; correction <= 3; ++correction)
       for (int proForma = 0; proForma <= 1; ++proForma) {
-        DocumentTypes types;
-        types.kind = row.kind;
-        types.foreignCountry = row.foreignCountry;
-        types.correction = correction;
-        types.proForma = proForma;
+        const DocumentTypes types = typesOf(row, correction, proForma);
         for (int mode = 0; mode <= 3; ++mode)
           EXPECT_EQ(issuedClassFor(types, mode) == C::None, issuedClassFor(types, kSaveOnlyMode) == C::None)
               << row.kind << " " << correction << " " << proForma << " " << mode;

@@ -8,8 +8,8 @@
 // It works on a copy of the template database in a temporary folder with the embedded
 // engine. Nothing here passes or fails.
 
-#include "BenchmarkItems.h"
 #include "BenchmarkProgram.h"
+#include "IssueBenchmark.h"
 #include "SmtpStandIn.h"
 
 #include "core/print/LocalPrinters.h"
@@ -32,49 +32,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int kItems = 200;
 constexpr int kPurchasers = 10;
-
-void fillItems(IDocumentItems& items) {
-  items.clear();
-  for (int i = 0; i < kItems; ++i) {
-    items.addEmptyItem();
-    IItem* item = items.current();
-    item->edit();
-    item->setNazwa(QStringLiteral("Część zamienna numer %1").arg(i));
-    item->setIlosc(1 + i % 4);
-    item->setNettoJedn(10.0 + i * 0.37);
-    item->setVat(i % 3 ? QStringLiteral("23") : QStringLiteral("8"));
-    item->setJm(QStringLiteral("szt."));
-    item->post();
-  }
-  items.setChangeEventsEnabled(true);
-}
-
-qint64 timed(int rounds, const std::function<void(int)>& work) {
-  qint64 total = 0;
-  QElapsedTimer timer;
-  for (int round = 0; round < rounds; ++round) {
-    timer.start();
-    work(round);
-    total += timer.nsecsElapsed();
-  }
-  return total;
-}
-
-void printRatio(const char* what, int rounds, qint64 ns, qint64 floor) {
-  printFigure(what, rounds, ns);
-  std::printf("%-58s %8.2f x the floor\n", "", double(ns) / double(floor));
-}
 
 // Presses "Wyślij" in the send dialog each time it comes up, the password typed first.
 class SendDialogAnswerer : public QObject {
@@ -163,12 +129,14 @@ int main(int argc, char** argv) {
   model.currentNumeration->load(QStringLiteral("N"));
   page->refreshWystawNumber(false);
   IDocumentItems& items = *model.wystawItems;
-  fillItems(items);
+  fillWorkingItems(items, kItems);
   page->btnPotwierdzPozClick();
   std::printf("issue tab with %d working items, %d rounds\n", items.getCount(), rounds);
 
   // The class alone: the same parts, a number of its own each round.
-  const qint64 floor = timed(rounds, [&](int round) {
+  int round = 0;
+  const qint64 floor = timed(rounds, nullptr, [&] {
+    ++round;
     auto header = SmartRef<DocumentHeader>::adopt(new DocumentHeader());
     Invoice invoice(&print, QStringLiteral("B%1/03/2017").arg(round), &items, model.currentVendor.get(),
                     model.currentPurchaser.get(), model.currentSignature.get(), header.get(), nullptr);
@@ -177,13 +145,14 @@ int main(int argc, char** argv) {
   });
   printFigure("floor: the invoice class saves and writes its PDF", rounds, floor);
   printRatio("\"PDF\" on the tab (checks, save, PDF, next number)", rounds,
-             timed(rounds, [&](int) { page->sbtnDrukujPDFClick(); }), floor);
+             timed(rounds, nullptr, [&] { page->sbtnDrukujPDFClick(); }), floor);
   std::printf("%-58s %8s   last number %s\n", "", "", qPrintable(number->text()));
 
   // Mail: ten documents saved and sent over one connection.
   SendDialogAnswerer answerer;
   const int mailRounds = std::max(1, rounds / 5);
-  const qint64 mailFloor = timed(mailRounds, [&](int round) {
+  const qint64 mailFloor = timed(mailRounds, nullptr, [&] {
+    ++round;
     mail->connect(QString::fromUtf8(SmtpStandIn::kUser), QString::fromUtf8(SmtpStandIn::kPassword),
                   QStringLiteral("127.0.0.1"), server.port());
     mail->setMessage(QStringLiteral("Serwis"), QString(), QStringLiteral("Faktura <NR>"), QStringLiteral("Do zapłaty"),
@@ -199,7 +168,7 @@ int main(int argc, char** argv) {
   });
   printFigure("floor: the class saves and mails 10 documents", mailRounds, mailFloor);
   const qsizetype loginsBefore = server.authAttempts().size();
-  const qint64 tabMail = timed(mailRounds, [&](int) {
+  const qint64 tabMail = timed(mailRounds, nullptr, [&] {
     auto* groups = window.findChild<QComboBox*>(QStringLiteral("cbbWystawGrupyNabywcow"));
     page->refreshWystawComboBoxes();
     groups->setCurrentIndex(groups->findText(QStringLiteral("STALI")));
