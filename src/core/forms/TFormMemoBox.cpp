@@ -5,8 +5,8 @@
 #include "core/colors/MemoBox.h"
 #include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/MemoText.h"
 #include "core/utils/Vclmethods.h"
-#include "platform/widgets/MemoLimit.h"
 
 TFormMemoBox::TFormMemoBox(QWidget* owner, IMemoBox& model)
     : QDialog(owner), ui(std::make_unique<Ui::TFormMemoBox>()), model_(model), maxLength_(model.getMaxLength()) {
@@ -15,8 +15,7 @@ TFormMemoBox::TFormMemoBox(QWidget* owner, IMemoBox& model)
   ui->memoText->setPlainText(model_.getText().left(maxLength_));
   connect(ui->btnOk, &QPushButton::clicked, this, &TFormMemoBox::btnOkClick);
   connect(ui->btnDelete, &QPushButton::clicked, this, &TFormMemoBox::btnDeleteClick);
-  // The memo stops at the limit of the stored note.
-  controls::limitMemoLength(ui->memoText, maxLength_);
+  forms::limitMemo(ui->memoText, maxLength_);
 }
 
 TFormMemoBox::~TFormMemoBox() = default;
@@ -27,10 +26,7 @@ void TFormMemoBox::showEvent(QShowEvent* event) {
 }
 
 void TFormMemoBox::btnOkClick() {
-  QString text = trimText(ui->memoText->toPlainText());
-  // Notes keep their line breaks as CR LF, as everything else the program stores.
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  if (model_.accept(text)) accept();
+  if (model_.accept(trimText(forms::memoText(ui->memoText)))) accept();
 }
 
 void TFormMemoBox::btnDeleteClick() {

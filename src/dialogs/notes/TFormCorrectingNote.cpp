@@ -2,7 +2,7 @@
 
 #include "ui_TFormCorrectingNote.h"
 
-#include "dialogs/common/MemoLimit.h"
+#include "core/forms/MemoText.h"
 #include "dialogs/notes/CorrectingNoteModel.h"
 #include "documents/reportform/TFormReports.h"
 #include "platform/widgets/ControlValues.h"
@@ -14,8 +14,8 @@ constexpr int kTextLength = 250;
 TFormCorrectingNote::TFormCorrectingNote(QWidget* owner, ICorrectingNoteModel& model)
     : QDialog(owner), ui(std::make_unique<Ui::TFormCorrectingNote>()), model_(model) {
   ui->setupUi(this);
-  MemoLimit::attach(ui->mTextBefore, kTextLength);
-  MemoLimit::attach(ui->mTextAfter, kTextLength);
+  forms::limitMemo(ui->mTextBefore, kTextLength);
+  forms::limitMemo(ui->mTextAfter, kTextLength);
   connect(ui->btnVendor, &QPushButton::clicked, this, &TFormCorrectingNote::btnVendorClick);
   connect(ui->btnPurchaser, &QPushButton::clicked, this, &TFormCorrectingNote::btnPurchaserClick);
   connect(ui->btnWare, &QPushButton::clicked, this, &TFormCorrectingNote::btnWareClick);
@@ -54,8 +54,8 @@ void TFormCorrectingNote::clearTexts() {
 
 void TFormCorrectingNote::appendLine(const QString& text) {
   if (text.isEmpty()) return;
-  MemoLimit::appendUnlimited(ui->mTextBefore, text);
-  MemoLimit::appendUnlimited(ui->mTextAfter, text);
+  forms::appendMemoLine(ui->mTextBefore, text);
+  forms::appendMemoLine(ui->mTextAfter, text);
 }
 
 void TFormCorrectingNote::fillTexts(const QStringList& lines) {

@@ -13,7 +13,7 @@
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
-#include "platform/widgets/MemoLimit.h"
+#include "core/forms/MemoText.h"
 #include "platform/widgets/PickListDelegate.h"
 #include "records/classification/CodeTables.h"
 #include "records/classification/DocumentTypes.h"
@@ -111,12 +111,12 @@ IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
   connect(popupPozycje_, &QMenu::triggered, this, &IssuePage::PopupMenu1Click);
 
   // The memos stop at the length of their columns.
-  controls::limitMemoLength(ui->edtWystawUwagi, 500);
-  controls::limitMemoLength(ui->ED_Tekst, 1000);
-  controls::limitMemoLength(ui->dbMemoWS, 400);
-  controls::limitMemoLength(ui->ED_Przyczyna, 200);
-  controls::limitMemoLength(ui->MemoKlient, 1000);
-  controls::limitMemoLength(ui->MemoSprzedawca, 1000);
+  forms::limitMemo(ui->edtWystawUwagi, 500);
+  forms::limitMemo(ui->ED_Tekst, 1000);
+  forms::limitMemo(ui->dbMemoWS, 400);
+  forms::limitMemo(ui->ED_Przyczyna, 200);
+  forms::limitMemo(ui->MemoKlient, 1000);
+  forms::limitMemo(ui->MemoSprzedawca, 1000);
   for (QComboBox* box : {ui->cbbPodpisSprzedawcy}) box->lineEdit()->setMaxLength(50);
   for (QComboBox* box : {ui->cbbWystawPaymentForm, ui->cbbWystawPaymentDate}) box->lineEdit()->setMaxLength(20);
   ui->cbbWystawPaymentForm->setEditText(QStringLiteral("przelewem"));
