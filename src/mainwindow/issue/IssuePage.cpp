@@ -9,11 +9,13 @@
 #include "core/config/IConfiguration.h"
 #include "core/utils/Vclmethods.h"
 #include "documents/items/IDocumentItems.h"
+#include "core/messages/Messages.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "core/forms/MemoText.h"
+#include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/PickListDelegate.h"
 #include "records/classification/CodeTables.h"
 #include "records/classification/DocumentTypes.h"
@@ -191,6 +193,7 @@ void IssuePage::wireItems() {
 
 void IssuePage::wireDatesAndKind() {
   connect(ui->dtWystawDataWystawienia, &QDateEdit::dateChanged, this, &IssuePage::DateTimePicker1Change);
+  connect(ui->DateTimePicker3, &QDateEdit::dateChanged, this, &IssuePage::DateTimePicker3Change);
   connect(ui->btnUnlockDataWystawienia, &QAbstractButton::clicked, this, &IssuePage::btnUnlockDataWystawieniaClick);
   connect(ui->btnLockDataWystawienia, &QAbstractButton::clicked, this, &IssuePage::btnLockDataWystawieniaClick);
   for (QComboBox* box : {ui->cbbWystawPaymentForm, ui->cbbWystawPaymentDate}) {
@@ -318,8 +321,13 @@ bool IssuePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void IssuePage::bindData() {
-  bindGrid(ui->DBGrid_Pozycje, QStringLiteral("DS_pozycje"));
+  // The items are typed into the grid, all but their position and their VAT amount.
+  if (platform::DatasetModel* rows = bindGrid(ui->DBGrid_Pozycje, QStringLiteral("DS_pozycje"))) {
+    rows->setEditable(true, {QStringLiteral("LP"), QStringLiteral("KWOTAVAT")});
+    connect(rows, &platform::DatasetModel::editRefused, this, &IssuePage::itemTextRefused, Qt::UniqueConnection);
+  }
   showRemarksPicture();
+  showServiceTerm();
 }
 
 void IssuePage::refreshShown() {
@@ -332,6 +340,14 @@ void IssuePage::refreshShown() {
   }
   const int edition = model_.configuration ? model_.configuration->getEdition() : 0;
   if (edition == 1 || edition == 2) fillRejestracjaComboBox(ui->cbRejestracja);
+}
+
+void IssuePage::itemTextRefused(const QString& field, const QString& text) {
+  QString caption = field;
+  for (const GridColumn& column : itemColumns())
+    if (column.field == field) caption = column.title;
+  showMessageBox(MessageType::Error,
+                 QStringLiteral("Wartość „%1” nie pasuje do kolumny „%2”. Pozycja pozostaje bez zmian.").arg(text, caption));
 }
 
 bool IssuePage::isShown() const {

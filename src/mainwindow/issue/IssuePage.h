@@ -16,6 +16,9 @@
 class DocumentHeader;
 class IDocumentItems;
 class Purchaser;
+namespace platform {
+class Dataset;
+}
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -242,6 +245,29 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget {
   bool allPurchasersChosen() const;
   // The purchasers of the box, past its all-purchasers label, chosen one after another.
   void forEachPurchaserOfBox(const std::function<void()>& issue);
+  // The purchaser's name, payment, currency, kind, recipient, discount and vehicles.
+  void applyPurchaserDefaults(const Purchaser& purchaser);
+  // Chooses the code in the currency box and applies it; a code the box lacks is named in a
+  // warning and the document's currency and rate stay. False then.
+  bool chooseCurrency(const QString& code);
+  // The rows of the items grid the user selected, by position.
+  QList<int> selectedItemRows() const;
+  // A cell of the items grid is being typed into.
+  bool cellEditorHasFocus() const;
+  // The working rows when the items may be changed; otherwise message 57 (an advance invoice
+  // past its first stage) and null. Null too without open rows.
+  platform::Dataset* changeableItemRows();
+  // The current item one row up (-1) or down (1).
+  void moveCurrentItem(int step);
+  // A text typed into an item's cell that its column does not take.
+  void itemTextRefused(const QString& field, const QString& text);
+  // The delivery date changed.
+  void DateTimePicker3Change();
+  // The check list of an option list (0 payment forms, 1 payment terms) over its box.
+  void chooseOfferedEntries(int listKind, QComboBox* box);
+  void storeText(const char* method, const QString& column, const QString& text);
+  // The service-terms memo shows its paragraph.
+  void showServiceTerm();
   void showRemarksPicture();
   void restoreRemarksPicture(const QByteArray& picture);
   QWidget* namedControl(const QString& name);
@@ -256,5 +282,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget {
   std::unique_ptr<Ui::IssuePage> ui;
   QMenu* popupPozycje_;
   QStringList vatPickList_;
+  // The paragraph of the service terms the memo edits.
+  QString serviceTermColumn_ = QStringLiteral("P1");
   QHash<QString, QWidget*> controlsByName_;
 };

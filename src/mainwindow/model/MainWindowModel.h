@@ -19,6 +19,7 @@
 
 class IColors;
 class IConfiguration;
+class IIssueDialogs;
 class IIssueTab;
 class IExportImport;
 class IIniFile;
@@ -92,6 +93,8 @@ class MainWindowModel {
 
   // ---- the issue tab, which the other pages reach through its interface (set by the frame)
   IIssueTab* issueTab = nullptr;
+  // The windows the issue tab opens (set by the frame; tests hand in their own).
+  IIssueDialogs* issueDialogs = nullptr;
 
   // ---- the issue tab's document and the stored document loaded into it
   QStringList mergedNumbers;

@@ -1,12 +1,15 @@
 #pragma once
 
-// What the issue tab's benchmarks share: the working items as typed, a timed loop and a
-// figure beside its floor.
+// What the issue tab's benchmarks share: the working items as the user types them, a timer
+// of rounds and the figure beside its floor.
 
 #include "BenchmarkItems.h"
+#include "BenchmarkProgram.h"
 
-#include "documents/items/IDocumentItems.h"
-#include "documents/items/IItem.h"
+#include "core/print/LocalPrinters.h"
+#include "core/print/PrintSettings.h"
+#include "core/settings/Settings.h"
+#include "mainwindow/TFormMain.h"
 
 #include <QElapsedTimer>
 
@@ -14,7 +17,7 @@
 #include <functional>
 
 // The working items of the tab, as typed: one row each, posted.
-inline void fillWorkingItems(IDocumentItems& items, int count) {
+inline void fillIssueItems(IDocumentItems& items, int count) {
   items.clear();
   for (int i = 0; i < count; ++i) {
     items.addEmptyItem();
@@ -30,14 +33,15 @@ inline void fillWorkingItems(IDocumentItems& items, int count) {
   items.setChangeEventsEnabled(true);
 }
 
-// The time of work over the rounds; prepare (when given) runs before each round, untimed.
-inline qint64 timed(int rounds, const std::function<void()>& prepare, const std::function<void()>& work) {
+// The time of the work over the rounds; what prepares each round is not counted. Both get
+// the round's number.
+inline qint64 timedRounds(int rounds, const std::function<void(int)>& prepare, const std::function<void(int)>& work) {
   qint64 total = 0;
   QElapsedTimer timer;
   for (int round = 0; round < rounds; ++round) {
-    if (prepare) prepare();
+    if (prepare) prepare(round);
     timer.start();
-    work();
+    work(round);
     total += timer.nsecsElapsed();
   }
   return total;
@@ -47,3 +51,17 @@ inline void printRatio(const char* what, int rounds, qint64 ns, qint64 floor) {
   printFigure(what, rounds, ns);
   std::printf("%-58s %8.2f x the floor\n", "", double(ns) / double(floor));
 }
+
+// The main window of a benchmark over its program's data module, started, with one printer.
+struct BenchmarkWindow {
+  explicit BenchmarkWindow(BenchmarkProgram& program) : settings(newSettings(program.configuration->getSettingsFile())) {
+    LocalPrinters::setSource([] { return QStringList{QStringLiteral("Biuro")}; });
+    window.init(program.configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, program.ini.get(),
+                nullptr, &print, nullptr);
+    window.initializeProgram();
+  }
+
+  ReleasePtr<ISettings> settings;
+  LumenoPrintSettings print;
+  TFormMain window;
+};

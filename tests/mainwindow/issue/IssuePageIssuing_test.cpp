@@ -25,7 +25,7 @@ class IssuePageIssuingTest : public IssuingFixture {
  protected:
   void SetUp() override {
     IssuingFixture::SetUp();
-    startWindow();
+    startIssuing();
   }
   void click(const char* name) { button(name)->click(); }
   void keepTab(bool clear) { button("checkCzysc")->setChecked(clear); }
@@ -341,7 +341,7 @@ TEST_F(IssuePageIssuingTest, AFailedPdfIsToldWithTheStoredNumberAndTheNextTryRep
   ASSERT_EQ(number(), QStringLiteral("2/03/2017"));
 
   // The PDF of the next one cannot be written: the document stays stored under its number.
-  options.setPdfFolder(home.home().root() + QStringLiteral("/brak/folderu/"));
+  print.setPdfFolder(home.home().root() + QStringLiteral("/brak/folderu/"));
   shown.clear();
   click("sbtnDrukujPDF");
   EXPECT_EQ(shown, QStringList{message(175, QStringLiteral("2/03/2017"))});
@@ -349,7 +349,7 @@ TEST_F(IssuePageIssuingTest, AFailedPdfIsToldWithTheStoredNumberAndTheNextTryRep
   EXPECT_EQ(number(), QStringLiteral("2/03/2017"));
 
   // Tried again, it replaces that document after the overwrite question.
-  options.setPdfFolder(pdfFolder());
+  print.setPdfFolder(pdfFolder());
   shown.clear();
   click("sbtnDrukujPDF");
   ASSERT_EQ(shown.size(), 1);
@@ -459,7 +459,7 @@ TEST_F(IssuePageIssuingTest, TheOrderImportButtonComesWithItsIniKey) {
   EXPECT_EQ(window->findChild<QAbstractButton*>(QStringLiteral("zelkor")), nullptr);
   window.reset();
   ini->setBool(QStringLiteral("e-zelkor"), QStringLiteral("zelkor"), true);
-  startWindow();
+  startIssuing();
   auto* zelkor = window->findChild<QAbstractButton*>(QStringLiteral("zelkor"));
   ASSERT_NE(zelkor, nullptr);
   EXPECT_EQ(zelkor->text(), QStringLiteral("e-zelkor"));

@@ -52,7 +52,7 @@ class IssuePageMailTest : public IssuingFixture {
     exec(QStringLiteral("UPDATE KONTRAHENCI SET EMAIL2 = 'ksiegowosc@zgoda.pl' WHERE IDENT = 'ZGODA'"));
     mail = newMailService(&getLogging(), true);
     static_cast<MailService*>(mail.get())->setTimeouts(3000, 5);
-    startWindow(mail.get());
+    startIssuing(mail.get());
   }
 
   // Answers the send dialog: the password typed, "Wyślij" pressed; the recipient shown is kept.

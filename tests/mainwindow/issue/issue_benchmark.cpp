@@ -9,10 +9,6 @@
 #include "BenchmarkProgram.h"
 #include "IssueBenchmark.h"
 
-#include "core/print/LocalPrinters.h"
-#include "core/print/PrintSettings.h"
-#include "core/settings/Settings.h"
-#include "mainwindow/TFormMain.h"
 #include "mainwindow/issue/IIssueTab.h"
 
 #include <QApplication>
@@ -37,41 +33,36 @@ int main(int argc, char** argv) {
     return 1;
   }
   addBenchmarkParties(module);
-  LocalPrinters::setSource([] { return QStringList{QStringLiteral("Biuro")}; });
-  ReleasePtr<ISettings> settings = newSettings(program.configuration->getSettingsFile());
-  LumenoPrintSettings print;
-  TFormMain window;
-  window.init(program.configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, program.ini.get(), nullptr,
-              &print, nullptr);
-  window.initializeProgram();
+  BenchmarkWindow started(program);
+  TFormMain& window = started.window;
   IIssueTab& tab = *window.model().issueTab;
   IDocumentItems& items = *window.model().wystawItems;
-  fillWorkingItems(items, kItems);
+  fillIssueItems(items, kItems);
   std::printf("issue tab with %d working items, %d rounds\n", items.getCount(), rounds);
 
   // The list recalculates with the item change events off, as every batch change does.
-  const qint64 floor = timed(rounds, nullptr, [&] {
+  const qint64 floor = timedRounds(rounds, nullptr, [&](int) {
     items.setChangeEventsEnabled(false);
     items.recalculate(false);
     items.setChangeEventsEnabled(true);
   });
   printFigure("floor: the item list recalculates its 200 items", rounds, floor);
-  printRatio("items confirmed (btnPotwierdzPoz)", rounds, timed(rounds, nullptr, [&] { tab.btnPotwierdzPozClick(); }),
+  printRatio("items confirmed (btnPotwierdzPoz)", rounds, timedRounds(rounds, nullptr, [&](int) { tab.btnPotwierdzPozClick(); }),
              floor);
   int round = 0;
   printRatio("layout switched between an invoice and an advance invoice", rounds,
-             timed(rounds, nullptr,
-                   [&] {
+             timedRounds(rounds, nullptr,
+                   [&](int) {
                      items.getDocumentType().kind = (++round % 2) ? 6 : 0;
                      tab.setWystawLayout();
                    }),
              floor);
   printRatio("kind chosen in its box (layout, number, confirmation)", rounds,
-             timed(rounds, nullptr,
-                   [&] { tab.setWystawRodzaj((++round % 2) ? QStringLiteral("faktura zaliczkowa") : QStringLiteral("faktura")); }),
+             timedRounds(rounds, nullptr,
+                   [&](int) { tab.setWystawRodzaj((++round % 2) ? QStringLiteral("faktura zaliczkowa") : QStringLiteral("faktura")); }),
              floor);
   printRatio("\"Nowy\" on a tab holding the 200 items", rounds,
-             timed(rounds, [&] { fillWorkingItems(items, kItems); }, [&] { tab.btnNowaClick(); }), floor);
+             timedRounds(rounds, [&](int) { fillIssueItems(items, kItems); }, [&](int) { tab.btnNowaClick(); }), floor);
   window.close();
   return 0;
 }

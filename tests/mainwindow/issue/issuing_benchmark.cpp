@@ -129,13 +129,13 @@ int main(int argc, char** argv) {
   model.currentNumeration->load(QStringLiteral("N"));
   page->refreshWystawNumber(false);
   IDocumentItems& items = *model.wystawItems;
-  fillWorkingItems(items, kItems);
+  fillIssueItems(items, kItems);
   page->btnPotwierdzPozClick();
   std::printf("issue tab with %d working items, %d rounds\n", items.getCount(), rounds);
 
   // The class alone: the same parts, a number of its own each round.
   int round = 0;
-  const qint64 floor = timed(rounds, nullptr, [&] {
+  const qint64 floor = timedRounds(rounds, nullptr, [&](int) {
     ++round;
     auto header = SmartRef<DocumentHeader>::adopt(new DocumentHeader());
     Invoice invoice(&print, QStringLiteral("B%1/03/2017").arg(round), &items, model.currentVendor.get(),
@@ -145,13 +145,13 @@ int main(int argc, char** argv) {
   });
   printFigure("floor: the invoice class saves and writes its PDF", rounds, floor);
   printRatio("\"PDF\" on the tab (checks, save, PDF, next number)", rounds,
-             timed(rounds, nullptr, [&] { page->sbtnDrukujPDFClick(); }), floor);
+             timedRounds(rounds, nullptr, [&](int) { page->sbtnDrukujPDFClick(); }), floor);
   std::printf("%-58s %8s   last number %s\n", "", "", qPrintable(number->text()));
 
   // Mail: ten documents saved and sent over one connection.
   SendDialogAnswerer answerer;
   const int mailRounds = std::max(1, rounds / 5);
-  const qint64 mailFloor = timed(mailRounds, nullptr, [&] {
+  const qint64 mailFloor = timedRounds(mailRounds, nullptr, [&](int) {
     ++round;
     mail->connect(QString::fromUtf8(SmtpStandIn::kUser), QString::fromUtf8(SmtpStandIn::kPassword),
                   QStringLiteral("127.0.0.1"), server.port());
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
   });
   printFigure("floor: the class saves and mails 10 documents", mailRounds, mailFloor);
   const qsizetype loginsBefore = server.authAttempts().size();
-  const qint64 tabMail = timed(mailRounds, nullptr, [&] {
+  const qint64 tabMail = timedRounds(mailRounds, nullptr, [&](int) {
     auto* groups = window.findChild<QComboBox*>(QStringLiteral("cbbWystawGrupyNabywcow"));
     page->refreshWystawComboBoxes();
     groups->setCurrentIndex(groups->findText(QStringLiteral("STALI")));
