@@ -54,11 +54,12 @@
 #include <memory>
 #include <ostream>
 
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 const QString kContact = QStringLiteral("ksiegowosc@abc.pl");
-
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 QString pdfText(const QString& path) {
   QProcess p;
