@@ -1,26 +1,44 @@
 #include "mainwindow/issue/IssueDialogs.h"
 
+#include "dialogs/numbering/NumerationDialogs.h"
+#include "dialogs/purchasers/PurchaserDialogs.h"
+#include "dialogs/sellers/VendorDialogs.h"
+#include "dialogs/wares/WareDialogs.h"
 #include "mainwindow/model/MainWindowModel.h"
 
 #include <QFileDialog>
 
-// The record editors and the advance-invoice chooser are not part of the program yet: until
-// they are, the tab's buttons open nothing and change nothing.
+bool IssueDialogs::addPurchaser(QString& ident) {
+  // A purchaser added from the tab joins no group of the purchasers register.
+  return showFormPurchaserAdd(owner_, model_.colors, model_.configuration, model_.postCodes, ident, false);
+}
 
-bool IssueDialogs::addPurchaser(QString&) { return false; }
+bool IssueDialogs::editPurchaser(QString& ident) {
+  return showFormPurchaserEdit(owner_, model_.colors, model_.configuration, model_.postCodes, ident);
+}
 
-bool IssueDialogs::editPurchaser(QString&) { return false; }
+bool IssueDialogs::findPurchaser(const std::function<void(const QString&)>& choose) {
+  return showFormFindPurchaser(owner_, model_.colors, model_.configuration, model_.postCodes, choose);
+}
 
-bool IssueDialogs::findPurchaser(const std::function<void(const QString&)>&) { return false; }
+bool IssueDialogs::editVendor(QString& ident) {
+  return showFormVendorEdit(owner_, model_.colors, model_.configuration, model_.postCodes, model_.iniFile, ident);
+}
 
-bool IssueDialogs::editVendor(QString&) { return false; }
+bool IssueDialogs::editNumeration(const QString& vendorIdent, bool currentPeriod, QString& scheme) {
+  return showFormNumeration(owner_, model_.colors, vendorIdent, vendorIdent, currentPeriod, scheme);
+}
 
-bool IssueDialogs::editNumeration(const QString&, bool, QString&) { return false; }
+bool IssueDialogs::editWare(int priceBasis, QString& ident) {
+  return showFormWareEdit(owner_, model_.documentPrintSettings, model_.colors, model_.configuration, priceBasis, ident);
+}
 
-bool IssueDialogs::editWare(int, QString&) { return false; }
+bool IssueDialogs::findWares(IDocumentItems& items, int priceBasis) {
+  return showFormFindTowary(owner_, &items, priceBasis, model_.configuration, model_.colors, model_.documentPrintSettings);
+}
 
-bool IssueDialogs::findWares(IDocumentItems&, int) { return false; }
-
+// The chooser of the earlier advance invoice is not part of the program yet: until it is,
+// none is chosen and the advance invoice starts a chain of its own.
 void IssueDialogs::chooseAdvanceInvoice(QString&, bool) {}
 
 QString IssueDialogs::remarksPictureFile() {

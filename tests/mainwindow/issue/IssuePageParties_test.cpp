@@ -2,7 +2,11 @@
 // purchaser is resolved, and the editors and searches beside their boxes.
 #include "IssueTabFixture.h"
 
+#include "ModalAnswerer.h"
+
 #include "documents/parts/Signature.h"
+
+#include <QDialog>
 
 namespace {
 
@@ -263,6 +267,37 @@ TEST_F(IssuePagePartiesTest, AReopenedDocumentKeepsItsPlaceNumberAndKind) {
   choose(box("cbbWystawSprzedawca"), QStringLiteral("INNY"));
   EXPECT_EQ(box("comboRodzaj")->currentText(), QStringLiteral("rachunek"));
   EXPECT_EQ(types().kind, 4);
+}
+
+// The program's own windows behind the buttons: each button opens its editor or search over
+// the tab (cancelled here), and a cancelled window changes nothing.
+TEST_F(IssuePagePartiesTest, TheButtonsOpenTheProgramsEditorsAndSearches) {
+  ware("KABEL", "Kabel", 10, 0);
+  nowy();
+  choose(box("cbbWystawNabywca"), QStringLiteral("ABC"));
+  type(box("cbbWystawTowary"), QStringLiteral("KABEL"));
+  window->model().issueDialogs = realDialogs;
+  const struct {
+    const char* button;
+    const char* window;
+  } cases[] = {
+      {"btnDodajNabywce", "TFormPurchaser"},       {"btnEdytujKontrahentaWystaw", "TFormPurchaser"},
+      {"btnSzukajNabywcyWystaw", "TFormFindPurchaser"}, {"btnEdytujSprzedawceWystaw", "TFormVendor"},
+      {"btnEdytujNumeracjeWystaw", "TFormNumeration"}, {"btnSzukajTowaryWystaw", "TFormFindTowary"},
+      {"btnEdytujTowarWystaw", "TFormWare"},
+  };
+  for (const auto& c : cases) {
+    QString opened;
+    ModalAnswerer<QDialog> cancel([&opened](QDialog* dialog) {
+      opened = QLatin1String(dialog->metaObject()->className());
+      dialog->reject();
+    });
+    button(c.button)->click();
+    EXPECT_EQ(opened, QLatin1String(c.window)) << c.button;
+  }
+  EXPECT_EQ(box("cbbWystawNabywca")->currentText(), QStringLiteral("ABC"));
+  EXPECT_EQ(box("cbbWystawSprzedawca")->currentText(), QStringLiteral("SERWIS"));
+  EXPECT_EQ(items().getCount(), 0);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ class IssueTabFixture : public MainWindowOver<DocumentsFixture> {
     // This version was greeted already.
     ini->setString(QStringLiteral("Admin"), QStringLiteral("Powitanie2015"), configuration->getVersion());
     start(mail);
+    realDialogs = window->model().issueDialogs;
     window->model().issueDialogs = &dialogs;
     tab = window->model().issueTab;
     page = window->findChild<IssuePage*>();
@@ -167,6 +168,7 @@ class IssueTabFixture : public MainWindowOver<DocumentsFixture> {
   }
 
   IIssueTab* tab = nullptr;
+  IIssueDialogs* realDialogs = nullptr;  // the frame's, for the tests of the real windows
   IssuePage* page = nullptr;
   IssueDialogsDouble dialogs;
 };
