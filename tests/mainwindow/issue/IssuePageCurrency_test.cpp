@@ -2,6 +2,7 @@
 // of the banks' sites, and the remarks, texts, picture and service terms.
 #include "IssueTabFixture.h"
 
+#include "ModalAnswerer.h"
 #include "RateServer.h"
 
 #include "core/messages/MessageBox.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTcpServer>
@@ -213,6 +215,28 @@ TEST_F(IssuePageCurrencyTest, ARemarksPictureIsStoredAsTheOneRow) {
   EXPECT_EQ(model().uwagiMode, 1);
   EXPECT_FALSE(control<QPlainTextEdit>("edtWystawUwagi")->isHidden());
   EXPECT_EQ(model().currentSignature->getRemarksMode(), 1);
+}
+
+// The program's picture dialog behind the button offers the pictures the remarks take, and
+// the file chosen there is stored.
+TEST_F(IssuePageCurrencyTest, TheProgramsPictureDialogOffersJpegAndBitmapFiles) {
+  start();
+  window->model().issueDialogs = realDialogs;
+  const QString file = pictureFile("logo.bmp", "BMP", 90);
+  QStringList filters;
+  {
+    ModalAnswerer<QFileDialog> choose([&](QFileDialog* dialog) {
+      filters = dialog->nameFilters();
+      dialog->selectFile(file);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog takes the selected file
+    });
+    button("btnUwagiObraz")->click();
+    EXPECT_EQ(choose.answered(), 1);
+  }
+  EXPECT_EQ(filters, QStringList({QStringLiteral("Obrazy (*.jpg *.bmp)"), QStringLiteral("Bitmaps (*.bmp)"),
+                                  QStringLiteral("JPEG Image File (*.jpg)")}));
+  EXPECT_EQ(storedPictureWidth(), 90);
+  EXPECT_EQ(model().uwagiMode, 2);
 }
 
 // The remarks and the additional text are stored when the user leaves them; the service
