@@ -21,6 +21,7 @@ class IColors;
 class IConfiguration;
 class IIssueDialogs;
 class IIssueTab;
+class ISettingsTab;
 class IExportImport;
 class IIniFile;
 class ILogging;
@@ -95,6 +96,8 @@ class MainWindowModel {
   IIssueTab* issueTab = nullptr;
   // The windows the issue tab opens (set by the frame; tests hand in their own).
   IIssueDialogs* issueDialogs = nullptr;
+  // ---- the settings tab, reached through its interface by the options of the INI file
+  ISettingsTab* settingsTab = nullptr;
 
   // ---- the issue tab's document and the stored document loaded into it
   QStringList mergedNumbers;
