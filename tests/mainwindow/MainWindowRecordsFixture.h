@@ -34,9 +34,10 @@ class MainWindowOver : public Records {
     Records::TearDown();
   }
 
-  TFormMain& start() {
+  // With a mail service, the window mails through it.
+  TFormMain& start(IMailService* mail = nullptr) {
     window = std::make_unique<TFormMain>();
-    window->init(this->configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, this->ini.get(), nullptr,
+    window->init(this->configuration.get(), nullptr, settings.get(), &getLogging(), mail, this->ini.get(), nullptr,
                  &print, nullptr);
     window->initializeProgram();
     return *window;

@@ -77,6 +77,13 @@ QIcon padlock(bool closed) {
   return QIcon(picture);
 }
 
+// A field is left when the focus moves to another control of the window. The window losing
+// the focus (another window comes up, the window closes) or a popup opening leaves no field.
+bool leavesField(const QEvent* event) {
+  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 // A combo box's line edit brings its events to the combo box.
 QWidget* controlOf(QObject* watched) {
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -143,6 +150,7 @@ IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
   wireDatesAndKind();
   wireCurrencyAndPayment();
   wireRemarks();
+  wireIssuing();
   registerHandlers();
   cbTaxExemptionVisibilityClick();
 }
@@ -287,7 +295,7 @@ bool IssuePage::eventFilter(QObject* watched, QEvent* event) {
   QWidget* control = controlOf(watched);
   if (!control) return MainPage::eventFilter(watched, event);
   const QString name = control->objectName();
-  if (event->type() == QEvent::FocusOut) {
+  if (event->type() == QEvent::FocusOut && leavesField(event)) {
     if (name == QLatin1String("cbbWystawNabywca")) cbbWystawNabywcaExit();
     else if (name == QLatin1String("edtWystawNumerDokumentu")) edtWystawNumerDokumentuExit();
     else if (name == QLatin1String("ED_Kurs")) ED_KursExit();

@@ -78,11 +78,12 @@ class IssueTabFixture : public MainWindowOver<DocumentsFixture> {
     writeRates();
   }
 
-  // The window after its start-up, with the double in place of the tab's windows.
-  void startWindow() {
+  // The window after its start-up, with the double in place of the tab's windows (and the
+  // mail service given, if any).
+  void startWindow(IMailService* mail = nullptr) {
     // This version was greeted already.
     ini->setString(QStringLiteral("Admin"), QStringLiteral("Powitanie2015"), configuration->getVersion());
-    start();
+    start(mail);
     realDialogs = window->model().issueDialogs;
     window->model().issueDialogs = &dialogs;
     tab = window->model().issueTab;
