@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libqt6sql6-ibase
+  qt6-base-dev qt6-charts-dev libqt6sql6-ibase qt6-translations-l10n
   firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libcurl4-openssl-dev libssl-dev openssl
   libboost-regex-dev libboost-filesystem-dev

@@ -78,7 +78,7 @@ TEST_F(SchemaFixture, OlderDatabaseWithDataReachesTheLatestSchemaAndKeepsItsData
   ASSERT_EQ(version(), 58);
 
   EXPECT_TRUE(upgrade());
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
   EXPECT_EQ(differencesFromLatestSchema(), "");
 
   // Each query's rows, values joined by '|', rows by " / ".
@@ -230,7 +230,7 @@ TEST_F(SchemaFixture, UnreadableVersionChangesNothing) {
 
 TEST_F(SchemaFixture, EditionTablesAreCreatedBeforeTheVersionIsRead) {
   exec(QStringLiteral("CREATE TABLE VERSION (VERSION INT)"));
-  exec(QStringLiteral("INSERT INTO VERSION VALUES (135)"));
+  exec(QStringLiteral("INSERT INTO VERSION VALUES (?)"), {kCurrentSchemaVersion});
   const int constraints = userConstraints();
   EXPECT_TRUE(upgrade());
   EXPECT_TRUE(tableExists(QStringLiteral("TOCARRA")));
@@ -241,7 +241,7 @@ TEST_F(SchemaFixture, EditionTablesAreCreatedBeforeTheVersionIsRead) {
   // At the current version nothing else happens.
   EXPECT_FALSE(tableExists(QStringLiteral("NOTYKSG")));
   EXPECT_EQ(userConstraints(), constraints);
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
   // A second start finds the tables and writes no second row of terms.
   EXPECT_TRUE(upgrade());
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM WARUNKI_TOCARRAU")), 1);
