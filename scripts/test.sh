@@ -15,8 +15,10 @@ run_tests() {
     return
   fi
   # (set -e does not act inside a timed phase: each step's failure is returned by hand.)
-  run="$(mktemp -d)" || return
   export TOCARRA_TEST_FB_PASSWORD="${TOCARRA_TEST_FB_PASSWORD:-tocarra-test-only}"
+  # The server listens on 127.0.0.1 whatever /etc/hosts says: checked in a private namespace.
+  "$root/scripts/firebird-hosts-check.sh" || return
+  run="$(mktemp -d)" || return
   trap '"$root/scripts/firebird-test-server.sh" stop "$run"; rm -rf "$run"' EXIT
   "$root/scripts/firebird-test-server.sh" start "$run" || return
   ctest --output-on-failure --parallel "$(nproc)" "$@"
