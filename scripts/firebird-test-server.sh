@@ -10,7 +10,7 @@
 # Needs root and the firebird3.0-server package.
 #
 # The server reads its configuration from the private root (FIREBIRD=<run-folder>/root):
-# links to the package's files, a firebird.conf whose first lines bind the server to
+# links to the package's files (a copy of its character sets), a firebird.conf whose first lines bind the server to
 # 127.0.0.1 and name the run's security database, and the package's own settings after
 # them (Firebird takes the first value of a setting). So the server listens on 127.0.0.1
 # only, whatever /etc/hosts says "localhost" is (the package's "RemoteBindAddress =
@@ -45,7 +45,13 @@ make_private_root() {
   rm -rf "$root"
   mkdir -p "$root"
   for entry in "$package"/*; do
-    [ "$(basename "$entry")" = firebird.conf ] || ln -s "$entry" "$root/"
+    case "$(basename "$entry")" in
+      firebird.conf) ;;
+      # The character sets' module is not taken through a link (the server then knows no
+      # WIN1250): its folder (1 MB) is copied.
+      intl) cp -RL "$entry" "$root/intl" ;;
+      *) ln -s "$entry" "$root/" ;;
+    esac
   done
   {
     echo "RemoteBindAddress = 127.0.0.1"
