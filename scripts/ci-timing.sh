@@ -68,8 +68,9 @@ load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 minutes() { awk -v s="$1" 'BEGIN { printf "%7.1f s %6.1f min", s, s / 60 }'; }
 echo
 echo "CI timing of ${commit:0:12} on ${cores:-$(nproc)} core(s)$([ "$cold_cache" -eq 1 ] && echo ", cold compiler cache")"
-while read -r name seconds phase_status; do
-  printf '  %-10s %s%s\n' "$name" "$(minutes "$seconds")" "$([ "$phase_status" = 0 ] || echo "  (exit $phase_status)")"
+while read -r name seconds phase_status cpu; do
+  printf '  %-10s %s%s%s\n' "$name" "$(minutes "$seconds")" "${cpu:+   CPU $(minutes "$cpu")}" \
+    "$([ "$phase_status" = 0 ] || echo "  (exit $phase_status)")"
 done < "$TOCARRA_PHASE_LOG"
 printf '  %-10s %s\n' "whole run" "$(minutes "$wall")"
 printf '  %-10s %s\n' "user CPU" "$(minutes "$user")"
