@@ -8,6 +8,7 @@
 #include "core/convert/Converter.h"
 #include "database/DataModuleEvents.h"
 #include "database/DatabaseHooks.h"
+#include "database/payments/InvoicePayment.h"
 #include "platform/firebird/FbError.h"
 #include "platform/util/ScopeExit.h"
 
@@ -119,26 +120,11 @@ void TFormDatabase::documentListScrolled(DatasetKind kind, Dataset& list) {
   loadPositions(QString::fromLatin1(entry.itemTable), QString::fromLatin1(entry.keyColumn),
                 textOf(list, QString::fromLatin1(entry.numberColumn)));
   if (kind == DatasetKind::Lumeno) {
-    double paidAmount = 0.0;
-    double remaining = 0.0;
-    if (paid) {
-      paidAmount = numberOf(list, QStringLiteral("BRUTTO"));
-    } else {
-      // Cash receipts of the invoice not yet booked into WPLACONO and POZOSTALO.
-      const double cash = numberOf(list, QStringLiteral("WPLACONO_KP"));
-      const double booked = numberOf(list, QStringLiteral("WPLACONO"));
-      const double left = numberOf(list, QStringLiteral("POZOSTALO"));
-      if (cash > 0 && cash > left) {
-        paidAmount = numberOf(list, QStringLiteral("BRUTTO"));
-      } else if (cash > 0) {
-        paidAmount = booked + cash;
-        remaining = left - cash;
-      } else {
-        paidAmount = booked;
-        remaining = left;
-      }
-    }
-    if (events_) events_->showPaidAmounts(formatFixed(paidAmount, 2), formatFixed(remaining, 2));
+    // Cash receipts of the invoice not yet booked into WPLACONO and POZOSTALO count too.
+    const InvoicePayment payment =
+        invoicePayment(paid, numberOf(list, QStringLiteral("BRUTTO")), numberOf(list, QStringLiteral("WPLACONO")),
+                       numberOf(list, QStringLiteral("POZOSTALO")), numberOf(list, QStringLiteral("WPLACONO_KP")));
+    if (events_) events_->showPaidAmounts(formatFixed(payment.paid, 2), formatFixed(payment.remaining, 2));
   }
   if (kind == DatasetKind::Zakupowe && events_) {
     const qint64 documentKind = integerOf(list, QStringLiteral("RODZAJ"));

@@ -53,6 +53,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   FormMain = this;
 
   issuePage_ = new IssuePage(model_, handlers_);
+  model_.issueTab = issuePage_;
   archivePage_ = new ArchivePage(model_, handlers_);
   ordersPage_ = new OrdersPage(model_, handlers_);
   pages_ = {issuePage_,
@@ -274,14 +275,14 @@ bool TFormMain::itemsTakeStock() {
   return items && !items->isFromArchive() && affectsStock(items->getDocumentType());
 }
 
-// The issue tab's totals and item confirmation run through the handlers its page registers.
-void TFormMain::recalculateDocument() { handlers_.run(QStringLiteral("recalculateDocument")); }
+// The issue tab's totals and item confirmation.
+void TFormMain::recalculateDocument() { issuePage_->recalculateDocument(); }
 
 void TFormMain::applyDiscountToCurrent() {
   if (model_.wystawItems) model_.wystawItems->applyDiscountToCurrent();
 }
 
-void TFormMain::confirmItem() { handlers_.run(QStringLiteral("btnPotwierdzPoz")); }
+void TFormMain::confirmItem() { issuePage_->btnPotwierdzPozClick(); }
 
 // ---------------------------------------------------------------- toolbar
 

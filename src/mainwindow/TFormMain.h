@@ -131,7 +131,6 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void loadCurrencies();
   void loadPrintOptions();
   void refreshFieldsMainWindow();
-  void setPrecision(int code);
   void checkVersion();
   void showGreeting();
   void loadCaption();

@@ -87,6 +87,6 @@ void TFormMain::btnMainImportClick() {
   // current period as if nothing had been numbered before.
   Numeration::resetCounters(QDate(1899, 12, 31));
   model_.iniFile->setDate(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"), currentDate());
-  issuePage_->newDocument();
+  issuePage_->btnNowaClick();
   applyConnectionState();
 }

@@ -254,7 +254,7 @@ void TFormMain::loadTextTable() {
     const QString extra = texts->asString(QStringLiteral("DODATKOWY"));
     const QString remarks = texts->asString(QStringLiteral("UWAGI"));
     findChild<QPlainTextEdit*>(QStringLiteral("edtStopka"))->setPlainText(footer);
-    findChild<QLineEdit*>(QStringLiteral("ED_Tekst"))->setText(extra);
+    findChild<QPlainTextEdit*>(QStringLiteral("ED_Tekst"))->setPlainText(extra);
     findChild<QPlainTextEdit*>(QStringLiteral("edtWystawUwagi"))->setPlainText(remarks);
   } catch (const std::exception& e) {
     logError("loadTextTable", __LINE__, e);
@@ -352,19 +352,11 @@ void TFormMain::refreshFieldsMainWindow() {
     handlers_.run(QLatin1String(handler));
   controls::setPageQuietly(findChild<QTabWidget*>(QStringLiteral("PageControl2")), 0);
   ZakladkaMainChange();
-  setPrecision(2);
+  issuePage_->setPrecision(2);
   handlers_.run(QStringLiteral("btnNewEntryPKPiR"));
-  issuePage_->newDocument();
+  issuePage_->btnNowaClick();
   if (findChild<QAbstractButton*>(QStringLiteral("chkKursy"))->isChecked())
     handlers_.run(QStringLiteral("btnPobierzWaluty"));
-}
-
-void TFormMain::setPrecision(int code) {
-  // Item calculations, the money fields of the data module and the currency texts of the
-  // process use one precision.
-  setDecimalPlaces(code);
-  if (FormDatabase) FormDatabase->setPrecision(code);
-  platform::formatSettings().currencyDecimals = code;
 }
 
 void TFormMain::checkVersion() {

@@ -1,10 +1,7 @@
 // The main window over the shipped database: the sellers, purchasers and rate lists it
 // starts with are the records and rate files of the data folder.
-#include "RecordsFixture.h"
+#include "MainWindowRecordsFixture.h"
 
-#include "core/print/LocalPrinters.h"
-#include "core/print/PrintSettings.h"
-#include "core/settings/Settings.h"
 #include "documents/items/IItem.h"
 #include "documents/parts/Signature.h"
 #include "mainwindow/TFormMain.h"
@@ -25,31 +22,8 @@ QStringList itemsOf(const QComboBox* box) {
   return items;
 }
 
-class TFormMainPartiesTest : public RecordsFixture {
+class TFormMainPartiesTest : public MainWindowRecordsFixture {
  protected:
-  void SetUp() override {
-    RecordsFixture::SetUp();
-    LocalPrinters::setSource([] { return QStringList{QStringLiteral("Biuro")}; });
-    settings = newSettings(configuration->getSettingsFile());
-    Vendor::setDefaultIdent(QString());
-    Purchaser::setDefaultIdent(QString());
-  }
-  void TearDown() override {
-    window.reset();
-    Vendor::setDefaultIdent(QString());
-    Purchaser::setDefaultIdent(QString());
-    platform::formatSettings().currencyText = QStringLiteral("zł");
-    LocalPrinters::setSource(nullptr);
-    RecordsFixture::TearDown();
-  }
-
-  TFormMain& start() {
-    window = std::make_unique<TFormMain>();
-    window->init(configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, ini.get(), nullptr, &print,
-                 nullptr);
-    window->initializeProgram();
-    return *window;
-  }
   void seller(const char* ident, const char* company, int removed = 0) {
     exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY) VALUES (?, ?, ?, 1, ?)"),
          {QString::fromUtf8(ident), QString::fromUtf8(company), QStringLiteral("Kraków"), removed});
@@ -72,9 +46,6 @@ class TFormMainPartiesTest : public RecordsFixture {
     file.write(text);
   }
 
-  ReleasePtr<ISettings> settings;
-  LumenoPrintSettings print;
-  std::unique_ptr<TFormMain> window;
 };
 
 // The issue tab starts with the stored default seller and the favourite purchaser as the

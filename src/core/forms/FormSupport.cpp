@@ -1,5 +1,7 @@
 #include "core/forms/FormSupport.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -28,30 +30,77 @@ class ClickFilter final : public QObject {
   std::function<void()> action_;
 };
 
-class EscapeFilter final : public QObject {
+class KeyFilter final : public QObject {
  public:
-  EscapeFilter(QWidget* widget, std::function<void()> action) : QObject(widget), action_(std::move(action)) {
+  KeyFilter(QWidget* widget, std::function<bool(const QKeyEvent&)> handler)
+      : QObject(widget), handler_(std::move(handler)) {
     widget->installEventFilter(this);
     for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-      action_();
-      return true;
-    }
+    return event->type() == QEvent::KeyPress && handler_(*static_cast<QKeyEvent*>(event));
+  }
+
+ private:
+  std::function<bool(const QKeyEvent&)> handler_;
+};
+
+bool isEnter(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+class ExitFilter final : public QObject {
+ public:
+  ExitFilter(QWidget* widget, std::function<void()> action) : QObject(widget), widget_(widget), action_(std::move(action)) {
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    // Focus passing between the parts of one control (a combo box and its edit) stays inside.
+    const QWidget* next = QApplication::focusWidget();
+    if (next && (next == widget_ || widget_->isAncestorOf(next))) return false;
+    action_();
     return false;
   }
 
  private:
+  QWidget* widget_;
   std::function<void()> action_;
 };
 
 }  // namespace
 
+void onExit(QWidget* widget, std::function<void()> action) { new ExitFilter(widget, std::move(action)); }
+
 void onClick(QWidget* widget, std::function<void()> action) { new ClickFilter(widget, std::move(action)); }
 
-void onEscape(QWidget* widget, std::function<void()> action) { new EscapeFilter(widget, std::move(action)); }
+void onEscape(QWidget* widget, std::function<void()> action) {
+  onKey(widget, [action = std::move(action)](const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Escape) return false;
+    action();
+    return true;
+  });
+}
+
+void onKey(QWidget* widget, std::function<bool(const QKeyEvent& key)> handler) { new KeyFilter(widget, std::move(handler)); }
+
+void onEnter(QWidget* widget, std::function<void()> action) {
+  onKey(widget, [action = std::move(action)](const QKeyEvent& key) {
+    if (isEnter(key)) action();
+    return false;
+  });
+}
+
+void ignoreEscape(QWidget* widget) {
+  onKey(widget, [](const QKeyEvent& key) { return key.key() == Qt::Key_Escape; });
+}
 
 }  // namespace forms

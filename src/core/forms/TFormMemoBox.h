@@ -24,7 +24,6 @@ class TFormMemoBox : public QDialog {
  private slots:
   void btnOkClick();
   void btnDeleteClick();
-  void memoTextChange();
 
  private:
   std::unique_ptr<Ui::TFormMemoBox> ui;

@@ -180,10 +180,12 @@ bool CashRegisterReceipt::save() {
   return saved;
 }
 
-QString CashRegisterReceipt::getPaymentTitle() const {
+QString CashRegisterReceipt::getPaymentTitle() const { return paymentTitle(formatDateDashes(invoiceDate_)); }
+
+QString CashRegisterReceipt::paymentTitle(const QString& invoiceDate) const {
   if (documentType_ == kUnlinked) return title_;
   return (documentType_ == kBill ? QStringLiteral("Rachunek ") : QStringLiteral("Faktura ")) + invoiceNumber_ +
-         QStringLiteral(" z ") + formatDateDashes(invoiceDate_);
+         QStringLiteral(" z ") + invoiceDate;
 }
 
 QString CashRegisterReceipt::baseFileName() const {
@@ -198,10 +200,11 @@ std::pair<bool, QString> CashRegisterReceipt::prepare(int mode) {
   if (!Vendor::exists(seller_->getIdent(), true) || !Purchaser::exists(payer_->getIdent(), true))
     return {false, QString()};
   auto text = [&](const char* name, const QString& value) { report->setVariable(QLatin1String(name), quoteText(value)); };
-  text("sData", formatDateDashes(date_));
+  // The printout writes its dates as every other printout does, with dots.
+  text("sData", formatDateDots(date_));
   text("sNumer", number_);
   text("sMiejsce", place_);
-  text("sTresc", getPaymentTitle());
+  text("sTresc", paymentTitle(formatDateDots(invoiceDate_)));
   text("sWplata", formatFixed(roundTo(amount_, 2), 2));
   text("sWaluta", currency_);
   report->setVariable(QStringLiteral("sSlownie"), amountInWords(amount_, currency_, 0));

@@ -59,6 +59,9 @@ class CashRegisterReceipt final : public IBasicReport {
   QString getPlace() const { return place_; }
 
  private:
+  // The stored title, or "Faktura"/"Rachunek", the document's number and its date as given.
+  QString paymentTitle(const QString& invoiceDate) const;
+
   Vendor* seller_;
   Purchaser* payer_;
   QDate date_;

@@ -15,6 +15,8 @@ void show(platform::Report* report, const QString& name, bool visible) {
 
 }  // namespace
 
+// Cash accounting and self-billing keep the VAT amount and the tax by rate: a correcting
+// invoice states the corrected tax of each rate.
 CorrectionColumnFlags invoiceCorrectionColumns(int p, bool e) {
   CorrectionColumnFlags f;
   if (p == kReverseCharge) {
@@ -22,7 +24,7 @@ CorrectionColumnFlags invoiceCorrectionColumns(int p, bool e) {
   } else if (isMargin(p)) {
     f = {false, true, true, false, false, false, false, false, false};
   } else if (isCashOrSelfBilling(p)) {
-    f = {false, true, true, false, e, true, true, false, true};
+    f = {true, true, true, false, e, true, true, false, true};
   } else {
     f = {true, e, true, true, true, true, false, e, false};
   }
@@ -32,7 +34,7 @@ CorrectionColumnFlags invoiceCorrectionColumns(int p, bool e) {
 CorrectionColumnFlags euCorrectionColumns(int p, bool e) {
   CorrectionColumnFlags f;
   if (isCashOrSelfBilling(p)) {
-    f = {false, true, true, false, e, true, true, false, true};
+    f = {true, true, true, false, e, true, true, false, true};
   } else if (isMargin(p)) {
     f = {false, true, true, false, false, false, false, false, false};
   } else if (p == kReverseCharge) {

@@ -4,6 +4,8 @@
 #include "platform/firebird/Dataset.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTableView>
 
 // ---- in memory
 
@@ -102,16 +104,28 @@ void DocumentItemsDB::setChangeEventsEnabled(bool on) {
 }
 
 void DocumentItemsDB::beginUpdate() {
+  // A batch inside a batch (a confirmation summing the items it has just recalculated) runs
+  // in the outer one: the grid is detached once and given back once.
+  if (updateDepth_++ > 0) return;
   bookmark_ = dataSet_->isOpen() ? dataSet_->bookmark() : -1;
-  if (grid_) {
+  if (grid_ && grid_->model()) {
     savedModel_ = grid_->model();
+    // A view given its model again lays its columns out anew: the user's order, widths and
+    // hidden columns are kept here and put back.
+    if (auto* table = qobject_cast<QTableView*>(grid_)) savedHeader_ = table->horizontalHeader()->saveState();
     grid_->setModel(nullptr);
   }
 }
 
 void DocumentItemsDB::endUpdate() {
-  if (grid_ && savedModel_) grid_->setModel(savedModel_);
+  if (updateDepth_ > 0 && --updateDepth_ > 0) return;
+  if (grid_ && savedModel_) {
+    grid_->setModel(savedModel_);
+    if (auto* table = qobject_cast<QTableView*>(grid_); table && !savedHeader_.isEmpty())
+      table->horizontalHeader()->restoreState(savedHeader_);
+  }
   savedModel_ = nullptr;
+  savedHeader_.clear();
   if (dataSet_->isOpen() && dataSet_->bookmarkValid(bookmark_)) dataSet_->gotoBookmark(bookmark_);
 }
 

@@ -56,7 +56,8 @@ class DocumentItemsDB final : public ADocumentItems {
   platform::Dataset* getDataSet() override { return dataSet_; }
   void setChangeEventsEnabled(bool on) override;
   IItem* current() override { return cursorItem_.get(); }
-  // Keeps the current row and detaches the grid; endUpdate gives both back.
+  // Keeps the current row and detaches the grid; endUpdate gives both back. A batch begun
+  // inside another one runs in the outer batch.
   void beginUpdate() override;
   void endUpdate() override;
 
@@ -66,6 +67,8 @@ class DocumentItemsDB final : public ADocumentItems {
   platform::Dataset* dataSet_;
   QPointer<QAbstractItemView> grid_;
   QPointer<QAbstractItemModel> savedModel_;
+  QByteArray savedHeader_;
+  int updateDepth_ = 0;
   SmartRef<ItemDB> cursorItem_;
   bool* changeEventsFlag_;
   int bookmark_ = -1;

@@ -137,6 +137,10 @@ std::pair<bool, QString> prepareRRPrintout(const IMainDocument& document, bool f
   }
   text("sPodatek", platform::formatFloat(roundTo(amounts.fund, 2)));
   set("sSlownie", amountInWords(amounts.gross, money.getCode(true), 0));
+  // The amount due with the flat-rate refund stands on an RR invoice in figures and in
+  // words, also where the fund's contribution is deducted from what is paid.
+  set("sNaleznosc", items.getGross(false));
+  set("sSlownieNaleznosc", amountInWords(items.getGross(false), money.getCode(true), 0));
   const bool paidAndRemaining = flags.isOn(printSettings::PaidAndRemaining);
   set("bPozostalo", paidAndRemaining);
   if (paidAndRemaining) {

@@ -6,12 +6,20 @@
 
 #include <QStringList>
 
+#include <iterator>
 #include <stdexcept>
 
 namespace {
 
 constexpr int LanguageFrench = 4;
 constexpr int MaxWholeDigits = 12;
+
+// A whole part of nothing is still written as a word: "zero zł 45/100".
+QString zeroWord(int language) {
+  static const char16_t* const words[] = {u"zero", u"zero", u"null", u"nula", u"zéro", u"nula"};
+  return language >= 0 && language < static_cast<int>(std::size(words)) ? QString::fromUtf16(words[language])
+                                                                         : QString::fromUtf16(words[0]);
+}
 
 }  // namespace
 
@@ -38,7 +46,8 @@ QString amountTextInWords(const QString& amountText, const QString& currency, in
     return pieces.isEmpty() ? QString() : pieces.first() + QLatin1Char(' ');
   }
 
-  pieces.append(numberInWords(whole.toLongLong(), language));
+  const qlonglong wholeValue = whole.toLongLong();
+  pieces.append(wholeValue == 0 ? zeroWord(language) : numberInWords(wholeValue, language));
   pieces.append(currency == QLatin1String("PLN") ? QStringLiteral("zł") : currency);
   if (!fraction.isEmpty()) pieces.append(fraction + QStringLiteral("/100"));
   pieces.removeAll(QString());

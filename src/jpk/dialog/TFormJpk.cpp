@@ -11,6 +11,7 @@
 #include "core/messages/Messages.h"
 #include "core/utils/Methods.h"
 #include "core/utils/Vclmethods.h"
+#include "dialogs/sellers/VendorDialogs.h"
 #include "jpk/document/JpkDocument.h"
 #include "jpk/document/JpkFactory.h"
 #include "jpk/document/JpkGeneration.h"
@@ -55,9 +56,6 @@ TFormJpk::TFormJpk(QWidget* owner, IColors* colors, IConfiguration* configuratio
   saveDialog_.setDefaultSuffix(QStringLiteral("xml"));
   saveDialog_.setOption(QFileDialog::DontUseNativeDialog);
   if (configuration_) saveDialog_.setDirectory(configuration_->getDataFolder());
-
-  // The seller editor is not part of the program yet: the button waits for it.
-  ui->btnVendorEdit->setEnabled(false);
 
   connect(ui->cbbPeriod, &QComboBox::currentIndexChanged, this, &TFormJpk::cbbPeriodChange);
   connect(ui->cbbVendor, &QComboBox::currentIndexChanged, this, &TFormJpk::cbbVendorChange);
@@ -149,7 +147,11 @@ void TFormJpk::cbbStructureChange() {
 }
 
 void TFormJpk::btnVendorEditClick() {
-  // Opens the seller editor once it exists; the button stays disabled until then.
+  QString ident = ui->cbbVendor->currentText();
+  if (!showFormVendorEdit(this, colors_, configuration_, postCodes_, iniFile_, ident)) return;
+  const QSignalBlocker vendors(ui->cbbVendor);
+  Vendor::fillComboBox(ui->cbbVendor, false);
+  ui->cbbVendor->setCurrentIndex(ui->cbbVendor->findText(ident, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void TFormJpk::lblLinkMfClick() { openWebPage(iniFile_->getString(kSection, QStringLiteral("Wysylanie"), kSendingPage)); }

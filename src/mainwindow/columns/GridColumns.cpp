@@ -105,6 +105,11 @@ QString GridColumns::fieldOfSection(const QTableView* view, int section) {
 void GridColumns::capture() {
   if (!view_ || !view_->model() || view_->model()->columnCount() == 0) return;
   const QHeaderView* header = view_->horizontalHeader();
+  // A header without sections (its view between two models) or a model whose dataset is
+  // being closed or emptied (it names no fields) has nothing to teach: the arrangement stays.
+  if (header->count() == 0) return;
+  for (int section = 0; section < header->count(); ++section)
+    if (fieldOfSection(view_, section).isEmpty()) return;
   GridColumnList shown;
   for (int visual = 0; visual < header->count(); ++visual) {
     const int section = header->logicalIndex(visual);

@@ -1,18 +1,98 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
-// What the rest of the main window asks of the issue tab.
+class QComboBox;
+
+// What the rest of the main window asks of the issue tab ("Wystaw"). The frame, the
+// registers, the archive, the settings and the reopening of stored documents reach the
+// tab only through this interface; the tab's state lives in the window's data model.
+//
+// A setter writes its control and then runs that control's own change handler, so the tab
+// reacts as if the user had made the change.
 class IIssueTab {
  public:
-  // When the tab holds a stored document, puts the tab's own settings back (so that the
-  // options saved at close are the tab's own).
+  // ---- the document being made
+
+  // "Nowy": puts the tab's own settings back when a stored document is shown, then empties
+  // the tab for a new document with the defaults of the seller, the purchaser and the kind.
+  virtual void btnNowaClick() = 0;
+  // Sets aside the tab's own settings (texts, ticks, remarks picture, currency and
+  // exemption choices) before a stored document overwrites the controls.
+  virtual void keepWystawSettings() = 0;
+  // Puts them back when the tab holds a stored document; otherwise does nothing.
   virtual void restoreWystawSettings() = 0;
-  // Starts a new, empty document.
-  virtual void newDocument() = 0;
-  // Refills the seller, purchaser and ware boxes and applies the seller again.
+  // Turns the archived document selected in the shown list into a new document on the tab.
+  virtual void reissueArchiveRow() = 0;
+  // Confirms the item being edited and recalculates every item and the totals.
+  virtual void btnPotwierdzPozClick() = 0;
+  // Adds the ware shown in the ware box as an item.
+  virtual void btnDodajTowarClick() = 0;
+  // The data module's item-change event: the current item and the totals.
+  virtual void recalculateDocument() = 0;
+  // The items may be added, removed and moved (not on an advance invoice past "nowa").
+  virtual bool canModifyItems() const = 0;
+  // The issue date shown.
+  virtual QDate issueDate() const = 0;
+  // The price basis: 0 net prices, 1 gross prices.
+  virtual int priceBasis() const = 0;
+  // The VAT rates the items grid offers in its VAT column.
+  virtual void setVatPickList(const QStringList& rates) = 0;
+  virtual QStringList vatPickList() const = 0;
+
+  // ---- layout and classification
+  virtual void setWystawLayout() = 0;
+  virtual void applyWystawKindSettings() = 0;
+
+  // ---- setters
+  virtual void setPodpisSprzedawcy(const QString& person) = 0;
+  // With tickPrint, "Imię i nazwisko nabywcy" is ticked exactly when the person is not empty.
+  virtual void setPodpisNabywcy(const QString& person, bool tickPrint) = 0;
+  // Nothing for an empty ident.
+  virtual void setWystawSprzedawca(const QString& ident) = 0;
+  // False, with nothing done, for an empty ident.
+  virtual bool setWystawNabywca(const QString& ident) = 0;
+  // An empty ident unticks "Odbiorca"; any other is shown and ticks it.
+  virtual void setWystawOdbiorca(const QString& ident) = 0;
+  // The kind of that display name; the first kind when the box has no such item.
+  virtual void setWystawRodzaj(const QString& kindName) = 0;
+  // Nothing when the code or the rate text is empty.
+  virtual void setWystawWaluta(const QString& code, const QString& rateText) = 0;
+  // 0 no remarks, 1 the remarks text, 2 a picture in their place.
+  virtual void setUwagiMode(int mode) = 0;
+  virtual void setLiczOd(int basis) = 0;
+  virtual void setLiczOdText(const QString& basisName) = 0;
+  virtual void setWystawPaid(double amount) = 0;
+  virtual void setPreviousAdvances(double amount) = 0;
+  virtual void setWystawRemaining(double amount) = 0;
+  // Caps the paid amount and computes the remaining amount and the unpaid flag.
+  virtual void updatePaidAndRemaining() = 0;
+  // Issue, payment and delivery dates.
+  virtual void setWystawDates(const QDate& date) = 0;
+  // While locked, a new document keeps the issue date.
+  virtual void setIssueDateLock(bool locked) = 0;
+  // The precision code of the run (0 to 4) for item calculations, the money fields of the
+  // data module and the money texts of the process.
+  virtual void setPrecision(int code) = 0;
+  // Raises the code to the decimals the amount texts carry (at most 4) and applies it.
+  virtual void raisePrecisionFromTexts(const QString& text1, const QString& text2, const QString& text3,
+                                       int& code) = 0;
+
+  // ---- refreshes
+  // After a purchaser or a ware was added or edited in a register or a dialog.
+  virtual void refreshNabywcy(const QString& ident) = 0;
+  virtual void refreshTowary(const QString& ident) = 0;
+  // Refills every party box after the database was (re)connected.
   virtual void refreshWystawComboBoxes() = 0;
-  // The texts the envelope dialog starts from: seller, purchaser and purchaser group.
+  // The number of the document from the seller's numbering; with askNext the number after
+  // the last one used in the period.
+  virtual void refreshWystawNumber(bool askNext) = 0;
+  // The registration numbers (car service) or device numbers (service) of the purchaser.
+  virtual void fillRejestracjaComboBox(QComboBox* combo) = 0;
+
+  // ---- texts the envelope dialog starts from: seller, purchaser and purchaser group
   virtual QString sellerText() const = 0;
   virtual QString purchaserText() const = 0;
   virtual QString purchaserGroupText() const = 0;

@@ -1,26 +1,35 @@
+// The issue tab: construction, the wiring of its controls to their handlers, the grid and
+// the small accessors. The behaviour lives in the IssuePage*.cpp files beside this one.
+
 #include "mainwindow/issue/IssuePage.h"
 
 #include "ui_IssuePage.h"
 
+#include "core/app/Weakmethods.h"
 #include "core/config/IConfiguration.h"
-#include "core/errors/Errors.h"
 #include "core/utils/Vclmethods.h"
-#include "mainwindow/MainWindowLog.h"
+#include "documents/items/IDocumentItems.h"
+#include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
-#include "platform/firebird/Dataset.h"
-#include "platform/text/Formats.h"
-#include "records/groups/Group.h"
+#include "core/forms/MemoText.h"
+#include "platform/widgets/PickListDelegate.h"
+#include "records/classification/CodeTables.h"
+#include "records/classification/DocumentTypes.h"
 
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 
 namespace {
 
 // The items grid as designed: its columns in order; the popup menu's items carry the same
-// titles in the same order.
+// titles in the same order. The working table's other columns (RABATOLD, IDENT, NETTOPR)
+// are not shown.
 GridColumnList itemColumns() {
   return {
       {QStringLiteral("LP"), QStringLiteral("Lp."), 36, true},
@@ -42,6 +51,37 @@ GridColumnList itemColumns() {
   };
 }
 
+// A box that takes the room the tab can give it, up to the width of its longest item.
+void growToLongestItem(QComboBox* box, const QStringList& items) {
+  int widest = 0;
+  for (const QString& item : items) widest = std::max(widest, box->fontMetrics().horizontalAdvance(item));
+  box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  box->setMaximumWidth(widest + 48);
+}
+
+// A small padlock, closed or open, for the buttons of the issue-date lock.
+QIcon padlock(bool closed) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(70, 70, 70), 1.6));
+  // The shackle: over the body when closed, lifted to one side when open.
+  painter.drawArc(QRectF(closed ? 4.5 : 8.5, 1.5, 7, 9), 0, 180 * 16);
+  painter.drawLine(QPointF(closed ? 4.5 : 8.5, 6), QPointF(closed ? 4.5 : 8.5, 8));
+  painter.drawLine(QPointF(closed ? 11.5 : 15.5, 6), QPointF(closed ? 11.5 : 15.5, closed ? 8 : 6));
+  painter.setBrush(closed ? QColor(190, 140, 30) : QColor(120, 170, 90));
+  painter.drawRoundedRect(QRectF(2.5, 7.5, 11, 7.5), 1.5, 1.5);
+  return QIcon(picture);
+}
+
+// A combo box's line edit brings its events to the combo box.
+QWidget* controlOf(QObject* watched) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget && qobject_cast<QComboBox*>(widget->parentWidget())) return widget->parentWidget();
+  return widget;
+}
+
 }  // namespace
 
 IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
@@ -56,28 +96,223 @@ IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
     item->setChecked(column.visible);
   }
   GridColumns::attach(ui->DBGrid_Pozycje, columns);
+  platform::PickListDelegate::attach(ui->DBGrid_Pozycje, QStringLiteral("VAT"));
+  ui->DBGrid_Pozycje->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui->DBGrid_Pozycje, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { popupPozycje_->popup(ui->DBGrid_Pozycje->viewport()->mapToGlobal(at)); });
+  // The menu ticks or unticks the item as it is clicked.
+  connect(popupPozycje_, &QMenu::triggered, this, &IssuePage::PopupMenu1Click);
 
-  connect(ui->cbTaxExemptionVisibility, &QCheckBox::toggled, this, &IssuePage::cbTaxExemptionVisibilityClick);
-  handlers_.add(QStringLiteral("cbTaxExemptionVisibility"), [this] { cbTaxExemptionVisibilityClick(); });
+  // The memos stop at the length of their columns.
+  forms::limitMemo(ui->edtWystawUwagi, 500);
+  forms::limitMemo(ui->ED_Tekst, 1000);
+  forms::limitMemo(ui->dbMemoWS, 400);
+  forms::limitMemo(ui->ED_Przyczyna, 200);
+  forms::limitMemo(ui->MemoKlient, 1000);
+  forms::limitMemo(ui->MemoSprzedawca, 1000);
+  for (QComboBox* box : {ui->cbbPodpisSprzedawcy}) box->lineEdit()->setMaxLength(50);
+  for (QComboBox* box : {ui->cbbWystawPaymentForm, ui->cbbWystawPaymentDate}) box->lineEdit()->setMaxLength(20);
+  ui->cbbWystawPaymentForm->setEditText(QStringLiteral("przelewem"));
+  ui->cbbWystawPaymentDate->setEditText(QStringLiteral("Zgodnie z umową"));
+  ui->cbbWystawPrintCopy->setCurrentIndex(1);
+  ui->cbWydanie->setCurrentIndex(2);
+  ui->ComboZlecenie->setCurrentIndex(3);
+  // Locked, the button that unlocks shows a closed padlock; unlocked, the one that locks an
+  // open padlock.
+  ui->btnLockDataWystawienia->setIcon(padlock(true));
+  ui->btnUnlockDataWystawienia->setIcon(padlock(false));
+  // The VAT procedure and the heading of a goods release show their whole names where the tab
+  // has the room.
+  QStringList procedures;
+  for (int procedure = 0; procedure <= 9; ++procedure) procedures << vatProcedureName(procedure);
+  growToLongestItem(ui->TypLumeno, procedures);
+  QStringList headings;
+  for (int item = 0; item < ui->cbWydanie->count(); ++item) headings << ui->cbWydanie->itemText(item);
+  growToLongestItem(ui->cbWydanie, headings);
+  for (QDateEdit* picker : {ui->dtWystawDataWystawienia, ui->DateTimePicker3, ui->dtpPaymentDate, ui->dataWalut}) {
+    picker->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    picker->setDate(currentDate());
+  }
+  // The exemption page is offered while an item is exempt from VAT.
+  ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->tsTaxExemption), false);
+
+  wireParties();
+  wireItems();
+  wireDatesAndKind();
+  wireCurrencyAndPayment();
+  wireRemarks();
+  registerHandlers();
   cbTaxExemptionVisibilityClick();
+}
 
-  // A choice of the user applies the party or currency; filling a box from code does not.
-  connect(ui->cbbWystawSprzedawca, &QComboBox::activated, this, [this] { changeWystawSprzedawca(); });
+IssuePage::~IssuePage() = default;
+
+void IssuePage::wireParties() {
+  // A choice of the user applies the party; filling a box from code does not.
+  connect(ui->cbbWystawSprzedawca, &QComboBox::activated, this, &IssuePage::cbbWystawSprzedawcaChange);
   connect(ui->cbbWystawGrupyNabywcow, &QComboBox::activated, this, &IssuePage::cbbWystawGrupyNabywcowChange);
   connect(ui->cbbWystawNabywca, &QComboBox::activated, this, &IssuePage::cbbWystawNabywcaChange);
+  connect(ui->btnEdytujSprzedawceWystaw, &QAbstractButton::clicked, this, &IssuePage::btnEdytujSprzedawceWystawClick);
+  connect(ui->btnEdytujNumeracjeWystaw, &QAbstractButton::clicked, this, &IssuePage::btnEdytujNumeracjeWystawClick);
+  connect(ui->btnRefreshNumberWystaw, &QAbstractButton::clicked, this, &IssuePage::btnRefreshNumberWystawClick);
+  connect(ui->btnDodajNabywce, &QAbstractButton::clicked, this, &IssuePage::btnDodajNabywceClick);
+  connect(ui->btnSzukajNabywcyWystaw, &QAbstractButton::clicked, this, &IssuePage::btnSzukajNabywcyWystawClick);
+  connect(ui->btnEdytujKontrahentaWystaw, &QAbstractButton::clicked, this, &IssuePage::btnEdytujKontrahentaWystawClick);
+  connect(ui->checkOdbiorca, &QAbstractButton::toggled, this, &IssuePage::checkOdbiorcaClick);
+  for (QObject* watched : {static_cast<QObject*>(ui->cbbWystawSprzedawca->lineEdit()),
+                           static_cast<QObject*>(ui->cbbWystawNabywca->lineEdit()),
+                           static_cast<QObject*>(ui->edtWystawNumerDokumentu)})
+    watched->installEventFilter(this);
+}
+
+void IssuePage::wireItems() {
+  connect(ui->cbbWystawGrupyTowarow, &QComboBox::activated, this, &IssuePage::cbbWystawGrupyTowarowChange);
+  connect(ui->cbbWystawTowary, &QComboBox::activated, this, &IssuePage::cbbWystawTowaryChange);
+  connect(ui->cbbWystawTowary->lineEdit(), &QLineEdit::textEdited, this, &IssuePage::cbbWystawTowaryChange);
+  connect(ui->btnDodajTowar, &QAbstractButton::clicked, this, &IssuePage::btnDodajTowarClick);
+  connect(ui->btnSzukajTowaryWystaw, &QAbstractButton::clicked, this, &IssuePage::btnSzukajTowaryWystawClick);
+  connect(ui->btnEdytujTowarWystaw, &QAbstractButton::clicked, this, &IssuePage::btnEdytujTowarWystawClick);
+  connect(ui->btnDodajPoz, &QAbstractButton::clicked, this, &IssuePage::btnDodajPozClick);
+  connect(ui->btnUsunPoz, &QAbstractButton::clicked, this, &IssuePage::btnUsunPozClick);
+  connect(ui->btnPotwierdzPoz, &QAbstractButton::clicked, this, &IssuePage::btnPotwierdzPozClick);
+  connect(ui->btnMoveUp, &QAbstractButton::clicked, this, &IssuePage::btnMoveUpClick);
+  connect(ui->btnMoveDown, &QAbstractButton::clicked, this, &IssuePage::btnMoveDownClick);
+  ui->cbbWystawTowary->lineEdit()->installEventFilter(this);
+  ui->DBGrid_Pozycje->installEventFilter(this);
+}
+
+void IssuePage::wireDatesAndKind() {
+  connect(ui->dtWystawDataWystawienia, &QDateEdit::dateChanged, this, &IssuePage::DateTimePicker1Change);
+  connect(ui->btnUnlockDataWystawienia, &QAbstractButton::clicked, this, &IssuePage::btnUnlockDataWystawieniaClick);
+  connect(ui->btnLockDataWystawienia, &QAbstractButton::clicked, this, &IssuePage::btnLockDataWystawieniaClick);
+  for (QComboBox* box : {ui->cbbWystawPaymentForm, ui->cbbWystawPaymentDate}) {
+    const auto handler = box == ui->cbbWystawPaymentForm ? &IssuePage::cbbWystawPaymentFormChange
+                                                         : &IssuePage::cbbWystawPaymentDateChange;
+    connect(box, &QComboBox::activated, this, handler);
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, handler);
+  }
+  connect(ui->btnConfigPaymentForm, &QAbstractButton::clicked, this, &IssuePage::btnConfigPaymentFormClick);
+  connect(ui->btnConfigPaymentDate, &QAbstractButton::clicked, this, &IssuePage::btnConfigPaymentDateClick);
+
+  const std::pair<QComboBox*, void (IssuePage::*)()> kindBoxes[] = {
+      {ui->comboRodzaj, &IssuePage::comboRodzajChange},
+      {ui->TypLumeno, &IssuePage::TypLumenoChange},
+      {ui->cbbTypZagraniczne, &IssuePage::cbbTypZagraniczneChange},
+      {ui->cbbWystawRodzajGB, &IssuePage::cbbWystawRodzajGBChange},
+      {ui->cbbWystawRodzajNiemcy, &IssuePage::cbbWystawRodzajGBChange},
+      {ui->cbbWystawRodzajIrlandia, &IssuePage::cbbWystawRodzajIrlandiaChange},
+      {ui->ComboJezyk, &IssuePage::ComboJezykChange},
+      {ui->cbbWystawZaliczkowaType, &IssuePage::cbbWystawZaliczkowaTypeChange},
+      {ui->ComboZlecenie, &IssuePage::ComboZlecenieChange},
+      {ui->cbbWystawPrintCopy, &IssuePage::cbbWystawPrintCopyChange},
+      {ui->Liczod, &IssuePage::LiczodChange},
+  };
+  for (const auto& [box, handler] : kindBoxes) {
+    connect(box, &QComboBox::activated, this, handler);
+    if (box->isEditable()) connect(box->lineEdit(), &QLineEdit::textEdited, this, handler);
+  }
+  const std::pair<QAbstractButton*, void (IssuePage::*)()> kindTicks[] = {
+      {ui->checkRR, &IssuePage::checkRRClick},
+      {ui->checkNIPNabywcy, &IssuePage::checkNIPNabywcyClick},
+      {ui->chkDrukujRachunek, &IssuePage::chkDrukujRachunekClick},
+      {ui->checkDuplikat, &IssuePage::checkDuplikatClick},
+      {ui->checkProforma, &IssuePage::checkProformaClick},
+  };
+  for (const auto& [tick, handler] : kindTicks) connect(tick, &QAbstractButton::toggled, this, handler);
+}
+
+void IssuePage::wireCurrencyAndPayment() {
   connect(ui->CB_Waluta, &QComboBox::activated, this, &IssuePage::CB_WalutaChange);
   for (QRadioButton* source : {ui->rbNbp, ui->rbEcb})
     connect(source, &QRadioButton::toggled, this, [this](bool on) {
       if (on) CB_WalutaChange();
     });
-  handlers_.add(QStringLiteral("cbbWystawGrupyNabywcow"), [this] { cbbWystawGrupyNabywcowChange(); });
-  handlers_.add(QStringLiteral("cbbWystawNabywca"), [this] { cbbWystawNabywcaChange(); });
-  handlers_.add(QStringLiteral("CB_Waluta"), [this] { CB_WalutaChange(); });
+  connect(ui->checkDrukujKurs, &QAbstractButton::toggled, this, &IssuePage::checkDrukujKursClick);
+  connect(ui->checkTabelaKursy, &QAbstractButton::toggled, this, &IssuePage::checkTabelaKursyClick);
+  connect(ui->chkArchiwalneWaluty, &QAbstractButton::toggled, this, &IssuePage::chkArchiwalneWalutyClick);
+  connect(ui->btnPobierzWaluty, &QAbstractButton::clicked, this, &IssuePage::btnPobierzWalutyClick);
+  connect(ui->checkWplacono, &QAbstractButton::toggled, this, &IssuePage::checkWplaconoClick);
+  connect(ui->cbTaxExemptionVisibility, &QAbstractButton::toggled, this, &IssuePage::cbTaxExemptionVisibilityClick);
+  for (QObject* watched : {ui->ED_Kurs, ui->edtWystawWplacono}) watched->installEventFilter(this);
 }
 
-IssuePage::~IssuePage() = default;
+void IssuePage::wireRemarks() {
+  connect(ui->cbbPodpisSprzedawcy, &QComboBox::currentTextChanged, this, &IssuePage::cbbPodpisSprzedawcyChange);
+  connect(ui->edtPodpisNabywcy, &QLineEdit::textChanged, this, &IssuePage::edtPodpisNabywcyChange);
+  connect(ui->chkDrukujImieNabywcy, &QAbstractButton::toggled, this, &IssuePage::chkDrukujImieNabywcyClick);
+  connect(ui->checkUwagi, &QAbstractButton::toggled, this, &IssuePage::checkUwagiClick);
+  connect(ui->btnUwagiTekst, &QAbstractButton::clicked, this, &IssuePage::btnUwagiTekstClick);
+  connect(ui->btnUwagiObraz, &QAbstractButton::clicked, this, &IssuePage::btnUwagiObrazClick);
+  connect(ui->edtWystawUwagi, &QPlainTextEdit::textChanged, this, &IssuePage::edtWystawUwagiChange);
+  connect(ui->SpeedButton142, &QAbstractButton::clicked, this, &IssuePage::SpeedButton142Click);
+  connect(ui->checkWarunkiTocarrau, &QAbstractButton::toggled, this, &IssuePage::checkWarunkiTocarrauClick);
+  const QList<QAbstractButton*> paragraphs = {ui->P1, ui->P2, ui->P3, ui->P4, ui->P5,
+                                              ui->P6, ui->P7, ui->P8, ui->P9, ui->P10};
+  for (int paragraph = 1; paragraph <= paragraphs.size(); ++paragraph)
+    connect(paragraphs[paragraph - 1], &QAbstractButton::clicked, this,
+            [this, paragraph] { PWarunkiTocarrauClick(paragraph); });
+  for (QObject* watched : {static_cast<QObject*>(ui->edtWystawUwagi), static_cast<QObject*>(ui->ED_Tekst),
+                           static_cast<QObject*>(ui->edtTaxExemption), static_cast<QObject*>(ui->dbMemoWS)})
+    watched->installEventFilter(this);
+}
 
-void IssuePage::bindData() { bindGrid(ui->DBGrid_Pozycje, QStringLiteral("DS_pozycje")); }
+// The handlers the frame's start-up and the option rows run by name.
+void IssuePage::registerHandlers() {
+  const std::pair<const char*, std::function<void()>> named[] = {
+      {"btnNowa", [this] { btnNowaClick(); }},
+      {"restoreWystawSettings", [this] { restoreWystawSettings(); }},
+      {"recalculateDocument", [this] { recalculateDocument(); }},
+      {"btnPotwierdzPoz", [this] { btnPotwierdzPozClick(); }},
+      {"cbbWystawGrupyNabywcow", [this] { cbbWystawGrupyNabywcowChange(); }},
+      {"cbbWystawNabywca", [this] { cbbWystawNabywcaChange(); }},
+      {"cbbWystawGrupyTowarow", [this] { cbbWystawGrupyTowarowChange(); }},
+      {"cbbWystawPaymentForm", [this] { cbbWystawPaymentFormChange(); }},
+      {"cbbWystawPaymentDate", [this] { cbbWystawPaymentDateChange(); }},
+      {"CB_Waluta", [this] { CB_WalutaChange(); }},
+      {"chkArchiwalneWaluty", [this] { chkArchiwalneWalutyClick(); }},
+      {"btnPobierzWaluty", [this] { btnPobierzWalutyClick(); }},
+      {"Liczod", [this] { LiczodChange(); }},
+      {"cbTaxExemptionVisibility", [this] { cbTaxExemptionVisibilityClick(); }},
+      {"fillRejestracjaComboBox", [this] { fillRejestracjaComboBox(ui->cbRejestracja); }},
+      {"setWystawDates", [this] { setWystawDates(currentDate()); }},
+      {"setUwagiMode", [this] { setUwagiMode(model_.uwagiMode); }},
+  };
+  for (const auto& [name, handler] : named) handlers_.add(QLatin1String(name), handler);
+}
+
+bool IssuePage::eventFilter(QObject* watched, QEvent* event) {
+  QWidget* control = controlOf(watched);
+  if (!control) return MainPage::eventFilter(watched, event);
+  const QString name = control->objectName();
+  if (event->type() == QEvent::FocusOut) {
+    if (name == QLatin1String("cbbWystawNabywca")) cbbWystawNabywcaExit();
+    else if (name == QLatin1String("edtWystawNumerDokumentu")) edtWystawNumerDokumentuExit();
+    else if (name == QLatin1String("ED_Kurs")) ED_KursExit();
+    else if (name == QLatin1String("edtWystawWplacono")) edtWystawWplaconoExit();
+    else if (name == QLatin1String("edtWystawUwagi")) edtWystawUwagiExit();
+    else if (name == QLatin1String("ED_Tekst")) ED_TekstExit();
+    else if (name == QLatin1String("dbMemoWS")) dbMemoWSExit();
+  } else if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (name == QLatin1String("cbbWystawSprzedawca")) cbbWystawSprzedawcaKeyDown(key);
+    else if (name == QLatin1String("cbbWystawNabywca")) cbbWystawNabywcaKeyDown(key);
+    else if (name == QLatin1String("cbbWystawTowary")) cbbWystawTowaryKeyDown(key);
+    else if (name == QLatin1String("DBGrid_Pozycje")) DBGrid_PozycjeKeyDown(key);
+    else if (name == QLatin1String("ED_Kurs")) ED_KursKeyDown(key);
+    else if (name == QLatin1String("edtWystawWplacono")) edtWystawWplaconoKeyPress(key);
+    else if (name == QLatin1String("edtWystawUwagi") || name == QLatin1String("ED_Tekst") ||
+             name == QLatin1String("edtTaxExemption"))
+      onMemoKeyDown(control, key);
+  } else if (event->type() == QEvent::KeyRelease && name == QLatin1String("DBGrid_Pozycje")) {
+    DBGrid_PozycjeKeyUp(static_cast<QKeyEvent*>(event));
+  }
+  return MainPage::eventFilter(watched, event);
+}
+
+void IssuePage::bindData() {
+  bindGrid(ui->DBGrid_Pozycje, QStringLiteral("DS_pozycje"));
+  showRemarksPicture();
+}
 
 void IssuePage::refreshShown() {
   const QString event = ui->Zdarzenie->currentText();
@@ -88,82 +323,30 @@ void IssuePage::refreshShown() {
     ui->Zdarzenie->setEditText(event);
   }
   const int edition = model_.configuration ? model_.configuration->getEdition() : 0;
-  if (edition == 1 || edition == 2) handlers_.run(QStringLiteral("fillRejestracjaComboBox"));
+  if (edition == 1 || edition == 2) fillRejestracjaComboBox(ui->cbRejestracja);
 }
 
-void IssuePage::restoreWystawSettings() {
-  // The tab's own settings are held back only while a stored document is loaded.
-  if (!model_.wystawItems || !model_.wystawItems->isFromArchive()) return;
-  handlers_.run(QStringLiteral("restoreWystawSettings"));
+bool IssuePage::isShown() const {
+  // Alone (no page control around it) the tab counts as shown.
+  const auto* stack = qobject_cast<const QStackedWidget*>(parentWidget());
+  return !stack || stack->currentWidget() == this;
 }
 
-void IssuePage::newDocument() {
-  if (!isStartupOk()) return;
-  // Dates, items, totals and layout of the new document come with the tab's editing.
-  handlers_.run(QStringLiteral("btnNowa"));
-  // A new document starts with the default seller and the favourite purchaser.
-  {
-    const QSignalBlocker blocker(ui->cbbWystawNabywca);
-    ui->cbbWystawNabywca->clear();
-    ui->cbbWystawNabywca->setEditText(QString());
-  }
-  refreshWystawComboBoxes();
-  cbbWystawNabywcaChange();
+bool IssuePage::isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+IDocumentItems* IssuePage::items() const { return model_.wystawItems.get(); }
+
+bool IssuePage::canModifyItems() const {
+  return !model_.wystawItems || ::canModifyItems(model_.wystawItems->getDocumentType());
 }
 
-void IssuePage::refreshWystawComboBoxes() {
-  Vendor::fillComboBox(ui->cbbWystawSprzedawca, false);
-  changeWystawSprzedawca();
-  fillGroupComboBox(1, ui->cbbWystawGrupyNabywcow, true);
-  cbbWystawGrupyNabywcowChange();
-  fillGroupComboBox(0, ui->cbbWystawGrupyTowarow, true);
-  handlers_.run(QStringLiteral("cbbWystawGrupyTowarow"));
-}
+QDate IssuePage::issueDate() const { return ui->dtWystawDataWystawienia->date(); }
 
-void IssuePage::changeWystawSprzedawca() {
-  try {
-    Vendor& seller = *model_.currentVendor;
-    if (seller.load(ui->cbbWystawSprzedawca->currentText(), false) != 1) return;
-    Vendor::setDefaultIdent(seller.getIdent());
-    ui->cbbWystawSprzedawca->setToolTip(seller.getCompanyAndAddress());
-  } catch (const std::exception& e) {
-    logMainWindowError(model_.logging, "changeWystawSprzedawca", __LINE__, e);
-  }
-}
+int IssuePage::priceBasis() const { return ui->Liczod->currentIndex() > 0 ? 1 : 0; }
 
-void IssuePage::cbbWystawGrupyNabywcowChange() {
-  const QString group = ui->cbbWystawGrupyNabywcow->currentText();
-  if (const std::unique_ptr<GroupI> loaded = newGroup(1); loaded && loaded->load(group, isStartupOk()))
-    ui->cbbWystawGrupyNabywcow->setToolTip(loaded->getHint());
-  Purchaser::fillComboBox(ui->cbbWystawNabywca, group, false);
-}
-
-void IssuePage::cbbWystawNabywcaChange() {
-  try {
-    Purchaser& purchaser = *model_.currentPurchaser;
-    if (!purchaser.load(ui->cbbWystawNabywca->currentText(), false)) return;
-    ui->cbbWystawNabywca->setToolTip(purchaser.nameAndAddress());
-  } catch (const std::exception& e) {
-    logMainWindowError(model_.logging, "cbbWystawNabywcaChange", __LINE__, e);
-  }
-}
-
-void IssuePage::CB_WalutaChange() {
-  if (!model_.currencyTables || !model_.wystawItems) return;
-  currencies& tables = *model_.currencyTables;
-  const int list = ui->rbEcb->isChecked() ? 1 : 0;
-  currency* chosen = tables.findByCode(list, ui->CB_Waluta->currentText());
-  // A code the list lacks gives the list's first entry.
-  if (!chosen && !tables.getList(list).empty()) chosen = tables.findByCode(list, tables.getList(list).front().getCode(false));
-  if (!chosen) return;
-  model_.wystawItems->setCurrency(*chosen);
-  const QString code = chosen->getCode(false);
-  const bool zloty = code == QLatin1String("PLN");
-  platform::formatSettings().currencyText = zloty ? QStringLiteral("zł") : code;
-  ui->CB_Waluta->setStyleSheet(zloty ? QString() : QStringLiteral("QComboBox { color: green; }"));
-  // Totals and amounts in złoty follow the rate.
-  const platform::Dataset* rows = model_.wystawItems->getDataSet();
-  if (rows && rows->isOpen()) handlers_.run(QStringLiteral("btnPotwierdzPoz"));
+void IssuePage::setVatPickList(const QStringList& rates) {
+  vatPickList_ = rates;
+  platform::PickListDelegate::attach(ui->DBGrid_Pozycje, QStringLiteral("VAT"))->setItems(rates);
 }
 
 QString IssuePage::sellerText() const { return ui->cbbWystawSprzedawca->currentText(); }
@@ -171,9 +354,3 @@ QString IssuePage::sellerText() const { return ui->cbbWystawSprzedawca->currentT
 QString IssuePage::purchaserText() const { return ui->cbbWystawNabywca->currentText(); }
 
 QString IssuePage::purchaserGroupText() const { return ui->cbbWystawGrupyNabywcow->currentText(); }
-
-void IssuePage::cbTaxExemptionVisibilityClick() {
-  const bool on = ui->cbTaxExemptionVisibility->isChecked();
-  ui->cbbTaxExemption->setEnabled(on);
-  ui->edtTaxExemption->setEnabled(on);
-}

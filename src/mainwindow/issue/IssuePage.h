@@ -2,20 +2,33 @@
 
 #include "mainwindow/MainPage.h"
 #include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/issue/WystawLayout.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
 
+class IDocumentItems;
+class QAction;
+class QKeyEvent;
 class QMenu;
+class QWidget;
 
 namespace Ui {
 class IssuePage;
 }
 
-// The issue tab ("Wystaw"): the document being made, its parties, payment, items, remarks,
-// texts and the lower pages of summary, export, correction, order, service terms and tax
-// exemption data.
+// The issue tab ("Wystaw"): the document being made, its kind, parties, dates, payment,
+// currency, items and totals, and the lower pages of summary, export, correction, order,
+// service terms and tax exemption data. Its state lives in the window's data model; the
+// other pages reach it through IIssueTab.
+//
+// The handlers keep the names the program's controls always had (comboRodzajChange,
+// btnPotwierdzPozClick, ...). Code that sets a check box or an edit field runs its handler
+// (through the signal); code that chooses a combo item or a page runs the handler itself
+// where the change must take effect.
 class IssuePage : public MainPage, public IIssueTab {
   Q_OBJECT
  public:
@@ -25,32 +38,173 @@ class IssuePage : public MainPage, public IIssueTab {
   void bindData() override;
   void refreshShown() override;
 
+  // ---- IIssueTab: the document
+  void btnNowaClick() override;
+  void keepWystawSettings() override;
   void restoreWystawSettings() override;
-  void newDocument() override;
+  void reissueArchiveRow() override;
+  void btnPotwierdzPozClick() override;
+  void btnDodajTowarClick() override;
+  void recalculateDocument() override;
+  bool canModifyItems() const override;
+  QDate issueDate() const override;
+  int priceBasis() const override;
+  void setVatPickList(const QStringList& rates) override;
+  QStringList vatPickList() const override { return vatPickList_; }
+  void setWystawLayout() override;
+  void applyWystawKindSettings() override;
+
+  // ---- IIssueTab: setters
+  void setPodpisSprzedawcy(const QString& person) override;
+  void setPodpisNabywcy(const QString& person, bool tickPrint) override;
+  void setWystawSprzedawca(const QString& ident) override;
+  bool setWystawNabywca(const QString& ident) override;
+  void setWystawOdbiorca(const QString& ident) override;
+  void setWystawRodzaj(const QString& kindName) override;
+  void setWystawWaluta(const QString& code, const QString& rateText) override;
+  void setUwagiMode(int mode) override;
+  void setLiczOd(int basis) override;
+  void setLiczOdText(const QString& basisName) override;
+  void setWystawPaid(double amount) override;
+  void setPreviousAdvances(double amount) override;
+  void setWystawRemaining(double amount) override;
+  void updatePaidAndRemaining() override;
+  void setWystawDates(const QDate& date) override;
+  void setIssueDateLock(bool locked) override;
+  void setPrecision(int code) override;
+  void raisePrecisionFromTexts(const QString& text1, const QString& text2, const QString& text3, int& code) override;
+
+  // ---- IIssueTab: refreshes and texts
+  void refreshNabywcy(const QString& ident) override;
+  void refreshTowary(const QString& ident) override;
   void refreshWystawComboBoxes() override;
+  void refreshWystawNumber(bool askNext) override;
+  void fillRejestracjaComboBox(QComboBox* combo) override;
   QString sellerText() const override;
   QString purchaserText() const override;
   QString purchaserGroupText() const override;
 
-  // The VAT rates the items grid offers in its VAT column.
-  void setVatPickList(const QStringList& rates) { vatPickList_ = rates; }
-  const QStringList& vatPickList() const { return vatPickList_; }
-
+  // ---- totals, payments and precision
+  void confirmWystawItems(IDocumentItems& items);
+  void refreshWystawTotals(IDocumentItems& items);
+  // The column popup of the items grid: a column shown or hidden by its menu item.
+  void PopupMenu1Click(QAction* item);
   // Enables the exemption basis and its text while "Umieść podstawę na fakturze" is ticked.
   void cbTaxExemptionVisibilityClick();
+  // Turns the older RR kinds into the current ones where the issue date asks for it.
+  bool adjustRrKind();
 
-  // The seller named in the seller box becomes the current seller and the default one.
-  // (The issuer names, place, number and kind it brings come with the tab's editing.)
-  void changeWystawSprzedawca();
-  // The purchaser box offers the purchasers of the group shown.
+  // ---- seller and purchaser
+  void changeWystawSprzedawca(bool applyDefaultKind);
+  void cbbWystawSprzedawcaChange();
+  void cbbWystawSprzedawcaKeyDown(QKeyEvent* key);
+  void btnEdytujSprzedawceWystawClick();
+  void btnEdytujNumeracjeWystawClick();
+  void btnRefreshNumberWystawClick();
+  void edtWystawNumerDokumentuExit();
   void cbbWystawGrupyNabywcowChange();
-  // The purchaser named in the purchaser box becomes the current purchaser.
   void cbbWystawNabywcaChange();
-  // The document takes the rate of the currency shown from the list chosen (NBP or ECB).
+  void cbbWystawNabywcaExit();
+  void cbbWystawNabywcaKeyDown(QKeyEvent* key);
+  void btnDodajNabywceClick();
+  void btnSzukajNabywcyWystawClick();
+  void btnEdytujKontrahentaWystawClick();
+  void checkOdbiorcaClick();
+
+  // ---- wares and items
+  void cbbWystawGrupyTowarowChange();
+  void cbbWystawTowaryChange();
+  void cbbWystawTowaryKeyDown(QKeyEvent* key);
+  void btnSzukajTowaryWystawClick();
+  void btnEdytujTowarWystawClick();
+  void btnDodajPozClick();
+  void btnUsunPozClick();
+  void btnMoveUpClick();
+  void btnMoveDownClick();
+  void DBGrid_PozycjeKeyDown(QKeyEvent* key);
+  void DBGrid_PozycjeKeyUp(QKeyEvent* key);
+
+  // ---- dates and payment
+  void DateTimePicker1Change();
+  void btnUnlockDataWystawieniaClick();
+  void btnLockDataWystawieniaClick();
+  void cbbWystawPaymentFormChange();
+  void cbbWystawPaymentDateChange();
+  void btnConfigPaymentFormClick();
+  void btnConfigPaymentDateClick();
+
+  // ---- kind, type, copies and price basis
+  void comboRodzajChange();
+  void TypLumenoChange();
+  void checkRRClick();
+  void cbbTypZagraniczneChange();
+  void cbbWystawRodzajGBChange();
+  void cbbWystawRodzajIrlandiaChange();
+  void ComboJezykChange();
+  void cbbWystawZaliczkowaTypeChange();
+  void ComboZlecenieChange();
+  void checkNIPNabywcyClick();
+  void chkDrukujRachunekClick();
+  void checkDuplikatClick();
+  void checkProformaClick();
+  void cbbWystawPrintCopyChange();
+  void LiczodChange();
+  void chooseAdvanceInvoice();
+
+  // ---- currency, rate and paid amount
   void CB_WalutaChange();
+  void ED_KursExit();
+  void ED_KursKeyDown(QKeyEvent* key);
+  void checkDrukujKursClick();
+  void checkTabelaKursyClick();
+  void chkArchiwalneWalutyClick();
+  void btnPobierzWalutyClick();
+  void edtWystawWplaconoExit();
+  void edtWystawWplaconoKeyPress(QKeyEvent* key);
+  void checkWplaconoClick();
+
+  // ---- remarks, signatures, extra text and service terms
+  void cbbPodpisSprzedawcyChange();
+  void edtPodpisNabywcyChange();
+  void chkDrukujImieNabywcyClick();
+  void checkUwagiClick();
+  void btnUwagiTekstClick();
+  void btnUwagiObrazClick();
+  void edtWystawUwagiChange();
+  void edtWystawUwagiExit();
+  void ED_TekstExit();
+  void onMemoKeyDown(QWidget* memo, QKeyEvent* key);
+  void PWarunkiTocarrauClick(int paragraph);
+  void dbMemoWSExit();
+  void SpeedButton142Click();
+  void checkWarunkiTocarrauClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void wireParties();
+  void wireItems();
+  void wireDatesAndKind();
+  void wireCurrencyAndPayment();
+  void wireRemarks();
+  void registerHandlers();
+  void applyLayoutStep(const wystawlayout::Step& step, QSet<QString>& named);
+  void runLayoutAction(wystawlayout::Action action);
+  void showExemptionPage(IDocumentItems& items);
+  void showRemarksPicture();
+  void restoreRemarksPicture(const QByteArray& picture);
+  QWidget* namedControl(const QString& name);
+  // The group chosen in a group box (kind 0 wares, 1 purchasers): its description becomes the
+  // box's hint; the box's text is returned.
+  QString groupChosen(int kind, QComboBox* box);
+  static bool isEnter(const QKeyEvent* key);
+  // The issue tab is the page shown.
+  bool isShown() const;
+  IDocumentItems* items() const;
+
   std::unique_ptr<Ui::IssuePage> ui;
   QMenu* popupPozycje_;
   QStringList vatPickList_;
+  QHash<QString, QWidget*> controlsByName_;
 };

@@ -19,6 +19,7 @@
 
 class IColors;
 class IConfiguration;
+class IIssueTab;
 class IExportImport;
 class IIniFile;
 class ILogging;
@@ -29,11 +30,28 @@ class ISettings;
 class LumenoPrintSettings;
 class Sorting;
 
-// The issue tab's own settings (texts, ticks, remarks picture, currency and exemption
-// choices), held back while a stored document is loaded into the tab and put back
-// afterwards, so that the options saved at close are the tab's own. Its values come with the
-// loading of stored documents; nothing can be loaded yet, so nothing is held.
-struct SavedWystawSettings {};
+// The issue tab's own settings, held back while a stored document is shown in the tab and
+// put back afterwards, so that the options saved at close and the next new document are the
+// tab's own and not those of the loaded document. The remarks picture goes into the model's
+// savedRemarksPicture.
+struct SavedWystawSettings {
+  QString extraText;               // ED_Tekst
+  bool extraTextOn = false;        // chkDodatkowy
+  bool remarksOn = false;          // checkUwagi
+  QString remarks;                 // edtWystawUwagi
+  bool remarksEnabled = true;      // edtWystawUwagi
+  bool remarksVisible = true;
+  bool pictureEnabled = true;      // dbimgLogo
+  bool pictureVisible = false;
+  bool saleMonth = false;          // checkMiesiacDostawy
+  bool printRate = false;          // checkDrukujKurs
+  bool printTableNumber = false;   // checkTabelaKursy
+  bool printPlnSummary = false;    // checkDrukujWalutowePLN
+  int currencyIndex = 0;           // CB_Waluta item
+  int exemptionType = 0;           // cbbTaxExemption item
+  QString exemptionBasis;          // edtTaxExemption
+  bool exemptionOn = true;         // cbTaxExemptionVisibility
+};
 
 // The main window's data: the services it was handed, the objects it keeps for the run and
 // the state its pages share. The frame owns the one instance and hands it to every page.
@@ -71,6 +89,9 @@ class MainWindowModel {
   // ---- made by init
   ReleasePtr<IPassword> password;
   std::unique_ptr<Sorting> sorting;
+
+  // ---- the issue tab, which the other pages reach through its interface (set by the frame)
+  IIssueTab* issueTab = nullptr;
 
   // ---- the issue tab's document and the stored document loaded into it
   QStringList mergedNumbers;

@@ -88,8 +88,10 @@ Option codeByName(const QString& section, const QString& key, int defaultCode, c
   return custom(
       row(section, key, Storage::Int, defaultCode, control, step),
       [nameOf](const Context& c, const Option& o) {
-        controls::setComboTextQuietly(c.control<QComboBox>(o.control),
-                                      nameOf(c.ini.getInt(o.section, o.key, o.defaultValue.toInt())));
+        // The item is found by its name in any letter case ("vat" chooses "VAT").
+        auto* box = c.control<QComboBox>(o.control);
+        controls::setItemIndexQuietly(
+            box, box->findText(nameOf(c.ini.getInt(o.section, o.key, o.defaultValue.toInt())), Qt::MatchFixedString));
       },
       [codeOf](const Context& c, const Option& o) {
         c.ini.setInt(o.section, o.key, codeOf(c.control<QComboBox>(o.control)->currentText()));

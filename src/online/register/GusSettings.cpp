@@ -13,6 +13,7 @@ GusSettings GusSettings::read(IIniFile& iniFile) {
   GusSettings settings;
   settings.host = iniFile.getString(kSection, QStringLiteral("Serwer"), settings.host).trimmed();
   settings.userKey = iniFile.getString(kSection, QStringLiteral("Klucz"), QString()).trimmed();
+  settings.keyAddress = iniFile.getString(kSection, QStringLiteral("AdresKlucza"), QString()).trimmed();
   const int timeout = iniFile.getInt(kSection, QStringLiteral("CzasOczekiwania"), settings.timeoutMs);
   if (timeout > 0) settings.timeoutMs = timeout;
   return settings;

@@ -10,6 +10,9 @@ struct GusSettings {
   QString host = QStringLiteral("wyszukiwarkaregon.stat.gov.pl");
   // "Klucz": the user key; empty means the key of the maker's file.
   QString userKey;
+  // "AdresKlucza": the HTTPS address of the maker's file that holds the user key; empty
+  // (the default) when the installation was given none.
+  QString keyAddress;
   // "CzasOczekiwania": how long one request may take, in milliseconds.
   int timeoutMs = 30000;
 

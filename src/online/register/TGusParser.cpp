@@ -114,8 +114,13 @@ const QStringList& TGusParser::searchNames() {
 }
 
 const QStringList& TGusParser::reportNames() {
+  // The seat's house and flat number, then the contact data the editors take over.
   static const QStringList names = {"praw_adSiedzNumerNieruchomosci", "praw_adSiedzNumerLokalu",
-                                    "fiz_adSiedzNumerNieruchomosci", "fiz_adSiedzNumerLokalu"};
+                                    "fiz_adSiedzNumerNieruchomosci",  "fiz_adSiedzNumerLokalu",
+                                    "praw_numerTelefonu",             "fiz_numerTelefonu",
+                                    "praw_numerFaksu",                "fiz_numerFaksu",
+                                    "praw_adresEmail",                "fiz_adresEmail",
+                                    "praw_adresStronyinternetowej",   "fiz_adresStronyinternetowej"};
   return names;
 }
 

@@ -148,7 +148,7 @@ void BandLayouter::placeChart(Placement& p) {
     bars.push_back(bar);
   }
   adapter->first();
-  p.chart = buildChart(spec, p.original.size(), fontOf(spec), bars, measurer_);
+  p.chart = buildChart(spec, p.original.size(), fontOf(spec), bars, measurer_, context_.formats());
 }
 
 void BandLayouter::arrangeStacks(std::vector<Placement>& placements) {

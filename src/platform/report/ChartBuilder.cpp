@@ -53,7 +53,8 @@ bool fitLabel(const QString& text, QFont font, double width, const TextMeasurer&
 }  // namespace
 
 std::vector<PreparedItem> buildChart(const ObjectSpec& spec, const QSizeF& size, const QFont& font,
-                                     const std::vector<ChartBar>& bars, const TextMeasurer& measurer) {
+                                     const std::vector<ChartBar>& bars, const TextMeasurer& measurer,
+                                     FormatLanguage language) {
   std::vector<PreparedItem> items;
   double low = 0, high = 0;
   for (const auto& bar : bars) {
@@ -68,7 +69,7 @@ std::vector<PreparedItem> buildChart(const ObjectSpec& spec, const QSizeF& size,
 
   std::vector<std::pair<double, QString>> ticks;
   for (double v = axisLow; v <= axisHigh + step / 2; v += step)
-    ticks.push_back({v, formatValue(std::abs(v) < step / 1e6 ? 0.0 : v, spec.format, decimals)});
+    ticks.push_back({v, formatValue(std::abs(v) < step / 1e6 ? 0.0 : v, spec.format, decimals, language)});
   const double lineHeight = measurer.lineHeight(font);
   double labelWidth = 0;
   for (const auto& tick : ticks) labelWidth = std::max(labelWidth, measurer.textWidth(tick.second, font));
@@ -112,7 +113,7 @@ std::vector<PreparedItem> buildChart(const ObjectSpec& spec, const QSizeF& size,
       items.push_back(textItem(measured, fitted, QRectF(slotLeft, bottom + 0.8, slot, lineHeight),
                                Qt::AlignHCenter | Qt::AlignTop, spec.color, 0));
     if (spec.chartValueLabels && std::abs(bars[i].value) > 1e-9 &&
-        fitLabel(formatValue(bars[i].value, spec.format), valueFont, slot - 0.4, measurer, fitted, measured)) {
+        fitLabel(formatValue(bars[i].value, spec.format, -1, language), valueFont, slot - 0.4, measurer, fitted, measured)) {
       const double labelTop = bars[i].value >= 0 ? y - measured.lineHeight - 0.3 : y + 0.3;
       items.push_back(textItem(measured, fitted, QRectF(slotLeft, labelTop, slot, measured.lineHeight),
                                Qt::AlignHCenter | Qt::AlignTop, ink, 0));

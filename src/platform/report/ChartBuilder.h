@@ -20,8 +20,10 @@ struct ChartBar {
   double value = 0;
 };
 
-// The items of a chart of the given size, relative to its top left corner.
+// The items of a chart of the given size, relative to its top left corner; its amounts in
+// the template's language.
 std::vector<PreparedItem> buildChart(const ObjectSpec& spec, const QSizeF& size, const QFont& font,
-                                     const std::vector<ChartBar>& bars, const TextMeasurer& measurer);
+                                     const std::vector<ChartBar>& bars, const TextMeasurer& measurer,
+                                     FormatLanguage language = FormatLanguage::Polish);
 
 }  // namespace platform

@@ -265,9 +265,10 @@ int compareValues(const QVariant& left, const QVariant& right) {
   return QString::compare(displayText(a), displayText(b));
 }
 
-QVariant arithmetic(const QString& op, const QVariant& a, const QVariant& b, const QString& text) {
+QVariant arithmetic(const QString& op, const QVariant& a, const QVariant& b, const QString& text,
+                    FormatLanguage language) {
   if (op == u"+" && (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString))
-    return displayText(a) + displayText(b);
+    return displayText(a, language) + displayText(b, language);
   if (op == u"+" && isDate(a) && isNumeric(b)) return toDate(a).addDays(static_cast<qint64>(toNumber(b)));
   if (op == u"-" && isDate(a) && isDate(b)) return static_cast<qlonglong>(toDate(b).daysTo(toDate(a)));
   const bool whole = isWhole(a) && isWhole(b) && a.typeId() != QMetaType::Bool && b.typeId() != QMetaType::Bool;
@@ -291,19 +292,20 @@ QVariant callFunction(const ExpressionNode& node, const IExpressionContext& cont
     need(3, 3);
     return isTrue(arg(0)) ? arg(1) : arg(2);
   }
+  const FormatLanguage language = context.formats();
   if (f == u"money") {
     need(1, 2);
-    return formatGrouped(toNumber(arg(0)), n == 2 ? static_cast<int>(toNumber(arg(1))) : 2);
+    return formatGrouped(toNumber(arg(0)), n == 2 ? static_cast<int>(toNumber(arg(1))) : 2, language);
   }
   if (f == u"fixed") {
     need(2, 3);
     const int decimals = static_cast<int>(toNumber(arg(1)));
-    return n == 3 && isTrue(arg(2)) ? formatGrouped(toNumber(arg(0)), decimals)
-                                    : formatFixed(toNumber(arg(0)), decimals, false);
+    return n == 3 && isTrue(arg(2)) ? formatGrouped(toNumber(arg(0)), decimals, language)
+                                    : formatPlain(toNumber(arg(0)), decimals, language);
   }
   if (f == u"number") {
     need(1, 1);
-    return formatFloat(toNumber(arg(0)));
+    return formatShortest(toNumber(arg(0)), language);
   }
   if (f == u"date") {
     need(1, 2);
@@ -376,7 +378,7 @@ QVariant evaluateNode(const ExpressionNode& node, const IExpressionContext& cont
       if (op == u">") return compareValues(a, b) > 0;
       if (op == u"<=") return compareValues(a, b) <= 0;
       if (op == u">=") return compareValues(a, b) >= 0;
-      return arithmetic(op, a, b, text);
+      return arithmetic(op, a, b, text, context.formats());
     }
   }
   return {};
@@ -488,7 +490,8 @@ QString TextTemplate::evaluate(const IExpressionContext& context, ValueFormat fo
   QString result;
   for (const auto& segment : segments_) {
     result += segment.literal;
-    if (!segment.expression.isEmpty()) result += formatValue(segment.expression.evaluate(context), format, decimals);
+    if (!segment.expression.isEmpty())
+      result += formatValue(segment.expression.evaluate(context), format, decimals, context.formats());
   }
   return result;
 }
@@ -520,7 +523,7 @@ bool TextTemplate::isConstant() const {
   return true;
 }
 
-QString displayText(const QVariant& value) {
+QString displayText(const QVariant& value, FormatLanguage language) {
   if (!value.isValid() || value.isNull()) return QString();
   switch (value.typeId()) {
     case QMetaType::QString:
@@ -529,7 +532,7 @@ QString displayText(const QVariant& value) {
       return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QMetaType::Double:
     case QMetaType::Float:
-      return formatFloat(value.toDouble());
+      return formatShortest(value.toDouble(), language);
     case QMetaType::QDate:
       return formatShortDate(value.toDate());
     case QMetaType::QDateTime:

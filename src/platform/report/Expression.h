@@ -24,6 +24,8 @@ class IExpressionContext {
   virtual QVariant field(const QString& dataset, const QString& field) const = 0;
   // sum(dataset.field) and count(dataset) over all rows of a dataset.
   virtual QVariant aggregate(const QString& function, const QString& dataset, const QString& field) const = 0;
+  // The language the template writes its numbers and dates in.
+  virtual FormatLanguage formats() const { return FormatLanguage::Polish; }
 };
 
 struct ExpressionNode;
@@ -89,8 +91,9 @@ class TextTemplate {
 };
 
 // Values as they appear on paper: texts as they are, numbers in the shortest form with a
-// decimal comma, dates as the short date, booleans as "1"/"0" and nothing as "".
-QString displayText(const QVariant& value);
+// decimal comma (a decimal point in English), dates as the short date, booleans as "1"/"0"
+// and nothing as "".
+QString displayText(const QVariant& value, FormatLanguage language = FormatLanguage::Polish);
 // Whether the value holds a number type (not a boolean, not a text).
 bool isNumber(const QVariant& value);
 // Truth of a value: booleans as they are, numbers not 0, texts not empty.

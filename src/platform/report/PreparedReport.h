@@ -50,11 +50,30 @@ struct PreparedItem {
   QString text() const { return lines.join(u'\n'); }
 };
 
+// What a band on a page is to its reader, for the checks that read pages as a reader does.
+struct PreparedBand {
+  enum class Kind {
+    Margin,   // page header or footer
+    Title,
+    Heading,  // the heading of a table (a master's or a group's header)
+    Row,      // a row of a table
+    Total,    // a master's or a group's footer, or a band with cells in table columns
+    Other,
+  };
+  int index = 0;  // the number its items carry (PreparedItem::band)
+  Kind kind = Kind::Other;
+  QString name;   // the band's name in the template
+  double top = 0;     // mm on the sheet
+  double bottom = 0;
+};
+
 struct PreparedPage {
   QSizeF size;  // mm
   QRectF printable;  // the sheet within the template's margins, mm
   QImage background;
   std::vector<PreparedItem> items;
+  std::vector<PreparedBand> bands;  // in the order placed
+  bool endsOnRequest = false;  // a band asked for the next one to start a new page, or a run of pages ended
 };
 
 struct PreparedReport {

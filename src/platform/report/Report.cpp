@@ -8,7 +8,10 @@
 
 namespace platform {
 
-Report::Report(ReportTemplate layout) : layout_(std::move(layout)) { reset(); }
+Report::Report(ReportTemplate layout) : layout_(std::move(layout)) {
+  context_.setFormats(layout_.formats);
+  reset();
+}
 
 std::unique_ptr<Report> Report::load(const QString& path, const DatasetCatalog* catalogue) {
   QFile file(path);
@@ -79,6 +82,8 @@ const PreparedReport& Report::prepare(bool append) {
   checkBoundFields();
   PreparedReport pages = layoutReport(layout_, context_);
   if (append && prepared_) {
+    // Each run ends its last page: the next run starts on a page of its own.
+    if (!prepared_->pages.empty()) prepared_->pages.back().endsOnRequest = true;
     for (auto& page : pages.pages) prepared_->pages.push_back(std::move(page));
   } else {
     prepared_ = std::make_unique<PreparedReport>(std::move(pages));

@@ -43,6 +43,8 @@ class ReportContext final : public IExpressionContext {
   QVariant variable(const QString& name) const override;
   QVariant field(const QString& dataset, const QString& field) const override;
   QVariant aggregate(const QString& function, const QString& dataset, const QString& field) const override;
+  FormatLanguage formats() const override { return formats_; }
+  void setFormats(FormatLanguage language) { formats_ = language; }
 
  private:
   QMap<QString, std::pair<QString, QVariant>> variables_;  // lower-case name -> (name, value)
@@ -52,6 +54,7 @@ class ReportContext final : public IExpressionContext {
   int line_ = 0;
   const ReportTotals* totals_ = nullptr;
   QList<ReportDataAdapter*> iterating_;
+  FormatLanguage formats_ = FormatLanguage::Polish;
 };
 
 }  // namespace platform

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -61,6 +63,34 @@ bool pageMatches(PageFilter filter, bool first, bool last) {
   return true;
 }
 
+// What a band is to a reader of the page.
+PreparedBand::Kind readerKind(const ReportBand& band) {
+  using Kind = PreparedBand::Kind;
+  switch (band.kind) {
+    case BandKind::PageHeader:
+    case BandKind::PageFooter: return Kind::Margin;
+    case BandKind::Title: return Kind::Title;
+    case BandKind::Header:
+    case BandKind::GroupHeader: return Kind::Heading;
+    case BandKind::Data: return Kind::Row;
+    case BandKind::Footer:
+    case BandKind::GroupFooter: return Kind::Total;
+    case BandKind::Band:
+    case BandKind::Summary: break;
+  }
+  // A band of its own whose texts stand in table columns sums up that table.
+  for (const auto& object : band.objects)
+    if (object.kind() == ObjectKind::Text && !object.spec().column.isEmpty()) return Kind::Total;
+  return Kind::Other;
+}
+
+PreparedBand readerBand(const ReportBand& band) {
+  PreparedBand info;
+  info.name = band.name;
+  info.kind = readerKind(band);
+  return info;
+}
+
 using Repeats = std::vector<const ReportBand*>;
 
 class Layouter {
@@ -90,22 +120,19 @@ class Layouter {
     totals_.start(context_);
 
     startPage();
-    for (size_t s = 0; s < report_.body.size(); ++s) {
+    for (size_t s = 0; s < report_.body.size();) {
       const ReportSection& section = report_.body[s];
-      switch (section.kind) {
-        case SectionKind::Band:
-          placeBand(section.bands.front(), Role::Other, nullptr);
-          break;
-        case SectionKind::Master: {
-          // The rows a keep-together group right after the master takes along.
-          const ReportSection* next = s + 1 < report_.body.size() ? &report_.body[s + 1] : nullptr;
-          runMaster(section, next && next->kind == SectionKind::KeepTogether ? next->keepRows : 0);
-          break;
-        }
-        case SectionKind::KeepTogether:
-          placeKeepTogether(section);
-          break;
+      if (section.keepGroup >= 0) {
+        size_t end = s;
+        while (end < report_.body.size() && report_.body[end].keepGroup == section.keepGroup) ++end;
+        placeKeepTogether(s, end);
+        s = end;
+        continue;
       }
+      // The rows a keep-together group right after a master takes along.
+      const ReportSection* next = s + 1 < report_.body.size() ? &report_.body[s + 1] : nullptr;
+      placeSection(s, next && next->keepGroup >= 0 ? next->keepRows : 0);
+      ++s;
     }
     finishReport();
     fillDeferred();
@@ -117,10 +144,22 @@ class Layouter {
  private:
   enum class Role { RepeatedHeader, Header, Row, Other };
 
+  // Where a placed band comes from: what it is to a reader, the body section that printed
+  // it, and whether it may break between its lines.
+  struct Origin {
+    PreparedBand reader;
+    int section = -1;
+    bool split = false;
+  };
+
+  Origin originOf(const ReportBand& band) const { return {readerBand(band), section_, band.split}; }
+
   // A band placed on the current page, kept until the page is finished so that the bands
   // at its end can move on to the next page.
   struct Record {
     size_t firstItem = 0;
+    size_t firstBand = 0;  // in the page's bands
+    Origin origin;
     double top = 0;
     double height = 0;
     Role role = Role::Other;
@@ -132,9 +171,23 @@ class Layouter {
   // A band taken back from the end of a page, to be placed again on the next one.
   struct Moved {
     LaidBand band;
+    Origin origin;
     Role role = Role::Other;
     bool keepWithNext = false;
     ReportTotals::Snapshot before, after;
+  };
+
+  // A band of a keep-together group laid out but not yet placed, with what its row added
+  // to the totals.
+  struct Collected {
+    const ReportBand* band = nullptr;
+    LaidBand laid;
+    Role role = Role::Other;
+    bool keepWithNext = false;
+    int section = -1;
+    int line = 0;
+    ReportTotals::Snapshot before, after;
+    std::shared_ptr<const Repeats> repeats;  // the headers that repeat while it prints
   };
 
   struct Deferred {
@@ -178,28 +231,28 @@ class Layouter {
     for (const auto& band : report_.pageHeaders) {
       if (!pageMatches(band.pages, firstPage(), false) || !bandShown(band)) continue;
       LaidBand laid = bands_.layout(band);
-      append(laid, y_);
+      append(laid, y_, readerBand(band));
       y_ += laid.height;
     }
     for (const ReportBand* band : *repeats_) {
       if (!bandShown(*band)) continue;
-      record(bands_.layout(*band), Role::RepeatedHeader, band->keepWithNext, totals_.snapshot());
+      record(bands_.layout(*band), Role::RepeatedHeader, band->keepWithNext, totals_.snapshot(), originOf(*band));
     }
   }
 
   void finishPage(bool last) {
     // Footers sit on the bottom margin, the last one lowest.
-    std::vector<LaidBand> laid;
+    std::vector<std::pair<const ReportBand*, LaidBand>> laid;
     double height = 0;
     for (const auto& band : report_.pageFooters) {
       if (!pageMatches(band.pages, firstPage(), last) || !bandShown(band)) continue;
-      laid.push_back(bands_.layout(band));
-      height += laid.back().height;
+      laid.emplace_back(&band, bands_.layout(band));
+      height += laid.back().second.height;
     }
     double y = pageBottom_ - height;
-    for (auto& band : laid) {
-      append(band, y);
-      y += band.height;
+    for (auto& [band, part] : laid) {
+      append(part, y, readerBand(*band));
+      y += part.height;
     }
   }
 
@@ -219,10 +272,14 @@ class Layouter {
   }
 
   // Puts a laid-out band's items on the current page with its top at y.
-  size_t append(LaidBand& band, double top) {
+  size_t append(LaidBand& band, double top, PreparedBand reader) {
     auto& items = page().items;
     const size_t first = items.size();
     ++bandIndex_;
+    reader.index = bandIndex_;
+    reader.top = top;
+    reader.bottom = top + band.height;
+    page().bands.push_back(std::move(reader));
     band.translate(marginLeft_, top);
     for (auto& item : band.items) {
       item.band = bandIndex_;
@@ -235,15 +292,17 @@ class Layouter {
   }
 
   // Places a band at the current position and remembers it.
-  void record(LaidBand laid, Role role, bool keepWithNext, ReportTotals::Snapshot before) {
+  void record(LaidBand laid, Role role, bool keepWithNext, ReportTotals::Snapshot before, const Origin& origin) {
     Record entry;
+    entry.origin = origin;
+    entry.firstBand = page().bands.size();
     entry.top = y_;
     entry.height = laid.height;
     entry.role = role;
     entry.keepWithNext = keepWithNext;
     entry.totalsBefore = std::move(before);
     entry.repeats = repeats_;
-    entry.firstItem = append(laid, y_);
+    entry.firstItem = append(laid, y_, origin.reader);
     y_ += entry.height;
     records_.push_back(std::move(entry));
   }
@@ -265,6 +324,13 @@ class Layouter {
     return from;
   }
 
+  // The index moved back over the headings right before it, as long as something of the
+  // body stays on the page: a table's heading goes with its rows.
+  size_t withHeadings(size_t from) const {
+    while (from > 0 && from <= records_.size() && records_[from - 1].role == Role::Header && hasBody(from - 1)) --from;
+    return from;
+  }
+
   // Takes the bands from the index on off the page, with their items, page totals and
   // deferred texts.
   std::vector<Moved> takeBack(size_t from) {
@@ -275,6 +341,7 @@ class Layouter {
     for (size_t i = records_.size(); i-- > from;) {
       const Record& r = records_[i];
       Moved m;
+      m.origin = r.origin;
       m.role = r.role;
       m.keepWithNext = r.keepWithNext;
       m.before = r.totalsBefore;
@@ -301,10 +368,22 @@ class Layouter {
     }
     std::reverse(moved.begin(), moved.end());
     items.resize(records_[from].firstItem);
+    page().bands.resize(records_[from].firstBand);
     totals_.restore(records_[from].totalsBefore);
     y_ = records_[from].top;
     records_.resize(from);
     return moved;
+  }
+
+  // Moves the bands from the index on to a new page. Rows that move bring the headers that
+  // repeated while they printed, also when their table is done.
+  void moveEndOfPage(size_t from) {
+    const auto moving = from < records_.size() && hasRow(from) ? records_[from].repeats : repeats_;
+    std::vector<Moved> moved = takeBack(from);
+    const auto current = repeats_;
+    repeats_ = moving;
+    moveToNextPage(std::move(moved));
+    repeats_ = current;
   }
 
   // Starts a new page (repeating the current headers) and puts the moved bands on it.
@@ -313,7 +392,7 @@ class Layouter {
     for (auto& m : moved) {
       ReportTotals::Snapshot before = totals_.snapshot();
       totals_.addDifference(m.before, m.after);
-      record(std::move(m.band), m.role, m.keepWithNext, std::move(before));
+      record(std::move(m.band), m.role, m.keepWithNext, std::move(before), m.origin);
     }
   }
 
@@ -324,7 +403,7 @@ class Layouter {
     const ReportTotals::Snapshot rowBefore = start;
     const ReportTotals::Snapshot rowAfter = totals_.snapshot();
     totals_.restore(start);
-    moveToNextPage(withKeepChain ? takeBack(keepChainStart(records_.size())) : std::vector<Moved>());
+    moveEndOfPage(withKeepChain ? withHeadings(keepChainStart(records_.size())) : records_.size());
     start = totals_.snapshot();
     totals_.addDifference(rowBefore, rowAfter);
   }
@@ -345,7 +424,9 @@ class Layouter {
   void takePendingBreak(ReportTotals::Snapshot& start) {
     if (!breakPending_) return;
     breakPending_ = false;
-    if (hasBody()) breakBefore(start, false);
+    if (!hasBody()) return;
+    page().endsOnRequest = true;
+    breakBefore(start, false);
   }
 
   void placeBand(const ReportBand& band, Role role, const ReportTotals::Snapshot* before, double lookahead = 0,
@@ -355,29 +436,36 @@ class Layouter {
   }
 
   // Places a laid-out body band, breaking the page first when it does not fit. A row's
-  // values (before: the totals before it was added) go with it to the next page.
+  // values (before: the totals before it was added) go with it to the next page. While a
+  // keep-together group is gathered, the band is only collected.
   void placeLaid(const ReportBand& band, LaidBand laid, Role role, const ReportTotals::Snapshot* before,
                  double lookahead = 0, bool keepWithNext = false) {
-    ReportTotals::Snapshot start = before ? *before : totals_.snapshot();
     const bool keep = keepWithNext || band.keepWithNext;
+    if (collecting_) {
+      collect(band, std::move(laid), role, keep);
+      return;
+    }
+    ReportTotals::Snapshot start = before ? *before : totals_.snapshot();
     takePendingBreak(start);
+    const Origin origin = originOf(band);
     if (y_ + laid.height + lookahead <= bottom_ + kEpsilon) {
-      record(std::move(laid), role, keep, std::move(start));
+      record(std::move(laid), role, keep, std::move(start), origin);
     } else if (band.split || laid.height > continuationHeight(*repeats_) + kEpsilon) {
-      placeSplit(laid, role, keep, std::move(start));
+      placeSplit(laid, role, keep, std::move(start), origin);
     } else {
       if (hasBody()) {
         breakBefore(start);
         // A band laid out before the break may print the page number: lay it out again.
         laid = bands_.layout(band);
       }
-      record(std::move(laid), role, keep, std::move(start));
+      record(std::move(laid), role, keep, std::move(start), origin);
     }
     if (band.breakAfter) breakPending_ = true;
   }
 
   // A band broken between lines over as many pages as it needs.
-  void placeSplit(LaidBand& laid, Role role, bool keepWithNext, ReportTotals::Snapshot start) {
+  void placeSplit(LaidBand& laid, Role role, bool keepWithNext, ReportTotals::Snapshot start, Origin origin) {
+    origin.split = true;
     while (y_ + laid.height > bottom_ + kEpsilon) {
       LaidBand part = takeTop(laid, bottom_ - y_);
       if (part.height <= kEpsilon) {
@@ -385,59 +473,186 @@ class Layouter {
         breakBefore(start);
         continue;
       }
-      record(std::move(part), role, false, std::move(start));
+      record(std::move(part), role, false, std::move(start), origin);
       newPage();
       start = totals_.snapshot();
     }
-    record(std::move(laid), role, keepWithNext, std::move(start));
+    record(std::move(laid), role, keepWithNext, std::move(start), origin);
   }
 
-  void placeKeepTogether(const ReportSection& section) {
-    std::vector<std::pair<const ReportBand*, LaidBand>> laid;
-    double height = 0;
-    for (const auto& band : section.bands) {
-      if (!bandShown(band)) continue;
-      laid.emplace_back(&band, bands_.layout(band));
-      height += laid.back().second.height;
+  // One section of the body: a band, or a master with its rows. A band marked repeat is a
+  // heading that prints again on every page the band after it continues on.
+  void placeSection(size_t index, int keepLastRows) {
+    section_ = static_cast<int>(index);
+    const ReportSection& section = report_.body[index];
+    const ReportBand* heading = std::exchange(heading_, nullptr);
+    if (section.kind == SectionKind::Master) {
+      runMaster(section, keepLastRows);
+      return;
     }
-    if (laid.empty()) return;
+    const ReportBand& band = section.bands.front();
+    if (heading) {
+      setRepeats({heading});
+      placeBand(band, Role::Other, nullptr);
+      setRepeats({});
+      return;
+    }
+    placeBand(band, band.repeat ? Role::Header : Role::Other, nullptr);
+    if (band.repeat && bandShown(band)) heading_ = &band;
+  }
+
+  void collect(const ReportBand& band, LaidBand laid, Role role, bool keepWithNext) {
+    Collected entry;
+    entry.band = &band;
+    entry.laid = std::move(laid);
+    entry.role = role;
+    entry.keepWithNext = keepWithNext;
+    entry.section = section_;
+    entry.line = context_.line();
+    // Everything since the band before (a group's totals starting again) belongs to it.
+    entry.before = collecting_->empty() ? collectStart_ : collecting_->back().after;
+    entry.after = totals_.snapshot();
+    entry.repeats = repeats_;
+    collecting_->push_back(std::move(entry));
+  }
+
+  // The bands of a keep-together group laid out in order, masters row by row, without
+  // placing them; the totals are as before.
+  std::vector<Collected> collectGroup(size_t first, size_t end) {
+    std::vector<Collected> group;
+    const auto repeats = repeats_;
+    const ReportBand* heading = heading_;
+    collectStart_ = totals_.snapshot();
+    collecting_ = &group;
+    for (size_t s = first; s < end; ++s) placeSection(s, 0);
+    collecting_ = nullptr;
+    repeats_ = repeats;
+    heading_ = heading;
+    totals_.restore(collectStart_);
+    return group;
+  }
+
+  void recordCollected(Collected& entry) {
+    ReportTotals::Snapshot before = totals_.snapshot();
+    totals_.addDifference(entry.before, entry.after);
+    context_.setLine(entry.line);
+    // Rows that a later group takes along bring their table's headers.
+    repeats_ = entry.repeats;
+    record(std::move(entry.laid), entry.role, entry.keepWithNext, std::move(before),
+           {readerBand(*entry.band), entry.section, entry.band->split});
+  }
+
+  // A keep-together group prints on one page. When it does not fit, it moves to the next
+  // page with the last rows of the master right before it; when it is taller than a page,
+  // or moving it would leave this page nearly empty, it prints band by band.
+  void placeKeepTogether(size_t first, size_t end) {
+    std::vector<Collected> group = collectGroup(first, end);
+    if (group.empty()) return;
+    double height = 0;
+    for (const auto& entry : group) height += entry.laid.height;
     ReportTotals::Snapshot start = totals_.snapshot();
     takePendingBreak(start);
     if (y_ + height > bottom_ + kEpsilon) {
-      const Repeats none;
-      if (height > continuationHeight(none) + kEpsilon) {
-        // Taller than a page: band by band.
-        for (auto& [band, part] : laid) placeLaid(*band, std::move(part), Role::Other, nullptr);
+      const bool moved = hasBody() && height <= continuationHeight(Repeats()) + kEpsilon &&
+                         moveToNextPageWith(report_.body[first].keepRows, first, height);
+      if (!moved) {
+        for (size_t s = first; s < end; ++s) placeSection(s, 0);
         return;
       }
-      if (hasBody()) {
-        size_t from = keepChainStart(records_.size());
-        // The last rows of the master before the group go with it.
-        size_t rows = 0, index = records_.size();
-        while (index > 0 && rows < static_cast<size_t>(section.keepRows)) {
-          --index;
-          if (records_[index].role == Role::Row) ++rows;
-        }
-        if (rows > 0) from = std::min(from, index);
-        // Something of the body stays, and what moves fits on the next page.
-        while (from < records_.size() && !hasBody(from)) ++from;
-        while (from < records_.size() && movedHeight(from) + height > continuationHeight(*records_[from].repeats) + kEpsilon)
-          ++from;
-        // The moved rows bring their headers onto the next page.
-        const auto moving = from < records_.size() && hasRow(from) ? records_[from].repeats
-                                                                   : std::make_shared<const Repeats>();
-        std::vector<Moved> moved = takeBack(from);
-        const auto current = repeats_;
-        repeats_ = moving;
-        moveToNextPage(std::move(moved));
-        repeats_ = current;
-        // Laid out again: the group may print the page number.
-        for (auto& entry : laid) entry.second = bands_.layout(*entry.first);
-      }
+      // Laid out again on its new page: the group may print the page number.
+      group = collectGroup(first, end);
     }
-    for (auto& [band, part] : laid) record(std::move(part), Role::Other, band->keepWithNext, totals_.snapshot());
-    for (auto& entry : laid)
-      if (entry.first->breakAfter) breakPending_ = true;
+    const int line = context_.line();
+    const auto repeats = repeats_;
+    for (auto& entry : group) recordCollected(entry);
+    repeats_ = repeats;
+    context_.setLine(line);
+    for (const auto& entry : group)
+      if (entry.band->breakAfter) breakPending_ = true;
+  }
+
+  // Moves the end of the page to the next one to make room for a group of the given
+  // height: the bands that keep with the next one and the last rows (keepRows) of the
+  // master right before the group, with what that master printed after them. Nothing of
+  // another block goes along. False, with the page as it was, when what would stay does
+  // not reach below the page's upper third.
+  bool moveToNextPageWith(int keepRows, size_t first, double height) {
+    size_t from = keepChainStart(records_.size());
+    if (keepRows > 0 && first > 0 && report_.body[first - 1].kind == SectionKind::Master) {
+      const int master = static_cast<int>(first) - 1;
+      size_t index = records_.size();
+      int rows = 0;
+      while (index > 0 && rows < keepRows && records_[index - 1].origin.section == master &&
+             records_[index - 1].role != Role::RepeatedHeader) {
+        --index;
+        if (records_[index].role == Role::Row) ++rows;
+      }
+      if (rows > 0) from = std::min(from, index);
+    }
+    // A heading never ends a page; something of the body stays, and what moves fits on the
+    // next page.
+    from = withHeadings(from);
+    // A table that starts on this page stays where it is: the group takes some of its rows,
+    // never the whole table.
+    for (size_t i = from; i < records_.size(); ++i)
+      if (records_[i].role == Role::Header && records_[i].origin.section == static_cast<int>(first) - 1) return false;
+    while (from < records_.size() && !hasBody(from)) ++from;
+    while (from < records_.size() &&
+           movedHeight(from) + height > continuationHeight(*records_[from].repeats) + kEpsilon)
+      ++from;
+    // With nothing else to take, a text broken between lines right before the group gives
+    // it its last lines.
+    const double tailHead = from == records_.size() ? tailCut(height) : -1;
+    const double stays =
+        tailHead >= 0 ? records_.back().top + tailHead : (from < records_.size() ? records_[from].top : y_);
+    if (stays < marginTop_ + (pageBottom_ - marginTop_) / 3) return false;
+    if (tailHead >= 0) from = cutTail();
+    moveEndOfPage(from);
+    return true;
+  }
+
+  // The last lines of a text that may break between lines: about three lines of it.
+  static constexpr double kTailHeight = 12;
+
+  // The items of a placed band, relative to its top left corner (copied).
+  LaidBand laidOf(size_t index) const {
+    const Record& r = records_[index];
+    const auto& items = result_.pages.back().items;
+    const size_t end = index + 1 < records_.size() ? records_[index + 1].firstItem : items.size();
+    LaidBand band;
+    band.height = r.height;
+    for (size_t k = r.firstItem; k < end; ++k) {
+      PreparedItem item = items[k];
+      item.rect.translate(-marginLeft_, -r.top);
+      item.line.translate(-marginLeft_, -r.top);
+      band.items.push_back(std::move(item));
+    }
+    return band;
+  }
+
+  // When the page ends with a text that may break between lines and is longer than its
+  // last lines, and those lines fit on the next page with a group of the given height: the
+  // height of what stays of the text. -1 otherwise.
+  double tailCut(double groupHeight) {
+    if (records_.empty()) return -1;
+    const Record& r = records_.back();
+    if (!r.origin.split || r.role != Role::Other || r.height <= kTailHeight + kEpsilon || !hasBody(records_.size() - 1))
+      return -1;
+    LaidBand tail = laidOf(records_.size() - 1);
+    const LaidBand head = takeTop(tail, r.height - kTailHeight);
+    if (head.height <= kEpsilon || tail.height + groupHeight > continuationHeight(Repeats()) + kEpsilon) return -1;
+    return head.height;
+  }
+
+  // Cuts the last band of the page (see tailCut) into what stays and its last lines, each a
+  // band of its own; the index of the last lines.
+  size_t cutTail() {
+    std::vector<Moved> back = takeBack(records_.size() - 1);
+    Moved& text = back.front();
+    LaidBand head = takeTop(text.band, text.band.height - kTailHeight);
+    record(std::move(head), text.role, false, totals_.snapshot(), text.origin);
+    record(std::move(text.band), text.role, text.keepWithNext, totals_.snapshot(), text.origin);
+    return records_.size() - 1;
   }
 
   bool hasRow(size_t from) const {
@@ -492,12 +707,17 @@ class Layouter {
       adapter->first();
     }
 
+    // The footer sums up the rows: it never opens a page without the last of them.
+    const bool footerShown = bands.footer && bandShown(*bands.footer);
     size_t rowCount = keys.size();
-    if (keepLastRows > 0 && section.groups.empty()) {
+    if ((keepLastRows > 0 || footerShown) && section.groups.empty()) {
       for (bool more = true; more; more = adapter->next()) ++rowCount;
       adapter->first();
     }
-    const size_t keepFrom = rowCount > static_cast<size_t>(keepLastRows) ? rowCount - static_cast<size_t>(keepLastRows) : 0;
+    size_t keepFrom = std::numeric_limits<size_t>::max();
+    if (keepLastRows > 0)
+      keepFrom = rowCount > static_cast<size_t>(keepLastRows) ? rowCount - static_cast<size_t>(keepLastRows) : 0;
+    if (footerShown) keepFrom = std::min(keepFrom, rowCount - 1);
 
     context_.setLine(1);
     if (bands.header) {
@@ -509,10 +729,12 @@ class Layouter {
     }
     {
       const IterationGuard walking(context_, adapter);
-      walkRows(section, bands, adapter, keys, keepLastRows > 0 ? keepFrom : std::numeric_limits<size_t>::max());
+      walkRows(section, bands, adapter, keys, keepFrom);
     }
-    setRepeats({});
+    // Placed while the headers still repeat: a footer that moves on takes the last row and
+    // the table's heading along.
     if (bands.footer) placeBand(*bands.footer, Role::Other, nullptr);
+    setRepeats({});
     context_.setLine(0);
   }
 
@@ -521,8 +743,8 @@ class Layouter {
   }
 
   // The rows of a master with their group headers and footers; the headers marked repeat
-  // print again on every page the rows continue on. The rows from keepFrom on keep with
-  // the next band.
+  // print again on every page the rows continue on. The rows from keepFrom on, and the
+  // last row before a group footer, keep with the next band.
   void walkRows(const ReportSection& section, const MasterBands& bands, ReportDataAdapter* adapter,
                 const std::vector<QStringList>& keys, size_t keepFrom) {
     const size_t groups = section.groups.size();
@@ -553,11 +775,14 @@ class Layouter {
         groupRepeats[g] = bands.groupHeaders[g]->repeat ? bands.groupHeaders[g] : nullptr;
         updateRepeats();
       }
+      const size_t next = groups > 0 && row + 1 < keys.size() ? changeLevel(row + 1) : 0;
+      bool closesGroup = false;
+      for (size_t g = next; g < groups; ++g)
+        if (bands.groupFooters[g] && bandShown(*bands.groupFooters[g])) closesGroup = true;
       const ReportTotals::Snapshot before = totals_.snapshot();
       totals_.addRow(section.dataset, context_);
-      if (bands.data) placeBand(*bands.data, Role::Row, &before, 0, row >= keepFrom);
+      if (bands.data) placeBand(*bands.data, Role::Row, &before, 0, row >= keepFrom || closesGroup);
       if (groups > 0) {
-        const size_t next = row + 1 < keys.size() ? changeLevel(row + 1) : 0;
         for (size_t g = groups; g-- > next;) {
           if (bands.groupFooters[g]) placeBand(*bands.groupFooters[g], Role::Other, nullptr);
           groupRepeats[g] = nullptr;
@@ -600,7 +825,12 @@ class Layouter {
   double y_ = 0;
   int pageNumber_ = 0;
   int bandIndex_ = 0;
+  int section_ = -1;  // the body section being placed
+  const ReportBand* heading_ = nullptr;  // a heading that repeats while the next band continues
   bool breakPending_ = false;
+  // While a keep-together group is gathered: its bands, and the totals before it.
+  std::vector<Collected>* collecting_ = nullptr;
+  ReportTotals::Snapshot collectStart_;
 };
 
 // A text that prints the page total and also reads a row's field cannot wait for the end
@@ -622,7 +852,19 @@ bool pageTotalReadsFields(const ReportTemplate& report) {
 
 }  // namespace
 
-QSizeF pageSize(const ReportPageSetup& page) { return page.landscape ? QSizeF(297, 210) : QSizeF(210, 297); }
+QSizeF pageSize(const ReportPageSetup& page) { return page.landscape ? page.paper.transposed() : page.paper; }
+
+std::optional<QSizeF> paperSize(const QString& name) {
+  // Portrait millimetres of A4 and of the envelope sizes of ISO 269 and DL.
+  static const std::map<QString, QSizeF> sizes = {{QStringLiteral("A4"), {210, 297}},
+                                                  {QStringLiteral("C4"), {229, 324}},
+                                                  {QStringLiteral("C5"), {162, 229}},
+                                                  {QStringLiteral("C6"), {114, 162}},
+                                                  {QStringLiteral("DL"), {110, 220}}};
+  const auto found = sizes.find(name);
+  if (found == sizes.end()) return std::nullopt;
+  return found->second;
+}
 
 PreparedReport layoutReport(const ReportTemplate& report, ReportContext& context) {
   // Numbers that do not fit their column even in the smallest font widen it: lay out again.

@@ -19,10 +19,13 @@ namespace {
 
 constexpr int kPdfResolution = 300;
 
-QPageLayout::Orientation orientationOf(const PreparedReport& report) {
-  return !report.pages.empty() && report.pages.front().size.width() > report.pages.front().size.height()
-             ? QPageLayout::Landscape
-             : QPageLayout::Portrait;
+// The sheet of a page: its size (A4 or an envelope, a standard size where one matches)
+// in its orientation, without margins (the pages place everything themselves).
+QPageLayout pageLayoutOf(const PreparedPage& page) {
+  const bool landscape = page.size.width() > page.size.height();
+  const QSizeF portrait = landscape ? page.size.transposed() : page.size;
+  return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 // The texts of every band in reading order: bands top to bottom, texts left to right.
@@ -57,7 +60,7 @@ bool saveText(const QString& path, const QByteArray& bytes) {
 bool writePdf(const PreparedReport& report, const QString& path) {
   if (report.pages.empty()) return false;
   QPdfWriter writer(path);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientationOf(report), QMarginsF(0, 0, 0, 0)));
+  writer.setPageLayout(pageLayoutOf(report.pages.front()));
   writer.setResolution(kPdfResolution);
   writer.setTitle(report.title);
   writer.setCreator(QStringLiteral("Tocarra Zevra"));
@@ -65,7 +68,10 @@ bool writePdf(const PreparedReport& report, const QString& path) {
   if (!painter.begin(&writer)) return false;
   const double pixelsPerMm = kPdfResolution / 25.4;
   for (size_t i = 0; i < report.pages.size(); ++i) {
-    if (i > 0) writer.newPage();
+    if (i > 0) {
+      writer.setPageLayout(pageLayoutOf(report.pages[i]));
+      writer.newPage();
+    }
     paintPage(painter, report.pages[i], pixelsPerMm);
   }
   return painter.end() && QFile::exists(path);
@@ -79,13 +85,16 @@ void configurePrinter(QPrinter& printer, const QString& printerName, int copies)
 bool printPrepared(const PreparedReport& report, QPrinter& printer) {
   if (report.pages.empty()) return false;
   printer.setFullPage(true);
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientationOf(report), QMarginsF(0, 0, 0, 0)));
+  printer.setPageLayout(pageLayoutOf(report.pages.front()));
   printer.setDocName(report.title);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   const double pixelsPerMm = printer.resolution() / 25.4;
   for (size_t i = 0; i < report.pages.size(); ++i) {
-    if (i > 0 && !printer.newPage()) return false;
+    if (i > 0) {
+      printer.setPageLayout(pageLayoutOf(report.pages[i]));
+      if (!printer.newPage()) return false;
+    }
     paintPage(painter, report.pages[i], pixelsPerMm);
   }
   return painter.end();

@@ -6,8 +6,8 @@
 
 class QPrinter;
 
-// Where prepared pages go: a PDF file (A4, fonts embedded as subsets, text extractable),
-// a printer, and the preview's CSV and HTML exports.
+// Where prepared pages go: a PDF file (each page on its own sheet, A4 or an envelope; fonts
+// embedded as subsets, text extractable), a printer, and the preview's CSV and HTML exports.
 namespace platform {
 
 // False when the file cannot be written.

@@ -139,14 +139,16 @@ struct ReportGroup {
   int line = 0;
 };
 
-enum class SectionKind { Band, Master, KeepTogether };
+enum class SectionKind { Band, Master };
 
-// A part of the page's body: one band; a master block (header, group headers, one data
-// band per row of its dataset, group footers, footer); or bands kept on one page.
+// A part of the page's body: one band, or a master block (header, group headers, one data
+// band per row of its dataset, group footers, footer). The sections of a keep-together
+// group follow each other and carry the group's number.
 struct ReportSection {
   SectionKind kind = SectionKind::Band;
-  QString dataset;   // a master's dataset
-  int keepRows = 0;  // rows of the master before a keep-together group that move with it
+  QString dataset;     // a master's dataset
+  int keepGroup = -1;  // the keep-together group the section belongs to
+  int keepRows = 0;    // of a keep-together group: rows of the master before it that move with it
   int line = 0;
   std::vector<ReportBand> bands;
   std::vector<ReportGroup> groups;  // outermost first
@@ -184,6 +186,8 @@ struct DatasetDeclaration {
 };
 
 struct ReportPageSetup {
+  // The sheet in millimetres, portrait (A4 unless the template names an envelope size).
+  QSizeF paper{210, 297};
   bool landscape = false;
   Expression marginLeft{QStringLiteral("10")};
   Expression marginTop{QStringLiteral("10")};
@@ -205,6 +209,7 @@ struct VariableDeclaration {
 struct ReportTemplate {
   QString name;
   QString title;
+  FormatLanguage formats = FormatLanguage::Polish;
   QString source;  // the file it was read from
   ReportPageSetup page;
   std::vector<VariableDeclaration> variables;

@@ -1,6 +1,7 @@
 #include "platform/report/ReportXmlReader.h"
 
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportLayout.h"
 
 #include <QDate>
 #include <QMap>
@@ -92,6 +93,9 @@ class Reader {
     const Attributes a = attributes();
     result_.name = a.value(QStringLiteral("name"));
     result_.title = a.value(QStringLiteral("title"), result_.name);
+    const QString formats = a.value(QStringLiteral("formats"), QStringLiteral("pl"));
+    if (formats == u"en") result_.formats = FormatLanguage::English;
+    else if (formats != u"pl") fail(QStringLiteral("formats=\"%1\": dozwolone są pl i en").arg(formats));
     while (xml_.readNextStartElement()) {
       const auto tag = xml_.name();
       if (tag == u"page") readPage();
@@ -116,8 +120,11 @@ class Reader {
     auto& page = result_.page;
     page.line = line();
     page.landscape = a.value(QStringLiteral("orientation")) == u"landscape";
-    if (a.contains(QStringLiteral("size")) && a.value(QStringLiteral("size")) != u"A4")
-      fail(QStringLiteral("obsługiwany jest tylko format A4"));
+    if (a.contains(QStringLiteral("size"))) {
+      const std::optional<QSizeF> paper = paperSize(a.value(QStringLiteral("size")));
+      if (!paper) fail(QStringLiteral("nieznany format papieru: %1 (A4, C4, C5, C6, DL)").arg(a.value(QStringLiteral("size"))));
+      page.paper = *paper;
+    }
     page.marginLeft = expression(a, QStringLiteral("margin-left"), QStringLiteral("10"));
     page.marginTop = expression(a, QStringLiteral("margin-top"), QStringLiteral("10"));
     page.marginRight = expression(a, QStringLiteral("margin-right"), QStringLiteral("10"));
@@ -294,20 +301,25 @@ class Reader {
     }
   }
 
+  // The group's bands and masters become sections of their own that carry the group's
+  // number; the first one also carries the rows it takes along.
   void readKeepTogether() {
-    ReportSection section;
-    section.kind = SectionKind::KeepTogether;
-    section.line = line();
     const Attributes a = attributes();
-    section.keepRows = static_cast<int>(number(a, QStringLiteral("rows"), 0));
-    if (section.keepRows < 0) fail(QStringLiteral("rows nie może być ujemne"));
+    const int keepRows = static_cast<int>(number(a, QStringLiteral("rows"), 0));
+    if (keepRows < 0) fail(QStringLiteral("rows nie może być ujemne"));
+    const size_t first = result_.body.size();
     while (xml_.readNextStartElement()) {
       const auto tag = xml_.name();
-      if (tag == u"band") section.bands.push_back(readBand(BandKind::Band));
-      else if (tag == u"summary") section.bands.push_back(readBand(BandKind::Summary));
-      else fail(QStringLiteral("w <keep-together> dozwolone są <band> i <summary>"));
+      if (tag == u"band") single(BandKind::Band);
+      else if (tag == u"summary") single(BandKind::Summary);
+      else if (tag == u"master") readMaster();
+      else fail(QStringLiteral("w <keep-together> dozwolone są <band>, <summary> i <master>"));
     }
-    result_.body.push_back(std::move(section));
+    for (size_t s = first; s < result_.body.size(); ++s) {
+      result_.body[s].keepGroup = keepGroups_;
+      result_.body[s].keepRows = keepRows;
+    }
+    ++keepGroups_;
   }
 
   PageFilter pageFilter(const Attributes& a, BandKind kind) const {
@@ -530,6 +542,7 @@ class Reader {
   QString source_;
   QMap<QString, Attributes> styles_;
   ReportTemplate result_;
+  int keepGroups_ = 0;
 };
 
 }  // namespace

@@ -17,6 +17,12 @@ enum class ValueFormat {
   Date,      // dd.MM.yyyy
 };
 
+// The language of a template's number and date formats.
+enum class FormatLanguage {
+  Polish,   // 1 234,56 (groups joined by a no-break space), 1250,5, 18.12.2017
+  English,  // 1,234.56, 1250.5, 18/12/2017
+};
+
 // The no-break space that joins the digit groups of numbers on paper.
 inline constexpr char16_t kNoBreakSpace = u'\u00a0';
 
@@ -26,11 +32,17 @@ bool parseValueFormat(const QString& name, ValueFormat& format);
 // True for the formats that write numbers.
 bool isNumericFormat(ValueFormat format);
 
-// A number with a fixed count of decimals and no-break spaces between digit groups.
-QString formatGrouped(double value, int decimals);
+// A number with a fixed count of decimals and its digit groups marked ("1 234,50";
+// English "1,234.50").
+QString formatGrouped(double value, int decimals, FormatLanguage language = FormatLanguage::Polish);
+// A number with a fixed count of decimals, without digit groups.
+QString formatPlain(double value, int decimals, FormatLanguage language = FormatLanguage::Polish);
+// A number in its shortest form ("1250,5"; English "1250.5").
+QString formatShortest(double value, FormatLanguage language = FormatLanguage::Polish);
 // The value in the format; decimals < 0 takes the format's default. A text that is not a
 // number (for the number formats) or not a date (for dates) is written as it is; a
 // missing value gives an empty text.
-QString formatValue(const QVariant& value, ValueFormat format, int decimals = -1);
+QString formatValue(const QVariant& value, ValueFormat format, int decimals = -1,
+                    FormatLanguage language = FormatLanguage::Polish);
 
 }  // namespace platform

@@ -150,3 +150,21 @@ QString advanceStageName(int code) {
 int priceBasisFromName(const QString& name) { return codeOf({{1, u"brutto"}}, name, 0); }
 
 QString priceBasisName(int code) { return nameOf({{1, u"brutto"}}, code, u"netto"); }
+
+const QStringList& defaultDocumentTypeChoices() {
+  static const QStringList choices = {
+      QStringLiteral("faktura"),          QStringLiteral("faktura z przelewem"),  QStringLiteral("faktura zakupowa"),
+      QStringLiteral("faktura unijna"),   QStringLiteral("faktura wewnętrzna"),   QStringLiteral("faktura RR"),
+      QStringLiteral("faktura zaliczkowa"), QStringLiteral("faktura eksport poza UE"), QStringLiteral("rachunek"),
+      QStringLiteral("zlecenie"),         QStringLiteral("paragon"),              QStringLiteral("WZ"),
+      QStringLiteral("faktura zagraniczna")};
+  return choices;
+}
+
+const QStringList& defaultCurrencyChoices() {
+  static const QStringList choices = QStringLiteral(
+                                         "PLN EUR USD THB AUD HKD CAD NZD SGD HUF CHF GBP UAH JPY CZK DKK EEK ISK NOK "
+                                         "SEK HRK RON BGN TRY LTL LVL PHP MXN ZAR BRL MYR RUB IDR KRW CNY XDR")
+                                         .split(QLatin1Char(' '));
+  return choices;
+}

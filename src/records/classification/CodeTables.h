@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Code tables of the document classification: the Polish names that the issue tab shows
 // and the integer codes that the document tables store.
@@ -54,3 +55,9 @@ QString advanceStageName(int code);
 // Price basis of an item list: 1 "brutto" (gross prices), 0 "netto".
 int priceBasisFromName(const QString& name);
 QString priceBasisName(int code);
+
+// The document kinds the purchaser and seller editors propose as a default kind, in their
+// order (the names the issue tab knows).
+const QStringList& defaultDocumentTypeChoices();
+// The currency codes the purchaser editor proposes as a default currency.
+const QStringList& defaultCurrencyChoices();

@@ -36,3 +36,18 @@ const CountriesCodes& countries() {
 QString countryCodeOf(const QString& name) { return countries().codeOf(name); }
 
 QString countryNameOf(const QString& code) { return countries().nameOf(code); }
+
+QStringList countryChoices() {
+  static const QStringList choices = [] {
+    QStringList names;
+    for (const CountryRow& row : countryTable()) names << QString::fromUtf16(row.name);
+    names.prepend(QStringLiteral("POLSKA"));
+    return names;
+  }();
+  return choices;
+}
+
+QString chosenCountryCode(const QString& storedCode, const QString& chosenName) {
+  if (chosenName.isEmpty() || chosenName == countryNameOf(storedCode)) return storedCode;
+  return countryCodeOf(chosenName);
+}

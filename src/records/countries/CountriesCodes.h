@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -33,3 +34,10 @@ class CountriesCodes {
 // Lookups on the one table of the run, which the editors use.
 QString countryCodeOf(const QString& name);
 QString countryNameOf(const QString& code);
+// The country names the editors offer: "POLSKA" first, then every name of the table in
+// its order.
+QStringList countryChoices();
+// The code an editor stores for the country chosen in its list, given the code stored
+// before: a list left as the stored code showed it (or showing nothing, for a code the
+// table does not hold) keeps the stored code; another name gives its own code.
+QString chosenCountryCode(const QString& storedCode, const QString& chosenName);

@@ -112,6 +112,13 @@ class Purchaser : public ISmartClass {
   int compare(const Purchaser& other) const;
   void addToGroup(const QString& groupIdent);
 
+  // The discount field as the editor keeps it: digits, a leading sign and the first decimal
+  // comma ('.' read as ','); a text without digits, and a discount of 100 or more (nothing
+  // left to pay), become "0". A negative discount is a markup and stays.
+  static QString normalizeDiscountText(const QString& text);
+  // The discount of such a text; 0 when it does not read as a number.
+  static double discountOfText(const QString& text);
+
   // ---- references (every table that names a purchaser)
 
   // True when a document, ledger entry, accounting note, group membership, device or

@@ -118,6 +118,10 @@ class Vendor : public ISmartClass {
   void fillNamesComboBox(QComboBox* combo) const;
   // 0 no difference, 1 a field that documents print differs, 2 only other fields differ.
   int compare(const Vendor& other) const;
+  // The save mode of an edit: a new logo or signature is printed data (1); a new
+  // background picture is a change (2 at least) although it is kept in a file; otherwise
+  // the comparison decides.
+  static int editMode(const Vendor& loaded, const Vendor& edited, bool picturesChanged, bool backgroundChanged);
   // Carries the change from the stored ident to the ident and ties the documents without a
   // snapshot to the version ident, as one commit; false (nothing changed) when it failed.
   bool renameReferences(const QString& versionIdent);
@@ -160,6 +164,14 @@ class Vendor : public ISmartClass {
   // The background picture's file in the data folder; empty when it does not exist. For a
   // printout: empty unless the seller prints it, and quoted for the report script.
   QString getBackgroundImagePath(bool forPrint) const;
+  // The background picture's file of an ident in the data folder (ending with '/'), the
+  // ident made safe for a file name; whether it exists or not.
+  static QString backgroundImageFile(const QString& dataFolder, const QString& ident);
+  // After a saved edit: a new picture is written as the background of the ident; without
+  // one, a renamed seller's background file moves to the new ident. The old ident's file
+  // goes when the ident changed. False when a file could not be written or moved.
+  static bool storeBackgroundImage(const QString& dataFolder, const QString& storedIdent, const QString& ident,
+                                   const QImage* newPicture);
   void fillEnvelopeSender(Envelope::Sender& sender) const;
   // The sender data of a mail kind (0 to 3); another kind gives an empty subject and body.
   void fillSenderData(MailServiceSenderData& data, int kind) const;

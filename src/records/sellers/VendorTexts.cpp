@@ -47,10 +47,7 @@ std::pair<QString, QString> Vendor::getBankPrintTexts(const QString& currency, b
 QString Vendor::getBackgroundImagePath(bool forPrint) const {
   const IConfiguration* configuration = recordConfiguration();
   if (!configuration) return {};
-  // The ident is the user's text: made safe for a file name, so it names a file of the
-  // data folder and nothing else.
-  const QString path =
-      configuration->getDataFolder() + QStringLiteral("bg_") + sanitizeFileName(ident_) + QStringLiteral(".bmp");
+  const QString path = backgroundImageFile(configuration->getDataFolder(), ident_);
   if (!QFileInfo(path).isFile()) return {};
   if (!forPrint) return path;
   return printsBackground_ ? quoteText(escapeBackslashes(path)) : QString();

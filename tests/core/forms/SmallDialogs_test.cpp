@@ -2,6 +2,7 @@
 
 #include "core/colors/MemoBox.h"
 #include "core/forms/ITextBox.h"
+#include "core/forms/MemoText.h"
 #include "core/forms/TFormAnnouncement.h"
 #include "core/forms/TFormCheckListBox.h"
 #include "core/forms/TFormMemoBox.h"
@@ -125,6 +126,20 @@ class SmallDialogsTest : public QObject {
     });
     QVERIFY(!showFormTextBox(nullptr, model, QString()));
     QCOMPARE(answer.answered(), 1);
+  }
+
+  // Typing or pasting into the middle of a full memo keeps the text after the cursor: only
+  // what was inserted is cut, and a line break counts two stored characters.
+  void memoLimitCutsOnlyWhatWasInserted() {
+    QPlainTextEdit memo;
+    forms::limitMemo(&memo, 10);
+    memo.setPlainText(QStringLiteral("abcdef"));
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(3);
+    cursor.insertText(QStringLiteral("XYZ\nW"));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("abcXYZdef"));  // "W" and the line break did not fit
+    forms::appendMemoLine(&memo, QStringLiteral("dopisek programu"));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("abcXYZdef\ndopisek programu"));
   }
 
   void memoBoxShowsTheNoteAndHandsTheTrimmedTextToTheModel() {

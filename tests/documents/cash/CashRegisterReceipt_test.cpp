@@ -89,11 +89,28 @@ TEST_F(CashReceiptTest, AReceiptIsReloadedFromItsDocumentAndPrintedAsAKpForm) {
   EXPECT_TRUE(path.endsWith(QStringLiteral("Kasa_KP_7_03_2017_Łódzka_Spółdzielnia_Zgoda.pdf"))) << path.toStdString();
   const QString text = pdfText(path);
   EXPECT_EQ(text.count(QStringLiteral("Dowód wpłaty KP")), 2) << text.toStdString();
-  for (const char* expected : {"nr KP/7/03/2017", "15-03-2017, Kraków", "Rachunek F/1 z 10-03-2017", "12,50 zł",
+  for (const char* expected : {"nr KP/7/03/2017", "15.03.2017, Kraków", "Rachunek F/1 z 10.03.2017", "12,50 zł",
                                "dwanaście zł 50/100", "Nazwa i adres wystawcy:", "Nazwa i adres wpłacającego:",
                                "WINIEN", "RAZEM:", "Podpis wpłacającego", "Podpis przyjmującego", "Rap. kasowy"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
   QFile::copy(path, QStringLiteral("/tmp/i17_kp.pdf"));
+}
+
+// Like every other printout the receipt writes its dates with dots and its amount in digit
+// groups.
+TEST_F(CashReceiptTest, ThePrintedAmountHasItsDigitGroups) {
+  auto v = held(seller());
+  auto b = held(buyer());
+  CashRegisterReceipt kp(QStringLiteral("KP/8/03/2017"), QStringLiteral("F/2"), v.get(), b.get(), QDate(2017, 3, 15),
+                         QDate(2017, 3, 10), QStringLiteral("Kraków"), QStringLiteral("zł"), 123456.5, 0);
+  TFormReports form;
+  form.init(&options, configuration.get());
+  const auto [ok, path] = kp.prepare(3);
+  ASSERT_TRUE(ok);
+  const QString text = pdfText(path).replace(QChar(0xA0), QLatin1Char(' '));
+  EXPECT_EQ(text.count(QStringLiteral("123 456,50 zł")), 4) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Faktura F/2 z 10.03.2017"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("-03-2017"))) << text.toStdString();
 }
 
 TEST_F(CashReceiptTest, AReceiptOfAMissingPayerIsNeitherSavedNorPrinted) {

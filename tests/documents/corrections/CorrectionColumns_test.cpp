@@ -23,10 +23,11 @@ const Case kInvoiceCases[] = {
     {6, true, {false, true, true, false, false, false, false, false, false}, 500},
     {7, false, {false, false, false, true, true, false, false, false, false}, 500},
     {7, true, {false, false, false, true, true, false, false, false, false}, 500},
-    {8, false, {false, true, true, false, false, true, true, false, true}, 300},
-    {8, true, {false, true, true, false, true, true, true, false, true}, 460},
-    {9, false, {false, true, true, false, false, true, true, false, true}, 300},
-    {9, true, {false, true, true, false, true, true, true, false, true}, 460},
+    // Cash accounting and self-billing show the VAT amount and the tax by rate.
+    {8, false, {true, true, true, false, false, true, true, false, true}, 300},
+    {8, true, {true, true, true, false, true, true, true, false, true}, 460},
+    {9, false, {true, true, true, false, false, true, true, false, true}, 300},
+    {9, true, {true, true, true, false, true, true, true, false, true}, 460},
 };
 
 TEST(CorrectionColumns, AnInvoiceCorrectionShowsTheColumnsOfItsProcedure) {

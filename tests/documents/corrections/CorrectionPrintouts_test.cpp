@@ -156,8 +156,9 @@ TEST_F(CorrectionPrintoutsTest, TheInvoiceCorrectionTemplateTakesTheColumnsOfThe
   };
   const Case cases[] = {
       {0, false, true, false, true, true, true, 500, 70},  {0, true, true, true, true, true, true, 500, 52},
-      {7, false, false, false, true, true, false, 500, 70}, {8, false, false, true, false, false, true, 300, 70},
-      {8, true, false, true, false, true, true, 460, 70},   {4, false, false, true, false, false, false, 500, 70},
+      {7, false, false, false, true, true, false, 500, 70}, {8, false, true, true, false, false, true, 300, 70},
+      {8, true, true, true, false, true, true, 460, 70},    {9, false, true, true, false, false, true, 300, 70},
+      {9, true, true, true, false, true, true, 460, 70},    {4, false, false, true, false, false, false, 500, 70},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "procedure " << c.procedure << " extra " << c.extra);
@@ -223,6 +224,16 @@ TEST_F(CorrectionPrintoutsTest, AnEUCorrectionTakesItsCaptionsAndWidthsFromItsLa
     if (c.total == 0) polishTotal = total;
     else EXPECT_NEAR(total, templateUnits(c.total), 1e-9);
     EXPECT_EQ(visible("Naglowki"), c.procedure != 7 && c.procedure != 5);
+  }
+  // Cash accounting and self-billing state the corrected tax: the VAT amount and the tax by
+  // rate print in every language.
+  for (int procedure : {8, 9}) {
+    auto doc = correction<InvoiceEUCorrection>(QStringLiteral("1/K"), QStringLiteral("5/03/2017"),
+                                               typed(1, oneRepair(1000), procedure, 1),
+                                               typed(1, oneRepair(900), procedure, 1));
+    doc->prepare(-1);
+    EXPECT_TRUE(visible("lblKwotaVAT")) << procedure;
+    EXPECT_TRUE(visible("dataStawkiVat")) << procedure;
   }
   // Polish keeps the width the template declares.
   TFormReports fresh;

@@ -181,14 +181,14 @@ TEST_F(ForeignInvoicesTest, EveryTemplatePrintsWhollyInItsLanguage) {
   const std::vector<Case> cases = {
       {"InvoiceGB", [&] { return document<invoiceGb>(British, 1); }, "Invoice_",
        {"INVOICE", "Invoice No: INV/3/2017", "15/03/2017", "Bill to:", "Payment by: money transfer", "Terms: 14 days", "Payment information", "Account number",
-        "Schutzhülle für Mähroboter", "Câble d’alimentation français", "275,40", "Page 1 of 1"},
-       {"Faktura", "Sprzedawca", "Strona"}},
+        "Schutzhülle für Mähroboter", "Câble d’alimentation français", "275.40", "Page 1 of 1"},
+       {"Faktura", "Sprzedawca", "Strona", "275,40"}},
       {"InvoiceIE", [&] { return document<invoiceIe>(Irish, 1); }, "Invoice_",
-       {"INVOICE", "Item code", "22.29.29", "Due date: 22/03/2017", "Schutzhülle für Mähroboter", "275,40"},
-       {"Net amount", "Faktura", "Strona"}},
+       {"INVOICE", "Item code", "22.29.29", "Due date: 22/03/2017", "Schutzhülle für Mähroboter", "275.40"},
+       {"Net amount", "Faktura", "Strona", "275,40"}},
       {"Rechnung", [&] { return document<rechnung>(German, 0); }, "Rechnung_",
        {"Rechnung Nr. INV/3/2017", "Rechnungsdatum: 15/03/2017", "Zahlungsart: Überweisung", "Zahlungsziel: 14 Tage", "Bankverbindung", "Kontonummer", "Mähroboter",
-        "Rabatt %", "230,00", "45,40", "275,40", "In Worten: zweihundert", "davon:", "Seite 1 von 1"},
+        "Rabatt %", "230,00", "45,40", "275,40", "In Worten: zweihundert", "davon nach Steuersätzen:", "Seite 1 von 1"},
        {"Faktura", "Sprzedawca", "Strona"}},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "documents/items/DocumentItems.h"
 #include "platform/firebird/Dataset.h"
 
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -156,6 +157,30 @@ TEST_F(DocumentItemsDBTest, AFailureInsideABatchStillGivesTheGridBack) {
   EXPECT_EQ(grid.models, (std::vector<QAbstractItemModel*>{nullptr, &model}));
   EXPECT_EQ(grid.model(), &model);
   rows->cancel();
+}
+
+// A batch inside a batch runs in the outer one: the grid is detached and given back once,
+// and it keeps the order, widths and hidden columns the user gave it.
+TEST_F(DocumentItemsDBTest, ANestedBatchGivesTheGridBackOnceWithItsColumns) {
+  add(*list, QStringLiteral("A"), 1, 10, "23");
+  model.setColumnCount(5);
+  QHeaderView* header = grid.horizontalHeader();
+  ASSERT_EQ(header->count(), 5);
+  header->moveSection(3, 0);
+  header->resizeSection(1, 177);
+  header->setSectionHidden(2, true);
+  const QByteArray arranged = header->saveState();
+  grid.models.clear();
+  list->beginUpdate();
+  list->recalculate(false);
+  list->sumVatRates(false);
+  EXPECT_EQ(grid.model(), nullptr);
+  list->endUpdate();
+  EXPECT_EQ(grid.models, (std::vector<QAbstractItemModel*>{nullptr, &model}));
+  EXPECT_EQ(header->saveState(), arranged);
+  EXPECT_EQ(header->logicalIndex(0), 3);
+  EXPECT_EQ(header->sectionSize(1), 177);
+  EXPECT_TRUE(header->isSectionHidden(2));
 }
 
 TEST_F(DocumentItemsDBTest, WaresComeFromTheRegisterWithTheUnitWaresPriceAndTheStockLimit) {

@@ -10,6 +10,7 @@
 #include "documents/purchase/InvoiceRR.h"
 #include "documents/purchase/RRPrintout.h"
 #include "documents/reportform/TFormReports.h"
+#include "documents/words/AmountInWords.h"
 #include "platform/report/Report.h"
 
 namespace {
@@ -231,6 +232,36 @@ TEST_F(InvoiceRRTest, AMissingPartyStopsThePrintoutWithOneMessage) {
 
 // The printed invoice of a farmer with many items, in its PDF; the pages are kept as PNG
 // for looking at.
+// The amount due with the flat-rate refund stands in figures and in words; where the fund's
+// contribution is deducted, what is paid after it has its own words.
+TEST_F(InvoiceRRTest, TheAmountDueWithTheRefundStandsInFiguresAndInWords) {
+  struct Case {
+    const char* name;
+    bool newClass;
+    int kind;
+    double fund;
+  };
+  for (const Case& c : {Case{"new 33", true, 33, 9}, Case{"older 9", false, 9, 9}, Case{"new 32", true, 32, 0},
+                        Case{"older 5", false, 5, 0}}) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<IMainDocument> doc;
+    if (c.newClass) doc = newRR(c.kind, oneItem(9076.60));
+    else doc = legacyRR(c.kind, oneItem(9076.60));
+    const auto [ok, path] = doc->prepare(3);
+    ASSERT_TRUE(ok);
+    const double gross = doc->getItems()->getGross(false);
+    EXPECT_NEAR(gross, 9711.96, 0.005);
+    EXPECT_DOUBLE_EQ(variable("sNaleznosc").toDouble(), gross);
+    EXPECT_EQ(variable("sSlownieNaleznosc").toString(),
+              QStringLiteral("dziewięć tysięcy siedemset jedenaście zł 96/100"));
+    EXPECT_EQ(variable("sSlownie").toString(), amountInWords(gross - c.fund, QStringLiteral("PLN"), 0).mid(1).chopped(1));
+    const QString text = pdfTextPlain(path).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("dziewięć tysięcy siedemset jedenaście zł 96/100"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(moneyText(gross))) << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("dziewięć tysięcy siedemset dwa zł 96/100")), c.fund > 0) << text.toStdString();
+  }
+}
+
 TEST_F(InvoiceRRTest, ThePrintedRRCarriesPartiesAmountsFundAndStatement) {
   options.setPrintWareDescription(true);
   auto rr = newRR(33, [](IDocumentItems& items) {

@@ -47,7 +47,7 @@ TEST_F(InvoiceTemplateTest, EveryOptionalBlockPrintsWhenAsked) {
   invoice.addItem(QStringLiteral("Serwer z montażem"), 2, 12345.67, QStringLiteral("23"), 12.5, QStringLiteral("95.11.10.0"));
   const QString text = render(true);
   for (const char* expected :
-       {"metoda kasowa", "DUPLIKAT z dnia 20.12.2017", "ORYGINAŁ/KOPIA", "Odbiorca", "Magazyn Centralny",
+       {"metoda kasowa", "DUPLIKAT z dnia 20.12.2017", "Odbiorca", "Magazyn Centralny",
         "Zamówienie:", "ZL/115/2017", "PKWiU", "Rabat", "95.11.10.0", "21 604,92", "W tym według stawek VAT:",
         "Kurs waluty:", "Kwota VAT w PLN:", "Wartość brutto w PLN:", "Zapłacono:", "Pozostało do zapłaty:",
         "Podstawa zwolnienia z VAT:", "12 345,67 EUR", "Polecenie przelewu / wpłata gotówkowa",

@@ -114,7 +114,8 @@ void ledger(platform::MemoryDataset& d, int count, bool longTexts) {
                "KOD", "MIEJSCOWOSC"});
   const QStringList events = {QStringLiteral("Sprzedaż usług"), QStringLiteral("Zakup części"), QStringLiteral("Czynsz za lokal"),
                               QStringLiteral("Sprzedaż towarów"), QStringLiteral("Transport części")};
-  const QStringList columns = {QStringLiteral("7"), QStringLiteral("10"), QStringLiteral("13"), QStringLiteral("7"),
+  // The columns as the ledger tab offers them ("07") and as older entries hold them ("7").
+  const QStringList columns = {QStringLiteral("07"), QStringLiteral("10"), QStringLiteral("13"), QStringLiteral("7"),
                                QStringLiteral("11")};
   for (int i = 0; i < count; ++i)
     d.addRow({QStringLiteral("FV %1/2017").arg(i + 1), day(i, count),

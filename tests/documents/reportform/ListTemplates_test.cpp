@@ -7,6 +7,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDataset.h"
 
+#include <QDate>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -87,6 +88,68 @@ TEST(ListTemplates, TenThousandInvoicesWithPageSums) {
   }
   EXPECT_EQ(expectedLine, kRows + 1);  // first to last, each row once
   form.bindDataModuleDataset(QStringLiteral("reportSql"), nullptr);
+}
+
+// The tax ledger prints the book's seventeen columns, numbered from left to right, and
+// books an entry in the column it names, written "7" or "07" alike.
+TEST(ListTemplates, TheLedgerPrintsTheSeventeenNumberedColumnsOfTheBook) {
+  TFormReports form;
+  platform::Report* report = form.getReport(12);
+  ASSERT_NE(report, nullptr);
+  form.setCommonVariables(report);
+  platform::MemoryDataset rows({"NR_LUMENO", "DATA_WYSTAWIENIA", "ZDARZENIE", "KOL", "KWOTA_NETTO", "FIRMA", "ULICA",
+                                "NR_DOMU", "NR_LOKALU", "KOD", "MIEJSCOWOSC"});
+  const struct {
+    const char* column;
+    double amount;
+  } entries[] = {{"7", 100}, {"07", 20}, {"08", 3}, {"10", 400}, {"11", 50}, {"12", 6000}, {"13", 700}, {"14", 80000}};
+  for (const auto& e : entries)
+    rows.addRow({QStringLiteral("FV 1/2017"), QDate(2017, 3, 1), QStringLiteral("Sprzedaż"), QString::fromLatin1(e.column),
+                 e.amount, QStringLiteral("Łódzka Spółdzielnia „Zgoda”"), QStringLiteral("Piotrkowska"),
+                 QStringLiteral("100"), QString(), QStringLiteral("90-006"), QStringLiteral("Łódź")});
+  form.bindDataModuleDataset(QStringLiteral("reportSql"), &rows);
+  setListVariables(QStringLiteral("FrxLedger"), *report, false);
+  const platform::PreparedReport& prepared = report->prepare();
+  form.bindDataModuleDataset(QStringLiteral("reportSql"), nullptr);
+  const platform::PreparedPage& page = prepared.pages.at(0);
+
+  // The numbers of the columns on one row under the headings, in order.
+  std::vector<const platform::PreparedItem*> numbers;
+  for (int n = 1; n <= 17; ++n) {
+    const platform::PreparedItem* found = nullptr;
+    for (const auto& item : page.items)
+      if (item.kind == platform::PreparedItem::Kind::Text && item.text() == QString::number(n) && item.frame && item.fill.isValid())
+        found = &item;
+    ASSERT_NE(found, nullptr) << "column " << n;
+    if (!numbers.empty()) {
+      EXPECT_GT(found->rect.left(), numbers.back()->rect.left()) << "column " << n;
+      EXPECT_NEAR(found->rect.top(), numbers.back()->rect.top(), 0.01) << "column " << n;
+    }
+    numbers.push_back(found);
+  }
+  // The contractor's name and address stand in two columns, each under its own heading.
+  const auto columnOf = [&](const QString& heading) {
+    for (const auto& item : page.items)
+      if (item.text().simplified() == heading) return item.rect.left();
+    return -1.0;
+  };
+  EXPECT_NEAR(columnOf(QStringLiteral("Kontrahent: imię i nazwisko (firma)")), numbers[3]->rect.left(), 0.01);
+  EXPECT_NEAR(columnOf(QStringLiteral("Kontrahent: adres")), numbers[4]->rect.left(), 0.01);
+  EXPECT_NEAR(columnOf(QStringLiteral("Uwagi")), numbers[16]->rect.left(), 0.01);
+
+  // The period's sums: each under the number of its column.
+  const auto sumUnder = [&](int column) {
+    for (const auto& item : page.items)
+      if (item.kind == platform::PreparedItem::Kind::Text && std::abs(item.rect.left() - numbers[size_t(column - 1)]->rect.left()) < 0.01 &&
+          item.font.bold() && item.fill.isValid() && item.rect.top() > numbers[0]->rect.bottom() + 5)
+        return amountOf(item.text());
+    return -1.0;
+  };
+  const struct {
+    int column;
+    double sum;
+  } sums[] = {{7, 120}, {8, 3}, {9, 123}, {10, 400}, {11, 50}, {12, 6000}, {13, 700}, {14, 86700}};
+  for (const auto& c : sums) EXPECT_NEAR(sumUnder(c.column), c.sum, 0.005) << "column " << c.column;
 }
 
 // Every list template written to a PDF file with long texts: its text can be extracted and

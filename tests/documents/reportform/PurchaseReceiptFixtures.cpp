@@ -95,6 +95,8 @@ class RRInvoiceFixture final : public TemplateFixture {
     report.setVariable(QStringLiteral("bPrzelicz"), false);
     setText(report, "sPodatek", platform::formatFloat(fund));
     report.setVariable(QStringLiteral("sSlownie"), amountInWords(paid, QStringLiteral("zł"), 0));
+    report.setVariable(QStringLiteral("sNaleznosc"), net + vat);
+    report.setVariable(QStringLiteral("sSlownieNaleznosc"), amountInWords(net + vat, QStringLiteral("zł"), 0));
     report.setVariable(QStringLiteral("bPozostalo"), false);
     setText(report, "sZamowienie", QStringLiteral("WZ/881/2017"));
     report.setVariable(QStringLiteral("iUwagi"), 0);
@@ -117,6 +119,7 @@ class RRInvoiceFixture final : public TemplateFixture {
     setText(report, "sKonto2", QStringLiteral("Powszechna Kasa Oszczędności Bank Polski\r\n12 1020 2892 0000 5102 0123 4567"));
     setText(report, "sWaluta", QStringLiteral("EUR"));
     report.setVariable(QStringLiteral("sSlownie"), amountInWords(paid, QStringLiteral("EUR"), 0));
+    report.setVariable(QStringLiteral("sSlownieNaleznosc"), amountInWords(net + vat, QStringLiteral("EUR"), 0));
     report.setVariable(QStringLiteral("bPrzelicz"), true);
     setText(report, "sKurs", QStringLiteral("4,2135 zł / 1 EUR    tabela 245/A/NBP/2017   15.12.2017"));
     report.setVariable(QStringLiteral("sNettoP"), net * 4.2135);

@@ -2,12 +2,14 @@
 // report kind, it loads (every variable, dataset and field it names exists), and it renders
 // with its fixture's data at short and long lists and at the smallest and largest print fonts
 // without two words printing over each other, a word cut off or broken, or anything outside
-// the margins.
+// the margins; and its pages read well: no page left nearly empty before the next, no
+// continuation page that opens with rows or totals without their table's heading.
 #include "documents/reportform/ReportKinds.h"
 
 #include "TemplateFixtures.h"
 #include "documents/reportform/TFormReports.h"
 #include "platform/report/LayoutCheck.h"
+#include "platform/report/ReaderCheck.h"
 #include "platform/report/ReportError.h"
 
 #include <QDir>
@@ -65,7 +67,7 @@ TEST(ReportKinds, EveryTemplateRendersItsFixtureWithoutLayoutFaults) {
     ASSERT_NE(probe, nullptr) << "no fixture for " << name.toStdString() << ": add one in TemplateFixtures.cpp";
     for (int variant = 0; variant < probe->variants(); ++variant) {
       for (int rows : {1, 40, 200}) {
-        for (int fontSize : {8, 11, 14}) {
+        for (int fontSize : {8, 11, 12, 14}) {
           LumenoPrintSettings options;
           options.setFontSize(fontSize);
           options.setProgramLine(QStringLiteral("Tocarra Zevra • www.brenvik.pl"));
@@ -84,6 +86,9 @@ TEST(ReportKinds, EveryTemplateRendersItsFixtureWithoutLayoutFaults) {
           const QStringList faults = platform::layoutFaults(prepared);
           EXPECT_TRUE(faults.isEmpty()) << "variant " << variant << ", " << rows << " rows, font " << fontSize << ":\n"
                                         << faults.mid(0, 10).join(u'\n').toStdString();
+          const QStringList reading = platform::readerFaults(prepared);
+          EXPECT_TRUE(reading.isEmpty()) << "variant " << variant << ", " << rows << " rows, font " << fontSize << ":\n"
+                                         << reading.mid(0, 10).join(u'\n').toStdString();
         }
       }
     }

@@ -66,10 +66,10 @@ class CashReceiptTemplateFixture final : public TemplateFixture {
  public:
   int variants() const override { return 2; }
   void fill(TFormReports&, platform::Report& report, int, int variant) override {
-    setText(report, "sData", QStringLiteral("18-12-2017"));
+    setText(report, "sData", QStringLiteral("18.12.2017"));
     setText(report, "sNumer", QStringLiteral("KP/12/2017"));
     setText(report, "sMiejsce", QStringLiteral("Kraków"));
-    setText(report, "sTresc", QStringLiteral("Faktura 115/12/2017 z 15-12-2017"));
+    setText(report, "sTresc", QStringLiteral("Faktura 115/12/2017 z 15.12.2017"));
     setText(report, "sWplata", QStringLiteral("1234,50"));
     setText(report, "sWaluta", QStringLiteral("zł"));
     report.setVariable(QStringLiteral("sSlownie"), amountInWords(1234.50, QStringLiteral("PLN"), 0));

@@ -281,8 +281,8 @@ TEST(AmountInWords, PolishExamples) {
       {22000, "dwadzieścia dwa tysiące zł 00/100"},
       {12000, "dwanaście tysięcy zł 00/100"},
       {-5, "minus pięć zł 00/100"},
-      {0, "zł 00/100"},
-      {0.45, "zł 45/100"},
+      {0, "zero zł 00/100"},
+      {0.45, "zero zł 45/100"},
       {1000, "jeden tysiąc zł 00/100"},
       {1000001, "jeden milion jeden zł 00/100"},
       {12345.67, "dwanaście tysięcy trzysta czterdzieści pięć zł 67/100"},
@@ -307,10 +307,30 @@ TEST(AmountInWords, EveryLanguageCarriesCurrencyAndHundredths) {
     EXPECT_EQ(amountInWords(12345.67, QStringLiteral("PLN"), c.language), quoted(c.words)) << c.language;
 }
 
+// A correction that changes nothing, or a document of nothing, still states its amount in
+// words.
+TEST(AmountInWords, ZeroIsAWordInEveryLanguage) {
+  const struct {
+    double amount;
+    const char* currency;
+    int language;
+    const char* words;
+  } cases[] = {
+      {0, "PLN", 0, "zero zł 00/100"},   {0, "GBP", 1, "zero GBP 00/100"}, {0, "EUR", 2, "null EUR 00/100"},
+      {0, "CZK", 3, "nula CZK 00/100"},  {0, "EUR", 4, "zéro EUR 00/100"}, {0, "EUR", 5, "nula EUR 00/100"},
+      {0.07, "PLN", 2, "null zł 07/100"}, {-0.5, "EUR", 4, "moins zéro EUR 50/100"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(amountInWords(c.amount, QString::fromLatin1(c.currency), c.language), quoted(c.words))
+        << c.amount << " " << c.language;
+  // A whole amount keeps its words: nothing of the zero reaches it.
+  EXPECT_EQ(amountInWords(100, QStringLiteral("PLN"), 0), quoted("sto zł 00/100"));
+}
+
 TEST(AmountInWords, SignWordPerLanguage) {
   EXPECT_EQ(amountInWords(-5, QStringLiteral("EUR"), 4), quoted("moins cinq EUR 00/100"));
   EXPECT_EQ(amountInWords(-5, QStringLiteral("EUR"), 2), quoted("minus fünf EUR 00/100"));
-  EXPECT_EQ(amountInWords(-0.45, QStringLiteral("EUR"), 1), quoted("minus EUR 45/100"));
+  EXPECT_EQ(amountInWords(-0.45, QStringLiteral("EUR"), 1), quoted("minus zero EUR 45/100"));
 }
 
 TEST(AmountInWords, OnlyTheExactCodePlnBecomesZloty) {
@@ -322,9 +342,9 @@ TEST(AmountInWords, OnlyTheExactCodePlnBecomesZloty) {
 
 TEST(AmountInWords, RoundsToTheGroszBeforeWriting) {
   EXPECT_EQ(amountInWords(2.005, QStringLiteral("PLN"), 0), quoted("dwa zł 01/100"));
-  EXPECT_EQ(amountInWords(0.994, QStringLiteral("PLN"), 0), quoted("zł 99/100"));
+  EXPECT_EQ(amountInWords(0.994, QStringLiteral("PLN"), 0), quoted("zero zł 99/100"));
   EXPECT_EQ(amountInWords(0.995, QStringLiteral("PLN"), 0), quoted("jeden zł 00/100"));
-  EXPECT_EQ(amountInWords(-0.001, QStringLiteral("PLN"), 0), quoted("zł 00/100"));
+  EXPECT_EQ(amountInWords(-0.001, QStringLiteral("PLN"), 0), quoted("zero zł 00/100"));
 }
 
 TEST(AmountInWords, TwelveDigitsAreTheLimit) {

@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 
 #include "core/ini/IniFile.h"
+#include "dialogs/sellers/TFormVendor.h"
 #include "jpk/dialog/TFormJpk.h"
 
 #include <QComboBox>
@@ -48,7 +49,7 @@ TEST_F(TFormJpkTest, StoredChoicesAreReadWithinLimitsAndWrittenOnClose) {
   EXPECT_EQ(child<QComboBox>(form.get(), "cbbTaxOffices")->currentIndex(), -1);
   EXPECT_EQ(child<QComboBox>(form.get(), "cbbTaxOffices")->count(), 400);
   EXPECT_EQ(child<QLineEdit>(form.get(), "edtTaxOfficeCode")->text(), QStringLiteral("0000"));
-  EXPECT_FALSE(child<QToolButton>(form.get(), "btnVendorEdit")->isEnabled());
+  EXPECT_TRUE(child<QToolButton>(form.get(), "btnVendorEdit")->isEnabled());
   EXPECT_EQ(child<QToolButton>(form.get(), "btnVendorEdit")->toolTip(), QStringLiteral("Edytuj sprzedawcę"));
 
   // "Wszystkie" would reach before 2017: both days become the first one, the period "Inne".
@@ -148,5 +149,27 @@ TEST_F(TFormJpkTest, WithoutASellerNothingIsGenerated) {
   child<QComboBox>(form.get(), "cbbTaxOffices")->setCurrentIndex(0);
   QTest::mouseClick(child<QPushButton>(form.get(), "btnGenerate"), Qt::LeftButton);
   EXPECT_EQ(shownTexts(), QStringList{message(116)});
+  form->reject();
+}
+
+// The seller is edited from the dialog; a renamed seller is chosen again under its new ident.
+TEST_F(TFormJpkTest, TheSellerIsEditedFromTheDialog) {
+  seller({{"IDENT", "STARA"}});
+  insert(QStringLiteral("NUMERACJE"), {{"ID_NUMERACJI", "standard"}, {"FORMAT", "#N/#MM/#YYYY"}});
+  auto form = open();
+  form->show();
+  auto* vendors = child<QComboBox>(form.get(), "cbbVendor");
+  vendors->setCurrentIndex(vendors->findText(QStringLiteral("STARA")));
+  ModalAnswerer<TFormVendor> answer([](TFormVendor* vendor) {
+    auto* ident = vendor->findChild<QLineEdit*>(QStringLiteral("edtIdent"));
+    ASSERT_NE(ident, nullptr);
+    EXPECT_EQ(ident->text(), QStringLiteral("STARA"));
+    ident->setText(QStringLiteral("NOWA"));
+    vendor->btnOKClick();
+    EXPECT_FALSE(vendor->isVisible());
+  });
+  child<QToolButton>(form.get(), "btnVendorEdit")->click();
+  EXPECT_EQ(answer.answered(), 1);
+  EXPECT_EQ(vendors->currentText(), QStringLiteral("NOWA"));
   form->reject();
 }

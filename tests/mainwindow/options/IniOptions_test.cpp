@@ -100,6 +100,13 @@ class IniOptionsTest : public MainWindowFixture {
 };
 
 TEST_F(IniOptionsTest, OptionsChangedByTheUserComeBackAfterARestart) {
+  // The currency box offers the codes of the rate list: the złoty and the euro here.
+  makeServices();
+  QFile rates(configuration->getDataFolder() + QStringLiteral("walutynbp.ini"));
+  ASSERT_TRUE(rates.open(QIODevice::WriteOnly));
+  rates.write("[Ogolne]\r\nIlosc=2\r\n[0]\r\nKod=PLN\r\nPrzelicznik=1\r\nKurs=1\r\n"
+              "[1]\r\nKod=EUR\r\nPrzelicznik=1\r\nKurs=4,3\r\n");
+  rates.close();
   // A first run with the defaults, closed at once.
   // The application object writes the settings file at the end of each run.
   startWindow().close();
@@ -264,7 +271,7 @@ TEST_F(IniOptionsTest, StoredValuesThatTheBoxesDoNotOffer) {
       {"Main", "CB_Rodzaj", "13", "comboRodzaj", "zlecenie"},
       {"Main", "PodswietlenieKolor", "fioletowo-zielony", "cbbColorPicker", ""},
       {"Zagraniczna", "Kraj", "2", "cbbTypZagraniczne", "Irlandia"},
-      {"Zagraniczna", "RodzajGB", "0", "cbbWystawRodzajGB", "no vat"},
+      {"Zagraniczna", "RodzajGB", "0", "cbbWystawRodzajGB", "No VAT"},
       {"Main", "LiczOd", "7", "Liczod", "brutto"},
       {"Admin", "Rozmiar", "12", "cbbRozmiarCzcionki", "12"},
   };

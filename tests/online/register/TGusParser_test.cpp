@@ -177,7 +177,8 @@ TEST_F(GusParserTest, FullReportsAddTheHouseAndFlatNumbersByTheKindOfEntity) {
   const QString report = QStringLiteral(
       "<root><dane><praw_adSiedzNumerNieruchomosci>12A</praw_adSiedzNumerNieruchomosci>"
       "<praw_adSiedzNumerLokalu>3</praw_adSiedzNumerLokalu><fiz_adSiedzNumerNieruchomosci>7</fiz_adSiedzNumerNieruchomosci>"
-      "</dane></root>");
+      "<praw_numerTelefonu>221112233</praw_numerTelefonu><fiz_adresEmail>biuro@firma.pl</fiz_adresEmail>"
+      "<praw_adresStronyinternetowej>www.firma.pl</praw_adresStronyinternetowej></dane></root>");
   QJsonObject answers{{"DanePobierzPelnyRaport", answer(report)}};
   for (size_t i = 0; i < cases.size(); ++i)
     answers.insert(QStringLiteral("daneSzukaj#%1").arg(i + 1),
@@ -197,6 +198,11 @@ TEST_F(GusParserTest, FullReportsAddTheHouseAndFlatNumbersByTheKindOfEntity) {
     EXPECT_EQ(parser.fields.value(QStringLiteral("praw_adSiedzNumerLokalu")), QStringLiteral("3"));
     EXPECT_EQ(parser.fields.value(QStringLiteral("fiz_adSiedzNumerNieruchomosci")), QStringLiteral("7"));
     EXPECT_EQ(parser.fields.value(QStringLiteral("fiz_adSiedzNumerLokalu")), QString());
+    // The contact data of the report come along for the editors.
+    EXPECT_EQ(parser.fields.value(QStringLiteral("praw_numerTelefonu")), QStringLiteral("221112233"));
+    EXPECT_EQ(parser.fields.value(QStringLiteral("fiz_adresEmail")), QStringLiteral("biuro@firma.pl"));
+    EXPECT_EQ(parser.fields.value(QStringLiteral("praw_adresStronyinternetowej")), QStringLiteral("www.firma.pl"));
+    EXPECT_TRUE(parser.fields.contains(QStringLiteral("fiz_numerFaksu")));
   }
   ASSERT_TRUE(parser.Search());
   EXPECT_EQ(server->requests().size(), 7);

@@ -499,6 +499,39 @@ TEST(Pagination, ATitlePageEndsItsPage) {
   EXPECT_EQ(textItems(without.pages[0], QStringLiteral("pierwszy wpis")).size(), 1u);
 }
 
+// A template states the language of its numbers and dates: every way a number reaches the
+// paper follows it.
+TEST(ReportTemplate, AnEnglishTemplateWritesItsNumbersAndDatesTheEnglishWay) {
+  const QString body = QStringLiteral(R"X(
+    <variables>
+      <variable name="dKwota" type="double" value="1234.5"/>
+      <variable name="dData" type="date" value="2017-12-18"/>
+    </variables>
+    <title height="60">
+      <text x="0" y="0" width="90" height="6">[money(dKwota)]</text>
+      <text x="0" y="6" width="90" height="6" format="money">[dKwota]</text>
+      <text x="0" y="12" width="90" height="6">[dKwota]</text>
+      <text x="0" y="18" width="90" height="6">[fixed(dKwota, 1)]</text>
+      <text x="0" y="24" width="90" height="6" format="date">[dData]</text>
+      <text x="0" y="30" width="90" height="6">[money(dKwota) + ' GBP']</text>
+    </title></report>)X");
+  const struct {
+    const char* attribute;
+    QStringList texts;
+  } cases[] = {
+      {"", {"1\u00a0234,50", "1\u00a0234,50", "1234,5", "1234,5", "18.12.2017", "1\u00a0234,50 GBP"}},
+      {" formats=\"pl\"", {"1\u00a0234,50", "1\u00a0234,50", "1234,5", "1234,5", "18.12.2017", "1\u00a0234,50 GBP"}},
+      {" formats=\"en\"", {"1,234.50", "1,234.50", "1234.5", "1234.5", "18/12/2017", "1,234.50 GBP"}},
+  };
+  for (const auto& c : cases) {
+    auto report = reportFromXml(QStringLiteral("<report name=\"T\"%1>").arg(QString::fromLatin1(c.attribute)) + body);
+    QStringList expected;
+    for (const QString& text : c.texts) expected << QString(text).replace(QStringLiteral("\\u00a0"), QChar(0xA0));
+    EXPECT_EQ(pageTexts(report->prepare().pages.at(0)), expected) << c.attribute;
+  }
+  EXPECT_THROW(reportFromXml(QStringLiteral("<report name=\"T\" formats=\"de\"/>")), ReportError);
+}
+
 TEST_F(LayoutTest, ResetGivesTheTemplateAsDeclared) {
   auto* title = report->findObject(QStringLiteral("lblTytul"));
   auto* column = report->findObject(QStringLiteral("colRabat"));

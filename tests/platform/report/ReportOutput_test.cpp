@@ -1,15 +1,18 @@
 #include "platform/report/ReportOutput.h"
 
 #include "ReportTestSupport.h"
+#include "platform/report/ReportError.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -161,3 +164,45 @@ TEST(PrinterSetup, PrintsPreparedPagesOnAPrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page size pdfinfo reads from a PDF, in millimetres.
+QSizeF pdfPageSize(const QString& path) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {path});
+  info.waitForFinished(20000);
+  const QString text = QString::fromUtf8(info.readAllStandardOutput());
+  const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+  const QRegularExpressionMatch m = size.match(text);
+  if (!m.hasMatch()) return {};
+  auto mm = [](const QString& points) { return points.toDouble() * 25.4 / 72; };
+  return {mm(m.captured(1)), mm(m.captured(2))};
+}
+
+}  // namespace
+
+TEST(PaperSizes, EnvelopeTemplatesPrintOnTheirOwnSheet) {
+  const struct {
+    const char* size;
+    const char* orientation;
+    QSizeF sheet;
+  } cases[] = {{"A4", "portrait", {210, 297}},  {"C6", "landscape", {162, 114}}, {"DL", "landscape", {220, 110}},
+               {"C5", "landscape", {229, 162}}, {"C4", "landscape", {324, 229}}, {"A4", "landscape", {297, 210}}};
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.size) + " " + c.orientation);
+    const auto report = reportFromXml(QStringLiteral("<report name=\"Koperta\"><page size=\"%1\" orientation=\"%2\"/>"
+                                                     "<title height=\"10\"><text x=\"0\" y=\"0\" width=\"60\" "
+                                                     "height=\"6\">Adresat</text></title></report>")
+                                          .arg(QLatin1String(c.size), QLatin1String(c.orientation)));
+    const auto& prepared = report->prepare();
+    EXPECT_EQ(prepared.pages.at(0).size, c.sheet);
+    const QString path = dir.filePath(QStringLiteral("koperta.pdf"));
+    ASSERT_TRUE(platform::writePdf(prepared, path));
+    const QSizeF sheet = pdfPageSize(path);
+    EXPECT_NEAR(sheet.width(), c.sheet.width(), 0.5);
+    EXPECT_NEAR(sheet.height(), c.sheet.height(), 0.5);
+  }
+  EXPECT_THROW(reportFromXml(QStringLiteral("<report name=\"X\"><page size=\"B5\"/></report>")), platform::ReportError);
+}

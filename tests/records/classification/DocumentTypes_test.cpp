@@ -231,3 +231,12 @@ TEST(VatProcedureAnnotation, QuotesTheTermOfTheProcedure) {
   EXPECT_EQ(vatProcedureAnnotation(2, 0), QString());
   EXPECT_EQ(vatProcedureAnnotation(10, 0), QString());
 }
+
+// Every default kind the editors propose is a kind the issue tab reads back.
+TEST(CodeTables, TheEditorsProposeOnlyKnownDocumentKinds) {
+  ASSERT_EQ(defaultDocumentTypeChoices().size(), 13);
+  for (const QString& name : defaultDocumentTypeChoices())
+    EXPECT_TRUE(name == QLatin1String("faktura") || documentTypeFromName(name) != 0) << name.toStdString();
+  EXPECT_EQ(defaultCurrencyChoices().size(), 36);
+  EXPECT_EQ(defaultCurrencyChoices().front(), QStringLiteral("PLN"));
+}

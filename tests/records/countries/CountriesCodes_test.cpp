@@ -144,3 +144,29 @@ TEST(CountriesCodes, NameOfMatchesTheCodeExactly) {
   for (const char* unknown : {"pl", "--", "", "ZZ", "PL "})
     EXPECT_EQ(countryNameOf(QString::fromUtf8(unknown)), QString()) << unknown;
 }
+
+// The editors' list offers "POLSKA" first, then the table; the code stored for a choice
+// keeps what the user did not touch.
+TEST(CountriesCodes, AChoiceLeftAsShownKeepsTheStoredCode) {
+  const QStringList choices = countryChoices();
+  ASSERT_EQ(choices.size(), 250);
+  EXPECT_EQ(choices.front(), QStringLiteral("POLSKA"));
+  EXPECT_EQ(choices.at(1), QStringLiteral("AFGANISTAN"));
+
+  struct Case {
+    const char* stored;
+    const char* chosen;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"", "POLSKA", "PL"},            // a new record shows POLSKA
+      {"", "", ""},                    // no code stored, nothing chosen: still none
+      {"XX", "", "XX"},                // a code the table lacks shows nothing and is kept
+      {"DE", "NIEMCY", "DE"},          // left as shown
+      {"DE", "FRANCJA", "FR"},         // another country chosen
+      {"XX", "POLSKA", "PL"},          // an unknown code replaced by a choice
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(chosenCountryCode(QString::fromUtf8(c.stored), QString::fromUtf8(c.chosen)), QString::fromUtf8(c.code))
+        << c.stored << " / " << c.chosen;
+}

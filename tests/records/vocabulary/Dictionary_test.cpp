@@ -31,14 +31,30 @@ TEST(Vocabulary, PolishTextsNameTheTerms) {
     const char* polish;
   } cases[] = {{0, "Całkowita waga paczki"},
                {12, "Lp."},
-               {20, "Osoba upoważniona do odbioru lumeno"},
+               {20, "Osoba upoważniona do odbioru faktury"},
                {33, "Słownie"},
                {36, "uwagi"},
-               {59, "Wartość lumeno przed korektą"},
-               {60, "Wartość lumeno po korekcie"},
+               {59, "Wartość faktury przed korektą"},
+               {60, "Wartość faktury po korekcie"},
                {73, "kompensata"},
                {77, "dni"}};
   for (const auto& c : cases) EXPECT_EQ(translateTerm(c.term, 0), u8(c.polish)) << c.term;
+}
+
+// The terms of the invoice's signatures and of a correction's values name the invoice in
+// the language of their column.
+TEST(Vocabulary, TermsAboutTheInvoiceNameItInTheirLanguage) {
+  const char* const invoice[VocabularyLanguageCount] = {"faktury", "invoice", "Rechnung", "faktury", "facture", "faktúry"};
+  for (int term : {20, 21, 59, 60}) {
+    for (int language = 0; language < VocabularyLanguageCount; ++language) {
+      const QString cell = translateTerm(term, language);
+      EXPECT_TRUE(cell.contains(u8(invoice[language]), Qt::CaseInsensitive)) << term << "/" << language << ": " << cell.toStdString();
+    }
+  }
+  // No cell of any term carries a word that belongs to no language.
+  for (int term = 0; term < VocabularyTermCount; ++term)
+    for (int language = 0; language < VocabularyLanguageCount; ++language)
+      EXPECT_FALSE(translateTerm(term, language).contains(QStringLiteral("lumeno"), Qt::CaseInsensitive)) << term;
 }
 
 TEST(Vocabulary, CellsWithARoleInCode) {

@@ -1,0 +1,89 @@
+#include "dialogs/cash/KasaModel.h"
+
+#include "core/convert/Converter.h"
+#include "database/payments/InvoicePayment.h"
+#include "dialogs/common/AmountField.h"
+#include "documents/cash/CashRegisterReceipt.h"
+#include "documents/cash/CashSettlement.h"
+#include "platform/firebird/Dataset.h"
+#include "records/classification/DocumentTypes.h"
+#include "records/common/RecordSupport.h"
+#include "records/numbering/Numeration.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
+
+namespace {
+constexpr int kReceiptKind = 20;
+const QString kAllGroups = QStringLiteral("-- wszyscy --");
+}  // namespace
+
+KasaModel::KasaModel(KasaInvoice invoice, Vendor* seller, Purchaser* purchaser)
+    : invoice_(std::move(invoice)),
+      seller_(seller ? SmartRef<Vendor>::share(seller) : SmartRef<Vendor>::adopt(new Vendor())),
+      purchaser_(purchaser ? SmartRef<Purchaser>::share(purchaser) : SmartRef<Purchaser>::adopt(new Purchaser())) {}
+
+KasaModel::~KasaModel() = default;
+
+void KasaModel::fillSellers(QComboBox* box) { Vendor::fillComboBox(box, false); }
+void KasaModel::fillContractors(QComboBox* box) { Purchaser::fillComboBox(box, kAllGroups, false); }
+
+QString KasaModel::proposeNumber(const QDate& date) {
+  // A scheme that cannot be read tells so itself; the default scheme numbers then.
+  Numeration scheme;
+  scheme.load(seller_->getNumerationId());
+  DocumentTypes kind;
+  kind.kind = kReceiptKind;
+  return scheme.generateNumber(kind, date, purchaser_->getIdent(), seller_->getIdent(), false);
+}
+
+std::unique_ptr<CashRegisterReceipt> KasaModel::createLinkedReceipt(const LinkedReceiptFields& fields) const {
+  const CashSettlement settlement = settleCashPayment(amountValue(invoice_.amountDue), amountValue(fields.paid));
+  return std::make_unique<CashRegisterReceipt>(trimText(fields.number), invoice_.number, seller_.get(),
+                                               purchaser_.get(), fields.date, invoice_.date, fields.place,
+                                               invoice_.currency, settlement.receiptAmount, invoice_.documentKind);
+}
+
+bool KasaModel::outputLinked(const LinkedReceiptFields& fields, int mode) {
+  return createLinkedReceipt(fields)->prepare(mode).first;
+}
+
+bool KasaModel::saveLinked(const LinkedReceiptFields& fields) { return createLinkedReceipt(fields)->save(); }
+
+bool KasaModel::outputUnlinked(const UnlinkedReceiptFields& fields, int mode) {
+  auto seller = SmartRef<Vendor>::adopt(new Vendor());
+  auto contractor = SmartRef<Purchaser>::adopt(new Purchaser());
+  seller->load(trimText(fields.seller), true);
+  contractor->load(trimText(fields.contractor), true);
+  CashRegisterReceipt receipt(seller.get(), contractor.get(), fields.date, fields.place, amountValue(fields.amount),
+                              fields.title);
+  return receipt.prepare(mode).first;
+}
+
+std::optional<KasaInvoice> readKasaInvoice(const QString& number) {
+  std::optional<KasaInvoice> found;
+  forEachRow(QStringLiteral("SELECT NR_LUMENO, ZAPLACONA, BRUTTO, WPLACONO, POZOSTALO, WPLACONO_KP, WALUTA, DATA_WYST, "
+                            "MIEJSCE_WYST, RODZAJ, ID_SPRZEDAWCY, ID_KONTRAHENTA FROM LUMENO WHERE NR_LUMENO = ?"),
+             {number}, [&](platform::Dataset& row) {
+               if (found) return;
+               KasaInvoice invoice;
+               const bool paidFlag =
+                   !row.isNull(QStringLiteral("ZAPLACONA")) && row.asInteger(QStringLiteral("ZAPLACONA")) == 0;
+               const double left = row.asDouble(QStringLiteral("POZOSTALO"));
+               invoice.paid = paidFlag || left == 0;
+               invoice.gross = row.asDouble(QStringLiteral("BRUTTO"));
+               invoice.amountDue = formatFixed(
+                   invoicePayment(paidFlag, invoice.gross, row.asDouble(QStringLiteral("WPLACONO")), left,
+                                  row.asDouble(QStringLiteral("WPLACONO_KP")))
+                       .remaining,
+                   2);
+               invoice.currency = row.asString(QStringLiteral("WALUTA"));
+               invoice.number = row.asString(QStringLiteral("NR_LUMENO"));
+               invoice.date = row.asDateTime(QStringLiteral("DATA_WYST")).date();
+               invoice.place = row.asString(QStringLiteral("MIEJSCE_WYST"));
+               invoice.documentKind = int(row.asInteger(QStringLiteral("RODZAJ")));
+               invoice.sellerIdent = row.asString(QStringLiteral("ID_SPRZEDAWCY"));
+               invoice.purchaserIdent = row.asString(QStringLiteral("ID_KONTRAHENTA"));
+               found = invoice;
+             });
+  return found;
+}

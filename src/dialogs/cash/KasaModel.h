@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/memory/SmartClass.h"
+#include "dialogs/cash/IKasaModel.h"
+
+#include <memory>
+#include <optional>
+
+class CashRegisterReceipt;
+class Purchaser;
+class Vendor;
+
+// The cash dialog's model over CashRegisterReceipt for one invoice, its seller and its
+// purchaser.
+class KasaModel final : public IKasaModel {
+ public:
+  KasaModel(KasaInvoice invoice, Vendor* seller, Purchaser* purchaser);
+  ~KasaModel() override;
+
+  const KasaInvoice& invoice() const override { return invoice_; }
+  void fillSellers(QComboBox* box) override;
+  void fillContractors(QComboBox* box) override;
+  QString proposeNumber(const QDate& date) override;
+  bool outputLinked(const LinkedReceiptFields& fields, int mode) override;
+  bool saveLinked(const LinkedReceiptFields& fields) override;
+  bool outputUnlinked(const UnlinkedReceiptFields& fields, int mode) override;
+
+  std::unique_ptr<CashRegisterReceipt> createLinkedReceipt(const LinkedReceiptFields& fields) const;
+
+ private:
+  KasaInvoice invoice_;
+  SmartRef<Vendor> seller_;
+  SmartRef<Purchaser> purchaser_;
+};
+
+// The sales invoice of the number as the cash dialog needs it; none when it is not stored.
+std::optional<KasaInvoice> readKasaInvoice(const QString& number);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/memory/SmartClass.h"
+#include "dialogs/notes/IAccountingNoteModel.h"
+
+#include <memory>
+
+class AccountingNote;
+class LumenoPrintSettings;
+class Purchaser;
+class Vendor;
+
+// The accounting note dialog's model over AccountingNote, the issuing seller and the
+// receiving contractor. It holds a reference on both parties and reloads them in place.
+class AccountingNoteModel final : public IAccountingNoteModel {
+ public:
+  AccountingNoteModel(const LumenoPrintSettings* printSettings, Vendor* issuer, Purchaser* receiver);
+  ~AccountingNoteModel() override;
+
+  void openTables() override;
+  void closeTables() override;
+  void fillIssuers(QComboBox* box) override;
+  void fillReceivers(QComboBox* box) override;
+  bool loadIssuer(const QString& ident) override;
+  bool loadReceiver(const QString& ident) override;
+  std::optional<QString> nextNumber(const QString& receiver, const QDate& date) override;
+  QStringList storedContents() override;
+  void refreshNotes() override;
+  bool output(const AccountingNoteFields& note, int mode) override;
+  bool save(const AccountingNoteFields& note) override;
+
+  // A new note object from the fields, over the model's parties (the caller deletes it).
+  std::unique_ptr<AccountingNote> createNote(const AccountingNoteFields& note) const;
+
+ private:
+  void takeParties(const AccountingNoteFields& note);
+
+  const LumenoPrintSettings* printSettings_;
+  SmartRef<Vendor> issuer_;
+  SmartRef<Purchaser> receiver_;
+};
+
+// The fields of a stored note, its amounts written with 2 decimals.
+AccountingNoteFields fieldsOf(const AccountingNote& note);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "RecordsFixture.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+// A window test over the data module on a copy of the template database: the records
+// fixture (clock at 15 March 2017, every message box recorded), controls found by name, and
+// pictures of the windows for looking at them (TOCARRA_SCREENSHOTS names the folder).
+class DialogFixture : public RecordsFixture {
+ protected:
+  template <class T>
+  static T* child(QWidget* form, const char* name) {
+    T* widget = form->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  // Types text into the focused control of the window, character by character (Polish
+  // letters too), as the keyboard would.
+  static void type(QWidget* control, const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  // Saves a picture of the window on a screen of the given size when pictures are wanted,
+  // and checks that it fits there.
+  static void look(QWidget* window, const QString& name, QSize screen = QSize(1280, 800)) {
+    QApplication::processEvents();
+    EXPECT_LE(window->frameGeometry().width(), screen.width()) << name.toStdString();
+    EXPECT_LE(window->frameGeometry().height(), screen.height() - 40) << name.toStdString();
+    if (!qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS")) return;
+    window->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name +
+                        QStringLiteral("-%1x%2.png").arg(screen.width()).arg(screen.height()));
+  }
+  // Inserts a seller with a numbering scheme of its own.
+  void seller(const QString& ident, const QString& scheme = QStringLiteral("standard")) {
+    if (count(QStringLiteral("NUMERACJE WHERE ID_NUMERACJI = ?"), {scheme}) == 0)
+      exec(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT) VALUES (?, '#N/#MM/#YYYY')"), {scheme});
+    exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, NIP, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY) "
+                        "VALUES (?, ?, '1234563218', ?, 'Warszawa', 1, 0)"),
+         {ident, scheme, QStringLiteral("Firma ") + ident});
+  }
+  void purchaser(const QString& ident, const QString& nip = {}) {
+    exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, NIP, FIRMA, MIEJSCOWOSC, TELEFON, USUNIETY, WIDOCZNY, RABAT) "
+                        "VALUES (?, ?, ?, 'Warszawa', '221112233', 0, 1, 0)"),
+         {ident, nip, QStringLiteral("Firma ") + ident});
+  }
+  void bank(const QString& id) {
+    exec(QStringLiteral("INSERT INTO KONTO_BANKOWE (ID_BANKU, NAZWA, NUMER) VALUES (?, 'Bank', '12 3456')"), {id});
+  }
+  void invoice(const QString& number, const QString& seller, const QString& buyer) {
+    exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA) VALUES (?, ?, ?)"),
+         {number, seller, buyer});
+  }
+  QString text(const QString& sql, const QVariantList& params = {}) { return value(sql, params).toString(); }
+};
