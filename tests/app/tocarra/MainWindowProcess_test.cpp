@@ -22,8 +22,13 @@ namespace {
 
 QString programPath() { return qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/tocarra"); }
 
-void startProgram(QProcess& program) {
-  PaintedWindows::reportPainting(program);
+// Starts the program; with windows given, its painting log goes to them (else its standard
+// error to the test's).
+void startProgram(QProcess& program, PaintedWindows* windows = nullptr) {
+  if (windows)
+    PaintedWindows::reportPainting(program);
+  else
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   program.start(programPath(), {});
   ASSERT_TRUE(program.waitForStarted(10000));
 }
@@ -64,7 +69,7 @@ TEST(MainWindowProcess, AFirstStartRunsTheStartUpStepsAndAnEndRequestSavesTheWin
 
   QProcess program;
   PaintedWindows windows;
-  startProgram(program);
+  startProgram(program, &windows);
   const QByteArray lastStep = "TFormMain::checkVersion";
   const QByteArray log = logOnceItHolds(data, lastStep);
   ASSERT_TRUE(log.contains(lastStep)) << log.toStdString();
@@ -108,7 +113,7 @@ TEST(MainWindowProcess, AnEndRequestDuringAStartUpMessageSavesTheWindowAndEndsTh
 
   QProcess program;
   PaintedWindows windows;
-  startProgram(program);
+  startProgram(program, &windows);
   // The box with the start-up error follows the caption at once.
   const QByteArray caption = "TFormMain::loadCaption";
   ASSERT_TRUE(logOnceItHolds(data, caption).contains(caption));

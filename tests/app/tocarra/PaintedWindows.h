@@ -13,9 +13,10 @@
 // standard error is passed on to the test's, as a forwarded channel would be.
 class PaintedWindows {
  public:
-  // Prepares the process before it starts.
+  // Prepares the process before it starts (adding to an environment given it before).
   static void reportPainting(QProcess& program) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = program.processEnvironment();
+    if (environment.isEmpty()) environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::SeparateChannels);
