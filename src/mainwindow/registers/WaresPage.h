@@ -20,5 +20,8 @@ class WaresPage : public MainPage {
   void refreshShown() override;
 
  private:
+  // The stock column shows in warehouse mode only.
+  void showWarehouseColumn();
+
   std::unique_ptr<Ui::WaresPage> ui;
 };
