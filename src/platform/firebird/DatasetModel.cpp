@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QItemSelectionModel>
 
+#include <utility>
+
 namespace platform {
 
 DatasetModel::DatasetModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -16,36 +18,61 @@ void DatasetModel::setDataset(Dataset* dataset) {
   beginResetModel();
   if (dataset_) disconnect(dataset_, nullptr, this, nullptr);
   dataset_ = dataset;
-  shownRows_ = dataset_ ? dataset_->recordCount() : 0;
+  shownRows_ = rowsOfDataset();
   if (dataset_) {
-    connect(dataset_, &Dataset::rowsReset, this, [this] {
-      beginResetModel();
-      shownRows_ = dataset_->recordCount();
-      endResetModel();
-      datasetCurrentChanged(dataset_->recNo());
-    });
+    connect(dataset_, &Dataset::rowsReset, this, &DatasetModel::resetRows);
     connect(dataset_, &Dataset::rowsFetched, this, [this](int, int last) {
-      if (last < shownRows_) return;
+      if (dataset_->isWindowed() || last < shownRows_) return;
       beginInsertRows({}, shownRows_, last);
       shownRows_ = last + 1;
       endInsertRows();
     });
     connect(dataset_, &Dataset::rowInserted, this, [this](int row) {
+      if (row < 0 || row > shownRows_) {
+        resetRows();
+        return;
+      }
       beginInsertRows({}, row, row);
       ++shownRows_;
       endInsertRows();
     });
     connect(dataset_, &Dataset::rowRemoved, this, [this](int row) {
+      if (row < 0 || row >= shownRows_) {
+        resetRows();
+        return;
+      }
+      // The view moves its current row off the removed one while the rows go; the dataset
+      // has already chosen its own current row and says so next, so the view's move is not
+      // followed (the row the view names may not be the dataset's any more).
+      const bool wasSyncing = std::exchange(syncing_, true);
       beginRemoveRows({}, row, row);
       --shownRows_;
       endRemoveRows();
+      syncing_ = wasSyncing;
     });
     connect(dataset_, &Dataset::rowChanged, this, &DatasetModel::datasetRowChanged);
     connect(dataset_, &Dataset::currentRowChanged, this, &DatasetModel::datasetCurrentChanged);
   }
   endResetModel();
   // A list attached again after a search shows the row the search left current.
-  if (dataset_) datasetCurrentChanged(dataset_->recNo());
+  if (dataset_) datasetCurrentChanged(-1);
+}
+
+int DatasetModel::rowsOfDataset() const {
+  if (!dataset_) return 0;
+  try {
+    return dataset_->recordCount();
+  } catch (const std::exception&) {
+    // A list whose size the server cannot tell now shows no rows rather than failing a paint.
+    return 0;
+  }
+}
+
+void DatasetModel::resetRows() {
+  beginResetModel();
+  shownRows_ = rowsOfDataset();
+  endResetModel();
+  datasetCurrentChanged(-1);
 }
 
 void DatasetModel::bindDataSource(DataSource* source) {
@@ -62,7 +89,7 @@ void DatasetModel::bindSelection(QItemSelectionModel* selection, bool selectCurr
   if (selection_) {
     connect(selection_, &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { viewCurrentChanged(current); });
-    if (dataset_) datasetCurrentChanged(dataset_->recNo());
+    if (dataset_) datasetCurrentChanged(-1);
   }
 }
 
@@ -73,14 +100,23 @@ int DatasetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const {
-  if (!dataset_ || !index.isValid() || index.row() >= dataset_->recordCount()) return {};
-  if (role == Qt::DisplayRole) return dataset_->displayTextAt(index.row(), index.column());
-  if (role == Qt::EditRole) {
-    const QVariant value = dataset_->valueAt(index.row(), index.column());
-    // A number is edited in full and with the program's decimal comma.
-    if (editable_ && value.isValid() && dataset_->fieldInfo(index.column()).isNumeric())
-      return formatFloat(value.toDouble());
-    return value;
+  if (!dataset_ || !index.isValid() || index.row() >= shownRows_ || !dataset_->isOpen()) return {};
+  try {
+    if (role == Qt::DisplayRole) {
+      if (!dataset_->rowForDisplay(index.row())) return {};
+      return dataset_->displayTextAt(index.row(), index.column());
+    }
+    if (role == Qt::EditRole) {
+      if (!dataset_->rowForDisplay(index.row())) return {};
+      const QVariant value = dataset_->valueAt(index.row(), index.column());
+      // A number is edited in full and with the program's decimal comma.
+      if (editable_ && value.isValid() && dataset_->fieldInfo(index.column()).isNumeric())
+        return formatFloat(value.toDouble());
+      return value;
+    }
+  } catch (const std::exception&) {
+    // A row the server cannot give now is drawn empty; the next paint asks again.
+    return {};
   }
   if (role == Qt::TextAlignmentRole && dataset_->fieldInfo(index.column()).isNumeric())
     return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -161,7 +197,8 @@ void DatasetModel::setBoldField(const QString& field) {
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
-  return !parent.isValid() && dataset_ && dataset_->isOpen() && !dataset_->allFetched();
+  // A windowed dataset shows the whole list from the start.
+  return !parent.isValid() && dataset_ && dataset_->isOpen() && !dataset_->isWindowed() && !dataset_->allFetched();
 }
 
 void DatasetModel::fetchMore(const QModelIndex& parent) {
@@ -169,12 +206,15 @@ void DatasetModel::fetchMore(const QModelIndex& parent) {
 }
 
 void DatasetModel::datasetRowChanged(int row) {
+  if (row < 0 && dataset_ && dataset_->hasCurrentRow()) row = dataset_->recNo();
   if (row < 0 || row >= shownRows_) return;
   emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
 }
 
 void DatasetModel::datasetCurrentChanged(int row) {
   if (!selection_ || syncing_) return;
+  // A windowed dataset that does not know its row's place yet counts it for the grid.
+  if (row < 0 && dataset_ && dataset_->isOpen() && dataset_->hasCurrentRow()) row = dataset_->recNo();
   syncing_ = true;
   if (row >= 0 && row < shownRows_)
     selection_->setCurrentIndex(index(row, std::max(0, selection_->currentIndex().column())),
@@ -193,6 +233,8 @@ void DatasetModel::viewCurrentChanged(const QModelIndex& current) {
     throw;
   }
   syncing_ = false;
+  // The user landed on the row: its handler runs now.
+  dataset_->runPendingScroll();
 }
 
 }  // namespace platform
