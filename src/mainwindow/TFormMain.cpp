@@ -21,6 +21,7 @@
 #include "mainwindow/archive/ArchivePage.h"
 #include "mainwindow/devices/DevicesPage.h"
 #include "mainwindow/devices/VehiclesPage.h"
+#include "mainwindow/issue/IssueDialogs.h"
 #include "mainwindow/issue/IssuePage.h"
 #include "mainwindow/ledger/LedgerPage.h"
 #include "platform/widgets/ControlValues.h"
@@ -57,6 +58,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 
   issuePage_ = new IssuePage(model_, handlers_);
   model_.issueTab = issuePage_;
+  issueDialogs_ = std::make_unique<IssueDialogs>(this, model_);
+  model_.issueDialogs = issueDialogs_.get();
   archivePage_ = new ArchivePage(model_, handlers_);
   ordersPage_ = new OrdersPage(model_, handlers_);
   pages_ = {issuePage_,

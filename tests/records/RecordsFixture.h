@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataModuleFixture.h"
+#include "PrintQString.h"
 
 #include "core/app/Weakmethods.h"
 #include "core/messages/MessageBox.h"
@@ -19,6 +20,8 @@
 class RecordsFixture : public DataModuleFixture {
  protected:
   virtual int edition() const { return 2; }
+  // The business database the test works on a copy of.
+  virtual QString sourceDatabase() const { return QStringLiteral(TOCARRA_TEMPLATE_DB); }
 
   void SetUp() override {
     DataModuleFixture::SetUp();
@@ -30,7 +33,7 @@ class RecordsFixture : public DataModuleFixture {
     const QString path = configuration->getWorkingDatabase();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), path)) << "no template database";
+    ASSERT_TRUE(QFile::copy(sourceDatabase(), path)) << "no database " << sourceDatabase().toStdString();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     databaseHooks().updateDatabase = updateDatabase;
     setTableColumnReader([](const QString& table, const QString& column) -> std::optional<QStringList> {
@@ -78,4 +81,3 @@ class RecordsFixture : public DataModuleFixture {
   MessageBoxRequest::Answer answer = MessageBoxRequest::Answer::Yes;
 };
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -2,9 +2,13 @@
 
 #include "platform/firebird/DataSource.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/FbError.h"
+#include "platform/text/Formats.h"
 
 #include <QFont>
 #include <QItemSelectionModel>
+
+#include <utility>
 
 namespace platform {
 
@@ -14,36 +18,61 @@ void DatasetModel::setDataset(Dataset* dataset) {
   beginResetModel();
   if (dataset_) disconnect(dataset_, nullptr, this, nullptr);
   dataset_ = dataset;
-  shownRows_ = dataset_ ? dataset_->recordCount() : 0;
+  shownRows_ = rowsOfDataset();
   if (dataset_) {
-    connect(dataset_, &Dataset::rowsReset, this, [this] {
-      beginResetModel();
-      shownRows_ = dataset_->recordCount();
-      endResetModel();
-      datasetCurrentChanged(dataset_->recNo());
-    });
+    connect(dataset_, &Dataset::rowsReset, this, &DatasetModel::resetRows);
     connect(dataset_, &Dataset::rowsFetched, this, [this](int, int last) {
-      if (last < shownRows_) return;
+      if (dataset_->isWindowed() || last < shownRows_) return;
       beginInsertRows({}, shownRows_, last);
       shownRows_ = last + 1;
       endInsertRows();
     });
     connect(dataset_, &Dataset::rowInserted, this, [this](int row) {
+      if (row < 0 || row > shownRows_) {
+        resetRows();
+        return;
+      }
       beginInsertRows({}, row, row);
       ++shownRows_;
       endInsertRows();
     });
     connect(dataset_, &Dataset::rowRemoved, this, [this](int row) {
+      if (row < 0 || row >= shownRows_) {
+        resetRows();
+        return;
+      }
+      // The view moves its current row off the removed one while the rows go; the dataset
+      // has already chosen its own current row and says so next, so the view's move is not
+      // followed (the row the view names may not be the dataset's any more).
+      const bool wasSyncing = std::exchange(syncing_, true);
       beginRemoveRows({}, row, row);
       --shownRows_;
       endRemoveRows();
+      syncing_ = wasSyncing;
     });
     connect(dataset_, &Dataset::rowChanged, this, &DatasetModel::datasetRowChanged);
     connect(dataset_, &Dataset::currentRowChanged, this, &DatasetModel::datasetCurrentChanged);
   }
   endResetModel();
   // A list attached again after a search shows the row the search left current.
-  if (dataset_) datasetCurrentChanged(dataset_->recNo());
+  if (dataset_) datasetCurrentChanged(-1);
+}
+
+int DatasetModel::rowsOfDataset() const {
+  if (!dataset_) return 0;
+  try {
+    return dataset_->recordCount();
+  } catch (const std::exception&) {
+    // A list whose size the server cannot tell now shows no rows rather than failing a paint.
+    return 0;
+  }
+}
+
+void DatasetModel::resetRows() {
+  beginResetModel();
+  shownRows_ = rowsOfDataset();
+  endResetModel();
+  datasetCurrentChanged(-1);
 }
 
 void DatasetModel::bindDataSource(DataSource* source) {
@@ -60,7 +89,7 @@ void DatasetModel::bindSelection(QItemSelectionModel* selection, bool selectCurr
   if (selection_) {
     connect(selection_, &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { viewCurrentChanged(current); });
-    if (dataset_) datasetCurrentChanged(dataset_->recNo());
+    if (dataset_) datasetCurrentChanged(-1);
   }
 }
 
@@ -71,12 +100,63 @@ int DatasetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const {
-  if (!dataset_ || !index.isValid() || index.row() >= dataset_->recordCount()) return {};
-  if (role == Qt::DisplayRole) return dataset_->displayTextAt(index.row(), index.column());
-  if (role == Qt::EditRole) return dataset_->valueAt(index.row(), index.column());
+  if (!dataset_ || !index.isValid() || index.row() >= shownRows_ || !dataset_->isOpen()) return {};
+  try {
+    if (role == Qt::DisplayRole) {
+      if (!dataset_->rowForDisplay(index.row())) return {};
+      return dataset_->displayTextAt(index.row(), index.column());
+    }
+    if (role == Qt::EditRole) {
+      if (!dataset_->rowForDisplay(index.row())) return {};
+      const QVariant value = dataset_->valueAt(index.row(), index.column());
+      // A number is edited in full and with the program's decimal comma.
+      if (editable_ && value.isValid() && dataset_->fieldInfo(index.column()).isNumeric())
+        return formatFloat(value.toDouble());
+      return value;
+    }
+  } catch (const std::exception&) {
+    // A row the server cannot give now is drawn empty; the next paint asks again.
+    return {};
+  }
   if (role == Qt::TextAlignmentRole && dataset_->fieldInfo(index.column()).isNumeric())
     return int(Qt::AlignRight | Qt::AlignVCenter);
   return {};
+}
+
+void DatasetModel::setEditable(bool editable, const QStringList& readOnlyFields) {
+  editable_ = editable;
+  readOnlyFields_ = readOnlyFields;
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags result = QAbstractTableModel::flags(index);
+  if (editable_ && dataset_ && index.isValid() &&
+      !readOnlyFields_.contains(dataset_->fieldName(index.column()), Qt::CaseInsensitive))
+    result |= Qt::ItemIsEditable;
+  return result;
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= dataset_->recordCount())
+    return false;
+  // A cell left as it was changes nothing.
+  if (data(index, Qt::EditRole) == value) return true;
+  const QString field = dataset_->fieldName(index.column());
+  if (index.row() != dataset_->recNo()) dataset_->moveTo(index.row());
+  const bool wasBrowsing = dataset_->state() == DatasetState::Browse;
+  dataset_->edit();
+  try {
+    if (value.typeId() == QMetaType::QString)
+      dataset_->setText(field, value.toString());
+    else
+      dataset_->setValue(field, value);
+  } catch (const DatabaseError&) {
+    // The row goes back to what it was before this cell.
+    if (wasBrowsing && dataset_->state() == DatasetState::Edit) dataset_->cancel();
+    emit editRefused(field, value.toString());
+    return false;
+  }
+  return true;
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -117,7 +197,8 @@ void DatasetModel::setBoldField(const QString& field) {
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
-  return !parent.isValid() && dataset_ && dataset_->isOpen() && !dataset_->allFetched();
+  // A windowed dataset shows the whole list from the start.
+  return !parent.isValid() && dataset_ && dataset_->isOpen() && !dataset_->isWindowed() && !dataset_->allFetched();
 }
 
 void DatasetModel::fetchMore(const QModelIndex& parent) {
@@ -125,12 +206,15 @@ void DatasetModel::fetchMore(const QModelIndex& parent) {
 }
 
 void DatasetModel::datasetRowChanged(int row) {
+  if (row < 0 && dataset_ && dataset_->hasCurrentRow()) row = dataset_->recNo();
   if (row < 0 || row >= shownRows_) return;
   emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
 }
 
 void DatasetModel::datasetCurrentChanged(int row) {
   if (!selection_ || syncing_) return;
+  // A windowed dataset that does not know its row's place yet counts it for the grid.
+  if (row < 0 && dataset_ && dataset_->isOpen() && dataset_->hasCurrentRow()) row = dataset_->recNo();
   syncing_ = true;
   if (row >= 0 && row < shownRows_)
     selection_->setCurrentIndex(index(row, std::max(0, selection_->currentIndex().column())),
@@ -149,6 +233,8 @@ void DatasetModel::viewCurrentChanged(const QModelIndex& current) {
     throw;
   }
   syncing_ = false;
+  // The user landed on the row: its handler runs now.
+  dataset_->runPendingScroll();
 }
 
 }  // namespace platform

@@ -236,7 +236,8 @@ TEST_F(IniOptionsTest, AFirstStartShowsTheDefaults) {
   EXPECT_TRUE(control<QAbstractButton>(window, "checkKolorPodswietlenia")->isChecked());
   EXPECT_EQ(text("cbbColorPicker"), QStringLiteral("kremowy"));
   EXPECT_EQ(text("cbbWystawPaymentForm"), QStringLiteral("gotówką"));
-  EXPECT_EQ(text("cbbWystawPaymentDate"), QStringLiteral("Zgodnie z umową"));
+  // The default form "gotówką" chooses the term "Dzisiaj" once both are read.
+  EXPECT_EQ(text("cbbWystawPaymentDate"), QStringLiteral("Dzisiaj"));
   EXPECT_EQ(text("cbbVatRate"), QStringLiteral("23"));
   EXPECT_EQ(text("cbbWystawPrintCopy"), QStringLiteral("2"));
   EXPECT_EQ(text("cbbRozmiarCzcionki"), QStringLiteral("9"));
