@@ -11,7 +11,7 @@ packages=(
   libboost-regex-dev libboost-filesystem-dev
   libjpeg-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev
-  zip unzip xvfb xauth poppler-utils
+  zip unzip xvfb xauth poppler-utils iproute2
   libxml2-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   python3-aiosmtpd

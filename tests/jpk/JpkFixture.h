@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QVariantMap>
 
+#include <utility>
+#include <vector>
+
 // The data module on a copy of the shipped template (the register views in place), the
 // program's clock fixed at 15 March 2017 noon UTC, a seller "FIRMA" with a whole address
 // and a contractor "K1", and short forms for documents, generating a file and checking it
@@ -137,6 +140,8 @@ class JpkFixture : public RecordsFixture {
     QFile::remove(path);
     auto document = newJpkDocument(kind, from, to, QStringLiteral("PLN"), getLogging());
     if (!document) return {};
+    progressCalls.clear();
+    document->setProgress([this](qint64 written, qint64 total) { progressCalls.push_back({written, total}); });
     Vendor seller;
     if (!seller.load(vendor, true)) return {};
     lastResult = writeJpkFile(*document, office, seller, path);
@@ -189,4 +194,6 @@ class JpkFixture : public RecordsFixture {
 
   bool lastResult = false;
   bool lastHadBom = false;
+  // Every progress report of the last file: rows written, rows in all.
+  std::vector<std::pair<qint64, qint64>> progressCalls;
 };

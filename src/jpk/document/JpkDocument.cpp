@@ -183,12 +183,12 @@ void JpkDocument::endRows() {
   if (progress_) progress_(rowsWritten_, std::max(rowsTotal_, rowsWritten_));
 }
 
-bool JpkDocument::writeContent(const QString& source, const std::function<qint64(JpkSnapshot&)>& countRows,
+bool JpkDocument::writeContent(const QString& source,
                                const std::function<void(JpkSnapshot&, JpkParties&)>& writeRows) {
   JpkParties parties;
   try {
     JpkSnapshot snapshot;
-    beginRows(countRows(snapshot));
+    const JpkParties::Reading reading(parties, snapshot);
     writeRows(snapshot, parties);
     endRows();
   } catch (const JpkNothingToReport& empty) {

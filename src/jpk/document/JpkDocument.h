@@ -74,13 +74,12 @@ class JpkDocument : public IJpkDocument {
   void rowWritten();
   void endRows();
 
-  // Runs the content's work on one snapshot of the database with the parties read once:
-  // the total of the counted rows for the progress, then the rows. An error is logged as
-  // "<source><text>" (source ends with a blank) and gives false; afterwards missing parties
-  // are told once (message 117) and logged. JpkNothingToReport is shown to the user (and
-  // logged) and gives false.
-  bool writeContent(const QString& source, const std::function<qint64(JpkSnapshot&)>& countRows,
-                    const std::function<void(JpkSnapshot&, JpkParties&)>& writeRows);
+  // Runs the content's work on one snapshot of the database with the parties read once;
+  // the work opens its row cursors, tells beginRows their total and writes the rows. An
+  // error is logged as "<source><text>" (source ends with a blank) and gives false;
+  // afterwards missing parties are told once (message 117) and logged. JpkNothingToReport
+  // is shown to the user (and logged) and gives false.
+  bool writeContent(const QString& source, const std::function<void(JpkSnapshot&, JpkParties&)>& writeRows);
 
  private:
   void ensureRoot();

@@ -23,18 +23,26 @@ JpkSnapshot::JpkSnapshot()
 
 JpkSnapshot::~JpkSnapshot() = default;
 
-qint64 JpkSnapshot::count(const QString& fromWhere, const QVariantList& params) {
-  return connection_.selectValue(QStringLiteral("SELECT COUNT(*) ") + fromWhere, params, transaction_.get())
-      .toLongLong();
-}
+namespace {
 
-JpkRows::JpkRows(JpkSnapshot& snapshot, const QString& sql, const QVariantList& params)
+const QString kTotalColumn = QStringLiteral("JPK_ROWS_TOTAL");
+
+}  // namespace
+
+JpkRows::JpkRows(JpkSnapshot& snapshot, const QString& sql, const QVariantList& params, Total total)
     : statement_(snapshot.connection(), &snapshot.transaction()) {
-  statement_.prepare(sql);
+  const bool counted = total == Total::Counted;
+  statement_.prepare(counted ? QStringLiteral("SELECT R.*, COUNT(*) OVER () AS ") + kTotalColumn +
+                                   QStringLiteral(" FROM (") + sql + QStringLiteral(") R")
+                             : sql);
   const auto& columns = statement_.columns();
   for (int i = 0; i < static_cast<int>(columns.size()); ++i)
     if (!columns_.contains(columns[i].name)) columns_.insert(columns[i].name, i);
   statement_.open(params);
+  if (!counted) return;
+  firstRead_ = true;
+  firstFound_ = statement_.fetch(row_);
+  if (firstFound_) total_ = value(kTotalColumn).toLongLong();
 }
 
 JpkRows::~JpkRows() {
@@ -45,7 +53,13 @@ JpkRows::~JpkRows() {
   }
 }
 
-bool JpkRows::next() { return statement_.fetch(row_); }
+bool JpkRows::next() {
+  if (firstRead_) {
+    firstRead_ = false;
+    return firstFound_;
+  }
+  return statement_.fetch(row_);
+}
 
 const QVariant& JpkRows::value(const QString& column) const {
   const auto it = columns_.constFind(column);

@@ -24,9 +24,6 @@ class JpkSnapshot {
   JpkSnapshot(const JpkSnapshot&) = delete;
   JpkSnapshot& operator=(const JpkSnapshot&) = delete;
 
-  // COUNT(*) of a fixed FROM … WHERE text of the program with its parameters.
-  qint64 count(const QString& fromWhere, const QVariantList& params);
-
   platform::Connection& connection() { return connection_; }
   platform::Transaction& transaction() { return *transaction_; }
 
@@ -39,13 +36,20 @@ class JpkSnapshot {
 // the current row is held, however many rows there are.
 class JpkRows {
  public:
-  JpkRows(JpkSnapshot& snapshot, const QString& sql, const QVariantList& params);
+  enum class Total { Unknown, Counted };
+
+  // With Total::Counted the number of rows is known before the first is read: the server
+  // counts them as it reads them (COUNT(*) OVER ()), so the progress needs no second pass
+  // over the registers; the rows and their order are those of the query alone.
+  JpkRows(JpkSnapshot& snapshot, const QString& sql, const QVariantList& params, Total total = Total::Unknown);
   ~JpkRows();
   JpkRows(const JpkRows&) = delete;
   JpkRows& operator=(const JpkRows&) = delete;
 
   // Moves to the next row; false after the last one.
   bool next();
+  // The number of the query's rows (Total::Counted); 0 otherwise.
+  qint64 total() const { return total_; }
 
   // The current row's value of a column: the text as stored (empty for NULL), a number
   // (0 for NULL), a whole number, a date (invalid for NULL). An unknown column raises.
@@ -60,4 +64,7 @@ class JpkRows {
   platform::Statement statement_;
   platform::Row row_;
   QHash<QString, int> columns_;
+  qint64 total_ = 0;
+  bool firstRead_ = false;  // the first row was read ahead for the total
+  bool firstFound_ = false;
 };

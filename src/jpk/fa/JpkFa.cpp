@@ -50,24 +50,23 @@ bool JpkFa::generateContent(const QString& vendorIdent) {
   // Documents in the national currency are stored under "zł".
   const QString currency = header().getCurrency() == QLatin1String("PLN") ? QStringLiteral("zł") : header().getCurrency();
   const QVariantList params = {header().getDateFrom(), header().getDateTo(), currency, vendorIdent};
-  return writeContent(
-      kSource,
-      [&](JpkSnapshot& snapshot) { return snapshot.count(kInvoices, params) + snapshot.count(kItems, params); },
-      [&](JpkSnapshot& snapshot, JpkParties& parties) {
-        {
-          JpkRows invoices(snapshot, QStringLiteral("SELECT * ") + kInvoices, params);
-          // The file holds at least one invoice and one item row, or it is not made.
-          if (writeInvoices(snapshot, invoices, parties) == 0)
-            throw JpkNothingToReport(QStringLiteral("W wybranym okresie sprzedawca nie wystawił faktur w walucie ") +
-                                     header().getCurrency() +
-                                     QStringLiteral(". Plik JPK_FA musi zawierać co najmniej jedną fakturę."));
-        }
-        writeTaxRates();
-        JpkRows items(snapshot, QStringLiteral("SELECT P.*, F.DATA_SPRZEDAZY ") + kItems, params);
-        if (writeInvoiceRows(items) == 0)
-          throw JpkNothingToReport(QStringLiteral("Faktury z wybranego okresu nie mają pozycji z ilością i ceną. "
-                                                  "Plik JPK_FA musi zawierać co najmniej jedną pozycję faktury."));
-      });
+  return writeContent(kSource, [&](JpkSnapshot& snapshot, JpkParties& parties) {
+    // The invoices and their items are opened first, so the progress knows every row
+    // before the first.
+    JpkRows invoices(snapshot, QStringLiteral("SELECT * ") + kInvoices, params, JpkRows::Total::Counted);
+    JpkRows items(snapshot, QStringLiteral("SELECT P.*, F.DATA_SPRZEDAZY ") + kItems, params,
+                  JpkRows::Total::Counted);
+    beginRows(invoices.total() + items.total());
+    // The file holds at least one invoice and one item row, or it is not made.
+    if (writeInvoices(snapshot, invoices, parties) == 0)
+      throw JpkNothingToReport(QStringLiteral("W wybranym okresie sprzedawca nie wystawił faktur w walucie ") +
+                               header().getCurrency() +
+                               QStringLiteral(". Plik JPK_FA musi zawierać co najmniej jedną fakturę."));
+    writeTaxRates();
+    if (writeInvoiceRows(items) == 0)
+      throw JpkNothingToReport(QStringLiteral("Faktury z wybranego okresu nie mają pozycji z ilością i ceną. "
+                                              "Plik JPK_FA musi zawierać co najmniej jedną pozycję faktury."));
+  });
 }
 
 QString JpkFa::correctedPeriod(JpkSnapshot& snapshot, const QString& correctedNumber, const QString& vendorIdent,

@@ -32,17 +32,14 @@ JpkVat::JpkVat(const QDate& dateFrom, const QDate& dateTo, const QString& curren
 
 bool JpkVat::generateContent(const QString& vendorIdent) {
   const QVariantList params = {header().getDateFrom(), header().getDateTo(), vendorIdent};
-  return writeContent(
-      kSource,
-      [&](JpkSnapshot& snapshot) { return snapshot.count(kSales, params) + snapshot.count(kPurchases, params); },
-      [&](JpkSnapshot& snapshot, JpkParties& parties) {
-        {
-          JpkRows sales(snapshot, QStringLiteral("SELECT * ") + kSales, params);
-          writeSales(sales, parties);
-        }
-        JpkRows purchases(snapshot, QStringLiteral("SELECT * ") + kPurchases, params);
-        writePurchases(purchases, parties);
-      });
+  return writeContent(kSource, [&](JpkSnapshot& snapshot, JpkParties& parties) {
+    // Both registers are opened first, so the progress knows every row before the first.
+    JpkRows sales(snapshot, QStringLiteral("SELECT * ") + kSales, params, JpkRows::Total::Counted);
+    JpkRows purchases(snapshot, QStringLiteral("SELECT * ") + kPurchases, params, JpkRows::Total::Counted);
+    beginRows(sales.total() + purchases.total());
+    writeSales(sales, parties);
+    writePurchases(purchases, parties);
+  });
 }
 
 void JpkVat::writeSales(JpkRows& rows, JpkParties& parties) {

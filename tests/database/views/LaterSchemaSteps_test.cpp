@@ -16,7 +16,7 @@ class LaterSchemaSteps : public SchemaFixture {
  protected:
   void SetUp() override {
     SchemaFixture::SetUp();
-    ASSERT_TRUE(upgrade());
+    startAtLatestVersion();
   }
   // Runs the chain from the given stored version.
   bool upgradeFrom(int stored) {

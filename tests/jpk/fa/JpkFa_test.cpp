@@ -303,3 +303,20 @@ TEST_F(JpkFaFile, WithoutTheViewsNoFileIsWritten) {
   EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("out.xml"))));
   EXPECT_TRUE(logLines().join(QLatin1Char('\n')).contains(QStringLiteral("CommonCode\\jpk\\JpkFa JpkFa::generateContent ")));
 }
+
+// The progress counts the invoices and every item row, also one without a quantity that
+// the file leaves out, before the first is written.
+TEST_F(JpkFaFile, TheProgressKnowsTheInvoicesAndTheirItemsFirst) {
+  makeViews();
+  faInvoice(QStringLiteral("FV/1"), {});
+  faInvoice(QStringLiteral("FV/2"), {});
+  faItem(QStringLiteral("FV/1"), 1, {});
+  faItem(QStringLiteral("FV/1"), 2, {{"ILOSC", 0.0}});
+  faItem(QStringLiteral("FV/2"), 1, {});
+
+  generate(0);
+  ASSERT_TRUE(lastResult);
+  ASSERT_FALSE(progressCalls.empty());
+  EXPECT_EQ(progressCalls.front(), std::make_pair(qint64(0), qint64(5)));
+  EXPECT_EQ(progressCalls.back(), std::make_pair(qint64(5), qint64(5)));
+}

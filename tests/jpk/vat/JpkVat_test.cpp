@@ -228,3 +228,22 @@ TEST_F(JpkVatFile, MissingContractorsAreToldOnceAndNamedInTheLog) {
                                           "\"GONE\" (FV/1, FV/2); \"AWAY\" (ZAK/1)")))
       << log.toStdString();
 }
+
+// The progress knows the rows of both registers before the first is written, and ends on
+// all of them; a document of another month is not among them.
+TEST_F(JpkVatFile, TheProgressKnowsEveryRowOfBothRegistersFirst) {
+  invoice(QStringLiteral("FV/1"), {}, {{"23", 100.0, 23.0}, {"8", 10.0, 0.8}});
+  invoice(QStringLiteral("FV/2"), {}, {{"23", 100.0, 23.0}});
+  invoice(QStringLiteral("FV/3"), {{"DATA_SP", date("2017-03-02")}}, {{"23", 100.0, 23.0}});
+  purchase(QStringLiteral("ZAK/1"), {});
+
+  generate(1);
+  ASSERT_TRUE(lastResult);
+  ASSERT_FALSE(progressCalls.empty());
+  EXPECT_EQ(progressCalls.front(), std::make_pair(qint64(0), qint64(3)));
+  EXPECT_EQ(progressCalls.back(), std::make_pair(qint64(3), qint64(3)));
+
+  generate(1, QStringLiteral("1449"), QStringLiteral("FIRMA"), QDate(2017, 4, 1), QDate(2017, 4, 30));
+  ASSERT_TRUE(lastResult);
+  EXPECT_EQ(progressCalls, (std::vector<std::pair<qint64, qint64>>{{0, 0}, {0, 0}}));
+}
