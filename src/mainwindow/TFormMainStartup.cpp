@@ -22,6 +22,7 @@
 #include "mainwindow/issue/IssuePage.h"
 #include "platform/widgets/ControlValues.h"
 #include "mainwindow/options/IniOptions.h"
+#include "mainwindow/filters/SortConfiguration.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/text/Formats.h"
 #include "rates/Currencies.h"
@@ -236,8 +237,7 @@ void TFormMain::loadIni() {
 void TFormMain::loadSortConfiguration() {
   logDebug("loadSortConfiguration");
   options::readOption(optionContext(), options::option(QStringLiteral("Filtruj_0"), QStringLiteral("checkKolor")));
-  // The filter controls of the archive lists take their settings with those lists.
-  handlers_.run(QStringLiteral("loadSortConfiguration"));
+  loadSortControls(this, *model_.sorting, getSortKasa(), registerPartyBoxFillers());
 }
 
 void TFormMain::createZelkorButton() {

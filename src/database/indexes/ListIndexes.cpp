@@ -82,6 +82,28 @@ const ListIndex kListIndexes[] = {
     {"IX_SPRZEDAWCY_NUMBERING", "SPRZEDAWCY", "ID_NUMERACJI"},
     {"IX_SPRZEDAWCY_BANK_POD", "SPRZEDAWCY", "ID_BANK_POD"},
     {"IX_SPRZEDAWCY_BANK_ZAG", "SPRZEDAWCY", "ID_BANK_ZAG"},
+    // The document lists in their number ordering, both ways: a list shown on its newest
+    // row, and read on from a row, reads only the rows it shows.
+    {"IX_LUMENO_LIST_ORDER", "LUMENO", "DATA_WYST,NR_LUMENO", false, false, true},
+    {"IX_LUMENO_LIST_ORDER_DESC", "LUMENO", "DATA_WYST,NR_LUMENO", false, true, true},
+    {"IX_ZBIORCZE_LIST_ORDER", "ZBIORCZE", "DATA_WYST,NR_LUMENO", false, false, true},
+    {"IX_ZBIORCZE_LIST_ORDER_DESC", "ZBIORCZE", "DATA_WYST,NR_LUMENO", false, true, true},
+    {"IX_PROFORMA_LIST_ORDER", "LUMENO_PROFORMA", "DATA_WYST,NR_F_PROFORMA", false, false, true},
+    {"IX_PROFORMA_LIST_ORDER_DESC", "LUMENO_PROFORMA", "DATA_WYST,NR_F_PROFORMA", false, true, true},
+    {"IX_ZAKUPOWE_LIST_ORDER", "ZAKUPOWE", "DATA_WYST,NR_LUMENO", false, false, true},
+    {"IX_ZAKUPOWE_LIST_ORDER_DESC", "ZAKUPOWE", "DATA_WYST,NR_LUMENO", false, true, true},
+    {"IX_KORYG_LIST_ORDER", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG", false, false, true},
+    {"IX_KORYG_LIST_ORDER_DESC", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG", false, true, true},
+    {"IX_ZAL_LIST_ORDER", "LUMENO_ZAL", "DATA_WYST,NR_F_ZAL", false, false, true},
+    {"IX_ZAL_LIST_ORDER_DESC", "LUMENO_ZAL", "DATA_WYST,NR_F_ZAL", false, true, true},
+    {"IX_EXPO_LIST_ORDER", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO", false, false, true},
+    {"IX_EXPO_LIST_ORDER_DESC", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO", false, true, true},
+    {"IX_ZAGR_LIST_ORDER", "LUMENO_ZAGR", "DATA_WYST,NR_LUMENO", false, false, true},
+    {"IX_ZAGR_LIST_ORDER_DESC", "LUMENO_ZAGR", "DATA_WYST,NR_LUMENO", false, true, true},
+    {"IX_ZLECENIA_LIST_ORDER", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, false, true},
+    {"IX_ZLECENIA_LIST_ORDER_DESC", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, true, true},
+    {"IX_KORYG_RR_LIST_ORDER", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, false, true},
+    {"IX_KORYG_RR_LIST_ORDER_DESC", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, true, true},
     // The orders by way of dispatch.
     {"IX_ZLECENIA_DISPATCH", "ZLECENIA", "SP_WYSYLKI"},
 };
@@ -121,11 +143,15 @@ QString normalExpression(QString text) {
   return text;
 }
 
-// What the index is on: "UPPER(NAZWA)" for one of upper case, else the column list.
+// What the index is on: "UPPER(NAZWA)" for one of upper case, the number ordering's
+// expression for one of a list's number order, else the column list.
 QString keyOf(const ListIndex& index) {
+  if (index.numberOrder) return numberOrderKey(columnsOf(index).value(0), columnsOf(index).value(1));
   return index.upperCase ? QStringLiteral("UPPER(%1)").arg(QLatin1String(index.columns))
                          : columnsOf(index).join(QLatin1Char(','));
 }
+
+bool isExpression(const ListIndex& index) { return index.upperCase || index.numberOrder; }
 
 // The user indexes of the database with their columns in order (none for an index on an
 // expression).
@@ -166,7 +192,8 @@ bool isPresent(const ListIndex& wanted, const QHash<QString, ExistingIndex>& exi
   const QString expression = keyOf(wanted);
   for (const ExistingIndex& index : existing) {
     if (index.table != QLatin1String(wanted.table) || index.descending != wanted.descending) continue;
-    if (wanted.upperCase ? index.expression == expression : index.expression.isEmpty() && index.columns == columns)
+    if (isExpression(wanted) ? index.expression == normalExpression(expression)
+                             : index.expression.isEmpty() && index.columns == columns)
       return true;
   }
   return false;
@@ -178,6 +205,14 @@ bool isPlainName(const QString& name) {
 }
 
 }  // namespace
+
+QString numberOrderKey(const QString& dateColumn, const QString& numberColumn, const QString& prefix) {
+  const QString date = prefix + dateColumn;
+  const QString number = prefix + numberColumn;
+  return QStringLiteral("LPAD(COALESCE(EXTRACT(YEAR FROM %1) * 100 + EXTRACT(MONTH FROM %1), 0), 6, '0') || "
+                        "LPAD(CHAR_LENGTH(TRIM(%2)), 3, '0') || TRIM(%2)")
+      .arg(date, number);
+}
 
 QStringList makeListIndexes(platform::Connection& database, ILogging& log) {
   QHash<QString, ExistingIndex> existing;
@@ -218,7 +253,7 @@ QStringList makeListIndexes(platform::Connection& database, ILogging& log) {
     timer.start();
     try {
       auto unit = database.newTransaction();
-      const QString on = index.upperCase ? QStringLiteral("COMPUTED BY (%1)").arg(keyOf(index))
+      const QString on = isExpression(index) ? QStringLiteral("COMPUTED BY (%1)").arg(keyOf(index))
                                          : QStringLiteral("(%1)").arg(keyOf(index));
       database.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 %4")
                            .arg(index.descending ? QStringLiteral("DESCENDING ") : QString(), name, table, on),

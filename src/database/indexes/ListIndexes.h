@@ -22,7 +22,16 @@ struct ListIndex {
   // A descending index: a list read backwards from a row (the rows above the ones a grid
   // shows, a step back past them, its last rows) walks it instead of sorting the rows.
   bool descending = false;
+  // The index is on the document lists' number ordering (numberOrderKey) of its two
+  // columns, the issue date and the number.
+  bool numberOrder = false;
 };
+
+// The archive lists' number ordering as one text: year and month of the date, the length of
+// the trimmed number and the number (9/03 before 10/03 within a month); no date orders
+// first. One expression, so that one index serves the list's ordering both ways and a
+// list reads only the rows it shows. `prefix` qualifies the two columns ("FKT." or none).
+QString numberOrderKey(const QString& dateColumn, const QString& numberColumn, const QString& prefix = QString());
 
 extern const ListIndex kListIndexes[];
 extern const int kListIndexCount;

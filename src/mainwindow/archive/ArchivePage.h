@@ -2,6 +2,7 @@
 
 #include "database/DatasetKind.h"
 #include "mainwindow/MainPage.h"
+#include "mainwindow/filters/PeriodFilters.h"
 
 #include <memory>
 
@@ -29,6 +30,27 @@ class ArchivePage : public MainPage {
   void showPaidAmounts(const QString& paid, const QString& remaining);
   void showPurchaseRrButtons(bool visible);
 
+  // The lists' period boxes and date pickers.
+  void cbbOkres0Change();
+  void changeSortingDate0();
+  void cbbPeriodWzChange();
+  void changeSortingDateWz();
+  void cbbPeriod2Change();
+  void changeSortingDate2();
+  void cbbPeriod3Change();
+  void changeSortingDate3();
+  void cbbPeriod4Change();
+  void changeSortingDate4();
+  void cbbPeriod5Change();
+  void changeSortingDate5();
+  void cbbPeriod6Change();
+  void changeSortingDate6();
+  void cbbOkres10Change();
+  void changeSortingDate10();
+  void cbbPeriodKorygujaceRRChange();
+  void changeSortingDateKorygujaceRR();
+
  private:
   std::unique_ptr<Ui::ArchivePage> ui;
+  PeriodFilters periods_;
 };

@@ -13,8 +13,10 @@
 #include <QSignalBlocker>
 
 OrdersPage::OrdersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::OrdersPage>()) {
+    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::OrdersPage>()), periods_(model, handlers) {
   ui->setupUi(this);
+  connectPeriodRow(this, handlers, periodRows().back(), [this] { cbbOkres20Change(); }, [this] { sortDateOd20Change(); },
+                   [this] { sortDateDo20Change(); });
   GridColumns::attach(ui->dbgrdArchiwum20);
 }
 
@@ -31,6 +33,12 @@ void OrdersPage::refreshShown() {
   handlers_.run(QStringLiteral("checkFiltruj20"));
   focusControl(ui->dbgrdArchiwum20);
 }
+
+void OrdersPage::cbbOkres20Change() {
+  periods_.applyPeriod(ui->cbbOkres20, ui->sortDateOd20, ui->sortDateDo20, 8, ui->dbgrdArchiwum20);
+}
+void OrdersPage::sortDateOd20Change() { periods_.setPeriodOther(ui->cbbOkres20, ui->sortDateOd20, ui->sortDateDo20); }
+void OrdersPage::sortDateDo20Change() { periods_.setPeriodOther(ui->cbbOkres20, ui->sortDateOd20, ui->sortDateDo20); }
 
 void OrdersPage::showPaidState(bool paid) {
   const QSignalBlocker blocker(ui->checkZaplacona20);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/MainPage.h"
+#include "mainwindow/filters/PeriodFilters.h"
 
 #include <memory>
 
@@ -24,6 +25,12 @@ class OrdersPage : public MainPage {
   void showPaidState(bool paid);
   void showOrderSellerInfo(const QString& text);
 
+  // The period box and the two date pickers of the list.
+  void cbbOkres20Change();
+  void sortDateOd20Change();
+  void sortDateDo20Change();
+
  private:
   std::unique_ptr<Ui::OrdersPage> ui;
+  PeriodFilters periods_;
 };

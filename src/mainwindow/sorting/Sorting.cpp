@@ -5,13 +5,18 @@
 #include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
 #include "database/DataAccess.h"
+#include "records/common/RecordSupport.h"
+#include "platform/firebird/Dataset.h"
 #include "platform/text/ErrorText.h"
+#include "platform/text/Formats.h"
 
 namespace {
 
 const QDate kEarliest(2000, 1, 1);
 
 QString sectionOf(int list) { return QStringLiteral("Filtruj_") + QString::number(list); }
+
+Sorting* mainSorting = nullptr;
 
 }  // namespace
 
@@ -52,6 +57,7 @@ QSet<QString> readTableColumns(const QString& table) {
 }
 
 Sorting::Sorting(IIniFile& ini) : ini_(ini), reader_(readTableColumns) {
+  mainSorting = this;
   for (std::size_t n = 0; n < lists_.size(); ++n) {
     const DocumentListDefinition& d = documentLists()[n];
     lists_[n] = std::make_unique<FilterPreferences>(QString::fromLatin1(d.columns), QString::fromLatin1(d.table),
@@ -60,13 +66,43 @@ Sorting::Sorting(IIniFile& ini) : ini_(ini), reader_(readTableColumns) {
   }
 }
 
+Sorting::~Sorting() {
+  if (mainSorting == this) mainSorting = nullptr;
+}
+
 FilterPreferences& Sorting::getPreferences(int list) { return *lists_.at(std::size_t(list)); }
+
+void Sorting::refresh(int list, platform::Dataset& rows) {
+  const FilterPreferences& preferences = getPreferences(list);
+  const ListStatement statement = preferences.selectSql();
+  // In its number ordering the list is keyed by that ordering, which one index serves both
+  // ways: the list then reads only the rows around the ones shown. Otherwise by its number.
+  const bool byListKey = preferences.ordersByListKey();
+  rows.setKeyFields({byListKey ? listOrderColumn() : preferences.getNumberColumn()});
+  rows.setKeyUnique(byListKey);  // it holds the trimmed number, the table's key
+  reloadList(rows, statement);
+}
+
+FilterPreferences& getSortConfig(int list) {
+  if (!mainSorting) throw std::logic_error("getSortConfig: no list settings yet");
+  return mainSorting->getPreferences(list);
+}
+
+void reloadList(platform::Dataset& rows, const ListStatement& statement) {
+  rows.clearSelection();
+  rows.close();
+  rows.setSql(statement.sql);
+  rows.setParams(statement.params);
+  rows.open();
+  rows.last();
+  if (rows.hasCurrentRow()) rows.setKeySelected(rows.currentKey(), true);
+}
 
 void Sorting::init() {
   try {
     for (std::size_t n = 0; n < lists_.size(); ++n) {
       FilterPreferences& list = *lists_[n];
-      if (list.getColumns().endsWith(QLatin1String("*")) && reader_) list.setOrderColumns(reader_(list.getTable()));
+      if (reader_) list.setTableColumns(reader_(list.getTable()));
       list.load(ini_, sectionOf(int(n)));
     }
     FilterPreferences& basic = *lists_[0];
@@ -95,28 +131,70 @@ void Sorting::save() {
 
 std::unique_ptr<Sorting> newSorting(IIniFile& ini) { return std::make_unique<Sorting>(ini); }
 
-void SortKasa::setOrder(const QString& column) {
+void AsortDefault::setOrder(const QString& column) {
   static const QSet<QString> accepted = {QStringLiteral("MIEJSCE"), QStringLiteral("KWOTA"), QStringLiteral("DATA"),
                                          QStringLiteral("FAKTURA"), QStringLiteral("ID")};
   const QString wanted = column.trimmed().toUpper();
   order_ = accepted.contains(wanted) ? wanted : QStringLiteral("ID");
 }
 
-SortKasa& getSortKasa() {
-  static SortKasa record;
+std::optional<double> amountOf(const QString& text) {
+  QString number;
+  for (const QChar c : text) {
+    if (c.isSpace()) continue;  // thousands blanks, a non-breaking space too
+    number += (c == QLatin1Char('.') || c == QLatin1Char(',')) ? platform::formatSettings().decimalSeparator : c;
+  }
+  return platform::parseFloat(number);
+}
+
+bool sortKasa::setAmountText(const QString& text) {
+  if (!amountOf(text)) return false;
+  amountText_ = text;
+  return true;
+}
+
+double sortKasa::amount() const { return amountOf(amountText_).value_or(0.0); }
+
+sortKasa& getSortKasa() {
+  static sortKasa record;
   return record;
+}
+
+ListStatement cashListSelectSql(sortKasa& record) {
+  ListStatement statement{QStringLiteral("SELECT * FROM KP"), {}};
+  if (record.filterOn) {
+    static const char* const comparisons[] = {" < ?", " = ?", " > ?"};
+    const int comparison = record.comparison >= 0 && record.comparison <= 2 ? record.comparison : 2;
+    statement.sql += QStringLiteral(" WHERE DATA >= ? AND DATA <= ? AND KWOTA") + QLatin1String(comparisons[comparison]);
+    // The database takes no "12,50" for a number: the amount goes over as one.
+    statement.params << record.dateFrom << record.dateTo << record.amount();
+    if (!record.searchText.isEmpty()) {
+      statement.sql += QStringLiteral(" AND UPPER(FAKTURA)") + likeValue();
+      statement.params << containsPattern(record.searchText.toUpper());
+    }
+  }
+  record.setOrder(record.getOrder());
+  statement.sql += orderByClause(record.getOrder(), QStringLiteral("ID"));
+  return statement;
+}
+
+void refreshDocumentList(int list, platform::Dataset& rows) {
+  if (!isStartupOk() || list != 21) return;
+  reloadList(rows, cashListSelectSql(getSortKasa()));
 }
 
 void sortInit(IIniFile& ini) {
   const QString section = sectionOf(21);
-  SortKasa& kasa = getSortKasa();
+  sortKasa& kasa = getSortKasa();
   try {
     kasa.dateFrom = ini.getDate(section, QStringLiteral("dataOd"), kEarliest);
     kasa.dateTo = currentDate().addDays(365);
     kasa.setOrder(ini.getString(section, QStringLiteral("order"), QStringLiteral("ID")));
     kasa.filterOn = ini.getBool(section, QStringLiteral("checkFiltruj"), false);
     kasa.comparison = ini.getInt(section, QStringLiteral("kasaType"), 2);
-    kasa.amountText = ini.getString(section, QStringLiteral("kwota"), QStringLiteral("0"));
+    const QString amount = ini.getString(section, QStringLiteral("kwota"), QStringLiteral("0"));
+    if (!kasa.setAmountText(amount))
+      getLogging().error(QStringLiteral("LumenoCode\\class\\classSort sortInit kwota ") + amount);
     kasa.period = ini.getInt(section, QStringLiteral("okres"), 5);
   } catch (const std::exception& e) {
     raiseErrorLevel(6, 0);
@@ -126,11 +204,11 @@ void sortInit(IIniFile& ini) {
 
 void sortSave(IIniFile& ini) {
   const QString section = sectionOf(21);
-  const SortKasa& kasa = getSortKasa();
+  const sortKasa& kasa = getSortKasa();
   ini.setDate(section, QStringLiteral("dataOd"), kasa.dateFrom);
   ini.setString(section, QStringLiteral("order"), kasa.getOrder());
   ini.setBool(section, QStringLiteral("checkFiltruj"), kasa.filterOn);
   ini.setInt(section, QStringLiteral("kasaType"), kasa.comparison);
-  ini.setString(section, QStringLiteral("kwota"), kasa.amountText);
+  ini.setString(section, QStringLiteral("kwota"), kasa.getAmountText());
   ini.setInt(section, QStringLiteral("okres"), kasa.period);
 }

@@ -150,6 +150,10 @@ class Dataset : public QObject {
   // its primary key when none is given). Selection and keyed search use them.
   void setKeyFields(const QStringList& fields) { keyFields_ = fields; }
   const QStringList& keyFields() const { return keyFields_; }
+  // The caller vouches that the key fields are unique although they are no key of a table
+  // (a column the statement computes from a table's key, such as a list's ordering key), so
+  // that a list keyed by them may read windowed. Takes effect at the next open.
+  void setKeyUnique(bool unique) { keyUnique_ = unique; }
   // Windowed reading with at most this many rows held (at least three fetch blocks); 0
   // reads sequentially. Takes effect at the next open.
   void setWindowRows(int rows) { windowRows_ = rows > 0 ? rows : 0; }
@@ -423,6 +427,7 @@ class Dataset : public QObject {
   QStringList exposed_;
   QHash<QString, FieldDef> defs_;
   QStringList keyFields_;
+  bool keyUnique_ = false;
   int windowRows_ = 0;
 
   DatasetState state_ = DatasetState::Inactive;

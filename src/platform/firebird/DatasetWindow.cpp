@@ -101,6 +101,7 @@ bool Dataset::openWindowed() {
 }
 
 bool Dataset::keyIsUnique() {
+  if (keyUnique_ && !keyFields_.isEmpty()) return true;
   if (!table_.isEmpty() && keyFields_.isEmpty()) return true;
   QString relation;
   QSet<QString> fields;

@@ -35,6 +35,12 @@ QMap<QString, QString> userIndexes(platform::Connection& db) {
 
 QString definitionOf(const ListIndex& index) {
   const QString key = QLatin1String(index.columns);
+  if (index.numberOrder)  // the server keeps the expression as it was written
+    return (index.descending ? QStringLiteral("DESC ") : QString()) + QLatin1String(index.table) + QLatin1Char('(') +
+           numberOrderKey(key.section(QLatin1Char(','), 0, 0), key.section(QLatin1Char(','), 1, 1))
+               .remove(QLatin1Char(' '))
+               .toUpper() +
+           QLatin1Char(')');
   return (index.descending ? QStringLiteral("DESC ") : QString()) + QLatin1String(index.table) + QLatin1Char('(') + (index.upperCase ? QStringLiteral("UPPER(%1)").arg(key) : key) +
          QLatin1Char(')');
 }

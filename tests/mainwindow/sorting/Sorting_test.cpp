@@ -57,10 +57,10 @@ TEST_F(SortingTest, AFreshFileGivesTheFirstSettings) {
   EXPECT_TRUE(s->getPreferences(3).getSellerFilter());
 
   sortInit(*ini);
-  const SortKasa& kasa = getSortKasa();
+  const sortKasa& kasa = getSortKasa();
   EXPECT_EQ(kasa.period, 5);
   EXPECT_EQ(kasa.comparison, 2);
-  EXPECT_EQ(kasa.amountText, QStringLiteral("0"));
+  EXPECT_EQ(kasa.getAmountText(), QStringLiteral("0"));
   EXPECT_EQ(kasa.getOrder(), QStringLiteral("ID"));
   EXPECT_EQ(kasa.dateTo, QDate(2018, 3, 15));
 }
@@ -156,20 +156,20 @@ TEST_F(SortingTest, TheCashListKeepsOneOfItsFourOrdersOrId) {
     sortInit(*ini);
     EXPECT_EQ(getSortKasa().getOrder(), QLatin1String(used)) << stored;
   }
-  SortKasa& kasa = getSortKasa();
+  sortKasa& kasa = getSortKasa();
   kasa.filterOn = true;
   kasa.period = 3;
   kasa.comparison = 0;
-  kasa.amountText = QStringLiteral("12,50");
+  ASSERT_TRUE(kasa.setAmountText(QStringLiteral("12,50")));
   kasa.dateFrom = QDate(2017, 1, 1);
   kasa.setOrder(QStringLiteral("KWOTA"));
   sortSave(*ini);
-  kasa = SortKasa();
+  kasa = sortKasa();
   sortInit(*ini);
   EXPECT_TRUE(getSortKasa().filterOn);
   EXPECT_EQ(getSortKasa().period, 3);
   EXPECT_EQ(getSortKasa().comparison, 0);
-  EXPECT_EQ(getSortKasa().amountText, QStringLiteral("12,50"));
+  EXPECT_EQ(getSortKasa().getAmountText(), QStringLiteral("12,50"));
   EXPECT_EQ(getSortKasa().dateFrom, QDate(2017, 1, 1));
   EXPECT_EQ(getSortKasa().getOrder(), QStringLiteral("KWOTA"));
 }

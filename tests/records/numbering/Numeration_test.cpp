@@ -338,8 +338,10 @@ TEST_F(NumerationTest, AFailedResetChangesNoCounterAndIsReported) {
         "CREATE TRIGGER T_COUNTER_BLOCKED FOR NUMERACJE BEFORE UPDATE AS BEGIN "
         "IF (NEW.NR_UNIJNA IS DISTINCT FROM OLD.NR_UNIJNA) THEN EXCEPTION E_COUNTER_BLOCKED; END"},
        {"DROP TRIGGER T_COUNTER_BLOCKED"}},
+      // The list-order indexes name the column too; the next connect makes them again.
       {"issue dates unreadable",
-       {"ALTER TABLE LUMENO ALTER COLUMN DATA_WYST TO DATA_WYST_GONE"},
+       {"DROP INDEX IX_LUMENO_LIST_ORDER", "DROP INDEX IX_LUMENO_LIST_ORDER_DESC",
+        "ALTER TABLE LUMENO ALTER COLUMN DATA_WYST TO DATA_WYST_GONE"},
        {"ALTER TABLE LUMENO ALTER COLUMN DATA_WYST_GONE TO DATA_WYST"}},
   };
   // The register views read LUMENO's issue date; without them the column can be renamed.

@@ -1,0 +1,118 @@
+#include "mainwindow/filters/PeriodFilters.h"
+
+#include "core/utils/Vclmethods.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/sorting/Sorting.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/widgets/ControlValues.h"
+#include "platform/widgets/DataGrid.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QSignalBlocker>
+#include <QTableView>
+
+#include <memory>
+
+const std::array<PeriodRow, 10>& periodRows() {
+  static const std::array<PeriodRow, 10> rows = {{
+      {"cbbOkres0", "sortDateOd0", "sortDateDo0", 0, "dbgrdLumeno0", "cbbOkres0Change", "changeSortingDate0"},
+      {"cbbPeriodWz", "sortDateOd1", "sortDateDo1", 1, "dbgrdWZ", "cbbPeriodWzChange", "changeSortingDateWz"},
+      {"cbbPeriod2", "sortDateOd2", "sortDateDo2", 2, "dbgrdLumeno1", "cbbPeriod2Change", "changeSortingDate2"},
+      {"cbbPeriod3", "sortDateOd3", "sortDateDo3", 3, "dbgrdLumeno7", "cbbPeriod3Change", "changeSortingDate3"},
+      {"cbbPeriod4", "sortDateOd4", "sortDateDo4", 4, "dbgrdLumeno4", "cbbPeriod4Change", "changeSortingDate4"},
+      {"cbbPeriod5", "sortDateOd5", "sortDateDo5", 5, "dbgrdLumeno3", "cbbPeriod5Change", "changeSortingDate5"},
+      {"cbbPeriod6", "sortDateOd6", "sortDateDo6", 6, "dbgrdLumeno2", "cbbPeriod6Change", "changeSortingDate6"},
+      {"cbbOkres10", "sortDateOd10", "sortDateDo10", 7, "dbgrdLumenoZagraniczne", "cbbOkres10Change",
+       "changeSortingDate10"},
+      {"cbbPeriodKorygujaceRR", "dtpSortBeginningKorygujaceRR", "dtpSortEndingKorygujaceRR", 9, "dbgrdKorygujaceRR",
+       "cbbPeriodKorygujaceRRChange", "changeSortingDateKorygujaceRR"},
+      {"cbbOkres20", "sortDateOd20", "sortDateDo20", 8, "dbgrdArchiwum20", "cbbOkres20Change", "sortDateOd20Change"},
+  }};
+  return rows;
+}
+
+const QStringList& periodItems() {
+  static const QStringList items = {
+      QStringLiteral("Inne"),           QStringLiteral("Dzisiejszy dzień"),  QStringLiteral("Bieżący tydzień"),
+      QStringLiteral("Bieżący miesiąc"), QStringLiteral("Bieżący kwartał"),  QStringLiteral("Bieżący rok"),
+      QStringLiteral("Poprzedni tydzień"), QStringLiteral("Poprzedni miesiąc"), QStringLiteral("Poprzedni kwartał"),
+      QStringLiteral("Poprzedni rok"),  QStringLiteral("Wszystkie")};
+  return items;
+}
+
+namespace {
+
+// The preset's dates into the pickers without running their handlers.
+void setPickersQuietly(int period, QDateEdit* from, QDateEdit* to) {
+  const QSignalBlocker blockFrom(from);
+  const QSignalBlocker blockTo(to);
+  setDateRange(period, from, to);
+}
+
+}  // namespace
+
+void refreshListGrid(MainWindowModel& model, int list, QTableView* grid) {
+  platform::DataGrid* helper = grid ? platform::DataGrid::of(grid) : nullptr;
+  platform::Dataset* rows = helper ? helper->dataset() : nullptr;
+  if (!rows || !model.sorting) return;
+  model.sorting->refresh(list, *rows);
+  grid->viewport()->update();
+}
+
+void PeriodFilters::applyPeriod(QComboBox* combo, QDateEdit* from, QDateEdit* to, int list, QTableView* grid) {
+  const int period = combo->currentIndex();
+  setPickersQuietly(period, from, to);
+  FilterPreferences& preferences = model_.sorting->getPreferences(list);
+  preferences.setPeriod(period);
+  preferences.setDateFrom(from->date());
+  preferences.setDateTo(to->date());
+  refreshListGrid(model_, list, grid);
+}
+
+void PeriodFilters::storePeriod(QComboBox* combo, QDateEdit* from, QDateEdit* to, int list) {
+  const int period = combo->currentIndex();
+  setPickersQuietly(period, from, to);
+  FilterPreferences& configuration = getSortConfig(list);
+  configuration.setPeriod(period);
+  configuration.setDateFrom(from->date());
+  configuration.setDateTo(to->date());
+}
+
+void PeriodFilters::setPeriodOther(QComboBox* combo, QDateEdit* from, QDateEdit* to) {
+  controls::setItemIndexQuietly(combo, combo->findText(periodItems().first(), Qt::MatchExactly));
+  {
+    const QSignalBlocker blockFrom(from);
+    limitDateFrom(from, to);
+  }
+  handlers_.run(combo->objectName());
+}
+
+void connectPeriodRow(QWidget* page, ControlHandlers& handlers, const PeriodRow& row, std::function<void()> comboHandler,
+                      std::function<void()> fromHandler, std::function<void()> toHandler) {
+  auto* combo = page->findChild<QComboBox*>(QLatin1String(row.combo));
+  handlers.add(QLatin1String(row.combo), comboHandler);
+  QObject::connect(combo, &QComboBox::activated, page, [comboHandler] { comboHandler(); });
+  for (const auto& entry : {std::pair{row.from, fromHandler}, std::pair{row.to, toHandler}}) {
+    const char* name = entry.first;
+    const std::function<void()> dateHandler = entry.second;
+    auto* picker = page->findChild<QDateEdit*>(QLatin1String(name));
+    handlers.add(QLatin1String(name), dateHandler);
+    // A typed date changes with every key; the list is reloaded once, when the edit ends.
+    auto pending = std::make_shared<bool>(false);
+    QObject::connect(picker, &QDateEdit::dateChanged, page, [picker, pending, dateHandler] {
+      const bool typing = picker->hasFocus() && !(picker->calendarPopup() && picker->calendarWidget()->isVisible());
+      if (typing)
+        *pending = true;
+      else
+        dateHandler();
+    });
+    QObject::connect(picker, &QDateEdit::editingFinished, page, [pending, dateHandler] {
+      if (!*pending) return;
+      *pending = false;
+      dateHandler();
+    });
+  }
+}

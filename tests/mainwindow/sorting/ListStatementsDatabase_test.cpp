@@ -1,0 +1,294 @@
+#include "RecordsFixture.h"
+
+#include "documents/lists/DocumentLists.h"
+#include "mainwindow/sorting/Sorting.h"
+#include "platform/firebird/Dataset.h"
+
+#include <QSet>
+
+#include <functional>
+
+// The archive lists' statements on the database: the rows each filter gives against what the
+// filter means, every search and ordering running, the cash list's amount, and the reload.
+namespace {
+
+struct Document {
+  QString number;
+  QDate issued, sold, due;
+  bool transfer;
+  bool unpaid;
+  QString seller, buyer;
+  int kind;
+};
+
+// Thirty invoices from January to June 2017, the parties, payment states and due dates
+// mixed so that every condition keeps some and drops some.
+std::vector<Document> fixtureDocuments() {
+  std::vector<Document> documents;
+  for (int i = 0; i < 30; ++i) {
+    const QDate issued = QDate(2017, 1, 10).addDays(i * 5);
+    documents.push_back({QStringLiteral("F%1/%2/2017").arg(i + 1).arg(issued.month()), issued, issued.addDays(-(i % 3)),
+                         issued.addDays((i % 4) * 7), i % 2 == 1, i % 3 != 0,
+                         i % 2 ? QStringLiteral("FIRMA1") : QStringLiteral("FIRMA2"),
+                         i % 3 ? QStringLiteral("KLIENT1") : QStringLiteral("KLIENT2"), i % 4 == 0 ? 3 : 0});
+  }
+  return documents;
+}
+
+class ListStatementsDatabaseTest : public RecordsFixture {
+ protected:
+  void SetUp() override {
+    RecordsFixture::SetUp();
+    for (const char* seller : {"FIRMA1", "FIRMA2"})
+      exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, WIDOCZNY, USUNIETY) VALUES (?, 1, 0)"), {QLatin1String(seller)});
+    exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, NIP, WIDOCZNY, USUNIETY) VALUES (?, ?, ?, 1, 0)"),
+         {QStringLiteral("KLIENT1"), QStringLiteral("Hurtownia 100%"), QStringLiteral("526-104-08-28")});
+    exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, NIP, WIDOCZNY, USUNIETY) VALUES (?, ?, ?, 1, 0)"),
+         {QStringLiteral("KLIENT2"), QStringLiteral("Sklep O'Brien"), QStringLiteral("526-10-40-828")});
+    for (const Document& d : documents)
+      exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, DATA_SP, DATA_PL, FORMA_PL, ZAPLACONA, "
+                          "ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, BRUTTO, NOTATKA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 100, '')"),
+           {d.number, d.issued, d.sold, d.due, d.transfer ? QStringLiteral("przelewem") : QStringLiteral("gotówka"),
+            d.unpaid ? 1 : 0, d.seller, d.buyer, d.kind});
+    sorting = newSorting(*ini);
+    sorting->init();
+  }
+
+  // The numbers a statement returns, in its order.
+  static QStringList numbers(const ListStatement& statement, const QString& column = QStringLiteral("NR_LUMENO")) {
+    QStringList found;
+    EXPECT_TRUE(forEachRow(statement.sql, statement.params, [&](platform::Dataset& q) { found << q.asString(column); }))
+        << statement.sql.toStdString();
+    return found;
+  }
+  QSet<QString> expected(const std::function<bool(const Document&)>& keep) const {
+    QSet<QString> result;
+    for (const Document& d : documents)
+      if (keep(d)) result.insert(d.number);
+    return result;
+  }
+  static QSet<QString> asSet(const QStringList& list) { return {list.begin(), list.end()}; }
+
+  std::vector<Document> documents = fixtureDocuments();
+  std::unique_ptr<Sorting> sorting;
+};
+
+TEST_F(ListStatementsDatabaseTest, EachConditionAloneAndTogetherKeepsTheRowsItMeans) {
+  const QDate from(2017, 2, 1), to(2017, 4, 30), today(2017, 3, 15);
+  struct Case {
+    const char* name;
+    std::function<void(FilterPreferences&)> set;
+    std::function<bool(const Document&)> keep;
+  };
+  auto inRange = [&](const QDate& d) { return d >= from && d <= to; };
+  const Case cases[] = {
+      {"range", [](FilterPreferences&) {}, [&](const Document& d) { return inRange(d.issued); }},
+      {"sale date", [](FilterPreferences& p) { p.setBySaleDate(true); },
+       [&](const Document& d) { return inRange(d.sold); }},
+      {"transfer", [](FilterPreferences& p) { p.setTransferOnly(true); },
+       [&](const Document& d) { return inRange(d.issued) && d.transfer; }},
+      {"unpaid", [](FilterPreferences& p) { p.setUnpaidOnly(true); },
+       [&](const Document& d) { return inRange(d.issued) && d.unpaid; }},
+      {"overdue", [](FilterPreferences& p) { p.setOverdueOnly(true); },
+       [&](const Document& d) { return inRange(d.issued) && d.unpaid && d.due < today; }},
+      {"seller", [](FilterPreferences& p) { p.setSeller(QStringLiteral("FIRMA1")); },
+       [&](const Document& d) { return inRange(d.issued) && d.seller == QLatin1String("FIRMA1"); }},
+      {"unknown seller", [](FilterPreferences& p) { p.setSeller(QStringLiteral("ZNIKNAL")); },
+       [&](const Document& d) { return inRange(d.issued); }},
+      {"buyer", [](FilterPreferences& p) { p.setBuyer(QStringLiteral("KLIENT2")); },
+       [&](const Document& d) { return inRange(d.issued) && d.buyer == QLatin1String("KLIENT2"); }},
+      {"kind", [](FilterPreferences& p) { p.setKindFilter(true); p.setKind(3); },
+       [&](const Document& d) { return inRange(d.issued) && d.kind == 3; }},
+      {"kind 255", [](FilterPreferences& p) { p.setKindFilter(true); p.setKind(255); },
+       [&](const Document& d) { return inRange(d.issued); }},
+      {"final only (no such column)", [](FilterPreferences& p) { p.setFinalOnly(true); },
+       [&](const Document& d) { return inRange(d.issued); }},
+      {"together",
+       [](FilterPreferences& p) {
+         p.setBySaleDate(true);
+         p.setTransferOnly(true);
+         p.setOverdueOnly(true);
+         p.setSeller(QStringLiteral("FIRMA1"));
+         p.setBuyer(QStringLiteral("KLIENT1"));
+       },
+       [&](const Document& d) {
+         return inRange(d.sold) && d.transfer && d.unpaid && d.due < today && d.seller == QLatin1String("FIRMA1") &&
+                d.buyer == QLatin1String("KLIENT1");
+       }},
+  };
+  for (const Case& c : cases) {
+    auto preferences = newFilterPreferences(QStringLiteral("FKT.*"), QStringLiteral("LUMENO"),
+                                            QStringLiteral("NR_LUMENO"), QStringLiteral("WYST_POZYCJE"));
+    preferences->setTableColumns(readTableColumns(QStringLiteral("LUMENO")));
+    preferences->setFilterOn(true);
+    preferences->setDateFrom(from);
+    preferences->setDateTo(to);
+    c.set(*preferences);
+    const QSet<QString> wanted = expected(c.keep);
+    EXPECT_FALSE(wanted.isEmpty()) << c.name;
+    EXPECT_EQ(asSet(numbers(preferences->selectSql())), wanted) << c.name;
+  }
+}
+
+TEST_F(ListStatementsDatabaseTest, SearchesRunOnEveryListAndMatchTheirTextLiterally) {
+  for (int list : {0, 1, 2, 3, 4, 5, 6, 7, 9})
+    for (int mode : {0, 1, 2}) {
+      FilterPreferences& p = sorting->getPreferences(list);
+      p.setFilterOn(true);
+      p.setSearchMode(mode);
+      p.setSearchText(QStringLiteral("x'%_"));
+      const ListStatement s = p.selectSql();
+      EXPECT_TRUE(forEachRow(s.sql, s.params, [](platform::Dataset&) {})) << list << " " << mode << " " << s.sql.toStdString();
+    }
+  FilterPreferences& invoices = sorting->getPreferences(0);
+  invoices.setFilterOn(false);
+  // A NIP typed without dashes finds both dashed layouts.
+  invoices.setSearchMode(1);
+  invoices.setSearchText(QStringLiteral("5261040828"));
+  EXPECT_EQ(asSet(numbers(invoices.selectSql())).size(), int(documents.size()));
+  invoices.setSearchText(QStringLiteral("100%"));
+  EXPECT_EQ(asSet(numbers(invoices.selectSql())), expected([](const Document& d) { return d.buyer == QLatin1String("KLIENT1"); }));
+  invoices.setSearchText(QStringLiteral("o'brien"));
+  EXPECT_EQ(asSet(numbers(invoices.selectSql())), expected([](const Document& d) { return d.buyer == QLatin1String("KLIENT2"); }));
+  // An item search lists a document once, however many of its items match.
+  for (int lp = 1; lp <= 3; ++lp)
+    exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA) VALUES (?, ?, ?)"),
+         {documents[4].number, lp, QStringLiteral("Śruba M%1").arg(lp)});
+  invoices.setSearchMode(2);
+  invoices.setSearchText(QStringLiteral("Śruba"));
+  EXPECT_EQ(numbers(invoices.selectSql()), QStringList{documents[4].number});
+  // '_' and '%' in a number search are themselves.
+  invoices.setSearchMode(0);
+  invoices.setSearchText(QStringLiteral("F1_"));
+  EXPECT_TRUE(numbers(invoices.selectSql()).isEmpty());
+  invoices.setSearchText(QStringLiteral("%"));
+  EXPECT_TRUE(numbers(invoices.selectSql()).isEmpty());
+  invoices.setSearchText(QStringLiteral("F12/"));
+  EXPECT_EQ(numbers(invoices.selectSql()).size(), 1);
+}
+
+TEST_F(ListStatementsDatabaseTest, EveryOrderOfEveryListAndModeRuns) {
+  for (int list = 0; list < 10; ++list) {
+    FilterPreferences& p = sorting->getPreferences(list);
+    QStringList columns = {QString(), QStringLiteral("DATA"), QStringLiteral("a b"), QStringLiteral("MIEJSCE"),
+                           QStringLiteral("UWAGI"), QStringLiteral("NOTATKA"), QStringLiteral("BRUTTO"),
+                           QStringLiteral("DATA_WYST"), QStringLiteral("ID_SPRZEDAWCY"), p.getNumberColumn()};
+    columns += contractorSearchColumns();
+    for (int mode : {-1, 0, 1, 2}) {
+      p.setSearchMode(std::max(mode, 0));
+      p.setSearchText(mode < 0 ? QString() : QStringLiteral("F1"));
+      p.setFilterOn(mode == 1);
+      for (const QString& column : columns) {
+        p.setOrder(column);
+        const ListStatement s = p.selectSql();
+        EXPECT_TRUE(forEachRow(s.sql, s.params, [](platform::Dataset&) {}))
+            << list << " " << mode << " " << column.toStdString() << ": " << s.sql.toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(ListStatementsDatabaseTest, ALongListShownOnItsNewestRowReadsOnlyAWindowOfIt) {
+  platform::Statement insert(module->MainDatabase);
+  insert.prepare(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, NOTATKA) VALUES (?, ?, '')"));
+  for (int n = 1; n <= 3000; ++n)
+    insert.execute({QStringLiteral("%1/%2/2015").arg(n).arg(n % 12 + 1), QDate(2015, n % 12 + 1, 1)});
+  ASSERT_TRUE(DataAccessI::commitDatabase(0));
+  platform::Dataset* rows = module->dataset(QStringLiteral("Q_Lumeno"));
+  sorting->refresh(0, *rows);
+  ASSERT_TRUE(rows->isWindowed());
+  EXPECT_LT(rows->statistics().rowsFetched, 500);
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), documents.back().number);  // the newest
+  // A number far up the list is found by its key, without reading the rows between.
+  const qint64 before = rows->statistics().rowsFetched;
+  ASSERT_TRUE(DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), QStringLiteral("5/6/2015"), 0));
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), QStringLiteral("5/6/2015"));
+  EXPECT_LT(rows->statistics().rowsFetched - before, 500);
+  // Reading back from it keeps the natural order: the first of June follows the longest,
+  // last number of May.
+  rows->prior();
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), QStringLiteral("2992/5/2015"));
+}
+
+TEST_F(ListStatementsDatabaseTest, NumbersComeInTheirNaturalOrderWithinAMonth) {
+  exec(QStringLiteral("DELETE FROM LUMENO"));
+  // Issued out of number order within March, the April one first of all.
+  for (const auto& [number, day] : {std::pair{"1/04/2016", QDate(2016, 4, 1)}, {"10/03/2016", QDate(2016, 3, 2)},
+                                    {"9/03/2016", QDate(2016, 3, 28)}})
+    exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST) VALUES (?, ?)"), {QLatin1String(number), day});
+  EXPECT_EQ(numbers(sorting->getPreferences(0).selectSql()),
+            (QStringList{QStringLiteral("9/03/2016"), QStringLiteral("10/03/2016"), QStringLiteral("1/04/2016")}));
+}
+
+TEST_F(ListStatementsDatabaseTest, TheCashListComparesItsAmountAsANumber) {
+  int id = 0;
+  for (const auto& [number, amount] : {std::pair{"KP1", 12.5}, {"KP2", 1200.5}, {"KP3", 3.0}})
+    exec(QStringLiteral("INSERT INTO KP (ID, FAKTURA, KWOTA, DATA, MIEJSCE) VALUES (?, ?, ?, ?, 'X')"),
+         {QString::number(++id), QLatin1String(number), amount, QDate(2017, 3, 1)});
+  sortKasa record;
+  record.filterOn = true;
+  record.dateFrom = QDate(2017, 1, 1);
+  record.dateTo = QDate(2017, 12, 31);
+  struct Case {
+    const char* amount;
+    int comparison;
+    QStringList rows;
+  };
+  const Case cases[] = {{"12,50", 1, {QStringLiteral("KP1")}},
+                        {"1 200,50", 1, {QStringLiteral("KP2")}},
+                        {"12,50", 0, {QStringLiteral("KP3")}},
+                        {"12.50", 2, {QStringLiteral("KP2")}}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(record.setAmountText(QLatin1String(c.amount)));
+    record.comparison = c.comparison;
+    EXPECT_EQ(numbers(cashListSelectSql(record), QStringLiteral("FAKTURA")), c.rows) << c.amount << " " << c.comparison;
+  }
+  record.setOrder(QStringLiteral("NOTATKA"));
+  EXPECT_FALSE(numbers(cashListSelectSql(record), QStringLiteral("FAKTURA")).isEmpty());
+  EXPECT_EQ(record.getOrder(), QStringLiteral("ID"));
+
+  // The list's own dataset, reloaded only while the start-up state is usable.
+  platform::Dataset* rows = module->dataset(QStringLiteral("Q_KP"));
+  getSortKasa() = record;
+  refreshDocumentList(21, *rows);
+  ASSERT_TRUE(rows->isOpen());
+  EXPECT_EQ(rows->asString(QStringLiteral("FAKTURA")), QStringLiteral("KP2"));
+  EXPECT_EQ(rows->selectedCount(), 1);
+  raiseErrorLevel(3, 0);
+  getSortKasa().comparison = 0;
+  refreshDocumentList(21, *rows);
+  EXPECT_EQ(rows->asString(QStringLiteral("FAKTURA")), QStringLiteral("KP2"));  // untouched
+  resetErrorLevel();
+}
+
+TEST_F(ListStatementsDatabaseTest, ReloadingAListStandsOnItsNewestRowSelectedAlone) {
+  platform::Dataset* rows = module->dataset(QStringLiteral("Q_Lumeno"));
+  FilterPreferences& invoices = sorting->getPreferences(0);
+  sorting->refresh(0, *rows);
+  rows->setSelected(0, true);
+  invoices.setFilterOn(true);
+  invoices.setDateFrom(QDate(2017, 3, 1));
+  invoices.setDateTo(QDate(2017, 3, 31));
+  sorting->refresh(0, *rows);
+  const QStringList march = numbers(invoices.selectSql());
+  ASSERT_FALSE(march.isEmpty());
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), march.last());
+  EXPECT_EQ(rows->selectedCount(), 1);
+  EXPECT_TRUE(rows->isSelected(rows->recNo()));
+
+  // In its number ordering the list reads windowed, keyed by that ordering: a paid flag
+  // written on the selected row goes back to its document.
+  EXPECT_TRUE(rows->isWindowed());
+  ASSERT_TRUE(rows->gotoKey(rows->selectedKeys().value(0)));
+  rows->edit();
+  rows->setValue(QStringLiteral("ZAPLACONA"), 0);
+  rows->post();
+  EXPECT_EQ(value(QStringLiteral("SELECT ZAPLACONA FROM LUMENO WHERE NR_LUMENO = ?"), {march.last()}).toInt(), 0);
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), march.last());
+
+  // The invoice list printout over the same preferences lists the same documents.
+  const ListStatement printout = invoicesListStatement(invoices);
+  EXPECT_EQ(asSet(numbers(printout)), asSet(march));
+}
+
+}  // namespace

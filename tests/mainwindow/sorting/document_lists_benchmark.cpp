@@ -1,0 +1,168 @@
+// Prints how long the archive's sales list takes through its filter model on a large archive:
+//   document_lists_benchmark [documents]   (TOCARRA_BENCH_DOCUMENTS, default 100 000 invoices
+//                                           with 5 items each)
+// The archive is a copy of the template business database of the build in a temporary
+// folder, filled by one block of inserts on the server, opened by the data module (which
+// makes the list indexes). Each operation of the list is printed beside its raw floor, the
+// bare statement that gives the same rows, read in the same run, with their ratio. The
+// figures are for reading; nothing here passes or fails.
+#include "BenchmarkDatabase.h"
+#include "BenchmarkFigures.h"
+
+#include "core/ini/IniFile.h"
+#include "core/log/Logging.h"
+#include "database/DataAccess.h"
+#include "database/DatabaseHooks.h"
+#include "database/TFormDatabase.h"
+#include "database/schema/UpdateDatabase.h"
+#include "mainwindow/sorting/Sorting.h"
+#include "records/common/RecordSupport.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/firebird/Statement.h"
+#include "platform/text/Cp1250.h"
+
+#include <firebird/Interface.h>
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+// Invoices 1 .. count, a day each round the year, 500 purchasers, 5 items of 40 names.
+void fillArchive(platform::Connection& db, int count) {
+  const QByteArray text = platform::toCp1250(QStringLiteral(
+      "EXECUTE BLOCK AS DECLARE n INTEGER = 1; DECLARE lp INTEGER; DECLARE nr VARCHAR(25); DECLARE d DATE; "
+      "BEGIN WHILE (n <= %1) DO BEGIN "
+      "d = DATEADD(MOD(n, 365) DAY TO DATE '2016-01-01'); "
+      "nr = n || '/' || EXTRACT(MONTH FROM d) || '/2016'; "
+      "INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, NETTO, WARTOSCVAT, BRUTTO, DATA_WYST, "
+      "DATA_PL, DATA_SP, FORMA_PL, ZAPLACONA, WPLACONO, POZOSTALO, WALUTA, KURS, NOTATKA, WPLACONO_KP) "
+      "VALUES (:nr, 'Sprzedawca', 'Kontrahent ' || MOD(:n, 500), 0, 500, 115, 615, :d, DATEADD(14 DAY TO :d), :d, "
+      "'przelewem', MOD(:n, 2), 0, 615, 'PLN', 1, '', 0); "
+      "lp = 1; WHILE (lp <= 5) DO BEGIN "
+      "INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO) "
+      "VALUES (:nr, :lp, 'Towar ' || MOD(:n * 5 + :lp, 40), 1, '23', 'szt.', 100, 100, 23, 123); "
+      "lp = lp + 1; END n = n + 1; END END")
+                                                     .arg(count));
+  Firebird::ThrowStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
+  const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+  Firebird::ITransaction* transaction = db.handle()->startTransaction(&status, sizeof tpb, tpb);
+  db.handle()->execute(&status, transaction, unsigned(text.size()), text.constData(), 3, nullptr, nullptr, nullptr,
+                       nullptr);
+  transaction->commit(&status);
+  status.dispose();
+}
+
+// The bare reading of a statement: prepared, opened with its values, every row fetched (or
+// the first `rows`).
+int bareRead(platform::Connection& db, const ListStatement& statement, int rows = 1 << 30) {
+  platform::Statement st(db);
+  st.prepare(statement.sql);
+  st.open(statement.params);
+  int n = 0;
+  for (platform::Row row; n < rows && st.fetch(row);) ++n;
+  return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int documents =
+      argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : benchmarkSize("TOCARRA_BENCH_DOCUMENTS", 100000);
+  const QString source = QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR);
+  const QString programDir = QStringLiteral(TOCARRA_BENCHMARK_PROGRAM_DIR);
+
+  BenchmarkDatabase folders(source, programDir + QStringLiteral("/db/Lumeno.fdb"));
+  IConfiguration* configuration = folders.configuration.get();
+  IIniFile* ini = folders.ini.get();
+  const QString archive = configuration->getWorkingDatabase();
+  if (!QFile::exists(archive)) {
+    std::fprintf(stderr, "no template database in %s/db (build the template_database target)\n", qPrintable(programDir));
+    return 1;
+  }
+  {
+    platform::Connection db;
+    db.setDatabaseName(archive);
+    db.open();
+    std::printf("making %d invoices with 5 items: %.0f ms\n", documents, milliseconds([&] { fillArchive(db, documents); }));
+    db.close();
+  }
+  databaseHooks().updateDatabase = updateDatabase;
+  TFormDatabase module;
+  module.init(configuration, ini, &getLogging());
+  if (!connectDatabaseFromIni()) {
+    std::fprintf(stderr, "cannot connect\n");
+    return 1;
+  }
+  platform::Connection& db = module.MainDatabase;
+  platform::Dataset& list = *module.getQuery(DatasetKind::Lumeno);
+  auto sorting = newSorting(*ini);
+  sorting->init();
+  FilterPreferences& invoices = sorting->getPreferences(0);
+  constexpr int kBest = 5;
+
+  printFloorHeading("the sales list through its filter (best of 5)");
+  // Shown: reloaded, standing on its newest row, selected; the floor reads the same rows.
+  auto shown = [&] {
+    sorting->refresh(0, list);
+    QCoreApplication::processEvents();
+  };
+  printAgainstFloor("list 0 shown, newest row current (filter off)", bestMilliseconds(kBest, shown),
+                    bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
+  // The least a windowed list can read: the rows a grid shows, from the last one back.
+  const ListStatement newest{QStringLiteral("SELECT D.* FROM (") +
+                                 invoices.selectSql().sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
+                                 QStringLiteral(") D ORDER BY D.LIST_ORDER DESC ROWS 1 TO 100"),
+                             {}};
+  printAgainstFloor("... beside the bare reading of its last 100 rows", bestMilliseconds(kBest, shown),
+                    bestMilliseconds(kBest, [&] { bareRead(db, newest); }));
+  std::printf("  windowed: %s, rows held %d\n", list.isWindowed() ? "yes" : "no", list.heldRows());
+  sorting->refresh(0, list);
+  int total = 0;
+  printAgainstFloor("... and its row count for a grid (counted once)", milliseconds([&] { total = list.recordCount(); }),
+                    bestMilliseconds(kBest, [&] {
+                      bareRead(db, {QStringLiteral("SELECT COUNT(*) FROM LUMENO"), {}});
+                    }));
+  std::printf("  %d rows\n", total);
+  invoices.setFilterOn(true);
+  invoices.setDateFrom(QDate(2016, 3, 1));
+  invoices.setDateTo(QDate(2016, 3, 31));
+  printAgainstFloor("a month's range", bestMilliseconds(kBest, shown),
+                    bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
+  invoices.setFilterOn(false);
+  sorting->refresh(0, list);
+  const QString wanted = QStringLiteral("%1/").arg(documents * 3 / 4);
+  const QString wantedNumber = [&] {
+    QString number;
+    forEachRow(QStringLiteral("SELECT NR_LUMENO FROM LUMENO WHERE NR_LUMENO STARTING WITH ?"), {wanted},
+               [&](platform::Dataset& q) { number = q.asString(QStringLiteral("NR_LUMENO")); });
+    return number;
+  }();
+  printAgainstFloor("locate a number 3/4 down the list", bestMilliseconds(kBest, [&] {
+                      list.last();
+                      DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wantedNumber, 0);
+                      QCoreApplication::processEvents();
+                    }),
+                    bestMilliseconds(kBest, [&] {
+                      bareRead(db, {QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?"), {wantedNumber}});
+                    }));
+  invoices.setSearchMode(0);
+  invoices.setSearchText(wanted);
+  printAgainstFloor("number search", bestMilliseconds(kBest, shown),
+                    bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
+  invoices.setSearchMode(1);
+  invoices.setSearchText(QStringLiteral("Kontrahent 17"));
+  printAgainstFloor("contractor search", bestMilliseconds(kBest, shown),
+                    bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
+  invoices.setSearchMode(2);
+  invoices.setSearchText(QStringLiteral("Towar 3"));
+  printAgainstFloor("item-name search", bestMilliseconds(2, shown),
+                    bestMilliseconds(2, [&] { bareRead(db, invoices.selectSql()); }));
+  std::printf("read %lld rows in %lld statements in all\n", static_cast<long long>(list.statistics().rowsFetched),
+              static_cast<long long>(list.statistics().readStatements));
+  return 0;
+}
