@@ -105,7 +105,7 @@ class DataAccess final : public DataAccessI {
 
 // Makes current the first row of the dataset, as the server holds it now, whose column
 // equals the value: options 1 without regard to case, 2 also accepting a row that begins
-// with the value, any other number exactly. The server finds the row and its place; the
-// rows held are read again only when they disagree with it (Dataset::locateOnServer).
+// with the value, any other number exactly. The server finds the row (a windowed list or
+// table reads it alone, by its key when the key is searched; Dataset::locateOnServer).
 // False at once for an empty value or no dataset.
 bool locate(platform::Dataset* dataset, const QString& column, const QVariant& value, int options);

@@ -22,6 +22,10 @@ TFormDatabase* FormDatabase = nullptr;
 
 namespace {
 
+// The rows a windowed list or table holds around its current row: four fetch blocks, more
+// than a grid shows with room for a step either way.
+constexpr int kWindowRows = 400;
+
 QStringList listOf(const char* text) { return QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
 // Table and column names come from the program, never from a user; refuse anything else.
@@ -106,6 +110,9 @@ void TFormDatabase::buildCatalogue() {
     if (t.commitAfterDelete) d->afterDelete = commitHandler;
     if (t.kind) tables_[*t.kind] = d;
     if (t.itemsOf) positions_[*t.itemsOf] = d;
+    // A business table the records find rows in by their keys holds a window of rows, not
+    // the whole table; one a grid shows keeps the order the server gives.
+    if (t.kind && t.db == Db::Business && !*t.dataSource && !t.cachedUpdates) d->setWindowRows(kWindowRows);
     addSource(t.dataSource, d);
   }
   for (int i = 0; i < kWorkingTableColumnCount; ++i)
@@ -125,6 +132,12 @@ void TFormDatabase::buildCatalogue() {
       d->afterDelete = commitHandler;
     }
     if (*q.key && q.keyRequired) d->fieldDef(QString::fromLatin1(q.key)).required = true;
+    // A list of a kind holds a window of its rows around the current one, its rows known by
+    // their key.
+    if (q.kind && *q.key) {
+      d->setKeyFields({QString::fromLatin1(q.key)});
+      d->setWindowRows(kWindowRows);
+    }
     if (q.kind) queries_[*q.kind] = d;
     addSource(q.dataSource, d);
   }
@@ -297,7 +310,7 @@ void TFormDatabase::attachList(DatasetKind kind) {
     if (catalogue::kQueries[i].kind == kind && *catalogue::kQueries[i].dataSource)
       sources_.value(QString::fromLatin1(catalogue::kQueries[i].dataSource))->setDataset(query);
   if (databaseHooks().repaintList) databaseHooks().repaintList(kind);
-  if (query->afterScroll) query->afterScroll(*query);
+  query->runAfterScroll();
 }
 
 void TFormDatabase::setAmountFromText(Dataset& d, const QString& field, const QString& text) {

@@ -56,7 +56,7 @@ const DocumentList& documentList(DatasetKind kind) {
 
 // Values of the list's current row. A list without rows reads every column as empty (0,
 // the empty text), as the original's fields did; a column the list lacks is an error.
-bool hasRow(const Dataset& list) { return list.isOpen() && list.bookmarkValid(list.recNo()); }
+bool hasRow(const Dataset& list) { return list.isOpen() && list.hasCurrentRow(); }
 
 void requireField(const Dataset& list, const QString& field) {
   if (list.isOpen() && !list.hasField(field))

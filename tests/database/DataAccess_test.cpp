@@ -248,7 +248,8 @@ TEST_F(DataAccessTest, LocateInTheSortedSalesListEndsTheListAndItsGridOnTheRowFo
     EXPECT_TRUE(DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), number, 0)) << number.toStdString();
     expectOn(number, qPrintable(number));
   }
-  EXPECT_EQ(reads, 1);
+  // Each row found is read by its key: the list is never read again from its first row.
+  EXPECT_EQ(reads, 0);
   EXPECT_TRUE(errorLines().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/DataGrid.h"
 
+#include <QCoreApplication>
 #include <QTableView>
 
 #include <optional>
@@ -33,6 +34,9 @@ class DataEventsTest : public DataModuleFixture {
     m.setEvents(&window);
     return m;
   }
+  // A list moved by code runs its after-scroll handler once control is back in the event
+  // loop: the tests let it run before they look.
+  static void settled() { QCoreApplication::processEvents(); }
   // The names of the items that the list's current document shows.
   QStringList shownItems() const {
     QStringList names;
@@ -82,6 +86,7 @@ TEST_F(DataEventsTest, ASalesInvoiceShowsItsPaidStateAmountsAndItems) {
   list->open();
   for (const Case& c : cases) {
     ASSERT_TRUE(list->locate(QStringLiteral("NR_LUMENO"), QString::fromLatin1(c.number))) << c.number;
+    settled();
     EXPECT_EQ(window.paidBoxes[DatasetKind::Lumeno], c.paid) << c.number;
     EXPECT_EQ(window.paidText, QString::fromLatin1(c.paidText)) << c.number;
     EXPECT_EQ(window.remainingText, QString::fromLatin1(c.remainingText)) << c.number;
@@ -94,6 +99,7 @@ TEST_F(DataEventsTest, AnEmptyListShowsAPaidDocumentWithoutItems) {
   TFormDatabase& m = connectedWithEvents();
   window.paidText = window.remainingText = QStringLiteral("?");
   m.getQuery(DatasetKind::Lumeno)->open();
+  settled();
   EXPECT_TRUE(window.paidBoxes[DatasetKind::Lumeno]);
   EXPECT_EQ(window.paidText, QStringLiteral("0,00"));
   EXPECT_EQ(window.remainingText, QStringLiteral("0,00"));
@@ -129,16 +135,19 @@ TEST_F(DataEventsTest, EachListShowsWhatItsTabNeeds) {
   Dataset* purchases = m.getQuery(DatasetKind::Zakupowe);
   purchases->open();
   ASSERT_TRUE(purchases->locate(QStringLiteral("NR_LUMENO"), QStringLiteral("Z 1")));
+  settled();
   EXPECT_EQ(window.rrButtons, false);
   EXPECT_FALSE(window.paidBoxes[DatasetKind::Zakupowe]);
   EXPECT_TRUE(shownItems().isEmpty());
   ASSERT_TRUE(purchases->locate(QStringLiteral("NR_LUMENO"), QStringLiteral("RR 1")));
+  settled();
   EXPECT_EQ(window.rrButtons, true);
   EXPECT_TRUE(window.paidBoxes[DatasetKind::Zakupowe]);
   EXPECT_EQ(shownItems(), QStringList{QStringLiteral("pszenica")});
 
   // The orders list is open from the start; a refresh runs its handler on its row.
   m.getQuery(DatasetKind::Zlecenia)->refresh();
+  settled();
   EXPECT_EQ(window.sellerInfo, QStringLiteral("wymiana matrycy"));
   EXPECT_FALSE(window.paidBoxes[DatasetKind::Zlecenia]);
   EXPECT_EQ(shownItems(), QStringList{QStringLiteral("matryca")});
@@ -146,18 +155,22 @@ TEST_F(DataEventsTest, EachListShowsWhatItsTabNeeds) {
   // A cash receipt and a correcting note show the items of their invoice; they have no paid box.
   window.paidBoxes.clear();
   m.getQuery(DatasetKind::KP)->open();
+  settled();
   EXPECT_EQ(shownItems(), QStringList{QStringLiteral("laptop")});
   m.getQuery(DatasetKind::Noty)->open();
+  settled();
   EXPECT_EQ(shownItems(), QStringList{QStringLiteral("laptop")});
   EXPECT_TRUE(window.paidBoxes.empty());
 
   m.getQuery(DatasetKind::Tocarra)->open();
+  settled();
   EXPECT_EQ(window.orders, QStringList{QStringLiteral("D-7")});
 
   // A detached list runs nothing; attaching it runs its handler once for the current row.
   window.orders.clear();
   m.detachList(DatasetKind::Tocarra);
   m.getQuery(DatasetKind::Tocarra)->refresh();
+  settled();
   EXPECT_TRUE(window.orders.isEmpty());
   m.attachList(DatasetKind::Tocarra);
   EXPECT_EQ(window.orders, QStringList{QStringLiteral("D-7")});
@@ -301,8 +314,10 @@ TEST_F(DataEventsTest, MarkingSelectedInvoicesPaidCommitsEachRowWithoutLoadingIt
   grid->setRowSelected(3, true);
   const int number = list->fieldIndex(QStringLiteral("NR_LUMENO"));
   const QStringList marked = {list->valueAt(1, number).toString(), list->valueAt(3, number).toString()};
+  settled();
   window.paidStatesShown = 0;
   setPaidOnSelectedRows(&view, true);
+  settled();
   EXPECT_EQ(window.paidStatesShown, 0);
   for (int n = 1; n <= 5; ++n) {
     const QString nr = QStringLiteral("FV %1").arg(n);

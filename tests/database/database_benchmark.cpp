@@ -1,13 +1,17 @@
 // Prints how long the sales list and its documents take on a large archive:
-//   database_benchmark [documents]      (default 100 000 documents with 5 items each)
+//   database_benchmark [documents]   (TOCARRA_BENCH_DOCUMENTS, default 100 000 documents with
+//                                     5 items each; TOCARRA_BENCH_CACHE: a folder where the
+//                                     archive of that size is kept and used again)
 // The archive is a copy of the template business database of the build (the real LUMENO
-// table, forced writes on) in a temporary folder, opened with the embedded engine. Each
-// figure is printed before and after: without and with the list indexes the connect
-// sequence makes, and the former locate (read the list again, compare the rows on the
-// client) against the present one. Inserts are compared with the same work done through
-// the raw Firebird API in the same run. The figures are for reading; nothing here passes
-// or fails.
+// table, forced writes on) in a temporary folder, opened with the embedded engine, filled
+// by one block of inserts on the server in one transaction. Every operation of the program
+// is printed beside its raw floor, the bare statements that do its reading, measured in the
+// same run, with their ratio; the peak memory of the list's operations follows. At up to
+// 100 000 documents the former way (the list read and compared on the client) is printed
+// too. Inserts are compared with the same work done through the raw Firebird API. The
+// figures are for reading; nothing here passes or fails.
 
+#include "BenchmarkFigures.h"
 #include "TestDatabase.h"
 
 #include "core/config/Editions.h"
@@ -128,13 +132,6 @@ class RawInsert {
   std::vector<Slot> slots_;
 };
 
-double milliseconds(const std::function<void()>& work) {
-  QElapsedTimer timer;
-  timer.start();
-  work();
-  return double(timer.nsecsElapsed()) / 1e6;
-}
-
 // Processor time of this thread, which also runs the embedded engine: on a busy machine
 // it varies less than the time on the clock.
 double processorMilliseconds(const std::function<void()>& work) {
@@ -202,10 +199,6 @@ InsertTiming insertByRawApi(platform::Connection& db, int first, int count) {
 
 void print(const char* what, double ms) { std::printf("%-66s %10.1f ms\n", what, ms); }
 
-void printBeforeAfter(const char* what, double before, double after) {
-  std::printf("%-50s %10.1f ms %10.1f ms %8.0fx\n", what, before, after, after > 0 ? before / after : 0.0);
-}
-
 // The former locate: read the list again from the server, then compare its rows on the
 // client until one matches.
 bool locateByReadingTheRows(platform::Dataset& list, const QString& column, const QString& value) {
@@ -213,12 +206,54 @@ bool locateByReadingTheRows(platform::Dataset& list, const QString& column, cons
   return list.locate(column, value, 0);
 }
 
+// Runs one statement without parameters as the server's own block, in a transaction of its
+// own (the program's statement layer would take the block's ":variables" for parameters).
+void executeBlock(platform::Connection& db, const QString& sql) {
+  Firebird::ThrowStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
+  const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+  Firebird::ITransaction* transaction = db.handle()->startTransaction(&status, sizeof tpb, tpb);
+  const QByteArray text = platform::toCp1250(sql);
+  db.handle()->execute(&status, transaction, unsigned(text.size()), text.constData(), 3, nullptr, nullptr, nullptr,
+                       nullptr);
+  transaction->commit(&status);
+  status.dispose();
+}
+
+// The documents 1 .. count with their items, as fillDocuments writes them, in one block.
+void fillArchive(platform::Connection& db, int count) {
+  executeBlock(db, QStringLiteral(
+      "EXECUTE BLOCK AS DECLARE n INTEGER = 1; DECLARE lp INTEGER; DECLARE nr VARCHAR(25); DECLARE d DATE; "
+      "BEGIN WHILE (n <= %1) DO BEGIN "
+      "nr = 'FV ' || n || '/2017'; d = DATEADD(MOD(n, 365) DAY TO DATE '2017-01-01'); "
+      "INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, NETTO, WARTOSCVAT, BRUTTO, DATA_WYST, "
+      "DATA_PL, DATA_SP, TERMIN_PL, FORMA_PL, ZAPLACONA, WPLACONO, POZOSTALO, MIEJSCE_WYST, WALUTA, KURS, UWAGI, "
+      "LICZOD, NOTATKA, WPLACONO_KP) VALUES (:nr, 'Sprzedawca', 'Kontrahent ' || MOD(:n, 500), 1, 500, 115, 615, :d, "
+      "DATEADD(14 DAY TO :d), :d, '14 dni', 'przelewem', 1, 0, 615, 'Kraków', 'PLN', 1, '', 'netto', '', 0); "
+      "lp = 1; WHILE (lp <= %2) DO BEGIN "
+      "INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO, PKWIU) "
+      "VALUES (:nr, :lp, 'Usługa serwisowa nr ' || :lp, 1, '23', 'szt.', 100, 100, 23, 123, '62.01'); "
+      "lp = lp + 1; END n = n + 1; END END")
+                       .arg(count)
+                       .arg(kItems));
+}
+
+// The bare reading of a statement: prepared, opened with its values, `rows` rows fetched.
+int bareRead(platform::Connection& db, const QString& sql, const QVariantList& params, int rows = 1 << 30) {
+  platform::Statement st(db);
+  st.prepare(sql);
+  st.open(params);
+  int n = 0;
+  for (platform::Row row; n < rows && st.fetch(row);) ++n;
+  return n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int documents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+  const int documents =
+      argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : benchmarkSize("TOCARRA_BENCH_DOCUMENTS", 100000);
   const QString source = QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR);
   const QString programDir = QStringLiteral(TOCARRA_BENCHMARK_PROGRAM_DIR);
 
@@ -230,7 +265,11 @@ int main(int argc, char** argv) {
                                      source + QStringLiteral("/db/working/Lumenotmp.sql"), {}, false);
   const QString archive = configuration->getWorkingDatabase();
   QDir().mkpath(QFileInfo(archive).absolutePath());
-  if (!QFile::copy(programDir + QStringLiteral("/db/Lumeno.fdb"), archive)) {
+  const QString cacheFolder = qEnvironmentVariable("TOCARRA_BENCH_CACHE");
+  const QString cached =
+      cacheFolder.isEmpty() ? QString() : cacheFolder + QStringLiteral("/sales-archive-%1.fdb").arg(documents);
+  const bool reused = !cached.isEmpty() && QFile::exists(cached);
+  if (!QFile::copy(reused ? cached : programDir + QStringLiteral("/db/Lumeno.fdb"), archive)) {
     std::fprintf(stderr, "no template database in %s/db (build the template_database target)\n", qPrintable(programDir));
     return 1;
   }
@@ -238,66 +277,44 @@ int main(int argc, char** argv) {
   initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
   auto ini = newIniFile(configuration->getIniPath(), getLogging());
 
-  // The archive, filled through the program's statements (forced writes on).
+  const QString wanted = numberOf(documents * 3 / 4);
+  const QString missing = QStringLiteral("FV 0/2016");
   {
     platform::Connection db;
     db.setDatabaseName(archive);
     db.open();
     std::printf("forced writes: %s\n",
                 db.selectValue(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")).toInt() ? "on" : "off");
-    const double ms = milliseconds([&] {
-      auto unit = db.newTransaction();
-      fillDocuments(db, unit.get(), 1, documents);
-      unit->commit();
-    });
-    std::printf("%d sales documents with %d items each in the template's LUMENO\n", documents, kItems);
-    print("making the archive", ms);
-    db.close();
-  }
+    if (!reused) print("making the archive (one block of inserts, one transaction)", milliseconds([&] { fillArchive(db, documents); }));
+    std::printf("%d sales documents with %d items each in the template's LUMENO%s\n", documents, kItems,
+                reused ? " (kept from an earlier run)" : "");
 
-  const QString wanted = numberOf(documents * 3 / 4);
-  const QString missing = QStringLiteral("FV 0/2016");
-  struct Figure {
-    const char* what;
-    double before = 0;
-    double after = 0;
-  };
-  Figure sortedOpen{"open the list sorted by date, read 100 rows"};
-  Figure locateDeep{"locate a number 3/4 down the archive"};
-  Figure locateAgain{"locate it again (rows already read)"};
-  Figure locateMissing{"locate a number that is not there"};
-  Figure locateTable{"locate a number in the table (no order)"};
-  int positionBefore = -1;
-
-  // Before: no list indexes, the former locate.
-  {
-    platform::Connection db;
-    db.setDatabaseName(QStringLiteral("localhost:") + archive);
-    db.open();
-    platform::Dataset list(QStringLiteral("Q_Lumeno"), &db);
-    list.setSql(kSortedList);
-    sortedOpen.before = milliseconds([&] {
-      list.open();
-      for (int i = 1; i < 100; ++i) list.next();
-    });
-    locateDeep.before = milliseconds([&] { locateByReadingTheRows(list, QStringLiteral("NR_LUMENO"), wanted); });
-    positionBefore = list.recNo();
-    locateAgain.before = milliseconds([&] { locateByReadingTheRows(list, QStringLiteral("NR_LUMENO"), wanted); });
-    locateMissing.before = milliseconds([&] { locateByReadingTheRows(list, QStringLiteral("NR_LUMENO"), missing); });
-    platform::Dataset table(QStringLiteral("Lumeno"), &db);
-    table.setTableName(QStringLiteral("LUMENO"));
-    table.open();
-    locateTable.before = milliseconds([&] { locateByReadingTheRows(table, QStringLiteral("NR_LUMENO"), wanted); });
-    table.close();
-    list.close();
+    // The former way, for comparison at sizes where it still ends: no list indexes, the
+    // list read again from the server and compared on the client.
+    if (documents <= 100000) {
+      platform::Dataset list(QStringLiteral("Q_Lumeno"), &db);
+      list.setSql(kSortedList);
+      std::printf("\n%-58s\n", "the former way (no list indexes, rows read and compared on the client)");
+      print("open the list sorted by date, read 100 rows", milliseconds([&] {
+              list.open();
+              for (int i = 1; i < 100; ++i) list.next();
+            }));
+      print("locate a number 3/4 down the archive", milliseconds([&] { locateByReadingTheRows(list, QStringLiteral("NR_LUMENO"), wanted); }));
+      print("locate a number that is not there", milliseconds([&] { locateByReadingTheRows(list, QStringLiteral("NR_LUMENO"), missing); }));
+      list.close();
+      QCoreApplication::processEvents();
+    }
     QStringList made;
     print("making the list indexes (once, at the first connect)",
           milliseconds([&] { made = makeListIndexes(db, getLogging()); }));
     std::printf("%-66s %10lld\n", "indexes made", static_cast<long long>(made.size()));
     db.close();
+    if (!cached.isEmpty() && !reused) {
+      QDir().mkpath(cacheFolder);
+      QFile::copy(archive, cached);
+    }
   }
 
-  // After: the indexes made, the data module connected, the present locate.
   // The connect sequence as the program runs it: the schema step adds the edition's tables.
   databaseHooks().updateDatabase = updateDatabase;
   TFormDatabase module;
@@ -312,22 +329,89 @@ int main(int argc, char** argv) {
   }
   module.disconnectDatabase(true);
   print("a later connect", milliseconds([&] { connectDatabaseFromIni(); }));
+  platform::Connection& db = module.MainDatabase;
   platform::Dataset* list = module.getQuery(DatasetKind::Lumeno);
-  sortedOpen.after = milliseconds([&] {
+  platform::Dataset* table = module.getTable(DatasetKind::Lumeno);
+  const QString keyed = QStringLiteral(
+      "SELECT NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, NOTATKA, NETTO, WARTOSCVAT, BRUTTO, DATA_WYST, DATA_PL, "
+      "WPLACONO, POZOSTALO, ZAPLACONA, WALUTA, KURS, RODZAJ, WPLACONO_KP FROM LUMENO WHERE NR_LUMENO = ?");
+  constexpr int kBest = 5;
+  resetPeakMemory();
+  const double peakBefore = peakMemoryMegabytes();
+
+  printFloorHeading("the sales list (best of 5)");
+  // Opening reads the first rows; the after-scroll handler runs once, when the reading stops.
+  const double openList = bestMilliseconds(kBest, [&] {
     DataAccessI::openQuery(DatasetKind::Lumeno, kSortedList);
     for (int i = 1; i < 100; ++i) list->next();
+    QCoreApplication::processEvents();
   });
+  printAgainstFloor("open the list sorted by date, read 100 rows", openList,
+                    bestMilliseconds(kBest, [&] { bareRead(db, kSortedList, {}, 100); }));
   bool found = false;
-  locateDeep.after = milliseconds([&] { found = DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0); });
-  const int positionAfter = list->recNo();
-  locateAgain.after = milliseconds([&] { DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0); });
-  locateMissing.after = milliseconds([&] { DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), missing, 0); });
-  locateTable.after = milliseconds([&] { DataAccessI::locateInTable(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0); });
-
-  std::printf("\n%-50s %13s %13s %9s\n", "", "before", "after", "faster");
-  for (const Figure* f : {&sortedOpen, &locateDeep, &locateAgain, &locateMissing, &locateTable})
-    printBeforeAfter(f->what, f->before, f->after);
-  std::printf("%s found at row %d (before: row %d)\n", qPrintable(wanted), found ? positionAfter : -1, positionBefore);
+  const double firstLocate = milliseconds([&] {
+    found = DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
+    QCoreApplication::processEvents();
+  });
+  // The list's handler shows the items of the document found: the floor reads the document
+  // by its key and its items.
+  const QString items = QStringLiteral(
+      "SELECT LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO FROM WYST_POZYCJE WHERE NR_LUMENO = ?");
+  const double keyedFloor = bestMilliseconds(kBest, [&] {
+    bareRead(db, keyed, {wanted});
+    bareRead(db, items, {wanted});
+  });
+  printAgainstFloor("locate a number 3/4 down the list (first time)", firstLocate, keyedFloor);
+  printAgainstFloor("locate a number 3/4 down the list", bestMilliseconds(kBest, [&] {
+                      DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
+                      QCoreApplication::processEvents();
+                    }),
+                    keyedFloor);
+  // A grid shows the row found at its place in the list: the server counts the rows before it.
+  const QDate wantedDate = dateOf(documents * 3 / 4);
+  int position = -1;
+  const double counted = milliseconds([&] { position = list->recNo(); });
+  printAgainstFloor("... and its row number for a grid (counted once)", counted, bestMilliseconds(kBest, [&] {
+                      bareRead(db,
+                               QStringLiteral("SELECT COUNT(*) FROM LUMENO WHERE DATA_WYST < ? OR "
+                                              "(DATA_WYST = ? AND NR_LUMENO < ?)"),
+                               {wantedDate, wantedDate, wanted});
+                    }));
+  printAgainstFloor("locate a number that is not there", bestMilliseconds(kBest, [&] {
+                      DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), missing, 0);
+                      QCoreApplication::processEvents();
+                    }),
+                    bestMilliseconds(kBest, [&] {
+                      bareRead(db, keyed, {missing});
+                      bareRead(db, items, {wanted});
+                    }));
+  const QString tableKeyed = QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?");
+  table->close();
+  printAgainstFloor("locate a number in the table (table just opened)", milliseconds([&] {
+                      DataAccessI::locateInTable(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
+                    }),
+                    bestMilliseconds(kBest, [&] { bareRead(db, tableKeyed, {wanted}); }));
+  printAgainstFloor("locate a number in the table", bestMilliseconds(kBest, [&] {
+                      DataAccessI::locateInTable(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
+                    }),
+                    bestMilliseconds(kBest, [&] { bareRead(db, tableKeyed, {wanted}); }));
+  // Reading on from the row found: the window moves along, block by block.
+  DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
+  printAgainstFloor("read on 1 000 rows from it", milliseconds([&] {
+                      for (int i = 0; i < 1000; ++i) list->next();
+                      QCoreApplication::processEvents();
+                    }),
+                    bestMilliseconds(kBest, [&] {
+                      bareRead(db,
+                               kSortedList.section(QStringLiteral(" ORDER BY"), 0, 0) +
+                                   QStringLiteral(" WHERE DATA_WYST >= ? ORDER BY DATA_WYST, NR_LUMENO"),
+                               {wantedDate}, 1000);
+                    }));
+  std::printf("%s found at row %d; the list holds %d rows, read %lld rows in %lld statements in all\n",
+              qPrintable(wanted), found ? position : -1, list->heldRows(),
+              static_cast<long long>(list->statistics().rowsFetched),
+              static_cast<long long>(list->statistics().readStatements));
+  std::printf("%-58s %9.1f MB (%.1f MB before the list's work)\n", "peak memory", peakMemoryMegabytes(), peakBefore);
 
   // Inserts: the program's statements against the raw API in one run, the statements
   // and the commit (forced writes) timed apart. Whichever runs first after the other's

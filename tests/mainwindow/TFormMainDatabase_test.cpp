@@ -52,10 +52,12 @@ class TFormMainDatabaseTest : public DataModuleFixture {
     return found;
   }
   // Reopens a list of the data module, as a refresh of its page does.
+  // Opens a list again; its after-scroll handler runs once control is back in the event loop.
   void reopen(DatasetKind kind) const {
     platform::Dataset* list = module->getQuery(kind);
     list->close();
     list->open();
+    QApplication::processEvents();
   }
 
   ReleasePtr<ISettings> settings;

@@ -9,12 +9,14 @@
 #include "BenchmarkDatabase.h"
 
 #include "core/log/Logging.h"
+#include "core/messages/MessageBox.h"
 #include "database/DataAccess.h"
 #include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
 #include "database/schema/UpdateDatabase.h"
 #include "platform/firebird/Connection.h"
 
+#include <cstdio>
 #include <memory>
 
 struct BenchmarkProgram : BenchmarkDatabase {
@@ -30,8 +32,14 @@ struct BenchmarkProgram : BenchmarkDatabase {
   }
 
   // The data module on the business database (its schema brought up to date); false when
-  // the database cannot be opened.
+  // the database cannot be opened. A message the program would show is printed instead, so
+  // that a failure ends up in the figures rather than waiting for a click.
   bool connect(TFormDatabase& module) {
+    setMessageBoxPresenter([](const MessageBoxRequest& request) {
+      std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+      return request.buttons == MessageBoxRequest::Buttons::Ok ? MessageBoxRequest::Answer::Ok
+                                                               : MessageBoxRequest::Answer::Yes;
+    });
     databaseHooks().startDatabaseServices = nullptr;
     databaseHooks().updateDatabase = updateDatabase;
     module.init(configuration.get(), ini.get(), &getLogging());

@@ -19,6 +19,8 @@
 class RecordsFixture : public DataModuleFixture {
  protected:
   virtual int edition() const { return 2; }
+  // The business database the test works on a copy of.
+  virtual QString sourceDatabase() const { return QStringLiteral(TOCARRA_TEMPLATE_DB); }
 
   void SetUp() override {
     DataModuleFixture::SetUp();
@@ -30,7 +32,7 @@ class RecordsFixture : public DataModuleFixture {
     const QString path = configuration->getWorkingDatabase();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), path)) << "no template database";
+    ASSERT_TRUE(QFile::copy(sourceDatabase(), path)) << "no database " << sourceDatabase().toStdString();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     databaseHooks().updateDatabase = updateDatabase;
     setTableColumnReader([](const QString& table, const QString& column) -> std::optional<QStringList> {

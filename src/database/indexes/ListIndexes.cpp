@@ -20,6 +20,15 @@ const ListIndex kListIndexes[] = {
     {"IX_LUMENO_EXPO_DATE_NUMBER", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO"},
     {"IX_LUMENO_KORYG_DATE_NUMBER", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG"},
     {"IX_LUMENO_KORYG_RR_DATE_NUMBER", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG"},
+    // The same lists read backwards from a row: the rows above the ones shown, the last ones.
+    {"IX_LUMENO_DATE_NUMBER_DESC", "LUMENO", "DATA_WYST,NR_LUMENO", false, true},
+    {"IX_ZAKUPOWE_DATE_NUMBER_DESC", "ZAKUPOWE", "DATA_WYST,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_DATE_NUMBER_DESC", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, true},
+    {"IX_LUMENO_ZAL_DATE_NUMBER_DESC", "LUMENO_ZAL", "DATA_WYST,NR_F_ZAL", false, true},
+    {"IX_LUMENO_PROFORMA_DATE_DESC", "LUMENO_PROFORMA", "DATA_WYST,NR_F_PROFORMA", false, true},
+    {"IX_LUMENO_EXPO_DATE_NUMBER_DESC", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO", false, true},
+    {"IX_LUMENO_KORYG_DATE_DESC", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG", false, true},
+    {"IX_LUMENO_KORYG_RR_DATE_DESC", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, true},
     {"IX_LUMENO_ZAGR_DATE", "LUMENO_ZAGR", "DATA_WYST"},
     {"IX_ZBIORCZE_DATE", "ZBIORCZE", "DATA_WYST"},
     {"IX_LUMENO_NOTY_DATE", "LUMENO_NOTY", "DATA_WYST"},
@@ -48,6 +57,10 @@ const ListIndex kListIndexes[] = {
     // The corrections of one invoice.
     {"IX_LUMENO_KORYG_INVOICE", "LUMENO_KORYG", "NR_LUMENO"},
     {"IX_LUMENO_KORYG_RR_INVOICE", "LUMENO_KORYG_RR", "NR_LUMENO"},
+    // The purchasers', sellers' and wares' lists by their key, read backwards.
+    {"IX_KONTRAHENCI_IDENT_DESC", "KONTRAHENCI", "IDENT", false, true},
+    {"IX_SPRZEDAWCY_IDENT_DESC", "SPRZEDAWCY", "IDENT", false, true},
+    {"IX_TOWARY_IDENT_DESC", "TOWARY", "IDENT", false, true},
     // A purchaser by its tax number; the purchasers whose default account is a given one.
     {"IX_KONTRAHENCI_NIP", "KONTRAHENCI", "NIP"},
     {"IX_KONTRAHENCI_ACCOUNT", "KONTRAHENCI", "DOMYSLNE_KONTO"},
@@ -147,7 +160,7 @@ bool isPresent(const ListIndex& wanted, const QHash<QString, ExistingIndex>& exi
   const QStringList columns = columnsOf(wanted);
   const QString expression = keyOf(wanted);
   for (const ExistingIndex& index : existing) {
-    if (index.table != QLatin1String(wanted.table) || index.descending) continue;
+    if (index.table != QLatin1String(wanted.table) || index.descending != wanted.descending) continue;
     if (wanted.upperCase ? index.expression == expression : index.expression.isEmpty() && index.columns == columns)
       return true;
   }
@@ -202,7 +215,9 @@ QStringList makeListIndexes(platform::Connection& database, ILogging& log) {
       auto unit = database.newTransaction();
       const QString on = index.upperCase ? QStringLiteral("COMPUTED BY (%1)").arg(keyOf(index))
                                          : QStringLiteral("(%1)").arg(keyOf(index));
-      database.execute(QStringLiteral("CREATE INDEX %1 ON %2 %3").arg(name, table, on), {}, unit.get());
+      database.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 %4")
+                           .arg(index.descending ? QStringLiteral("DESCENDING ") : QString(), name, table, on),
+                       {}, unit.get());
       unit->commit();
       made << name;
       log.debug(kSource + QStringLiteral("makeListIndexes made ") + name + QStringLiteral(" in ") +

@@ -40,11 +40,13 @@ void Dataset::setConnection(Connection* connection) {
   close();
   if (connection_) connection_->unregisterDataset(this);
   connection_ = connection;
+  uniqueKeys_.clear();
   if (connection_) connection_->registerDataset(this);
 }
 
 void Dataset::connectionGone() {
   statement_.reset();
+  resetWindow();
   rows_.clear();
   meta_.clear();
   state_ = DatasetState::Inactive;
@@ -66,11 +68,13 @@ void Dataset::setSql(const QString& sql) {
   sql_ = sql;
   params_.clear();
   table_.clear();
+  knownRows_.reset();
 }
 
 void Dataset::setTableName(const QString& table) {
   close();
   table_ = table.trimmed().toUpper();
+  knownRows_.reset();
   sql_ = QStringLiteral("SELECT * FROM ") + table_;
 }
 
@@ -112,14 +116,19 @@ void Dataset::open() {
     }
   }
   if (!table_.isEmpty()) readTableKeys();
-  statement_->open(params_);
+  findKeyColumns();
   rows_.clear();
   meta_.clear();
   deleted_.clear();
   selected_.clear();
-  allFetched_ = false;
+  resetWindow();
   state_ = DatasetState::Browse;
-  fetchMore();
+  if (!openWindowed()) {
+    statement_->open(params_);
+    ++statistics_.readStatements;
+    allFetched_ = false;
+    fetchMore();
+  }
   current_ = rows_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = rows_.empty();
@@ -152,6 +161,7 @@ void Dataset::readTableKeys() {
 void Dataset::close() {
   if (!isOpen()) return;
   statement_.reset();
+  resetWindow();
   rows_.clear();
   meta_.clear();
   deleted_.clear();
@@ -167,14 +177,21 @@ void Dataset::close() {
 void Dataset::refresh() {
   if (!isOpen()) throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
   checkBrowse();
+  if (windowed_) {
+    refreshWindowed();
+    return;
+  }
   const int position = current_;
+  // Rows known by their keys stay selected through the new reading.
+  const QHash<QString, Selected> selected = keyIndexes_.empty() ? QHash<QString, Selected>() : selected_;
   close();
   open();
+  selected_ = selected;
   if (position > 0) {
-    while (recordCount() <= position && fetchMore()) {
+    while (int(rows_.size()) <= position && fetchMore()) {
     }
     if (!rows_.empty()) {
-      current_ = std::min(position, recordCount() - 1);
+      current_ = std::min(position, int(rows_.size()) - 1);
       bof_ = current_ == 0;
       eof_ = false;
       emit currentRowChanged(current_);
@@ -190,24 +207,48 @@ void Dataset::execSql() {
 }
 
 bool Dataset::fetchMore() {
+  if (windowed_) return fetchForwardBlock();
   if (allFetched_ || !statement_) return false;
-  const int first = recordCount();
+  const int first = int(rows_.size());
   Row row;
   for (int i = 0; i < blockSize_; ++i) {
     if (!statement_->fetch(row)) {
       allFetched_ = true;
       break;
     }
+    ++statistics_.rowsFetched;
     rows_.push_back(std::move(row));
     meta_.emplace_back();
   }
-  if (recordCount() > first) emit rowsFetched(first, recordCount() - 1);
-  return recordCount() > first;
+  const int last = int(rows_.size()) - 1;
+  if (last >= first) emit rowsFetched(first, last);
+  return last >= first;
 }
 
 void Dataset::fetchAll() {
+  if (windowed_) {
+    recordCount();
+    return;
+  }
   while (fetchMore()) {
   }
+}
+
+bool Dataset::allFetched() const { return windowed_ ? windowAtEnd_ : allFetched_; }
+
+int Dataset::recNo() const {
+  if (!windowed_ || current_ < 0) return current_;
+  if (!base_) {
+    // The window's place in the list: the rows before its first written row, as the
+    // server counts them.
+    int first = 0;
+    while (first < int(rows_.size()) && meta_[size_t(first)].status == RowStatus::Inserted) ++first;
+    if (windowAtStart_ || first >= int(rows_.size()))
+      base_ = 0;
+    else
+      base_ = countBefore(order_->valuesOf(rows_[size_t(first)])) - first;
+  }
+  return *base_ + current_;
 }
 
 // ---- navigation -------------------------------------------------------------------------
@@ -217,13 +258,41 @@ void Dataset::checkBrowse() {
 }
 
 void Dataset::scrolled() {
-  emit currentRowChanged(current_);
+  emit currentRowChanged(positionOf(current_));
+  queueScroll();
+}
+
+// A move by code leaves the handler waiting; it runs once, for the row the dataset stands
+// on when control gets back to the event loop, however many rows were passed meanwhile.
+void Dataset::queueScroll() {
+  if (!afterScroll) return;
+  scrollPending_ = true;
+  if (scrollQueued_) return;
+  scrollQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        scrollQueued_ = false;
+        runPendingScroll();
+      },
+      Qt::QueuedConnection);
+}
+
+void Dataset::runPendingScroll() {
+  if (!scrollPending_) return;
+  scrollPending_ = false;
+  if (afterScroll && isOpen()) afterScroll(*this);
+}
+
+void Dataset::runAfterScroll() {
+  scrollPending_ = false;
   if (afterScroll) afterScroll(*this);
 }
 
 void Dataset::first() {
   if (!isOpen()) throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
   checkBrowse();
+  if (windowed_) firstWindowed();
   current_ = rows_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = rows_.empty();
@@ -233,8 +302,8 @@ void Dataset::first() {
 void Dataset::next() {
   if (!isOpen()) throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
   checkBrowse();
-  if (current_ + 1 < recordCount() || fetchMore()) {
-    ++current_;
+  if (windowed_ ? nextWindowed() : (current_ + 1 < int(rows_.size()) || fetchMore())) {
+    if (!windowed_) ++current_;
     bof_ = false;
     eof_ = false;
     scrolled();
@@ -246,8 +315,8 @@ void Dataset::next() {
 void Dataset::prior() {
   if (!isOpen()) throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
   checkBrowse();
-  if (current_ > 0) {
-    --current_;
+  if (windowed_ ? priorWindowed() : current_ > 0) {
+    if (!windowed_) --current_;
     bof_ = false;
     eof_ = false;
     scrolled();
@@ -259,8 +328,11 @@ void Dataset::prior() {
 void Dataset::last() {
   if (!isOpen()) throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
   checkBrowse();
-  fetchAll();
-  current_ = recordCount() - 1;
+  if (windowed_)
+    lastWindowed();
+  else
+    fetchAll();
+  current_ = int(rows_.size()) - 1;
   eof_ = true;
   bof_ = rows_.empty();
   scrolled();
@@ -268,12 +340,21 @@ void Dataset::last() {
 
 void Dataset::moveTo(int row) {
   if (!isOpen()) throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
-  while (row >= recordCount() && fetchMore()) {
+  if (windowed_) {
+    if (row < 0 || row >= recordCount())
+      throw DatabaseError(QStringLiteral("%1: Row %2 does not exist").arg(name_).arg(row));
+    if (row == recNo()) return;
+    checkBrowse();
+    moveWindowTo(row);
+  } else {
+    while (row >= int(rows_.size()) && fetchMore()) {
+    }
+    if (row < 0 || row >= int(rows_.size()))
+      throw DatabaseError(QStringLiteral("%1: Row %2 does not exist").arg(name_).arg(row));
+    if (row == current_) return;
+    checkBrowse();
+    current_ = row;
   }
-  if (row < 0 || row >= recordCount()) throw DatabaseError(QStringLiteral("%1: Row %2 does not exist").arg(name_).arg(row));
-  if (row == current_) return;
-  checkBrowse();
-  current_ = row;
   bof_ = row == 0;
   eof_ = false;
   scrolled();
@@ -284,18 +365,6 @@ void Dataset::gotoBookmark(Bookmark b) {
   moveTo(b);
 }
 
-void Dataset::setSelected(int row, bool selected) {
-  if (selected)
-    selected_.insert(row);
-  else
-    selected_.remove(row);
-}
-
-QList<int> Dataset::selectedRows() const {
-  QList<int> rows(selected_.begin(), selected_.end());
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
 
 // ---- fields -----------------------------------------------------------------------------
 
@@ -326,8 +395,7 @@ int Dataset::requireColumn(const QString& field) const {
 }
 
 const Row& Dataset::currentRow() const {
-  if (current_ < 0 || current_ >= recordCount())
-    throw DatabaseError(QStringLiteral("%1: No current record").arg(name_));
+  if (!hasCurrentRow()) throw DatabaseError(QStringLiteral("%1: No current record").arg(name_));
   return rows_[size_t(current_)];
 }
 
@@ -336,7 +404,11 @@ QVariant Dataset::value(const QString& field) const {
   return currentRow()[size_t(column)];
 }
 
-QVariant Dataset::valueAt(int row, int field) const { return rows_.at(size_t(row)).at(size_t(fieldColumns_.at(size_t(field)))); }
+QVariant Dataset::valueAt(int row, int field) const {
+  const Row* values = rowForDisplay(row);
+  if (!values) throw DatabaseError(QStringLiteral("%1: Row %2 does not exist").arg(name_).arg(row));
+  return values->at(size_t(fieldColumns_.at(size_t(field))));
+}
 
 QString Dataset::formatValue(const QVariant& v, int column) const {
   if (!v.isValid()) return {};
@@ -434,7 +506,9 @@ QString Dataset::displayText(const QString& field) const {
 
 QString Dataset::displayTextAt(int row, int field) const {
   const int column = fieldColumns_.at(size_t(field));
-  const QVariant v = rows_.at(size_t(row)).at(size_t(column));
+  const Row* values = rowForDisplay(row);
+  if (!values) throw DatabaseError(QStringLiteral("%1: Row %2 does not exist").arg(name_).arg(row));
+  const QVariant v = values->at(size_t(column));
   const FieldDef* def = findFieldDef(columns_[size_t(column)].name);
   if (def && !def->displayFormat.isEmpty() && v.isValid() && columns_[size_t(column)].isNumeric())
     return formatWithDisplayFormat(v.toDouble(), def->displayFormat);
@@ -471,7 +545,7 @@ void Dataset::setValue(const QString& field, const QVariant& value) {
   }
   rows_[size_t(current_)][size_t(column)] = stored;
   modified_[size_t(column)] = true;
-  emit rowChanged(current_);
+  emit rowChanged(positionOf(current_));
   if (onFieldChange) onFieldChange(*this, columns_[size_t(column)].name);
 }
 
@@ -510,11 +584,15 @@ void Dataset::beginInsert(int at) {
   modified_.assign(columns_.size(), false);
   state_ = DatasetState::Insert;
   eof_ = bof_ = false;
-  emit rowInserted(at);
-  emit currentRowChanged(at);
+  if (windowed_) {
+    forgetPages();
+    if (total_) ++*total_;
+  }
+  emit rowInserted(positionOf(at));
+  emit currentRowChanged(positionOf(at));
 }
 
-void Dataset::append() { beginInsert(recordCount()); }
+void Dataset::append() { beginInsert(int(rows_.size())); }
 
 void Dataset::insert() { beginInsert(current_ < 0 ? 0 : current_); }
 
@@ -532,17 +610,22 @@ void Dataset::edit() {
 
 void Dataset::cancel() {
   if (state_ == DatasetState::Insert) {
+    const int position = positionOf(current_);
     rows_.erase(rows_.begin() + current_);
     meta_.erase(meta_.begin() + current_);
-    emit rowRemoved(current_);
-    if (current_ >= recordCount()) current_ = recordCount() - 1;
+    if (windowed_) {
+      forgetPages();
+      if (total_) --*total_;
+    }
+    emit rowRemoved(position);
+    if (current_ >= int(rows_.size())) current_ = int(rows_.size()) - 1;
     state_ = DatasetState::Browse;
     eof_ = rows_.empty();
-    emit currentRowChanged(current_);
+    emit currentRowChanged(positionOf(current_));
   } else if (state_ == DatasetState::Edit) {
     rows_[size_t(current_)] = oldRow_;
     state_ = DatasetState::Browse;
-    emit rowChanged(current_);
+    emit rowChanged(positionOf(current_));
   }
 }
 
@@ -582,7 +665,8 @@ void Dataset::post() {
     if (refreshAfterPost_) readBack(posted);
   }
   state_ = DatasetState::Browse;
-  emit rowChanged(current_);
+  if (windowed_) forgetPages();
+  emit rowChanged(positionOf(current_));
   if (afterPost) afterPost(*this);
 }
 
@@ -602,13 +686,21 @@ void Dataset::remove() {
   } else {
     writeDelete(row);
   }
+  const int position = positionOf(current_);
   rows_.erase(rows_.begin() + current_);
   meta_.erase(meta_.begin() + current_);
-  selected_.clear();
-  emit rowRemoved(current_);
-  if (current_ >= recordCount()) current_ = recordCount() - 1;
+  selected_.remove(keyOfRow(row, position).text_);
+  if (keyIndexes_.empty()) selected_.clear();
+  if (windowed_) {
+    forgetPages();
+    if (total_) --*total_;
+  }
+  emit rowRemoved(position);
+  if (current_ >= int(rows_.size())) current_ = int(rows_.size()) - 1;
+  // The window held only this row: the rows next to it come in.
+  if (windowed_ && rows_.empty()) refillAround(order_->valuesOf(row), position >= 0 ? std::optional<int>(position) : std::nullopt);
   eof_ = rows_.empty();
-  emit currentRowChanged(current_);
+  emit currentRowChanged(positionOf(current_));
   if (afterDelete) afterDelete(*this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/firebird/ListOrder.h"
 #include "platform/firebird/Statement.h"
 
 #include <QByteArray>
@@ -12,6 +13,8 @@
 #include <QVariant>
 
 #include <functional>
+#include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,16 +57,69 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // text searched for.
 enum LocateOption { LocateCaseInsensitive = 1, LocatePartialKey = 2 };
 
+// Which row a selection or a search means: the values of the dataset's key fields, or,
+// for a dataset without key fields, the row's position. A key outlives a refresh and a
+// move of the window; a position does not.
+class RowKey {
+ public:
+  RowKey() = default;
+  bool isValid() const { return !text_.isEmpty(); }
+  // The key fields' values; empty for a position.
+  const QVariantList& values() const { return values_; }
+  // The position of a dataset without key fields; -1 for a key of values.
+  int position() const { return position_; }
+  bool operator==(const RowKey& other) const { return text_ == other.text_; }
+  friend size_t qHash(const RowKey& key, size_t seed = 0) { return qHash(key.text_, seed); }
+
+ private:
+  friend class Dataset;
+  QString text_;
+  QVariantList values_;
+  int position_ = -1;
+};
+
+// What a dataset asked of the server: the rows it received and the statements it ran
+// to read them (cursors opened and counts). Benchmarks and tests read it.
+struct DatasetStatistics {
+  qint64 rowsFetched = 0;
+  qint64 readStatements = 0;
+};
+
 // A set of rows read from the database with a current row, the stand-in for the
 // original's table and query components.
 //
 // It holds either a SQL text (a query; setSql replaces the text while the update
 // statements, field definitions and handlers stay) or a table name (a table: every column
-// of the table, written back through statements made from its primary key). Rows are read
-// lazily in blocks: recordCount() is the number of rows read so far. Every holder of the
-// dataset shares its current row. Rows are changed by append/insert/edit, post, cancel
-// and remove, through the update statements; with cached updates the changes stay in
-// memory until applyUpdates or cancelUpdates.
+// of the table, written back through statements made from its primary key). Every holder
+// of the dataset shares its current row. Rows are changed by append/insert/edit, post,
+// cancel and remove, through the update statements; with cached updates the changes stay
+// in memory until applyUpdates or cancelUpdates.
+//
+// Two ways of holding rows:
+//
+// - Sequential (the default): rows are read lazily in blocks from the first and all of them
+//   are kept; recordCount() is the number of rows read so far and a position is a row's
+//   number among them.
+//
+// - Windowed (setWindowRows, for the long lists and tables of the data module): the
+//   dataset holds a window of consecutive rows around the current one and reads the others
+//   again when it moves, by its ordering instead of by row numbers (the rows after or
+//   before a row, "keyset" reading). A row found by its key (locateOnServer) is read by
+//   one keyed statement and made current without reading the rows before it; its
+//   neighbours are read when someone moves or looks at them. Positions are still the rows'
+//   numbers in the whole list; a position the dataset does not know yet (after a jump to
+//   a row found by its key) is counted on the server when someone asks for it (recNo(),
+//   a grid), never for reading or writing rows. recordCount() is the whole list, counted
+//   on the server once per opening (or given by setKnownRowCount). A statement is read
+//   windowed when its ordering is plain columns of its result and the key fields are
+//   columns of its result (a table: its primary key, in which it is then ordered); the key
+//   ends the ordering when the ordering does not already name it, so that every row has
+//   one place. Any other statement is read sequentially. Selection keeps keys.
+//
+// The after-scroll handler: a move made by code (next, locate, refresh, open…) does not run
+// it at once; it runs once, on the row the dataset then stands on, when control returns to
+// the event loop (or at runPendingScroll), so reading rows by code does no work per row. A
+// move the user makes in a grid runs it at once (the grid calls runPendingScroll).
 class Dataset : public QObject {
   Q_OBJECT
  public:
@@ -90,6 +146,20 @@ class Dataset : public QObject {
   const UpdateSql& updateSql() const { return update_; }
   void setFetchBlockSize(int rows) { blockSize_ = rows > 0 ? rows : 1; }
   int fetchBlockSize() const { return blockSize_; }
+  // The fields whose values tell the rows of the result apart (a query's key; a table uses
+  // its primary key when none is given). Selection and keyed search use them.
+  void setKeyFields(const QStringList& fields) { keyFields_ = fields; }
+  const QStringList& keyFields() const { return keyFields_; }
+  // Windowed reading with at most this many rows held (at least three fetch blocks); 0
+  // reads sequentially. Takes effect at the next open.
+  void setWindowRows(int rows) { windowRows_ = rows > 0 ? rows : 0; }
+  int windowRows() const { return windowRows_; }
+  // Whether the open dataset reads its rows windowed.
+  bool isWindowed() const { return windowed_; }
+  // The number of rows of the whole list when whoever opened it has counted them already,
+  // so the dataset need not count them again (windowed datasets; until the next open).
+  void setKnownRowCount(int rows);
+  const DatasetStatistics& statistics() const { return statistics_; }
   void setRefreshAfterPost(bool on) { refreshAfterPost_ = on; }
   void setCachedUpdates(bool on);
   bool cachedUpdates() const { return cached_; }
@@ -100,12 +170,20 @@ class Dataset : public QObject {
 
   Handler afterOpen, afterScroll, beforePost, afterPost, beforeDelete, afterDelete;
   FieldHandler onFieldChange;
+  // Runs the after-scroll handler now when a move is waiting for it; the grid calls it when
+  // the user lands on a row.
+  void runPendingScroll();
+  // Runs the after-scroll handler now for the current row (and drops a waiting one).
+  void runAfterScroll();
+  bool scrollPending() const { return scrollPending_; }
 
   void open();
   void close();
   bool isOpen() const { return state_ != DatasetState::Inactive; }
   DatasetState state() const { return state_; }
-  // Reads the rows again from the server and keeps the current position.
+  // Reads the rows again from the server. Sequential: the current position stays. Windowed:
+  // the current row stays (read again by its key; when it is gone, the row that followed it
+  // takes its place).
   void refresh();
   // Runs the SQL text as a statement that returns no rows.
   void execSql();
@@ -116,14 +194,22 @@ class Dataset : public QObject {
   void last();
   bool eof() const { return eof_; }
   bool bof() const { return bof_; }
-  int recNo() const { return current_; }
-  int recordCount() const { return int(rows_.size()); }
+  // The current row's position; -1 without one. A windowed dataset may count it on the
+  // server (see above).
+  int recNo() const;
+  // Whether there is a current row to read.
+  bool hasCurrentRow() const { return current_ >= 0 && current_ < int(rows_.size()); }
+  // Sequential: the rows read so far. Windowed: the rows of the whole list.
+  int recordCount() const;
   bool isEmpty() const { return rows_.empty(); }
-  // Makes a row read so far the current row (it fires the after-scroll handler).
+  // The rows the dataset holds in memory now (windowed: its window).
+  int heldRows() const { return int(rows_.size()); }
+  // Makes the row at a position the current row (it fires the after-scroll handler).
   void moveTo(int row);
   // Reads the next block of rows; false when there were none left.
   bool fetchMore();
-  bool allFetched() const { return allFetched_; }
+  bool allFetched() const;
+  // Sequential: reads every row. Windowed: counts the rows, so recordCount() is the whole.
   void fetchAll();
 
   int fieldCount() const { return int(fieldColumns_.size()); }
@@ -135,6 +221,7 @@ class Dataset : public QObject {
   // The value of a column of the current row; DatabaseError for an unknown column or
   // when there is no current row.
   QVariant value(const QString& field) const;
+  // A field of the row at a position (windowed: read from the server when not held).
   QVariant valueAt(int row, int field) const;
   bool isNull(const QString& field) const { return !value(field).isValid(); }
   QString asString(const QString& field) const;
@@ -163,31 +250,61 @@ class Dataset : public QObject {
   void cancelUpdates();
   bool hasPendingUpdates() const;
 
-  // Searches the rows (reading them all when needed) from the first for a row whose column
-  // matches; the row found becomes the current row.
+  // Searches the rows (reading them when needed; windowed: the window moving along) from
+  // the first for a row whose column matches; the row found becomes the current row.
   bool locate(const QString& field, const QVariant& value, int options = 0);
-  // The same search against the rows as the server holds them now. The server says
-  // whether a row matches and, when the dataset is ordered by plain columns, how many rows
-  // come before it; the rows held are read again only when they disagree with that, and
-  // the row found is read again. Where the server cannot answer (a comparison or a
-  // statement it cannot express), the rows are read again and searched as locate does.
+  // The same search against the rows as the server holds them now. Windowed: the server
+  // gives the first matching row in the list's order (the key compared exactly: the row of
+  // that key, through the key's index), which becomes current in a window of its own,
+  // without the rows before it. Sequential: the server says whether a row matches and, when
+  // the dataset is ordered by plain columns, how many rows come before it; the rows held
+  // are read again only when they disagree with that, and the row found is read again.
+  // Where the server cannot answer (a comparison or a statement it cannot express), the
+  // rows are searched from the first as locate does.
   bool locateOnServer(const QString& field, const QVariant& value, int options = 0);
 
-  Bookmark bookmark() const { return current_; }
+  // A bookmark is a position (see RowKey for what outlives a refresh).
+  Bookmark bookmark() const { return recNo(); }
   bool bookmarkValid(Bookmark b) const { return b >= 0 && b < recordCount(); }
   void gotoBookmark(Bookmark b);
+
+  // ---- keys and selection
+
+  // The key of the current row, and of the row at a position (invalid when there is none).
+  RowKey currentKey() const;
+  RowKey keyAt(int row) const;
+  // Makes the row of that key the current one: a held row, else (windowed) the row read by
+  // its key; false when no such row exists any more.
+  bool gotoKey(const RowKey& key);
+  // The selection is a set of keys: it stays with its rows when the window moves and
+  // through a refresh.
   void setSelected(int row, bool selected);
-  bool isSelected(int row) const { return selected_.contains(row); }
+  void setKeySelected(const RowKey& key, bool selected, int position = -1);
+  bool isSelected(int row) const;
+  // Selects every row from one position to another (both included).
+  void selectRange(int from, int to);
+  int selectedCount() const { return int(selected_.size()); }
+  // The selected rows' keys, by the positions they had when they were selected.
+  QList<RowKey> selectedKeys() const;
+  // The positions the selected rows had when they were selected, in order.
   QList<int> selectedRows() const;
   void clearSelection() { selected_.clear(); }
+
+  // ---- display
+
+  // The row at a position for a grid: held, or read with its page (windowed); null when
+  // the position is outside the list.
+  const Row* rowForDisplay(int row) const;
 
   // Called by a connection that is being destroyed.
   void connectionGone();
 
  signals:
-  // The rows were replaced as a whole (open, close, refresh).
+  // The rows were replaced as a whole (open, close, refresh, a windowed jump).
   void rowsReset();
   void rowsFetched(int first, int last);
+  // Positions; -1 where a windowed dataset does not know the position yet (a grid asks
+  // recNo()).
   void rowChanged(int row);
   void rowInserted(int row);
   void rowRemoved(int row);
@@ -230,6 +347,68 @@ class Dataset : public QObject {
     int end = -1;
   };
   std::optional<ServerPlace> serverPlace(int column, const QVariant& value, int options);
+  bool locateSequentialOnServer(int column, const QVariant& value, int options);
+
+  // ---- keys
+  void findKeyColumns();
+  RowKey keyOfRow(const Row& row, int position) const;
+  int heldRowOfKey(const RowKey& key) const;
+
+  // ---- the after-scroll handler
+  void queueScroll();
+
+  // ---- windowed reading (DatasetWindow.cpp)
+  // The local index of a held row and the position of a local index (-1: not known).
+  int positionOf(int local) const;
+  bool openWindowed();
+  // Whether the key fields tell the rows apart: a table's primary key, or columns of one
+  // table that hold its primary key or a unique key (a key that repeats would make rows of
+  // equal ordering values one row to windowed reading).
+  bool keyIsUnique();
+  void resetWindow();
+  // Opens the forward cursor on the parts after the last held row (or from the first row).
+  void openForward(bool fromStart);
+  // Reads the next row of the forward cursor through its parts; false at the list's end.
+  bool fetchForwardRow(Row& row);
+  bool fetchForwardBlock();
+  bool fetchBackwardBlock();
+  // Keeps the window within its size, dropping the rows farthest from the current one on
+  // the side away from where it grew.
+  void trimWindow(bool grewAtEnd);
+  // Reads up to `count` rows after (or before, nearest first) a row, skipping `skip`.
+  std::vector<Row> readNear(const QVariantList& anchor, bool backward, int skip, int count) const;
+  // Reads `count` rows from a position counted from the first (or, backward, from the
+  // last) row, the server skipping the rows before.
+  std::vector<Row> readAtOffset(int offset, bool fromEnd, int count) const;
+  // Replaces the window by rows at a known position.
+  void placeWindow(std::vector<Row> rows, std::optional<int> base, bool atStart, bool atEnd);
+  // Makes the row at a position current in the window, reading it when not held.
+  void moveWindowTo(int row);
+  const Row* pageRow(int row) const;
+  std::vector<Row> readPage(int page) const;
+  void forgetPages() const { pages_.clear(); pageUse_.clear(); }
+  int countBefore(const QVariantList& values) const;
+  int countRows(const QString& condition, const QVariantList& params) const;
+  // The rows inserted into the window and not yet written (they are in no count).
+  int unwrittenRows() const;
+  // A prepared statement of the dataset's own, kept until the dataset closes.
+  Statement& cachedStatement(std::map<QString, std::unique_ptr<Statement>>& cache, const QString& sql) const;
+  // The last row of the window as the server has it (not a row being inserted).
+  const Row* lastWrittenRow() const;
+  bool firstWindowed();
+  bool lastWindowed();
+  bool nextWindowed();
+  bool priorWindowed();
+  void refreshWindowed();
+  bool locateWindowed(int column, const QVariant& value, int options);
+  bool scanWindowed(int column, const QVariant& value, int options);
+  // Reads the row of a key: the keyed statement; null when gone.
+  std::optional<Row> readByKey(const QVariantList& keyValues) const;
+  void jumpToRow(Row row);
+  // Fills an empty window with the rows next to where a row stood (at that position when
+  // known): those after it, else those before it.
+  void refillAround(const QVariantList& orderValues, std::optional<int> position);
+  void closeForward();
 
   QString name_;
   Connection* connection_ = nullptr;
@@ -243,13 +422,18 @@ class Dataset : public QObject {
   bool cached_ = false;
   QStringList exposed_;
   QHash<QString, FieldDef> defs_;
+  QStringList keyFields_;
+  int windowRows_ = 0;
 
   DatasetState state_ = DatasetState::Inactive;
   std::unique_ptr<Statement> statement_;
   std::vector<ColumnInfo> columns_;
   std::vector<int> fieldColumns_;
   QHash<QString, int> columnByName_;
+  // The table's primary key, for writing rows back.
   QStringList keyColumns_;
+  // The result's columns that make a row's key (empty: rows are known by position).
+  std::vector<int> keyIndexes_;
   QSet<QString> computedColumns_;
   std::vector<Row> rows_;
   std::vector<RowMeta> meta_;
@@ -260,7 +444,34 @@ class Dataset : public QObject {
   bool eof_ = true;
   bool bof_ = true;
   bool allFetched_ = true;
-  QSet<int> selected_;
+  struct Selected {
+    RowKey key;
+    int position = -1;
+  };
+  QHash<QString, Selected> selected_;
+  bool scrollPending_ = false;
+  bool scrollQueued_ = false;
+  mutable DatasetStatistics statistics_;
+
+  // Windowed: the ordering, the position of the first held row when known, whether rows
+  // lie before and after the window, the forward cursor's remaining parts, the whole
+  // list's size, and the pages read for a grid (by page number, the last used last).
+  bool windowed_ = false;
+  std::unique_ptr<ListOrder> order_;
+  mutable std::optional<int> base_;
+  bool windowAtStart_ = false;
+  bool windowAtEnd_ = false;
+  std::vector<KeysetPart> forwardParts_;
+  Statement* forward_ = nullptr;
+  bool forwardReady_ = false;
+  mutable std::map<QString, std::unique_ptr<Statement>> readStatements_;
+  std::map<QString, std::unique_ptr<Statement>> forwardStatements_;
+  mutable std::optional<int> total_;
+  std::optional<int> knownRows_;
+  // The primary and unique keys of the tables asked about, as sets of their columns.
+  QHash<QString, QList<QSet<QString>>> uniqueKeys_;
+  mutable std::map<int, std::vector<Row>> pages_;
+  mutable std::list<int> pageUse_;
 };
 
 }  // namespace platform

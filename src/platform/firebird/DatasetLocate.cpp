@@ -1,10 +1,13 @@
 // Finding a row of a dataset by the value of one column: by reading and comparing the
-// rows (locate), or by asking the server where the row stands (locateOnServer), so that
-// a long list is neither sorted again nor compared row by row to find one document.
+// rows (locate), or by asking the server (locateOnServer), so that a long list is neither
+// sorted again nor compared row by row to find one document. A windowed dataset reads the
+// row found by one statement on the server and makes it current without the rows before it;
+// a sequential one learns from the server where the row stands and reads up to it.
 
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/ListOrder.h"
 #include "platform/firebird/SqlText.h"
 #include "platform/text/Cp1250.h"
 
@@ -15,57 +18,6 @@
 namespace platform {
 
 namespace {
-
-QString quotedName(const QString& name) {
-  QString inner = name;
-  inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
-QString columnOfDerived(const ColumnInfo& column) { return QStringLiteral("D.") + quotedName(column.name); }
-
-struct OrderKey {
-  int column;
-  bool descending;
-};
-
-// The dataset's ordering as columns of its result, when every item is a plain column (by
-// name, qualified or not, or by number) with an optional direction. Anything else (an
-// expression, NULLS FIRST/LAST, COLLATE, ROWS, a statement whose FIRST or SKIP depends
-// on the ordering) gives none: the server is not asked to count by it.
-std::optional<std::vector<OrderKey>> plainOrdering(const OrderedSql& sql, const std::vector<ColumnInfo>& columns) {
-  static const QRegularExpression limited(QStringLiteral(R"(^\s*SELECT\s+(FIRST|SKIP)\b)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression item(
-      QStringLiteral(R"(^(?:(?:"(?:[^"]|"")+"|[A-Za-z_][A-Za-z0-9_$]*)\s*\.\s*)?)"
-                     R"(("(?:[^"]|"")+"|[A-Za-z_][A-Za-z0-9_$]*|[0-9]+)(?:\s+(ASC|ASCENDING|DESC|DESCENDING))?$)"),
-      QRegularExpression::CaseInsensitiveOption);
-  if (sql.items.isEmpty() || limited.match(sql.body).hasMatch()) return std::nullopt;
-  std::vector<OrderKey> keys;
-  for (const QString& text : sql.items) {
-    const QRegularExpressionMatch m = item.match(text);
-    if (!m.hasMatch()) return std::nullopt;
-    const QString name = m.captured(1);
-    int column = -1;
-    if (name[0].isDigit()) {
-      column = name.toInt() - 1;
-      if (column < 0 || column >= int(columns.size())) return std::nullopt;
-    } else {
-      const QString wanted = name.startsWith(QLatin1Char('"'))
-                                 ? name.mid(1, name.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""))
-                                 : name.toUpper();
-      for (int i = 0; i < int(columns.size()); ++i) {
-        if (columns[size_t(i)].name != wanted) continue;
-        if (column >= 0) return std::nullopt;  // two columns of that name: no derived table holds them
-        column = i;
-      }
-      if (column < 0) return std::nullopt;
-    }
-    if (columns[size_t(column)].isBlob()) return std::nullopt;
-    keys.push_back({column, m.captured(2).startsWith(QLatin1Char('D'), Qt::CaseInsensitive)});
-  }
-  return keys;
-}
 
 // A condition on the server that every row the client comparison accepts also meets
 // (trailing blanks and the server's letter case may let a few more through; the client
@@ -81,7 +33,7 @@ std::optional<Condition> serverCondition(const ColumnInfo& column, const QVarian
   const bool caseless = options & LocateCaseInsensitive;
   const bool partial = options & LocatePartialKey;
   if (!value.isValid() || column.isBlob()) return std::nullopt;
-  const QString ref = columnOfDerived(column);
+  const QString ref = derivedColumn(column.name);
   if (column.isText() && !column.isOctets()) {
     // A typed value is compared as that type, not as text: the client does that.
     if (value.typeId() != QMetaType::QString && !caseless && !partial) return std::nullopt;
@@ -159,7 +111,7 @@ int Dataset::findRow(int column, const QVariant& wanted, int options, int from, 
 
 void Dataset::makeCurrent(int row) {
   current_ = row;
-  bof_ = row == 0;
+  bof_ = positionOf(row) == 0;
   eof_ = false;
   scrolled();
 }
@@ -174,6 +126,7 @@ bool Dataset::moveToFirstMatch(int column, const QVariant& value, int options) {
 bool Dataset::locate(const QString& field, const QVariant& value, int options) {
   const int column = requireColumn(field);
   checkBrowse();
+  if (windowed_) return scanWindowed(column, value, options);
   return moveToFirstMatch(column, value, options);
 }
 
@@ -188,8 +141,8 @@ std::optional<Dataset::ServerPlace> Dataset::serverPlace(int column, const QVari
   // the client comparison accepts is the row looked for.
   QStringList selected;
   if (order)
-    for (const OrderKey& key : *order) selected << columnOfDerived(columns_[size_t(key.column)]);
-  selected << columnOfDerived(columns_[size_t(column)]);
+    for (const OrderKey& key : *order) selected << derivedColumn(columns_[size_t(key.column)].name);
+  selected << derivedColumn(columns_[size_t(column)].name);
   Statement candidates(requireConnection(), &transaction());
   candidates.prepare(QStringLiteral("SELECT %1 FROM (%2) D WHERE %3")
                          .arg(selected.join(QStringLiteral(", ")), parts.statement, condition->sql));
@@ -217,7 +170,7 @@ std::optional<Dataset::ServerPlace> Dataset::serverPlace(int column, const QVari
   for (size_t i = 0; i < order->size(); ++i) {
     const OrderKey& key = (*order)[i];
     const ColumnInfo& info = columns_[size_t(key.column)];
-    const QString ref = columnOfDerived(info);
+    const QString ref = derivedColumn(info.name);
     const QVariant& v = found[i];
     QString earlier;
     QVariantList earlierParams;
@@ -253,6 +206,85 @@ std::optional<Dataset::ServerPlace> Dataset::serverPlace(int column, const QVari
 bool Dataset::locateOnServer(const QString& field, const QVariant& value, int options) {
   const int column = requireColumn(field);
   checkBrowse();
+  if (windowed_) return locateWindowed(column, value, options);
+  return locateSequentialOnServer(column, value, options);
+}
+
+bool Dataset::locateWindowed(int column, const QVariant& value, int options) {
+  std::optional<Condition> condition = serverCondition(columns_[size_t(column)], value, options);
+  if (!condition) return scanWindowed(column, value, options);
+  if (condition->impossible) return false;
+  // A text compared without regard to case, in a list ordered by it: every row that matches
+  // sorts at or after the text in capitals (the program's texts are ordered by their
+  // Windows-1250 bytes, where a capital comes before its small letter), so the server reads
+  // the list's order from there instead of from its first row.
+  const ColumnInfo& info = columns_[size_t(column)];
+  const OrderKey& lead = order_->keys().front();
+  if ((options & LocateCaseInsensitive) && lead.column == column && !lead.descending && info.isText() &&
+      !info.isOctets() && info.charset != 0) {
+    const qsizetype bytes = toCp1250(value.toString()).size();
+    if (bytes > 0 && bytes <= 32000) {
+      condition->sql += QStringLiteral(" AND %1 >= UPPER(CAST(? AS VARCHAR(%2) CHARACTER SET WIN1250))")
+                            .arg(derivedColumn(info.name))
+                            .arg(bytes);
+      condition->params << value.toString();
+    }
+  }
+  // The key itself compared exactly names one row at most: no ordering is needed, so the
+  // server reads it through the key's index alone. Any other condition may hold for
+  // several rows, of which the first in the list's order is the one.
+  const bool byKey = keyIndexes_.size() == 1 && keyIndexes_.front() == column && !(options & LocatePartialKey) &&
+                     !(options & LocateCaseInsensitive);
+  Statement& st = cachedStatement(readStatements_, byKey ? order_->where(condition->sql)
+                                                         : order_->select(condition->sql, false, false));
+  st.open(params_ + condition->params);
+  ++statistics_.readStatements;
+  std::optional<Row> found;
+  for (Row row; st.fetch(row);) {
+    ++statistics_.rowsFetched;
+    if (matches(row[size_t(column)], column, value, options)) {
+      found = std::move(row);
+      break;
+    }
+  }
+  if (st.isCursorOpen()) st.closeCursor();
+  if (!found) return false;
+  jumpToRow(std::move(*found));
+  makeCurrent(current_);
+  return true;
+}
+
+// Reads the list from its first row, the window moving along, until a row matches; where
+// none does, the row current before stays current.
+bool Dataset::scanWindowed(int column, const QVariant& value, int options) {
+  const RowKey before = currentKey();
+  placeWindow({}, 0, true, false);
+  openForward(true);
+  current_ = -1;
+  for (int i = 0;;) {
+    if (i >= int(rows_.size())) {
+      // Standing on the last row compared lets the window drop the rows before it.
+      current_ = int(rows_.size()) - 1;
+      if (!fetchForwardBlock()) break;
+      i = current_ + 1;
+    }
+    if (matches(rows_[size_t(i)][size_t(column)], column, value, options)) {
+      makeCurrent(i);
+      return true;
+    }
+    ++i;
+  }
+  if (before.isValid() && !before.values().isEmpty()) {
+    if (std::optional<Row> row = readByKey(before.values())) {
+      jumpToRow(std::move(*row));
+      return false;
+    }
+  }
+  current_ = rows_.empty() ? -1 : 0;
+  return false;
+}
+
+bool Dataset::locateSequentialOnServer(int column, const QVariant& value, int options) {
   // Changes kept in memory are not on the server, and reading the rows again would drop
   // them: the rows held are searched.
   if (hasPendingUpdates()) return moveToFirstMatch(column, value, options);

@@ -14,26 +14,29 @@ void DatasetModel::setDataset(Dataset* dataset) {
   beginResetModel();
   if (dataset_) disconnect(dataset_, nullptr, this, nullptr);
   dataset_ = dataset;
-  shownRows_ = dataset_ ? dataset_->recordCount() : 0;
+  shownRows_ = rowsOfDataset();
   if (dataset_) {
-    connect(dataset_, &Dataset::rowsReset, this, [this] {
-      beginResetModel();
-      shownRows_ = dataset_->recordCount();
-      endResetModel();
-      datasetCurrentChanged(dataset_->recNo());
-    });
+    connect(dataset_, &Dataset::rowsReset, this, &DatasetModel::resetRows);
     connect(dataset_, &Dataset::rowsFetched, this, [this](int, int last) {
-      if (last < shownRows_) return;
+      if (dataset_->isWindowed() || last < shownRows_) return;
       beginInsertRows({}, shownRows_, last);
       shownRows_ = last + 1;
       endInsertRows();
     });
     connect(dataset_, &Dataset::rowInserted, this, [this](int row) {
+      if (row < 0 || row > shownRows_) {
+        resetRows();
+        return;
+      }
       beginInsertRows({}, row, row);
       ++shownRows_;
       endInsertRows();
     });
     connect(dataset_, &Dataset::rowRemoved, this, [this](int row) {
+      if (row < 0 || row >= shownRows_) {
+        resetRows();
+        return;
+      }
       beginRemoveRows({}, row, row);
       --shownRows_;
       endRemoveRows();
@@ -43,7 +46,24 @@ void DatasetModel::setDataset(Dataset* dataset) {
   }
   endResetModel();
   // A list attached again after a search shows the row the search left current.
-  if (dataset_) datasetCurrentChanged(dataset_->recNo());
+  if (dataset_) datasetCurrentChanged(-1);
+}
+
+int DatasetModel::rowsOfDataset() const {
+  if (!dataset_) return 0;
+  try {
+    return dataset_->recordCount();
+  } catch (const std::exception&) {
+    // A list whose size the server cannot tell now shows no rows rather than failing a paint.
+    return 0;
+  }
+}
+
+void DatasetModel::resetRows() {
+  beginResetModel();
+  shownRows_ = rowsOfDataset();
+  endResetModel();
+  datasetCurrentChanged(-1);
 }
 
 void DatasetModel::bindDataSource(DataSource* source) {
@@ -60,7 +80,7 @@ void DatasetModel::bindSelection(QItemSelectionModel* selection, bool selectCurr
   if (selection_) {
     connect(selection_, &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { viewCurrentChanged(current); });
-    if (dataset_) datasetCurrentChanged(dataset_->recNo());
+    if (dataset_) datasetCurrentChanged(-1);
   }
 }
 
@@ -71,9 +91,20 @@ int DatasetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const {
-  if (!dataset_ || !index.isValid() || index.row() >= dataset_->recordCount()) return {};
-  if (role == Qt::DisplayRole) return dataset_->displayTextAt(index.row(), index.column());
-  if (role == Qt::EditRole) return dataset_->valueAt(index.row(), index.column());
+  if (!dataset_ || !index.isValid() || index.row() >= shownRows_ || !dataset_->isOpen()) return {};
+  try {
+    if (role == Qt::DisplayRole) {
+      if (!dataset_->rowForDisplay(index.row())) return {};
+      return dataset_->displayTextAt(index.row(), index.column());
+    }
+    if (role == Qt::EditRole) {
+      if (!dataset_->rowForDisplay(index.row())) return {};
+      return dataset_->valueAt(index.row(), index.column());
+    }
+  } catch (const std::exception&) {
+    // A row the server cannot give now is drawn empty; the next paint asks again.
+    return {};
+  }
   if (role == Qt::TextAlignmentRole && dataset_->fieldInfo(index.column()).isNumeric())
     return int(Qt::AlignRight | Qt::AlignVCenter);
   return {};
@@ -117,7 +148,8 @@ void DatasetModel::setBoldField(const QString& field) {
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
-  return !parent.isValid() && dataset_ && dataset_->isOpen() && !dataset_->allFetched();
+  // A windowed dataset shows the whole list from the start.
+  return !parent.isValid() && dataset_ && dataset_->isOpen() && !dataset_->isWindowed() && !dataset_->allFetched();
 }
 
 void DatasetModel::fetchMore(const QModelIndex& parent) {
@@ -125,12 +157,15 @@ void DatasetModel::fetchMore(const QModelIndex& parent) {
 }
 
 void DatasetModel::datasetRowChanged(int row) {
+  if (row < 0 && dataset_ && dataset_->hasCurrentRow()) row = dataset_->recNo();
   if (row < 0 || row >= shownRows_) return;
   emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
 }
 
 void DatasetModel::datasetCurrentChanged(int row) {
   if (!selection_ || syncing_) return;
+  // A windowed dataset that does not know its row's place yet counts it for the grid.
+  if (row < 0 && dataset_ && dataset_->isOpen() && dataset_->hasCurrentRow()) row = dataset_->recNo();
   syncing_ = true;
   if (row >= 0 && row < shownRows_)
     selection_->setCurrentIndex(index(row, std::max(0, selection_->currentIndex().column())),
@@ -149,6 +184,8 @@ void DatasetModel::viewCurrentChanged(const QModelIndex& current) {
     throw;
   }
   syncing_ = false;
+  // The user landed on the row: its handler runs now.
+  dataset_->runPendingScroll();
 }
 
 }  // namespace platform

@@ -14,9 +14,11 @@ class Dataset;
 class DataSource;
 
 // A table model over a dataset for the grids: one row per row read so far (the view asks
-// for more through fetchMore, block by block), one column per field, the display texts
-// with the fields' display formats. The view's current row and the dataset's current row
-// are kept in step both ways once a selection model is bound.
+// for more through fetchMore, block by block) or, over a windowed dataset, one row per row
+// of the whole list (the dataset reads the rows the view shows), one column per field, the
+// display texts with the fields' display formats. The view's current row and the dataset's
+// current row are kept in step both ways once a selection model is bound; a row the user
+// makes current runs the dataset's after-scroll handler at once.
 class DatasetModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -51,6 +53,8 @@ class DatasetModel : public QAbstractTableModel {
   QString fieldOfColumn(int column) const;
 
  private:
+  int rowsOfDataset() const;
+  void resetRows();
   void datasetRowChanged(int row);
   void datasetCurrentChanged(int row);
   void viewCurrentChanged(const QModelIndex& current);

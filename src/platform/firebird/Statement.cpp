@@ -39,6 +39,7 @@ bool ColumnInfo::isBlob() const { return type == sqltype::Blob; }
 bool ColumnInfo::isDate() const {
   return type == sqltype::Date || type == sqltype::Timestamp || type == sqltype::Time;
 }
+bool ColumnInfo::isDay() const { return type == sqltype::Date; }
 
 // The metadata of the prepared statement is read once, at prepare: executing it again
 // only fills the message buffers.

@@ -32,6 +32,8 @@ struct ColumnInfo {
   bool isInteger() const;
   bool isBlob() const;
   bool isDate() const;
+  // A DATE: whole days, no time of day.
+  bool isDay() const;
 };
 
 // A row of values: QString (texts, text BLOBs), qint64 (whole numbers), double

@@ -2,6 +2,7 @@
 
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/DatasetModel.h"
+#include "platform/firebird/FbError.h"
 #include "platform/util/ScopeExit.h"
 
 #include <QAbstractScrollArea>
@@ -131,7 +132,10 @@ QList<int> DataGrid::selectedRows() const {
   return rows ? rows->selectedRows() : QList<int>();
 }
 
-int DataGrid::selectedCount() const { return int(selectedRows().size()); }
+int DataGrid::selectedCount() const {
+  const Dataset* rows = dataset();
+  return rows ? rows->selectedCount() : 0;
+}
 
 void DataGrid::clearSelection() {
   if (Dataset* rows = dataset()) rows->clearSelection();
@@ -157,6 +161,8 @@ void DataGrid::moveAndSelect(void (Dataset::*move)()) {
   if (!rows || !rows->isOpen()) return;
   rows->clearSelection();
   (rows->*move)();
+  // The user moved: the row's handler runs now.
+  rows->runPendingScroll();
   selectCurrentRow();
 }
 
@@ -181,10 +187,7 @@ void DataGrid::handleWheelUp(bool& handled) {
   handled = true;
 }
 
-void DataGrid::selectRange(Dataset& rows, int from, int to) {
-  const int last = std::min(std::max(from, to), rows.recordCount() - 1);
-  for (int row = std::max(0, std::min(from, to)); row <= last; ++row) rows.setSelected(row, true);
-}
+void DataGrid::selectRange(Dataset& rows, int from, int to) { rows.selectRange(from, to); }
 
 void DataGrid::selectOnMouseUp(Qt::KeyboardModifiers modifiers) {
   Dataset* rows = dataset();
@@ -207,9 +210,11 @@ void DataGrid::selectOnMouseUp(Qt::KeyboardModifiers modifiers) {
     if ((modifiers & Qt::ControlModifier) && ownAnchor && count < anchor.selectedCount) {
       if (count > 0) {
         rows->setSelected(current, false);
-        const int last = selectedRows().last();
-        rows->gotoBookmark(last);
-        view_->selectionModel()->setCurrentIndex(model_->index(last, 0), QItemSelectionModel::NoUpdate);
+        const QList<RowKey> keys = rows->selectedKeys();
+        if (!keys.isEmpty() && rows->gotoKey(keys.last())) {
+          rows->runPendingScroll();
+          view_->selectionModel()->setCurrentIndex(model_->index(rows->recNo(), 0), QItemSelectionModel::NoUpdate);
+        }
       } else {
         rows->setSelected(current, true);
       }
@@ -323,19 +328,20 @@ bool DataGrid::isOverDataRows(int column, const QPoint& point) const {
 void DataGrid::setIntOnSelectedRows(const QString& field, int value) {
   Dataset* rows = dataset();
   if (!rows) return;
-  const QList<int> selected = selectedRows();
+  const QList<RowKey> selected = rows->selectedKeys();
+  const QList<int> positions = rows->selectedRows();
   if (selected.isEmpty()) return;
   // The after-scroll handler loads a document into the archive tab: not for every row.
   const Dataset::Handler afterScroll = rows->afterScroll;
   rows->afterScroll = nullptr;
   const ScopeExit restore([&] {
     rows->afterScroll = afterScroll;
-    for (int row : selected)
-      if (rows->bookmarkValid(row)) rows->setSelected(row, true);
+    // A re-read of the rows may have dropped the selection; the rows keep their keys.
+    for (int i = 0; i < selected.size(); ++i) rows->setKeySelected(selected[i], true, positions.value(i, -1));
     repaint();
   });
-  for (int row : selected) {
-    rows->gotoBookmark(row);
+  for (const RowKey& key : selected) {
+    if (!rows->gotoKey(key)) throw DatabaseError(QStringLiteral("%1: Record not found").arg(rows->name()));
     writeCurrentRow(*rows, field, value);
   }
 }
@@ -351,13 +357,14 @@ void DataGrid::setTextOnCurrentRow(const QString& field, const QString& text) {
 int DataGrid::deleteSelectedRows() {
   Dataset* rows = dataset();
   if (!rows) return 0;
-  const QList<int> selected = selectedRows();
+  const QList<RowKey> selected = rows->selectedKeys();
   if (selected.isEmpty()) return 0;
   int deleted = 0;
   const ScopeExit repaintAfter([this] { repaint(); });
-  // From the last row up: deleting a row moves only the rows after it.
-  for (auto row = selected.crbegin(); row != selected.crend(); ++row) {
-    rows->gotoBookmark(*row);
+  // From the last row up: deleting a row moves only the rows after it (which matters to
+  // rows known by their positions).
+  for (auto key = selected.crbegin(); key != selected.crend(); ++key) {
+    if (!rows->gotoKey(*key)) throw DatabaseError(QStringLiteral("%1: Record not found").arg(rows->name()));
     rows->remove();
     ++deleted;
   }

@@ -29,8 +29,9 @@ struct RowLook {
 // The grid helper: turns a QTableView over a DatasetModel into a list with multi-row
 // selection as the program's lists behave.
 //
-// The selection is the dataset's set of selected rows (its bookmarks), so it belongs to
-// the rows and not to the view; the view paints it. A plain click or a navigation key
+// The selection is the dataset's set of selected rows (their keys), so it belongs to the
+// rows and not to the view, and it stays with them when a windowed dataset reads other
+// rows or its rows again; the view paints it. A plain click or a navigation key
 // selects the current row alone, Ctrl adds or removes a row, Shift adds the rows from the
 // range anchor to the current row; the wheel moves the current row. One range anchor is
 // shared by all grids of the program, and a grid never takes it from another dataset.
@@ -93,7 +94,7 @@ class DataGrid : public QObject {
   void setFlagOnSelectedRows(const QString& field, bool flag);
   // Edits the current row, sets the field to the text and posts; nothing without rows.
   void setTextOnCurrentRow(const QString& field, const QString& text);
-  // Deletes every selected row (the last one first, so the other bookmarks keep their rows),
+  // Deletes every selected row (the last one first, so rows known by position keep theirs),
   // re-reads the rows and selects the current one. Returns the number of rows deleted; an
   // error goes on to the caller, and the rows deleted before it stay deleted.
   int deleteSelectedRows();

@@ -46,8 +46,8 @@ int reopenAndCount(platform::Dataset& dataset, const QString& sql, const QVarian
   dataset.setSql(sql);
   dataset.setParams(params);
   dataset.open();
-  dataset.first();
-  dataset.last();
+  // A sequential list reads every row to count them; a windowed one asks the server.
+  dataset.fetchAll();
   dataset.first();
   return dataset.recordCount();
 }
@@ -65,6 +65,8 @@ int reopenAndCountOnServer(platform::Dataset& dataset, const QString& select, co
   dataset.close();
   dataset.setSql(select + QLatin1Char(' ') + fromAndWhere + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order));
   dataset.setParams(params);
+  // A windowed list shows its whole size in the grid without counting again.
+  dataset.setKnownRowCount(rows);
   dataset.open();
   dataset.first();
   return rows;

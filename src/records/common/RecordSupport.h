@@ -31,8 +31,9 @@ platform::Dataset* recordQuery(DatasetKind kind);
 // positioned on the row). False when the statement failed (logged by the data layer).
 bool forEachRow(const QString& sql, const QVariantList& params, const std::function<void(platform::Dataset&)>& reader);
 
-// Closes the dataset, gives it the statement and its values, opens it, reads it to its end
-// and back to the first row, and gives the number of its rows. Errors reach the caller.
+// Closes the dataset, gives it the statement and its values, opens it, stands on its first
+// row and gives the number of its rows (a sequential dataset reads them all; a windowed one
+// has the server count them). Errors reach the caller.
 int reopenAndCount(platform::Dataset& dataset, const QString& sql, const QVariantList& params);
 
 // Opens a list for a grid that reads its rows as they are shown, and gives the number of

@@ -24,7 +24,7 @@ void Service::followListsWithOrders() {
     if (!list) continue;
     const QString numberColumn = QLatin1String(column);
     list->afterScroll = [numberColumn](platform::Dataset& d) {
-      if (d.recNo() >= 0) showOrders(d.asString(numberColumn));
+      if (d.hasCurrentRow()) showOrders(d.asString(numberColumn));
     };
   }
 }

@@ -6,32 +6,36 @@
 namespace {
 
 // The user indexes of a database by name, with their table and columns ("TABLE(A,B)") or
-// expression ("TABLE(UPPER(A))").
+// expression ("TABLE(UPPER(A))"), "DESC " before a descending one.
 QMap<QString, QString> userIndexes(platform::Connection& db) {
   platform::Statement st(db);
   st.prepare(QStringLiteral(
-      "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME), i.RDB$EXPRESSION_SOURCE "
-      "FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+      "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME), i.RDB$EXPRESSION_SOURCE, "
+      "COALESCE(i.RDB$INDEX_TYPE, 0) FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
       "WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"));
   st.open();
   QMap<QString, QStringList> keys;
   QMap<QString, QString> tables;
   for (platform::Row row; st.fetch(row);) {
-    tables[row[0].toString()] = row[1].toString();
+    tables[row[0].toString()] = row[1].toString() + (row[4].toInt() == 1 ? QStringLiteral(" DESC") : QString());
     if (row[2].isValid()) keys[row[0].toString()] << row[2].toString();
     if (row[3].isValid()) keys[row[0].toString()] << row[3].toString().remove(QLatin1Char(' ')).toUpper();
   }
   QMap<QString, QString> out;
   for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
     const QString key = keys[it.key()].join(QLatin1Char(','));
-    out.insert(it.key(), it.value() + (key.startsWith(QLatin1Char('(')) ? key : QLatin1Char('(') + key + QLatin1Char(')')));
+    QString table = it.value();
+    const bool descending = table.endsWith(QLatin1String(" DESC"));
+    if (descending) table.chop(5);
+    out.insert(it.key(), (descending ? QStringLiteral("DESC ") : QString()) + table +
+                             (key.startsWith(QLatin1Char('(')) ? key : QLatin1Char('(') + key + QLatin1Char(')')));
   }
   return out;
 }
 
 QString definitionOf(const ListIndex& index) {
   const QString key = QLatin1String(index.columns);
-  return QLatin1String(index.table) + QLatin1Char('(') + (index.upperCase ? QStringLiteral("UPPER(%1)").arg(key) : key) +
+  return (index.descending ? QStringLiteral("DESC ") : QString()) + QLatin1String(index.table) + QLatin1Char('(') + (index.upperCase ? QStringLiteral("UPPER(%1)").arg(key) : key) +
          QLatin1Char(')');
 }
 
@@ -93,6 +97,11 @@ TEST_F(ListIndexesTest, TheConnectSequenceMakesTheMissingIndexesOnceAndSurvivesO
   // The wares' look-up by code whatever its case is an index on the expression.
   EXPECT_EQ(indexes.value(QStringLiteral("IX_TOWARY_UPPER_IDENT")), QStringLiteral("TOWARY(UPPER(IDENT))"));
   EXPECT_EQ(indexes.value(QStringLiteral("IX_KP_DATE")), QStringLiteral("KP(DATA)"));
+  // The lists read backwards walk descending twins; an ascending index of the same columns
+  // under another name is no twin.
+  EXPECT_EQ(indexes.value(QStringLiteral("IX_LUMENO_DATE_NUMBER_DESC")), QStringLiteral("DESC LUMENO(DATA_WYST,NR_LUMENO)"));
+  EXPECT_EQ(indexes.value(QStringLiteral("IX_ZLECENIA_DATE_NUMBER_DESC")),
+            QStringLiteral("DESC ZLECENIA(DATA_WYST,NR_LUMENO)"));
   // Indexes there under other names, one of them written in another way, are not made again.
   EXPECT_FALSE(indexes.contains(QStringLiteral("IX_ZLECENIA_DATE_NUMBER")));
   EXPECT_FALSE(indexes.contains(QStringLiteral("IX_TOWARY_UPPER_NAZWA")));

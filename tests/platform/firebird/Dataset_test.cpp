@@ -5,6 +5,8 @@
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Statement.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -122,10 +124,13 @@ TEST_F(DatasetTest, ReplacingTheSqlKeepsUpdateStatementsHandlersAndExposedColumn
   q.setUpdateSql({QStringLiteral("UPDATE TOWARY SET NOTATKA = :NOTATKA WHERE IDENT = :OLD_IDENT"), {}, {}, {}});
   int scrolls = 0;
   q.afterScroll = [&](Dataset&) { ++scrolls; };
+  // Each opening runs the after-scroll handler once control is back in the event loop.
   q.setSql(QStringLiteral("SELECT * FROM TOWARY ORDER BY IDENT"));
   q.open();
+  QCoreApplication::processEvents();
   q.setSql(QStringLiteral("SELECT * FROM TOWARY WHERE IDENT STARTING WITH 'T2' ORDER BY IDENT"));
   q.open();
+  QCoreApplication::processEvents();
   EXPECT_EQ(q.fieldCount(), 2);
   EXPECT_FALSE(q.hasField(QStringLiteral("NAZWA")));
   EXPECT_EQ(scrolls, 2);

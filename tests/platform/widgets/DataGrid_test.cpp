@@ -166,8 +166,10 @@ TEST(DataGrid, WritingTheSelectedRowsSkipsTheAfterScrollHandlerAndKeepsItOnAFail
   f.click(1);
   f.click(5, Ctrl);
   f.click(8, Ctrl);
+  QApplication::processEvents();
   f.scrolls = 0;
   f.grid->setIntOnSelectedRows(QStringLiteral("FLAG"), 7);
+  QApplication::processEvents();
   EXPECT_EQ(f.scrolls, 0);
   for (int id = 1; id <= kRows; ++id) EXPECT_EQ(f.storedFlag(id), id == 2 || id == 6 || id == 9 ? 7 : 0) << id;
   EXPECT_EQ(f.grid->selectedRows(), (QList<int>{1, 5, 8}));
@@ -182,6 +184,7 @@ TEST(DataGrid, WritingTheSelectedRowsSkipsTheAfterScrollHandlerAndKeepsItOnAFail
   EXPECT_EQ(f.grid->selectedRows(), (QList<int>{1, 5, 8}));
   ASSERT_TRUE(f.rows->afterScroll);
   f.rows->first();
+  QApplication::processEvents();
   EXPECT_EQ(f.scrolls, 1);
 
   f.grid->setFlagOnSelectedRows(QStringLiteral("FLAG"), true);

@@ -3,6 +3,8 @@
 #include "records/devices/Repair.h"
 #include "records/devices/Vehicle.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class DevicesTest : public RecordsFixture {
@@ -75,9 +77,12 @@ TEST_F(DevicesTest, TheOrdersOfTheCurrentDeviceAreShown) {
   Service::followListsWithOrders();
   Repair::sort(QString(), QString());
   platform::Dataset* list = module->getQuery(DatasetKind::Tocarra);
+  // The list's handler runs once control is back in the event loop.
   list->first();
+  QCoreApplication::processEvents();
   EXPECT_EQ(listed(DatasetKind::ZleceniaArchive, "NR_LUMENO"), QStringList({"Z/1", "Z/2"}));
   list->next();
+  QCoreApplication::processEvents();
   EXPECT_EQ(listed(DatasetKind::ZleceniaArchive, "NR_LUMENO"), QStringList({"Z/3"}));
 }
 
