@@ -84,6 +84,13 @@ class IssuePage : public MainPage, public IIssueTab {
   QString purchaserText() const override;
   QString purchaserGroupText() const override;
 
+  // ---- IIssueTab: after the registers changed records
+  void refillSellers(bool reapply) override;
+  void refillPurchasers() override;
+  void refillWares() override;
+  void refillGroups(int kind) override;
+  void addWare(const QString& ident) override;
+
   // ---- totals, payments and precision
   void confirmWystawItems(IDocumentItems& items);
   void refreshWystawTotals(IDocumentItems& items);

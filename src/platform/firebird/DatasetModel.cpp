@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QItemSelectionModel>
 
+#include <utility>
+
 namespace platform {
 
 DatasetModel::DatasetModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -37,9 +39,14 @@ void DatasetModel::setDataset(Dataset* dataset) {
         resetRows();
         return;
       }
+      // The view moves its current row off the removed one while the rows go; the dataset
+      // has already chosen its own current row and says so next, so the view's move is not
+      // followed (the row the view names may not be the dataset's any more).
+      const bool wasSyncing = std::exchange(syncing_, true);
       beginRemoveRows({}, row, row);
       --shownRows_;
       endRemoveRows();
+      syncing_ = wasSyncing;
     });
     connect(dataset_, &Dataset::rowChanged, this, &DatasetModel::datasetRowChanged);
     connect(dataset_, &Dataset::currentRowChanged, this, &DatasetModel::datasetCurrentChanged);
