@@ -3,6 +3,7 @@
 #include "core/app/Application.h"
 #include "core/config/IConfiguration.h"
 #include "core/forms/TFormSplashScreen.h"
+#include "core/log/Logging.h"
 #include "core/print/PrintSettings.h"
 #include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
@@ -74,6 +75,10 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
     return;
   }
   mainForm_->show();
+  // Written once the loop takes events, so that the log tells when the program is up.
+  QTimer::singleShot(0, mainForm_.get(), [log = services.log] {
+    if (log) log->debug(QStringLiteral("Tocarra startApplication the message loop runs"));
+  });
   QApplication::exec();
 }
 

@@ -144,6 +144,8 @@ class TFormDatabase : public QObject {
   // Logs why the business database did not open and, once per connect, tells the user
   // when the server refused the login (with the server's reason, never the password).
   void reportOpenFailure(const platform::DatabaseError& error);
+  // Records why the embedded engine could not open the file (message 0 names it).
+  void recordOpenFailureCause(const QString& reason);
   QString withoutPassword(QString text) const;
   void logError(const QString& text);
   void logDebug(const QString& text);

@@ -10,6 +10,7 @@
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "database/DatabaseHooks.h"
+#include "database/OpenFailureCause.h"
 #include "database/indexes/ListIndexes.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/ServerName.h"
@@ -119,6 +120,7 @@ bool TFormDatabase::cleanDatabase() {
 void TFormDatabase::reportOpenFailure(const platform::DatabaseError& error) {
   const QString reason = withoutPassword(error.text());
   logError(kSource + QStringLiteral("TFormDatabase::openAndCheckFormats ") + reason);
+  recordOpenFailureCause(reason);
   if (!error.isLoginRefused() || loginRefusalShown_) return;
   loginRefusalShown_ = true;
   showMessageBox(MessageType::Error,
@@ -127,6 +129,15 @@ void TFormDatabase::reportOpenFailure(const platform::DatabaseError& error) {
                                 "Connection pliku %3).")
                      .arg(server_, reason, configuration_ ? QFileInfo(configuration_->getIniPath()).fileName()
                                                            : QStringLiteral("Lumeno.ini")));
+}
+
+void TFormDatabase::recordOpenFailureCause(const QString& reason) {
+  // Only a file of the embedded engine is ours to look at.
+  const QString name = MainDatabase.databaseName();
+  if (!platform::Connection::isEmbeddedName(name)) return;
+  const qint64 needed = configuration_ ? QFileInfo(configuration_->getTemplateDatabase()).size() : 0;
+  const OpenFailureCause found = findOpenFailureCause(platform::Connection::attachTarget(name), reason, needed);
+  if (found.cause != StartupCause::Unknown) recordStartupCause(found.cause, found.path);
 }
 
 QString TFormDatabase::withoutPassword(QString text) const {

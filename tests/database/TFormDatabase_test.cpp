@@ -1,8 +1,15 @@
 #include "DataModuleFixture.h"
 
 #include "core/utils/Vclmethods.h"
+#include "platform/system/Folders.h"
+#include "platform/util/ScopeExit.h"
+
+#include "LockedFolder.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTcpServer>
 
 using platform::Dataset;
@@ -149,6 +156,71 @@ TEST_F(DataModuleFixture, AnUnopenableDatabaseFileGivesLevel3AndTheConnectionMes
     EXPECT_FALSE(logLines().filter(QStringLiteral("TFormDatabase::openAndCheckFormats")).isEmpty());
     module.reset();
   }
+}
+
+// What keeps the database away is told in the user's words with the path it concerns,
+// instead of advice that means nothing here: a data folder that takes no file and a full
+// disk at the first start (no database file yet), a file that is no database.
+TEST_F(DataModuleFixture, TheConnectionMessageNamesTheCauseAndThePath) {
+  if (againstServer()) GTEST_SKIP() << "files of the embedded engine";
+  makeBusinessDatabase();
+  const QString path = configuration->getWorkingDatabase();
+  const QByteArray good = readFile(path);
+  QByteArray forged = good.left(8192);  // the header page of a real database, then noise
+  QRandomGenerator random(42);
+  for (int i = 0; i < 40 * 8192; ++i) forged += static_cast<char>(random.bounded(256));
+  // A data folder the program may not write: as root the connect runs as "nobody".
+  LockedFolder readOnly(home.home().root());
+  const QString lockedData = readOnly.path() + QStringLiteral("Brenvik/Tocarra Zevra");
+  QDir().mkpath(lockedData);
+
+  struct Case {
+    const char* condition;
+    std::function<void()> arrange;
+    bool locked;
+    const char* says;
+    QString where;
+  };
+  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  const std::vector<Case> cases = {
+      {"garbage", [&] { writeFile(path, QByteArray(64 * 1024, 'Z')); }, false, "nie jest bazą danych programu", path},
+      {"empty", [&] { writeFile(path, QByteArray()); }, false, "nie jest bazą danych programu", path},
+      {"cut short", [&] { writeFile(path, good.left(3 * 8192)); }, false, "nie jest bazą danych programu", path},
+      {"forged header", [&] { writeFile(path, forged); }, false, "nie jest bazą danych programu", path},
+      {"full disk at the first start",
+       [&] {
+         QFile::remove(path);
+         platform::setFreeSpaceProbe([](const QString&) { return qint64(0); });
+       },
+       false, "Brak wolnego miejsca na dysku", QFileInfo(path).absolutePath()},
+      {"read-only data folder at the first start",
+       [&] { qputenv("XDG_DATA_HOME", QFile::encodeName(readOnly.path())); }, true, "nie może zapisywać w folderze",
+       lockedData},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.condition);
+    c.arrange();
+    const platform::ScopeExit restore([&] {
+      platform::setFreeSpaceProbe(nullptr);
+      qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    });
+    makeModule();
+    if (c.locked)
+      readOnly.locked([] { return connectDatabaseFromIni(); });
+    else
+      connectDatabaseFromIni();
+    EXPECT_EQ(getErrorLevel(), 3);
+    const QString text = getMessage(0).text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Program nie może nawiązać połączenia z bazą danych.\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1Char('\n') + c.where + QLatin1Char('\n'))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Administrator"))) << text.toStdString();
+    module.reset();
+  }
+  // A cause is forgotten with the state: a later failure without one gets the general text.
+  resetErrorLevel();
+  raiseErrorLevel(3, 0);
+  EXPECT_TRUE(getMessage(0).text.endsWith(QStringLiteral("Przeinstaluj/Aktualizuj).")));
 }
 
 // Against a server: a wrong password is a refused login, told once with the server's

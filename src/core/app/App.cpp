@@ -8,7 +8,9 @@
 #include "platform/text/Formats.h"
 #include "platform/text/IniDocument.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -45,6 +47,7 @@ bool App::init() {
   settings_ = newSettings(configuration_->getSettingsFile());
   colors_ = newColors();
   if (serviceMakers().mailService) mailService_ = serviceMakers().mailService(getLogging());
+  removeTemporaryLeftovers();
   copyEmptyDatabase();
   if (serviceMakers().exportImport)
     exportImport_ = serviceMakers().exportImport(configuration_.get(), &getLogging(), iniFile_.get());
@@ -100,6 +103,16 @@ void App::copyEmptyDatabase() {
       throw std::runtime_error(error.toStdString());
   } catch (const std::exception& e) {
     getLogging().error(QStringLiteral("CommonCode\\class\\App App::copyEmptyDatabase ") + QString::fromLocal8Bit(e.what()));
+  }
+}
+
+void App::removeTemporaryLeftovers() {
+  // The single-instance guard is held: no other run of the program writes there now.
+  const QString dataFolder = configuration_->getDataFolder();
+  for (const QString& folder : {dataFolder, QFileInfo(configuration_->getWorkingDatabase()).path()}) {
+    for (const QString& name : platform::removeAtomicFileLeftovers(folder))
+      getLogging().debug(QStringLiteral("CommonCode\\class\\App App::removeTemporaryLeftovers ") +
+                         QDir(folder).filePath(name));
   }
 }
 

@@ -48,6 +48,9 @@ class App final : public IApp {
   bool checkPassword();
   void setFormatSettings();
   void copyEmptyDatabase();
+  // Removes what a killed run left of files it was replacing (a restore, a copy, the INI
+  // file) from the data folder and its database folder.
+  void removeTemporaryLeftovers();
 
  private:
   ReleasePtr<IMutex> mutex_;

@@ -27,7 +27,8 @@ QString AConfiguration::getLogFile() const { return getDataFolder() + QStringLit
 QString AConfiguration::getDataFolder() const {
   const QString folder =
       platform::withTrailingSlash(platform::dataHome()) + kMakerFolder + QLatin1Char('/') + getProductName();
-  platform::makeFolder(folder);
+  // It holds the business database, its backups and the INI file with the server password.
+  platform::makeFolderPrivateWhenNew(folder);
   return folder + QLatin1Char('/');
 }
 

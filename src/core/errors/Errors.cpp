@@ -6,6 +6,8 @@ constexpr int kNoProblem = 7;
 
 int errorLevel = kNoProblem;
 int errorCode = 0;
+StartupCause cause = StartupCause::Unknown;
+QString causePath;
 
 }  // namespace
 
@@ -23,6 +25,17 @@ void raiseErrorLevel(int level, int code) {
 void resetErrorLevel() {
   errorLevel = kNoProblem;
   errorCode = 0;
+  cause = StartupCause::Unknown;
+  causePath.clear();
 }
 
 bool isStartupOk() { return errorLevel == 6 || errorLevel == 7; }
+
+void recordStartupCause(StartupCause newCause, const QString& path) {
+  cause = newCause;
+  causePath = path;
+}
+
+StartupCause getStartupCause() { return cause; }
+
+QString getStartupCausePath() { return causePath; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The start-up error state: the most severe problem met while bringing the database into
 // use. Level 7 means no problem, lower is more severe; the database is usable at 6 and 7.
 //   0 no database server service found        4 schema upgrade stopped early (code: version)
@@ -14,3 +16,17 @@ int getErrorCode();
 void raiseErrorLevel(int level, int code);
 void resetErrorLevel();
 bool isStartupOk();
+
+// Why the database could not be used, where the program can tell it from the file system
+// and the engine's error; message 0 then names it with the path instead of the general
+// text. Recorded beside level 3 or 5 and forgotten with resetErrorLevel.
+enum class StartupCause {
+  Unknown,
+  FolderNotWritable,  // the path is the folder that takes no new file
+  DiskFull,           // the path is the folder on the full disk
+  NotADatabase,       // the path is the file: empty, damaged or of another program
+  FileNotWritable,    // the path is the database file the program may not write
+};
+void recordStartupCause(StartupCause cause, const QString& path);
+StartupCause getStartupCause();
+QString getStartupCausePath();

@@ -60,7 +60,8 @@ double IniFile::getDouble(const QString& section, const QString& key, double def
 void IniFile::setString(const QString& section, const QString& key, const QString& value) {
   platform::IniDocument doc = platform::IniDocument::load(path_);
   doc.setValue(section, key, value);
-  doc.save(path_);
+  // The file holds the database server's password ([Connection] AdminPassword).
+  doc.save(path_, platform::FileAccess::OwnerOnly);
 }
 
 void IniFile::setInt(const QString& section, const QString& key, int value) {

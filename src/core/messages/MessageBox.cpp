@@ -1,5 +1,8 @@
 #include "core/messages/MessageBox.h"
 
+#include "core/log/Logging.h"
+#include "platform/system/TerminationSignals.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
@@ -44,9 +47,25 @@ MessageBoxPresenter& presenter() {
   return current;
 }
 
+// While the program ends on a termination signal nobody may be there to answer a box
+// (a log-out, a shut-down, `systemctl stop`): the box is written to the log instead and
+// answered as a closed box is, so the shut-down goes on.
+Answer answerUnshown(const MessageBoxRequest& request) {
+  static thread_local bool logging = false;  // the log may show its lines in a box itself
+  if (!logging) {
+    logging = true;
+    const QString source = QStringLiteral("CommonCode\\class\\Messages showMessageBox ");
+    getLogging().error(source + QStringLiteral("not shown while ending on a signal: ") + request.caption +
+                       QStringLiteral(": ") + request.text);
+    logging = false;
+  }
+  return request.buttons == MessageBoxRequest::Buttons::Ok ? Answer::Ok : Answer::No;
+}
+
 }  // namespace
 
 Answer presentMessageBox(const MessageBoxRequest& request) {
+  if (platform::TerminationSignals::received() != 0) return answerUnshown(request);
   // Windows live on the UI thread: a box asked for by a worker is shown there, and the
   // worker waits for the answer. The UI thread then runs an event loop (runBlockingCall).
   QCoreApplication* app = QCoreApplication::instance();

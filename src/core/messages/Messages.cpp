@@ -24,6 +24,34 @@ constexpr CatalogueEntry kCatalogue[] = {
 #include "core/messages/MessageCatalogue.inc"
 };
 
+// The causes the program finds, in the user's words; %1 is the path the cause concerns.
+struct CauseText {
+  StartupCause cause;
+  const char* text;
+};
+
+constexpr CauseText kCauseTexts[] = {
+    {StartupCause::FolderNotWritable,
+     "Program nie może zapisywać w folderze:\n%1\nSprawdź, czy folder należy do użytkownika programu i czy ma prawo "
+     "zapisu, a następnie uruchom program ponownie."},
+    {StartupCause::DiskFull,
+     "Brak wolnego miejsca na dysku z folderem:\n%1\nZwolnij miejsce na dysku i uruchom program ponownie."},
+    {StartupCause::NotADatabase,
+     "Plik:\n%1\nnie jest bazą danych programu (jest pusty, uszkodzony albo ma inny format). Przywróć dane z kopii "
+     "zapasowej."},
+    {StartupCause::FileNotWritable,
+     "Program nie może zapisywać w pliku bazy danych:\n%1\nSprawdź, czy plik należy do użytkownika programu i czy ma "
+     "prawo zapisu."},
+};
+
+// The cause the program found, with the path it concerns.
+QString startupCauseText() {
+  const auto* entry = std::find_if(std::begin(kCauseTexts), std::end(kCauseTexts),
+                                   [](const CauseText& c) { return c.cause == getStartupCause(); });
+  const QString head = QStringLiteral("Program nie może nawiązać połączenia z bazą danych.\n");
+  return entry == std::end(kCauseTexts) ? head : head + QString::fromUtf8(entry->text).arg(getStartupCausePath());
+}
+
 QString startupFailureText() {
   switch (getErrorLevel()) {
     case 0: return QStringLiteral("Nie znaleziono serwera bazy danych Firebird. Prosimy przeinstalować program.");
@@ -34,6 +62,7 @@ QString startupFailureText() {
     case 4: return QStringLiteral("Błąd podczas przebudowy bazy danych: ") + QString::number(getErrorCode());
     case 6: return QStringLiteral("Błąd podczas wczytywania ustawień.");
     default:
+      if (getStartupCause() != StartupCause::Unknown) return startupCauseText();
       return QStringLiteral(
           "Program nie może nawiązać połączenia z bazą danych.\nProszę ponownie uruchomić program jako "
           "Administrator (kliknąć prawym przyciskiem myszy na ikonie programu i wybrać z listy Uruchom jako "

@@ -1,6 +1,8 @@
 #include "jpk/document/JpkDocument.h"
 
+#include "core/app/App.h"
 #include "core/app/Weakmethods.h"
+#include "core/config/IConfiguration.h"
 #include "core/convert/Converter.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
@@ -52,10 +54,12 @@ void JpkDocument::ensureOpen() const {
 }
 
 // The root is begun with the first element, into a temporary file that only this user
-// may read (QTemporaryFile makes it with mode 0600).
+// may read (QTemporaryFile makes it with mode 0600), in the program's temporary folder.
 void JpkDocument::ensureRoot() {
   ensureOpen();
   if (rootStarted_) return;
+  if (const IConfiguration* configuration = getConfiguration())
+    file_.setFileTemplate(configuration->getTempFolder() + QStringLiteral("JPK-XXXXXX.xml"));
   if (!file_.open()) throw JpkError(QStringLiteral("Nie można utworzyć pliku tymczasowego: ") + file_.errorString());
   writer_.setDevice(&file_);
   writer_.writeStartDocument(QStringLiteral("1.0"));

@@ -9,6 +9,7 @@
 #include "database/filecopy/BusinessFileRelease.h"
 #include "online/progress/TProgressBarForm.h"
 #include "online/zip/ExportImportExecutor.h"
+#include "online/zip/ImportExecutor.h"
 #include "platform/net/BlockingCall.h"
 #include "platform/system/Folders.h"
 #include "platform/text/Formats.h"
@@ -22,7 +23,6 @@ namespace {
 const QString kExportCaption = QStringLiteral("Trwa archiwizacja danych...");
 const QString kImportCaption = QStringLiteral("Trwa dearchiwizacja danych...");
 const QString kAdmin = QStringLiteral("Admin");
-constexpr int kImportKind = 0;
 constexpr int kExportKind = 1;
 constexpr int kFirstRunAge = 100;  // days before today when no archive date is stored
 
@@ -63,14 +63,18 @@ bool ExportImport::importFrom(const QString& databaseFile, const QString& backup
   if (databaseFile.isEmpty()) return false;
   const BusinessFileRelease closed(databaseFile);
   std::unique_ptr<TProgressBarForm> window = showProgressBarForm(owner_, kImportCaption);
-  // The current database stays in the data folder under a name nothing else writes.
-  const QString dataFolder = configuration_ != nullptr ? configuration_->getDataFolder() : QString();
-  const bool copied = runExecutor(kExportKind, databaseFile, uniqueArchivePath(dataFolder, archiveName()), window.get());
-  if (!copied && !askQuestionById(3)) {
-    closeProgressBarForm(window);
-    return false;
-  }
-  const bool restored = runExecutor(kImportKind, databaseFile, backupFile, window.get());
+  ReleasePtr<ImportExecutor> importer(new ImportExecutor(configuration_, log_, iniFile_));
+  // The current database stays in the data folder under a name nothing else writes. The
+  // copy is made once the backup has passed its checks (a refused backup leaves none),
+  // on the restore's thread while this one keeps waiting.
+  importer->setBeforeReplace([this, databaseFile] {
+    const QString dataFolder = configuration_ != nullptr ? configuration_->getDataFolder() : QString();
+    const bool copied = runExecutor(kExportKind, databaseFile, uniqueArchivePath(dataFolder, archiveName()), nullptr);
+    return copied || askQuestionById(3);
+  });
+  importer->start(databaseFile, backupFile);
+  waitForExecutor(*importer, window.get());
+  const bool restored = importer->result();
   closeProgressBarForm(window);
   return restored;
 }

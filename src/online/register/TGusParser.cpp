@@ -48,8 +48,13 @@ struct XmlNode {
   std::vector<XmlNode> children;
 };
 
+// The register's answers are four levels deep. The tree is freed recursively, so an
+// answer nested without end (from a faulty or hostile server) must not become one.
+constexpr std::size_t kMaxXmlDepth = 32;
+
 // Reads the whole text; entities are decoded and every character kept. What was read
-// before an error stays in the tree; the error is given in error.
+// before an error stays in the tree; the error is given in error. Reading stops at an
+// element deeper than kMaxXmlDepth.
 XmlNode readXml(const QString& text, QString* error) {
   XmlNode document;
   std::vector<XmlNode*> open{&document};
@@ -57,6 +62,10 @@ XmlNode readXml(const QString& text, QString* error) {
   while (!reader.atEnd()) {
     switch (reader.readNext()) {
       case QXmlStreamReader::StartElement:
+        if (open.size() > kMaxXmlDepth) {
+          reader.raiseError(QStringLiteral("the answer is nested deeper than %1 levels").arg(kMaxXmlDepth));
+          break;
+        }
         open.back()->children.push_back(XmlNode{reader.name().toString(), QString(), {}});
         open.push_back(&open.back()->children.back());
         break;

@@ -5,6 +5,7 @@
 #include "core/messages/Messages.h"
 #include "online/zip/RestoredDatabase.h"
 #include "online/zip/ZipArchive.h"
+#include "platform/system/Folders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ bool ImportExecutor::importZip() {
   ziparchive::Reader archive(archiveFile_);
   if (!archive.isOpen()) {
     log_->error(kZipSource + archive.error());
-    showMessageById(33);
+    showMessageById(33, QStringLiteral("nie można odczytać archiwum"));
     return false;
   }
   const int edition = configuration_ != nullptr ? configuration_->getEdition() : 0;
@@ -68,35 +69,67 @@ bool ImportExecutor::importZip() {
     showMessageById(34);
     return false;
   }
+  const qint64 declared = archive.entrySize(index);
+  if (!fitsOnDisk(declared, kZipSource)) return false;
   RestoredDatabase target(databaseFile_);
-  QString error;
-  const bool read = archive.read(index, [&target](const char* data, qint64 size) { return target.write(data, size); });
-  if (!read || !target.commit(&error)) {
-    log_->error(kZipSource + (read ? error : archive.error()));
-    showMessageById(33);
+  qint64 unpacked = 0;
+  const bool read = archive.read(index, [&](const char* data, qint64 size) {
+    unpacked += size;
+    return (declared < 0 || unpacked <= declared) && target.write(data, size);
+  });
+  if (!read) {
+    // The archive's own fault (a damaged entry) or bytes the new file refused.
+    const QString reason = target.userReason().isEmpty() ? QStringLiteral("archiwum jest uszkodzone") : target.userReason();
+    log_->error(kZipSource + archiveFile_ + QStringLiteral(": ") + reason + QStringLiteral("; ") + archive.error());
+    showMessageById(33, reason);
     return false;
   }
-  return true;
+  return install(target, kZipSource);
 }
 
 bool ImportExecutor::importFdb() {
   QFile source(archiveFile_);
   if (!source.open(QIODevice::ReadOnly)) {
-    // A missing backup changes nothing: the database file stays.
+    // A missing backup changes nothing: the database file stays; the caller tells it.
     log_->error(kFdbSource + archiveFile_ + QStringLiteral(": ") + source.errorString());
     return false;
   }
+  if (!fitsOnDisk(source.size(), kFdbSource)) return false;
   RestoredDatabase target(databaseFile_);
   QByteArray chunk;
-  // A failed write leaves the target closed, which commit reports.
   while (!(chunk = source.read(1 << 20)).isEmpty() && target.write(chunk.constData(), chunk.size())) {
   }
-  QString error;
-  if (source.error() == QFileDevice::NoError) {
-    if (target.commit(&error)) return true;
-  } else {
-    error = source.errorString();
+  if (source.error() != QFileDevice::NoError) {
+    log_->error(kFdbSource + archiveFile_ + QStringLiteral(": ") + source.errorString());
+    showMessageById(33, QStringLiteral("nie można odczytać pliku"));
+    return false;
   }
-  log_->error(kFdbSource + archiveFile_ + QStringLiteral(": ") + error);
+  return install(target, kFdbSource);
+}
+
+bool ImportExecutor::fitsOnDisk(qint64 size, const QString& source) {
+  const qint64 free = platform::freeBytesIn(QFileInfo(databaseFile_).absolutePath());
+  if (size < 0 || free < 0 || size <= free) return true;
+  log_->error(source + archiveFile_ + QStringLiteral(": the database takes %1 bytes, the disk has %2 free").arg(size).arg(free));
+  const auto megabytes = [](qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
+  showMessageById(33, QStringLiteral("za mało miejsca na dysku (baza danych zajmuje %1 MB, wolne jest %2 MB)")
+                          .arg(megabytes(size), megabytes(free)));
   return false;
+}
+
+bool ImportExecutor::install(RestoredDatabase& target, const QString& source) {
+  QString error;
+  if (!target.check(&error)) {
+    log_->error(source + archiveFile_ + QStringLiteral(": ") + error);
+    showMessageById(33, target.userReason());
+    return false;
+  }
+  // Refused here (no safety copy and the user's No): nothing changes, and nothing to tell.
+  if (beforeReplace_ && !beforeReplace_()) return false;
+  if (!target.commit(&error)) {
+    log_->error(source + archiveFile_ + QStringLiteral(": ") + error);
+    showMessageById(33, target.userReason());
+    return false;
+  }
+  return true;
 }

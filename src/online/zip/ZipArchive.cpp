@@ -1,9 +1,17 @@
 #include "online/zip/ZipArchive.h"
 
+#include "platform/system/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <zip.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ziparchive {
 
@@ -86,16 +94,37 @@ bool verifyEntry(const QString& archivePath, const QString& entryName, qint64 ex
   return sound && read == expectedSize;
 }
 
-}  // namespace
-
-bool storeFile(const QString& archivePath, const QString& source, const QString& entryName, QString* error) {
-  const QFileInfo sourceInfo(source);
-  if (!sourceInfo.isFile()) {
-    if (error) *error = source + QStringLiteral(": no such file");
+// An archive holds the whole business database: only its owner may read it. libzip
+// writes an archive through a temporary file made with the mode the archive has when it
+// is closed, so a new archive is first made here as an empty one (its end record alone),
+// owner only; an existing one is restricted once libzip has taken it as an archive.
+// created tells whether the archive was made here (and is to go again when the store
+// fails).
+bool createOwnerOnlyArchive(const QString& archivePath, bool* created, QString* error) {
+  *created = false;
+  const QByteArray name = QFile::encodeName(archivePath);
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0 && errno == EEXIST) return true;
+  if (fd < 0) {
+    if (error) *error = archivePath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
     return false;
   }
+  *created = true;
+  static const char kEmptyArchive[22] = {'P', 'K', 5, 6};
+  const bool written = ::write(fd, kEmptyArchive, sizeof kEmptyArchive) == static_cast<ssize_t>(sizeof kEmptyArchive);
+  const int writeErrno = errno;
+  ::close(fd);
+  if (written) return true;
+  ::unlink(name.constData());
+  *created = false;
+  if (error) *error = archivePath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(writeErrno));
+  return false;
+}
+
+bool storeInArchive(const QString& archivePath, const QString& source, const QString& entryName, QString* error) {
   OwnedArchive archive = openArchive(archivePath, ZIP_CREATE, error);
   if (!archive) return false;
+  platform::restrictToOwner(archivePath);
   zip_source_t* data = zip_source_file(archive.get(), QFile::encodeName(source).constData(), 0, 0);
   if (data == nullptr) {
     if (error) *error = source + QStringLiteral(": ") + archiveError(archive.get());
@@ -120,7 +149,22 @@ bool storeFile(const QString& archivePath, const QString& source, const QString&
     return false;
   }
   (void)archive.release();
-  return verifyEntry(archivePath, entryName, sourceInfo.size(), error);
+  return true;
+}
+
+}  // namespace
+
+bool storeFile(const QString& archivePath, const QString& source, const QString& entryName, QString* error) {
+  const QFileInfo sourceInfo(source);
+  if (!sourceInfo.isFile()) {
+    if (error) *error = source + QStringLiteral(": no such file");
+    return false;
+  }
+  bool created = false;
+  if (!createOwnerOnlyArchive(archivePath, &created, error)) return false;
+  if (storeInArchive(archivePath, source, entryName, error)) return verifyEntry(archivePath, entryName, sourceInfo.size(), error);
+  if (created) QFile::remove(archivePath);
+  return false;
 }
 
 void Reader::Closer::operator()(zip* archive) const { zip_discard(archive); }
@@ -141,6 +185,15 @@ QStringList Reader::entryNames() const {
     names << (name != nullptr ? QString::fromUtf8(name) : QString());
   }
   return names;
+}
+
+qint64 Reader::entrySize(int index) const {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (!archive_ || index < 0 || zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+      (stat.valid & ZIP_STAT_SIZE) == 0)
+    return -1;
+  return static_cast<qint64>(stat.size);
 }
 
 bool Reader::read(int index, const std::function<bool(const char*, qint64)>& sink) {

@@ -15,8 +15,9 @@ namespace ziparchive {
 // Stores the file in the archive as one deflated entry of that name (Zip64 when it needs
 // it). An existing archive keeps its other entries and has an entry of that name
 // replaced; it is rewritten beside itself and renamed, so a failure leaves it as it was.
-// The written archive is read again and its entry checked (size and CRC). False with the
-// reason in error on any failure.
+// The written archive is read again and its entry checked (size and CRC). The archive is
+// its owner's only (mode 0600, or a stricter mode it had). False with the reason in error
+// on any failure.
 bool storeFile(const QString& archive, const QString& source, const QString& entryName, QString* error);
 
 // An archive open for reading.
@@ -32,6 +33,9 @@ class Reader {
   QString error() const { return error_; }
   // The entry names as stored, in their order (UTF-8, or CP437 when not flagged).
   QStringList entryNames() const;
+  // The size an entry has unpacked, as the archive declares it (reading never gives more);
+  // -1 when unknown.
+  qint64 entrySize(int index) const;
   // Hands the entry's bytes to the sink in pieces; false when the entry cannot be read,
   // its CRC does not match or the sink refuses a piece.
   bool read(int index, const std::function<bool(const char* data, qint64 size)>& sink);

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -63,6 +64,21 @@ class Reader {
     bool ok = false;
     const double value = a.value(key).toDouble(&ok);
     if (!ok) fail(QStringLiteral("atrybut %1=\"%2\" nie jest liczbą").arg(key, a.value(key)));
+    // "inf" and "nan" read as numbers, but no layout can place them.
+    if (!std::isfinite(value)) fail(QStringLiteral("atrybut %1=\"%2\" nie jest skończoną liczbą").arg(key, a.value(key)));
+    return value;
+  }
+
+  // A position or a size in millimetres (a line width in points): it lies on the sheet
+  // (the longer side of the template's paper, read from <page> before the bands). An
+  // absurd value would make the layout walk millions of pages.
+  double length(const Attributes& a, const QString& key, double fallback) const {
+    const double value = number(a, key, fallback);
+    const double longSide = std::max(result_.page.paper.width(), result_.page.paper.height());
+    if (value < 0 || value > longSide)
+      fail(QStringLiteral("atrybut %1=\"%2\" wychodzi poza stronę (dozwolone od 0 do %3)")
+               .arg(key, a.value(key))
+               .arg(longSide));
     return value;
   }
 
@@ -228,8 +244,8 @@ class Reader {
     const Attributes a = attributes();
     ReportTable& table = result_.tables.emplace_back();
     table.name = a.value(QStringLiteral("name"));
-    table.x = number(a, QStringLiteral("x"), 0);
-    table.width = number(a, QStringLiteral("width"), 0);
+    table.x = length(a, QStringLiteral("x"), 0);
+    table.width = length(a, QStringLiteral("width"), 0);
     while (xml_.readNextStartElement()) {
       if (xml_.name() != u"column") fail(QStringLiteral("w <table> dozwolone są tylko <column>"));
       const Attributes c = attributes();
@@ -238,7 +254,7 @@ class Reader {
       column.line = line();
       column.name = c.value(QStringLiteral("name"));
       if (column.name.isEmpty()) fail(QStringLiteral("kolumna bez nazwy"));
-      column.rect = QRectF(0, 0, number(c, QStringLiteral("width"), 0), 0);
+      column.rect = QRectF(0, 0, length(c, QStringLiteral("width"), 0), 0);
       column.columnStretch = flag(c, QStringLiteral("stretch"), false);
       column.hidden = flag(c, QStringLiteral("hidden"), false);
       column.follows = c.value(QStringLiteral("follows"));
@@ -342,7 +358,7 @@ class Reader {
     band.kind = kind;
     band.line = line();
     band.name = a.value(QStringLiteral("name"));
-    band.height = number(a, QStringLiteral("height"), 0);
+    band.height = length(a, QStringLiteral("height"), 0);
     band.visibleIf = expression(a, QStringLiteral("visible"));
     band.repeat = flag(a, QStringLiteral("repeat"), false);
     band.fitContent = flag(a, QStringLiteral("fit-content"), false);
@@ -366,11 +382,10 @@ class Reader {
   }
 
   void readBox(ObjectSpec& o, const Attributes& a) {
-    o.rect = QRectF(number(a, QStringLiteral("x"), 0), number(a, QStringLiteral("y"), 0),
-                    number(a, QStringLiteral("width"), 0), number(a, QStringLiteral("height"), 0));
-    if (o.rect.width() < 0 || o.rect.height() < 0) fail(QStringLiteral("szerokość i wysokość nie mogą być ujemne"));
+    o.rect = QRectF(length(a, QStringLiteral("x"), 0), length(a, QStringLiteral("y"), 0),
+                    length(a, QStringLiteral("width"), 0), length(a, QStringLiteral("height"), 0));
     o.frame = frameSides(a.value(QStringLiteral("frame")));
-    o.frameWidth = number(a, QStringLiteral("frame-width"), 0.5);
+    o.frameWidth = length(a, QStringLiteral("frame-width"), 0.5);
     o.frameColor = color(a, QStringLiteral("frame-color"), Qt::black);
     o.fill = color(a, QStringLiteral("fill"), QColor());
     o.stretchToBand = flag(a, QStringLiteral("stretch"), false);
@@ -448,9 +463,9 @@ class Reader {
       if (!a.contains(QStringLiteral("frame"))) o.frame = FrameAll;
     } else if (tag == u"line") {
       o.kind = ObjectKind::Line;
-      const double x1 = number(a, QStringLiteral("x1"), 0), y1 = number(a, QStringLiteral("y1"), 0);
-      o.rect = QRectF(x1, y1, number(a, QStringLiteral("x2"), x1) - x1, number(a, QStringLiteral("y2"), y1) - y1);
-      o.lineWidth = number(a, QStringLiteral("width"), 0.5);
+      const double x1 = length(a, QStringLiteral("x1"), 0), y1 = length(a, QStringLiteral("y1"), 0);
+      o.rect = QRectF(x1, y1, length(a, QStringLiteral("x2"), x1) - x1, length(a, QStringLiteral("y2"), y1) - y1);
+      o.lineWidth = length(a, QStringLiteral("width"), 0.5);
       o.frameColor = color(a, QStringLiteral("color"), Qt::black);
       o.stretchToBand = flag(a, QStringLiteral("stretch"), false);
     } else if (tag == u"chart") {
@@ -461,7 +476,7 @@ class Reader {
       if (stack >= 0) fail(QStringLiteral("<stack> nie może leżeć w innym <stack>"));
       o.kind = ObjectKind::Stack;
       readBox(o, a);
-      o.gap = number(a, QStringLiteral("gap"), 0);
+      o.gap = length(a, QStringLiteral("gap"), 0);
     } else {
       fail(QStringLiteral("nieznany obiekt <%1>").arg(tag));
     }
@@ -495,7 +510,7 @@ class Reader {
     o.underline = flag(a, QStringLiteral("underline"), false);
     o.align = alignment(a);
     o.hideEmpty = flag(a, QStringLiteral("hide-empty"), false);
-    o.padding = number(a, QStringLiteral("padding"), 0.6);
+    o.padding = length(a, QStringLiteral("padding"), 0.6);
     o.color = color(a, QStringLiteral("color"), Qt::black);
     if (a.contains(QStringLiteral("format")) && !parseValueFormat(a.value(QStringLiteral("format")), o.format))
       fail(QStringLiteral("format musi być money, quantity, number, percent albo date"));

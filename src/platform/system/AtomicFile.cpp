@@ -1,7 +1,9 @@
 #include "platform/system/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -42,7 +44,8 @@ AtomicFile::AtomicFile(const QString& path, FileAccess access)
     fail("create");
     return;
   }
-  if (access == FileAccess::Keep && replacing && ::fchmod(fd_, existing.st_mode & 07777) != 0) fail("chmod");
+  const mode_t mode = access == FileAccess::Keep ? existing.st_mode & 07777 : existing.st_mode & kOwnerOnly;
+  if (replacing && ::fchmod(fd_, mode) != 0) fail("chmod");
 }
 
 AtomicFile::~AtomicFile() {
@@ -53,6 +56,7 @@ AtomicFile::~AtomicFile() {
 void AtomicFile::fail(const char* step) {
   const bool refused = errno == EACCES || errno == EPERM;
   if (error_.isEmpty()) {
+    errorNumber_ = errno;
     folderRefused_ = refused && (std::strcmp(step, "create") == 0 || std::strcmp(step, "rename") == 0);
     const QByteArray& file = temporary_.isEmpty() ? target_ : temporary_;
     error_ = QString::fromLatin1(step) + QLatin1Char(' ') + QFile::decodeName(file) + QStringLiteral(": ") +
@@ -76,7 +80,7 @@ bool AtomicFile::write(const char* data, qsizetype size) {
   return isOpen();
 }
 
-bool AtomicFile::commit() {
+bool AtomicFile::finish() {
   if (!isOpen()) return false;
   if (::fsync(fd_) != 0) {
     fail("fsync");
@@ -88,6 +92,13 @@ bool AtomicFile::commit() {
     fail("close");
     return false;
   }
+  finished_ = true;
+  return true;
+}
+
+bool AtomicFile::commit() {
+  if (!finished_ && !finish()) return false;
+  if (committed_ || !error_.isEmpty()) return false;
   if (::rename(temporary_.constData(), target_.constData()) != 0) {
     fail("rename");
     return false;
@@ -137,11 +148,11 @@ bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error) 
 
 }  // namespace
 
-bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error) {
+bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error, FileAccess access) {
   QString atomicError;
   bool refused = false;
   {
-    AtomicFile file(path, FileAccess::Keep);
+    AtomicFile file(path, access);
     if (file.write(bytes) && file.commit()) return true;
     atomicError = file.errorString();
     refused = file.folderRefused();
@@ -175,6 +186,21 @@ bool copyFileAtomically(const QString& source, const QString& target, FileAccess
   return false;
 }
 
-bool restrictToOwner(const QString& path) { return ::chmod(QFile::encodeName(path).constData(), kOwnerOnly) == 0; }
+bool restrictToOwner(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat existing {};
+  if (::stat(name.constData(), &existing) != 0) return false;
+  return ::chmod(name.constData(), existing.st_mode & kOwnerOnly) == 0;
+}
+
+QStringList removeAtomicFileLeftovers(const QString& folder) {
+  static const QRegularExpression leftover(QStringLiteral("^.+\\.tmp[0-9]+-[0-9]+$"));
+  QStringList removed;
+  const QDir dir(folder);
+  for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    if (leftover.match(file.fileName()).hasMatch() && QFile::remove(file.filePath())) removed << file.fileName();
+  }
+  return removed;
+}
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 namespace platform {
 namespace {
@@ -24,6 +26,33 @@ bool makePrivateFolder(const QString& path) {
   if (!makeFolder(path)) return false;
   return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+bool makeFolderPrivateWhenNew(const QString& path) {
+  const QString clean = QDir::cleanPath(path);
+  if (QFileInfo(clean).isDir()) return true;
+  const QString parent = QFileInfo(clean).path();
+  if (!makeFolder(parent)) return false;
+  // Made with its mode at once: no moment in which others could enter it.
+  QDir().mkdir(clean, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return QFileInfo(clean).isDir();  // also when another process made it meanwhile
+}
+
+namespace {
+
+std::function<qint64(const QString&)>& freeSpaceProbe() {
+  static std::function<qint64(const QString&)> probe;
+  return probe;
+}
+
+}  // namespace
+
+qint64 freeBytesIn(const QString& folder) {
+  if (freeSpaceProbe()) return freeSpaceProbe()(folder);
+  const QStorageInfo storage(folder);
+  return storage.isValid() ? storage.bytesAvailable() : -1;
+}
+
+void setFreeSpaceProbe(std::function<qint64(const QString& folder)> probe) { freeSpaceProbe() = std::move(probe); }
 
 QString withTrailingSlash(const QString& path) {
   QString p = path;

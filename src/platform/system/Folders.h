@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Where a user's files live on Linux (the XDG base directories).
 namespace platform {
 
@@ -14,6 +16,15 @@ QString cacheHome();
 bool makeFolder(const QString& path);
 // Like makeFolder, then restricts the last level to its owner (mode 0700).
 bool makePrivateFolder(const QString& path);
+// Like makeFolder, but the last level, when it is made here, is its owner's only from the
+// start (mode 0700); an existing folder keeps its mode.
+bool makeFolderPrivateWhenNew(const QString& path);
+
+// The bytes free for this user on the disk that holds the folder; -1 when unknown.
+qint64 freeBytesIn(const QString& folder);
+// Replaces how freeBytesIn finds them (a test gives a full disk); an empty function
+// restores the disk's own answer.
+void setFreeSpaceProbe(std::function<qint64(const QString& folder)> probe);
 
 // The text with exactly one '/' at its end.
 QString withTrailingSlash(const QString& path);

@@ -72,6 +72,7 @@ TerminationSignals::~TerminationSignals() {
   close(fd);
   close(readEnd);
   readEnd = -1;
+  firstSignal.store(0);  // nothing asks the process to end any longer
 }
 
 bool TerminationSignals::isInstalled() { return writeEnd.load() >= 0; }

@@ -31,7 +31,8 @@ class TerminationSignals : public QObject {
 
   // Whether an object is installed, i.e. the process ends on these signals by itself.
   static bool isInstalled();
-  // The first termination signal received since the object was made; 0 when none.
+  // The first termination signal received since the object was made; 0 when none, and
+  // again once the object is gone.
   static int received();
 
  signals:

@@ -120,14 +120,14 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
   lines_.insert(at, line);
 }
 
-void IniDocument::save(const QString& path) const {
+void IniDocument::save(const QString& path, FileAccess access) const {
   QByteArray bytes;
   for (const QString& line : lines_) {
     bytes += toCp1250(line);
     bytes += "\r\n";
   }
   QString error;
-  if (!writeFileReplacing(path, bytes, &error))
+  if (!writeFileReplacing(path, bytes, &error, access))
     throw IniError("Cannot write " + path.toStdString() + ": " + error.toStdString());
 }
 

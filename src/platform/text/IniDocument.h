@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/AtomicFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,8 +39,9 @@ class IniDocument {
 
   // Writes the whole file through a temporary file that replaces the old one, so a
   // failed write leaves the previous file intact; in a folder that takes no new file the
-  // file is rewritten in place. Throws IniError on failure.
-  void save(const QString& path) const;
+  // file is rewritten in place. A file that holds secrets is saved owner-only. Throws
+  // IniError on failure.
+  void save(const QString& path, FileAccess access = FileAccess::Keep) const;
 
  private:
   // Index of the "[section]" line, or -1.

@@ -1,6 +1,10 @@
 // Runs the real program to check the main window's start-up and close sequence end to end.
 #include "TempHome.h"
 
+#include "core/messages/Messages.h"
+#include "platform/text/Cp1250.h"
+#include "platform/util/ScopeExit.h"
+
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +115,68 @@ TEST(MainWindowProcess, AnEndRequestDuringAStartUpMessageSavesTheWindowAndEndsTh
   const QByteArray ini = expectWindowSaved(data);
   // No usable database: the counters were not checked, so the date stays unwritten.
   EXPECT_FALSE(ini.contains("DataNumeracji=")) << ini.toStdString();
+}
+
+// The settings cannot be written when the program is asked to end (a data folder that has
+// become read-only, a full disk): the shut-down must not stop on a box that nobody is
+// there to answer. The failure goes to the log and the program ends with code 0; the
+// INI file stays as it was.
+TEST(MainWindowProcess, AnEndRequestWhileTheSettingsCannotBeWrittenShowsNothingAndEnds) {
+  TempHome home;
+  const QString data = home.dataFolder();
+  const QString database = data + QStringLiteral("db/Lumeno.fdb");
+  QDir().mkpath(data + QStringLiteral("db"));
+  QDir().mkpath(home.cacheHome());
+  // Both databases are in place, so the run needs neither the data folder nor the program
+  // folder's files (which the build makes for root alone).
+  const QString working = data + QStringLiteral("db/Lumenotmp.fdb");
+  const QString shipped = qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/");
+  ASSERT_TRUE(QFile::copy(shipped + QStringLiteral("Lumeno.fdb"), database));
+  ASSERT_TRUE(QFile::copy(shipped + QStringLiteral("Lumenotmp.fdb"), working));
+  const QByteArray ini = "[Debug]\r\nErrorLogin=1\r\nDebugLogin=1\r\n[MainForm]\r\nWidth1=1280\r\nHeight1=800\r\n";
+  writeFile(data + QStringLiteral("Lumeno.ini"), ini);
+  writeFile(data + QStringLiteral("logs"), QByteArray());
+
+  // Modes do not stop root: then the program runs as "nobody", who owns its database, its
+  // log and its temporary folder but not the data folder or the INI file.
+  const bool asRoot = ::geteuid() == 0;
+  QProcess program;
+  if (asRoot) {
+    constexpr uid_t kNobody = 65534;
+    QFile::setPermissions(home.root(), QFile::permissions(home.root()) | QFile::ExeOther | QFile::ReadOther);
+    for (const QString& path : {data + QStringLiteral("db"), database, working, data + QStringLiteral("logs"), home.cacheHome()})
+      ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0) << path.toStdString();
+    program.setChildProcessModifier([] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(125);
+    });
+  } else {
+    QFile::setPermissions(data + QStringLiteral("Lumeno.ini"), QFile::ReadOwner);
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner);
+  }
+  const platform::ScopeExit writableAgain([&] {
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(data + QStringLiteral("Lumeno.ini"), QFile::ReadOwner | QFile::WriteOwner);
+  });
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("FIREBIRD_LOCK"));  // the program's own, in its temporary folder
+  program.setProcessEnvironment(environment);
+  startProgram(program);
+
+  // Asked to end from the message loop: a box opened there would wait for an answer.
+  const QByteArray running = "the message loop runs";
+  ASSERT_TRUE(logOnceItHolds(data, running).contains(running)) << readFile(data + QStringLiteral("logs")).toStdString();
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  const bool ended = program.waitForFinished(20000);
+  if (!ended) program.kill();
+  ASSERT_TRUE(ended) << "the shut-down waited for an answer";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+
+  const QString log = platform::fromCp1250(readFile(data + QStringLiteral("logs")));
+  EXPECT_TRUE(log.contains(QStringLiteral("TFormMain::saveIniSettings"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("not shown while ending on a signal: Błąd aplikacji!: ") + getMessage(150).text))
+      << log.toStdString();
+  EXPECT_EQ(readFile(data + QStringLiteral("Lumeno.ini")), ini);
 }
 
 }  // namespace

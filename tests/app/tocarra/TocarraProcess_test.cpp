@@ -138,8 +138,8 @@ TEST_F(TocarraProcess, ASecondStartRaisesTheFirstInstanceAndEndsWithCodeOne) {
   start(first);
   ASSERT_TRUE(holdsGuard(first));
   QDeadlineTimer settle(20000);
-  // The last step of the main window's start-up that writes to the log.
-  while (!log().contains("TFormMain::checkVersion") && !settle.hasExpired()) QThread::msleep(50);
+  // The last line the start writes to the log: the message loop takes events.
+  while (!log().contains("the message loop runs") && !settle.hasExpired()) QThread::msleep(50);
   const QByteArray logBefore = log();
   ASSERT_FALSE(logBefore.contains("raiseMainWindow"));
 

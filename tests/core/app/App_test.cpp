@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,33 @@ TEST_F(AppStartup, AnExistingDatabaseIsNotReplacedAndAMissingTemplateIsSkipped) 
   second.init();
   second.finish();
   EXPECT_FALSE(QFile::exists(workingPath()));
+}
+
+// A run killed while it replaced a file (a restore writes the whole database beside the
+// old one) leaves the new file under a temporary name; the next start removes exactly
+// those names of its own making and nothing else.
+TEST_F(AppStartup, TheStartRemovesTemporaryFilesAKilledRunLeft) {
+  const QString data = home.dataFolder();
+  QDir().mkpath(data + QStringLiteral("db"));
+  writeFile(workingPath(), "user data");
+  const QStringList leftovers = {QStringLiteral("db/Lumeno.fdb.tmp48213-0"), QStringLiteral("db/Lumeno.fdb.tmp7-12"),
+                                 QStringLiteral("Lumeno.ini.tmp48213-1")};
+  const QStringList kept = {QStringLiteral("db/Lumeno.fdb"),          QStringLiteral("db/Lumeno.fdb.tmp"),
+                            QStringLiteral("db/Lumeno.fdb.tmp48213"), QStringLiteral("db/Lumeno.fdb.tmpx-0"),
+                            QStringLiteral("db/kopia.tmp1-0.zip"),    QStringLiteral("notatki.tmp12-3.txt")};
+  for (const QString& name : leftovers + kept) {
+    if (name != QStringLiteral("db/Lumeno.fdb")) writeFile(data + name, "x");
+  }
+  QDir().mkpath(data + QStringLiteral("Settings.tmp5-0"));  // a folder of that shape is no file of ours
+
+  App& app = makeApp();
+  EXPECT_TRUE(app.init());
+  app.finish();
+
+  for (const QString& name : leftovers) EXPECT_FALSE(QFile::exists(data + name)) << name.toStdString();
+  for (const QString& name : kept) EXPECT_TRUE(QFile::exists(data + name)) << name.toStdString();
+  EXPECT_TRUE(QFileInfo(data + QStringLiteral("Settings.tmp5-0")).isDir());
+  EXPECT_EQ(readFile(workingPath()), QByteArray("user data"));
 }
 
 TEST_F(AppStartup, ASecondInstanceIsRefusedUntilTheFirstFinishes) {

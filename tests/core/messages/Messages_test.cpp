@@ -1,10 +1,16 @@
 #include "core/errors/Errors.h"
 #include "core/messages/Messages.h"
+#include "core/log/Logging.h"
 #include "core/messages/Questions.h"
+#include "platform/system/TerminationSignals.h"
+#include "platform/text/Cp1250.h"
 
 #include "MessageBoxRecorder.h"
+#include "TempHome.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -81,6 +87,33 @@ TEST(MessageCatalogue, MessageZeroFollowsTheStartupErrorState) {
   resetErrorLevel();
 }
 
+// A cause the program found replaces the general advice with the cause and its path, at
+// the levels of a database that cannot be used; the other levels keep their texts.
+TEST(MessageCatalogue, MessageZeroNamesTheCauseFoundAndThePath) {
+  struct Case {
+    StartupCause cause;
+    int level;
+    const char* says;
+  };
+  const Case cases[] = {
+      {StartupCause::FolderNotWritable, 3, "Program nie może zapisywać w folderze:\n/dane/Tocarra Zevra\n"},
+      {StartupCause::DiskFull, 3, "Brak wolnego miejsca na dysku z folderem:\n/dane/Tocarra Zevra\n"},
+      {StartupCause::NotADatabase, 3, "Plik:\n/dane/Tocarra Zevra\nnie jest bazą danych programu"},
+      {StartupCause::FileNotWritable, 5, "nie może zapisywać w pliku bazy danych:\n/dane/Tocarra Zevra\n"},
+      {StartupCause::DiskFull, 4, "Błąd podczas przebudowy bazy danych: 0"},
+  };
+  for (const Case& c : cases) {
+    resetErrorLevel();
+    raiseErrorLevel(c.level, 0);
+    recordStartupCause(c.cause, QStringLiteral("/dane/Tocarra Zevra"));
+    const QString text = getMessage(0).text;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.level << " " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Administrator"))) << text.toStdString();
+  }
+  resetErrorLevel();
+  EXPECT_EQ(getStartupCause(), StartupCause::Unknown);
+}
+
 TEST(MessageBoxes, CaptionAndIconFollowTheSeverity) {
   MessageBoxRecorder boxes;
   showMessageById(39);
@@ -95,6 +128,37 @@ TEST(MessageBoxes, CaptionAndIconFollowTheSeverity) {
   EXPECT_EQ(boxes.boxes()[2].caption, QStringLiteral("Błąd aplikacji!"));
   EXPECT_EQ(boxes.boxes()[2].icon, Icon::Error);
   EXPECT_EQ(boxes.boxes()[3].buttons, MessageBoxRequest::Buttons::Ok);
+}
+
+// While the program ends on a termination signal nobody may be there to answer: no box is
+// shown, its text goes to the log, and it counts as closed (a question as No).
+TEST(MessageBoxes, WhileEndingOnASignalNoBoxWaitsAndTheTextIsLogged) {
+  TempHome home;
+  initLogging(home.root() + QStringLiteral("/logs"), 1, 0);
+  MessageBoxRecorder boxes(Answer::Yes);
+  {
+    platform::TerminationSignals termination;
+    ::raise(SIGTERM);
+    showMessageById(150);
+    EXPECT_FALSE(askQuestionById(4));
+  }
+  EXPECT_TRUE(boxes.boxes().empty());
+  const QString log = platform::fromCp1250(readFile(home.root() + QStringLiteral("/logs")));
+  EXPECT_TRUE(log.contains(QStringLiteral("not shown while ending on a signal: Błąd aplikacji!: ") + getMessage(150).text))
+      << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("Czy zastąpić aktualne dane, danymi z archiwum?"))) << log.toStdString();
+  // Once the request is over, boxes are shown again.
+  showMessageById(150);
+  EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
+// The failed write of the options says what happens: nothing is reset to defaults, the
+// options not written keep their earlier values.
+TEST(MessageCatalogue, TheFailedOptionsWriteSaysWhatHappens) {
+  const QString text = getMessage(150).text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Wystąpił błąd podczas zapisu danych do pliku konfiguracyjnego.\n")));
+  EXPECT_FALSE(text.contains(QStringLiteral("domyślne")));
+  EXPECT_TRUE(text.contains(QStringLiteral("poprzednie wartości")));
 }
 
 TEST(Questions, CatalogueQuestionsAskYesNoWithTheirDefaults) {

@@ -3,6 +3,9 @@
 
 #include "JpkFixture.h"
 
+#include "core/app/App.h"
+#include "core/config/IConfiguration.h"
+#include "platform/util/ScopeExit.h"
 #include "jpk/fa/JpkFa.h"
 #include "jpk/vat/JpkVat.h"
 
@@ -151,4 +154,38 @@ TEST_F(JpkDocumentTest, SavingReplacesTheFileInOneStepOrLeavesWhatWasThere) {
   EXPECT_THROW(second->saveToFile(taken), JpkError);
   EXPECT_TRUE(QFileInfo(taken + QStringLiteral("/inside")).isDir());
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("jpk.xml")});
+}
+
+namespace {
+
+// The files this process holds open under the folder (Qt may make a temporary file without
+// a name, which only the open descriptor shows).
+QStringList openFilesUnder(const QString& folder) {
+  QStringList files;
+  const QDir descriptors(QStringLiteral("/proc/self/fd"));
+  for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+    if (descriptor.symLinkTarget().startsWith(folder)) files << descriptor.absoluteFilePath();
+  }
+  return files;
+}
+
+}  // namespace
+
+// The file grows in the program's temporary folder (the user's own, not the shared /tmp),
+// readable by the user alone, and is gone once the document is.
+TEST_F(JpkDocumentTest, TheWorkingFileLiesInTheProgramsTemporaryFolder) {
+  newApp(2, QStringLiteral("2017.02"), home.home().root() + QStringLiteral("/program/tocarra"), nullptr);
+  const platform::ScopeExit noApp([] { discardApp(); });
+  const QString temporary = getConfiguration()->getTempFolder();
+  EXPECT_EQ(temporary, home.home().cacheHome() + QStringLiteral("/Brenvik/Tocarra Zevra/"));
+  auto document = newJpkDocument(1, QDate(2017, 1, 1), QDate(2017, 1, 31), "PLN", getLogging());
+  document->writeHeader(QStringLiteral("1449"));
+  const QStringList working = openFilesUnder(temporary);
+  ASSERT_EQ(working.size(), 1);
+  EXPECT_EQ(QFile::permissions(working.front()) & 0x0077, 0);  // no group or other bits
+  document->saveToFile(home.filePath(QStringLiteral("jpk.xml")));
+  EXPECT_TRUE(readText(home.filePath(QStringLiteral("jpk.xml"))).contains(QStringLiteral("<tns:JPK ")));
+  document.reset();
+  EXPECT_TRUE(openFilesUnder(temporary).isEmpty());
+  EXPECT_TRUE(QDir(temporary).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

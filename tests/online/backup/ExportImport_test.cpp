@@ -6,6 +6,7 @@
 #include "core/app/Weakmethods.h"
 #include "online/backup/ExportImport.h"
 #include "online/progress/TProgressBarForm.h"
+#include "platform/util/ScopeExit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,9 @@
 #include <QTimer>
 
 #include <iostream>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,18 +55,19 @@ TEST_F(ExportImportTest, ARestoreKeepsEverySafetyCopy) {
   const QString backup = folder() + QStringLiteral("kopia.zip");
   ASSERT_TRUE(writeZip(backup, {{QStringLiteral("Lumeno.fdb"), newDatabase}}));
   EXPECT_TRUE(service->importFrom(database, backup));
-  EXPECT_EQ(readFile(database), newDatabase);
+  EXPECT_EQ(tagOf(database), QStringLiteral("NOWA"));
   // The same day, once more: the first safety copy (the data before any restore) stays.
   setCurrentDateTime(QDateTime(QDate(2017, 12, 18), QTime(10, 30, 15)));
   EXPECT_TRUE(service->importFrom(database, backup));
   const QString data = configuration->getDataFolder();
   ASSERT_EQ(zipsIn(data), (QStringList{"dane_Tocarra_2017-12-18_103015.zip", "dane_Tocarra_2017-12-18_103015_2.zip"}));
   EXPECT_EQ(readZip(data + zipsIn(data)[0]).value(0).second, oldDatabase);
-  EXPECT_EQ(readZip(data + zipsIn(data)[1]).value(0).second, newDatabase);
+  EXPECT_EQ(tagOfBytes(readZip(data + zipsIn(data)[1]).value(0).second), QStringLiteral("NOWA"));
   // A scheduled archive of the same day never lands on a safety copy.
   service->archive(database, QString(), 1, 0);
   EXPECT_EQ(zipsIn(data).size(), 3);
-  EXPECT_EQ(readZip(data + QStringLiteral("dane_Tocarra_2017-12-18.zip")).value(0).second, newDatabase);
+  EXPECT_EQ(tagOfBytes(readZip(data + QStringLiteral("dane_Tocarra_2017-12-18.zip")).value(0).second),
+            QStringLiteral("NOWA"));
   EXPECT_EQ(readZip(data + QStringLiteral("dane_Tocarra_2017-12-18_103015.zip")).value(0).second, oldDatabase);
   EXPECT_TRUE(boxes.boxes().empty());
 }
@@ -91,6 +96,28 @@ TEST_F(ExportImportTest, AFailedSafetyCopyAsksBeforeTheRestore) {
     EXPECT_EQ(asked.boxes()[1].defaultButton, MessageBoxRequest::Answer::No);
     EXPECT_EQ(QFile::exists(database), yes);
   }
+}
+
+// The safety copy is made only once the backup has passed its checks: a refused backup
+// (an empty archive, one without the database, one that only looks like a database, no
+// archive at all) leaves no copy, the database as it was and nothing beside it.
+TEST_F(ExportImportTest, ARefusedBackupLeavesNoSafetyCopy) {
+  const QString empty = folder() + QStringLiteral("pusty.zip");
+  writeFile(empty, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));  // an archive of no entries
+  const QString withoutDatabase = folder() + QStringLiteral("bez_bazy.zip");
+  ASSERT_TRUE(writeZip(withoutDatabase, {{QStringLiteral("notatki.txt"), "notatki"}}));
+  const QString forged = folder() + QStringLiteral("podrobiona.zip");
+  ASSERT_TRUE(writeZip(forged, {{QStringLiteral("Lumeno.fdb"), newDatabase.left(4 * 8192) + noise(40 * 8192)}}));
+  const QString notAnArchive = folder() + QStringLiteral("tekst.zip");
+  writeFile(notAnArchive, "to nie jest archiwum");
+  for (const QString& backup : {empty, withoutDatabase, forged, notAnArchive}) {
+    SCOPED_TRACE(backup.toStdString());
+    EXPECT_FALSE(service->importFrom(database, backup));
+    EXPECT_TRUE(zipsIn(configuration->getDataFolder()).isEmpty());
+    EXPECT_TRUE(readFile(database) == oldDatabase);
+    EXPECT_EQ(QDir(QFileInfo(database).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("Lumeno.fdb")});
+  }
+  EXPECT_EQ(messageIds(), (QList<int>{34, 34, 33, 33}));
 }
 
 TEST_F(ExportImportTest, ScheduledArchiveIsDueByPeriod) {
@@ -169,6 +196,58 @@ class BoxAnswerer : public QObject {
  private:
   QTimer timer_;
 };
+
+int modeOf(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+
+// What holds the business data (the INI file with the server password, the backups, the
+// safety copies, the data folder) is its owner's only whatever the umask; a file that is
+// replaced keeps a stricter mode it had.
+TEST(DataFileModes, OnlyTheOwnerReachesTheDataWhateverTheUmask) {
+  for (const mode_t mask : {mode_t(0), mode_t(022)}) {
+    SCOPED_TRACE(mask);
+    const mode_t previous = ::umask(mask);
+    const platform::ScopeExit restoreMask([previous] { ::umask(previous); });
+    TempHome home;
+    MessageBoxRecorder boxes;
+    ReleasePtr<IConfiguration> configuration =
+        newConfiguration(2, QStringLiteral("2017.02"), home.root() + QStringLiteral("/program/tocarra"));
+    const QString data = configuration->getDataFolder();
+    EXPECT_EQ(modeOf(data), 0700);
+    initLogging(data + QStringLiteral("logs"), 1, 0);
+
+    const QString iniPath = configuration->getIniPath();
+    ReleasePtr<IIniFile> ini = newIniFile(iniPath, getLogging());
+    ini->setString(QStringLiteral("Connection"), QStringLiteral("AdminPassword"), QStringLiteral("tajne"));
+    EXPECT_EQ(modeOf(iniPath), 0600);
+    for (const auto& [before, after] : {std::pair{0644, 0600}, std::pair{0640, 0600}, std::pair{0400, 0400}}) {
+      ::chmod(QFile::encodeName(iniPath).constData(), static_cast<mode_t>(before));
+      ini->setString(QStringLiteral("MainForm"), QStringLiteral("Width1"), QString::number(before));
+      EXPECT_EQ(modeOf(iniPath), after) << std::oct << before;
+    }
+
+    const QString database = configuration->getWorkingDatabase();
+    writeFile(database, businessDatabase(QStringLiteral("STARA")));
+    ReleasePtr<IExportImport> service = newExportImport(configuration.get(), &getLogging(), ini.get());
+    const QString backup = home.root() + QStringLiteral("/kopia.zip");
+    ASSERT_TRUE(service->exportTo(database, backup));
+    EXPECT_EQ(modeOf(backup), 0600);
+    ::chmod(QFile::encodeName(backup).constData(), 0644);  // made by an older version
+    ASSERT_TRUE(service->exportTo(database, backup));
+    EXPECT_EQ(modeOf(backup), 0600);
+
+    const QString fresh = home.root() + QStringLiteral("/nowa.zip");
+    ASSERT_TRUE(writeZip(fresh, {{QStringLiteral("Lumeno.fdb"), businessDatabase(QStringLiteral("NOWA"))}}));
+    ASSERT_TRUE(service->importFrom(database, fresh));
+    const QStringList safetyCopies = QDir(data).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    ASSERT_EQ(safetyCopies.size(), 1);
+    EXPECT_EQ(modeOf(data + safetyCopies.front()), 0600);
+    EXPECT_EQ(modeOf(database), 0600);
+    EXPECT_TRUE(boxes.boxes().empty());
+  }
+}
 
 TEST(ExportImportWindow, TheUiKeepsTickingThroughALargeExportAndAWorkersBoxShows) {
   TempHome home;

@@ -1,13 +1,17 @@
 // Speed of the backup: a 1 GiB database zipped (with the read-back check), restored from
-// that archive and restored from a database file, against a plain copy of the same file.
+// that archive and restored from a database file (each checked by the engine before it
+// replaces the database), against a plain copy of the same file.
 // Prints figures; never fails. Run: build/benchmarks/backup_benchmark [MiB]
 
-#include "TempHome.h"
+#include "TestDatabase.h"
 #include "core/config/Editions.h"
 #include "core/config/IConfiguration.h"
 #include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
 #include "online/backup/IExportImport.h"
+#include "online/zip/RestoredDatabase.h"
+#include "platform/firebird/Connection.h"
+#include "platform/firebird/Statement.h"
 #include "platform/system/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -20,28 +24,30 @@
 
 namespace {
 
-// Pages as a database holds them: a header page, then pages half filled with record-like
-// text and numbers, the rest zeros.
+// A real business database, as a restore takes only what the engine opens: the schema
+// version and the sellers' table, filled up to the size with rows of record-like text and
+// numbers.
 void writeDatabase(const QString& path, qint64 mebibytes) {
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  QByteArray page(8192, '\0');
-  page[0] = 1;
-  page[16] = 0x00;
-  page[17] = 0x20;
-  page[18] = 0x0C;
-  page[19] = static_cast<char>(0x80);
-  file.write(page);
+  platform::Connection database;
+  database.setDatabaseName(QStringLiteral("localhost:") + path);
+  database.createDatabase(platform::DatabaseCharset::Win1250, false);
+  database.execute(QStringLiteral("CREATE TABLE VERSION (VERSION INTEGER)"));
+  database.execute(QStringLiteral("CREATE TABLE SPRZEDAWCY (IDENT VARCHAR(20))"));
+  database.execute(QStringLiteral("CREATE TABLE DANE (ID INTEGER, OPIS VARCHAR(4000))"));
+  database.defaultTransaction().commit();
+  database.execute(QStringLiteral("INSERT INTO VERSION (VERSION) VALUES (0)"));
+  database.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES ('FIRMA')"));
   QRandomGenerator random(2017);
   const char* words[] = {"Faktura ", "Łódź ", "netto ", "123,45 ", "Kowalski ", "sp. z o.o. ", "2017-12-18 ", "23% "};
-  const qint64 pages = mebibytes * 1024 / 8;
-  for (qint64 n = 1; n < pages; ++n) {
-    page.fill('\0');
-    QByteArray text;
-    while (text.size() < 4000) text += words[random.bounded(8)] + QByteArray::number(random.bounded(100000));
-    page.replace(32, text.size(), text);
-    file.write(page);
+  platform::Statement insert(database);
+  insert.prepare(QStringLiteral("INSERT INTO DANE (ID, OPIS) VALUES (?, ?)"));
+  const qint64 rows = mebibytes * 1024 * 1024 / 4200;
+  for (qint64 n = 0; n < rows; ++n) {
+    QString text;
+    while (text.size() < 3900) text += QString::fromUtf8(words[random.bounded(8)]) + QString::number(random.bounded(100000));
+    insert.execute({static_cast<int>(n), text});
   }
+  database.close(true);
 }
 
 double rate(qint64 bytes, qint64 ms) { return ms > 0 ? bytes / 1048576.0 / (ms / 1000.0) : 0; }
@@ -51,7 +57,8 @@ double rate(qint64 bytes, qint64 ms) { return ms > 0 ? bytes / 1048576.0 / (ms /
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const qint64 mebibytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1024;
-  TempHome home;
+  TestDatabaseHome databases;  // the engine's lock folder
+  TempHome& home = databases.home();
   ReleasePtr<IConfiguration> configuration =
       newConfiguration(2, QStringLiteral("2017.02"), home.root() + QStringLiteral("/program/tocarra"));
   initLogging(configuration->getLogFile(), 1, 0);
@@ -68,22 +75,29 @@ int main(int argc, char** argv) {
   const qint64 copyMs = clock.restart();
   std::printf("plain file copy:          %7lld ms  %7.1f MB/s (reference)\n", copyMs, rate(size, copyMs));
 
+  const auto times = [copyMs](qint64 ms) { return copyMs > 0 ? static_cast<double>(ms) / copyMs : 0.0; };
   const QString archive = home.root() + QStringLiteral("/kopia.zip");
   const bool exported = backup->exportTo(database, archive);
   const qint64 exportMs = clock.restart();
-  std::printf("export to zip (+check):   %7lld ms  %7.1f MB/s  archive %lld MiB (%.1f%%)%s\n", exportMs,
-              rate(size, exportMs), QFileInfo(archive).size() / 1048576, 100.0 * QFileInfo(archive).size() / size,
-              exported ? "" : "  FAILED");
+  std::printf("export to zip (+check):   %7lld ms  %7.1f MB/s  %5.1fx copy  archive %lld MiB (%.1f%%)%s\n", exportMs,
+              rate(size, exportMs), times(exportMs), QFileInfo(archive).size() / 1048576,
+              100.0 * QFileInfo(archive).size() / size, exported ? "" : "  FAILED");
+
+  QString error;
+  const bool opens = opensAsBusinessDatabase(database, &error);
+  const qint64 checkMs = clock.restart();
+  std::printf("engine check of a file:   %7lld ms                %5.1fx copy%s\n", checkMs, times(checkMs),
+              opens ? "" : "  FAILED");
 
   const bool fromZip = backup->importFrom(database, archive);
   const qint64 importMs = clock.restart();
-  std::printf("restore from zip:         %7lld ms  %7.1f MB/s (with the safety copy)%s\n", importMs,
-              rate(2 * size, importMs), fromZip ? "" : "  FAILED");
+  std::printf("restore from zip:         %7lld ms  %7.1f MB/s  %5.1fx copy (with the check and the safety copy)%s\n",
+              importMs, rate(2 * size, importMs), times(importMs), fromZip ? "" : "  FAILED");
 
   const bool fromFile = backup->importFrom(database, home.root() + QStringLiteral("/copy.fdb"));
   const qint64 fdbMs = clock.restart();
-  std::printf("restore from .fdb:        %7lld ms  %7.1f MB/s (with the safety copy)%s\n", fdbMs,
-              rate(2 * size, fdbMs), fromFile ? "" : "  FAILED");
+  std::printf("restore from .fdb:        %7lld ms  %7.1f MB/s  %5.1fx copy (with the check and the safety copy)%s\n",
+              fdbMs, rate(2 * size, fdbMs), times(fdbMs), fromFile ? "" : "  FAILED");
   std::printf("(a restore reads the database twice: once for the safety copy, once to replace it)\n");
   return 0;
 }

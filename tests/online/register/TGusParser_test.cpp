@@ -131,6 +131,10 @@ TEST_F(GusParserTest, SeveralCompaniesOrABrokenAnswerGiveMessage2AndKeepWhatWasR
       {"two businesses of one person", searchAnswer({company("F", "Pierwsza"), company("F", "Druga")}),
        QStringLiteral("Pierwsza")},
       {"an answer cut short", searchAnswer({company("F", "Urwana")}).left(180), QStringLiteral("Urwana")},
+      // 1.2 MB of elements nested in each other, as a faulty or hostile server might send.
+      {"an answer nested without end",
+       searchAnswer({company("P", "Głęboka")}).replace(QStringLiteral("</root>"), QStringLiteral("<a>").repeated(400000)),
+       QStringLiteral("Głęboka")},
   };
   QJsonObject answers;
   for (size_t i = 0; i < cases.size(); ++i) answers.insert(QStringLiteral("daneSzukaj#%1").arg(i + 1), answer(cases[i].payload));
@@ -142,7 +146,7 @@ TEST_F(GusParserTest, SeveralCompaniesOrABrokenAnswerGiveMessage2AndKeepWhatWasR
     EXPECT_EQ(parser.fields.value(QStringLiteral("Nazwa")), c.expectedName);
     EXPECT_EQ(boxTexts(), QList<QString>{getMessage(2).text});
   }
-  EXPECT_EQ(logText().count(QStringLiteral("CommonCode\\libraries\\GUSLib TGusParser::Search ")), 2);
+  EXPECT_EQ(logText().count(QStringLiteral("CommonCode\\libraries\\GUSLib TGusParser::Search ")), 3);
 }
 
 TEST_F(GusParserTest, FoundMeansMoreThanFifteenCharactersInside) {

@@ -4,6 +4,8 @@
 #include "WorkerFixture.h"
 
 #include "online/zip/ImportExecutor.h"
+#include "platform/system/Folders.h"
+#include "platform/util/ScopeExit.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -47,9 +49,11 @@ TEST_F(ImportExecutorTest, TakesTheRightEntryOrRefusesWithTheRightMessage) {
     boxes.clear();
     const QString backup = folder() + c.backupName;
     ASSERT_TRUE(writeZip(backup, c.entries));
-    const QByteArray expected = c.restored ? fresh : oldDatabase;
     EXPECT_EQ(importFrom(backup), c.restored);
-    EXPECT_TRUE(readFile(database) == expected);
+    if (c.restored)
+      EXPECT_EQ(tagOf(database), QStringLiteral("NOWA"));
+    else
+      EXPECT_TRUE(readFile(database) == oldDatabase);
     EXPECT_EQ(messageIds(), c.messages);
     QFile::remove(backup);
   }
@@ -82,7 +86,7 @@ TEST_F(ImportExecutorTest, NamesInTheArchiveNeverDecideWhereAFileLands) {
                                 {QStringLiteral("../../y"), "outside"},
                                 {QStringLiteral("Lumeno.fdb"), newDatabase}}));
   EXPECT_TRUE(importFrom(backup));
-  EXPECT_EQ(readFile(database), newDatabase);
+  EXPECT_EQ(tagOf(database), QStringLiteral("NOWA"));
   QStringList written;
   QDirIterator files(home.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   while (files.hasNext()) written << QFileInfo(files.next()).fileName();
@@ -104,7 +108,7 @@ TEST_F(ImportExecutorTest, AnArchiveOfTheZipProgramRestores) {
   ASSERT_TRUE(zip.waitForFinished(10000));
   ASSERT_EQ(zip.exitCode(), 0);
   EXPECT_TRUE(importFrom(backup));
-  EXPECT_EQ(readFile(database), newDatabase);
+  EXPECT_EQ(tagOf(database), QStringLiteral("NOWA"));
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -112,18 +116,79 @@ TEST_F(ImportExecutorTest, ADatabaseFileIsCopiedOnlyWhenItIsOne) {
   const QString backup = folder() + QStringLiteral("stara.FDB");
   writeFile(backup, newDatabase);
   EXPECT_TRUE(importFrom(backup));
-  EXPECT_EQ(readFile(database), newDatabase);
+  EXPECT_EQ(tagOf(database), QStringLiteral("NOWA"));
   EXPECT_EQ(readFile(backup), newDatabase);
 
-  // A missing backup and a file that is no database both leave the database as it is.
+  // A missing backup and a file that is no database both leave the database as it is; the
+  // caller reports a failed restore, the worker names what was wrong with the file.
   writeFile(database, oldDatabase);
   EXPECT_FALSE(importFrom(folder() + QStringLiteral("brak.fdb")));
   EXPECT_EQ(readFile(database), oldDatabase);
+  EXPECT_TRUE(boxes.boxes().empty());
   writeFile(backup, "tekst");
   EXPECT_FALSE(importFrom(backup));
   EXPECT_EQ(readFile(database), oldDatabase);
-  EXPECT_TRUE(boxes.boxes().empty());  // the caller reports a failed restore
+  EXPECT_EQ(restoreFailureCauses(), QStringList{QStringLiteral("plik nie jest bazą danych programu")});
   EXPECT_EQ(logText().count(QStringLiteral("ImportExecutor::importFdb ")), 2);
+}
+
+// Files that only look like a database: they are refused before anything replaces the
+// database, with the cause in the message, and nothing of them stays beside it.
+TEST_F(ImportExecutorTest, WhatOnlyLooksLikeADatabaseIsRefusedAndLeavesNothing) {
+  const qsizetype page = 8192;
+  const QByteArray pages = noise(40 * page);
+  const QByteArray zeros(64 << 20, '\0');  // 64 MiB that pack into a few tens of KiB
+  struct Case {
+    const char* name;
+    QString backupName;
+    QByteArray bytes;
+  };
+  const std::vector<Case> cases = {
+      {"a real header page, then noise", "kopia.zip", newDatabase.left(page) + pages},
+      {"the real first pages, then noise", "kopia.zip", newDatabase.left(4 * page) + pages},
+      {"a header page, then zeros", "bomba.zip", newDatabase.left(page) + zeros},
+      {"the real first pages, then zeros", "bomba.zip", newDatabase.left(4 * page) + zeros},
+      {"an empty entry", "kopia.zip", QByteArray()},
+      {"a database file of noise", "kopia.fdb", newDatabase.left(4 * page) + pages},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    const QString backup = folder() + c.backupName;
+    if (c.backupName.endsWith(QLatin1String(".zip")))
+      ASSERT_TRUE(writeZip(backup, {{QStringLiteral("Lumeno.fdb"), c.bytes}}));
+    else
+      writeFile(backup, c.bytes);
+    EXPECT_FALSE(importFrom(backup));
+    EXPECT_TRUE(readFile(database) == oldDatabase);
+    EXPECT_EQ(restoreFailureCauses(), QStringList{QStringLiteral("plik nie jest bazą danych programu")});
+    EXPECT_EQ(QDir(QFileInfo(database).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("Lumeno.fdb")});
+    QFile::remove(backup);
+  }
+}
+
+// A database larger than the room on the disk is refused before a byte is unpacked.
+TEST_F(ImportExecutorTest, ADatabaseLargerThanTheFreeSpaceIsRefusedBeforeUnpacking) {
+  const QString backup = folder() + QStringLiteral("kopia.zip");
+  ASSERT_TRUE(writeZip(backup, {{QStringLiteral("Lumeno.fdb"), newDatabase}}));
+  writeFile(folder() + QStringLiteral("kopia.fdb"), newDatabase);
+  const qint64 free = newDatabase.size() - 1;
+  platform::setFreeSpaceProbe([free](const QString&) { return free; });
+  const platform::ScopeExit realDisk([] { platform::setFreeSpaceProbe(nullptr); });
+  for (const QString& name : {QStringLiteral("kopia.zip"), QStringLiteral("kopia.fdb")}) {
+    SCOPED_TRACE(name.toStdString());
+    boxes.clear();
+    EXPECT_FALSE(importFrom(folder() + name));
+    EXPECT_TRUE(readFile(database) == oldDatabase);
+    ASSERT_EQ(restoreFailureCauses().size(), 1);
+    EXPECT_TRUE(restoreFailureCauses().front().startsWith(QStringLiteral("za mało miejsca na dysku")));
+    EXPECT_EQ(QDir(QFileInfo(database).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("Lumeno.fdb")});
+  }
+  // With room for it, the same backup restores.
+  platform::setFreeSpaceProbe([free](const QString&) { return free + 1; });
+  boxes.clear();
+  EXPECT_TRUE(importFrom(backup));
+  EXPECT_EQ(tagOf(database), QStringLiteral("NOWA"));
 }
 
 TEST(ImportEntries, CandidatesFollowTheEditionsRule) {

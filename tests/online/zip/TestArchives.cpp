@@ -1,6 +1,13 @@
 #include "TestArchives.h"
 
+#include "TestDatabase.h"
+
+#include "platform/firebird/Connection.h"
+
 #include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <zip.h>
 
@@ -10,6 +17,54 @@ QByteArray fakeDatabase(int pages, char fill) {
   const char header[] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x20, 0x0C, static_cast<char>(0x80)};
   bytes.replace(0, sizeof header, QByteArray(header, sizeof header));
   return bytes;
+}
+
+QByteArray noise(qsizetype size) {
+  QRandomGenerator random(2017);
+  QByteArray bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random.bounded(256));
+  return bytes;
+}
+
+QByteArray businessDatabase(const QString& tag) {
+  static QMap<QString, QByteArray> made;
+  if (!made.contains(tag)) {
+    TestDatabaseHome home;
+    {
+      std::unique_ptr<platform::Connection> database = home.createDatabase(QStringLiteral("business.fdb"));
+      database->execute(QStringLiteral("CREATE TABLE VERSION (VERSION INTEGER)"));
+      database->execute(QStringLiteral("CREATE TABLE SPRZEDAWCY (IDENT VARCHAR(20))"));
+      database->defaultTransaction().commit();
+      database->execute(QStringLiteral("INSERT INTO VERSION (VERSION) VALUES (0)"));
+      database->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES (?)"), {tag});
+      database->close(true);
+    }
+    QFile file(home.filePath(QStringLiteral("business.fdb")));
+    if (file.open(QIODevice::ReadOnly)) made.insert(tag, file.readAll());
+  }
+  return made.value(tag);
+}
+
+QString tagOf(const QString& databaseFile) {
+  try {
+    platform::Connection database;
+    database.setDatabaseName(QStringLiteral("localhost:") + databaseFile);
+    database.open();
+    const QString tag = database.selectValue(QStringLiteral("SELECT IDENT FROM SPRZEDAWCY")).toString();
+    database.close(false);
+    return tag;
+  } catch (const std::exception&) {
+    return QString();
+  }
+}
+
+QString tagOfBytes(const QByteArray& database) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("read.fdb"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size()) return QString();
+  file.close();
+  return tagOf(path);
 }
 
 bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries) {

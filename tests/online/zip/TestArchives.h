@@ -12,6 +12,17 @@
 // byte tells databases apart.
 QByteArray fakeDatabase(int pages, char fill);
 
+// Bytes of noise, the same on every run.
+QByteArray noise(qsizetype size);
+
+// The bytes of a small real business database (the schema version and the sellers'
+// table) whose one seller's ident is the tag; made by the embedded engine once per tag.
+QByteArray businessDatabase(const QString& tag);
+// The seller's ident of a database file or of database bytes, read through the engine;
+// empty when it does not open.
+QString tagOf(const QString& databaseFile);
+QString tagOfBytes(const QByteArray& database);
+
 // Writes a zip archive holding the entries, names stored exactly as given.
 bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries);
 

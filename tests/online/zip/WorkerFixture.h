@@ -45,7 +45,8 @@ class WorkerFixture : public ::testing::Test {
   bool exportTo(const QString& archive) { return runWorker(1, database, archive); }
   bool importFrom(const QString& backup) { return runWorker(0, database, backup); }
 
-  // The catalogue ids of the boxes shown, recognised by their texts.
+  // The catalogue ids of the boxes shown, recognised by their texts (message 33 whatever
+  // cause it names).
   QList<int> messageIds() const {
     QList<int> ids;
     for (const MessageBoxRequest& box : boxes.boxes()) {
@@ -53,15 +54,28 @@ class WorkerFixture : public ::testing::Test {
       for (int candidate : {29, 31, 32, 33, 34, 36, 37, 19}) {
         if (getMessage(candidate).text == box.text) id = candidate;
       }
+      const QStringList restoreFailed = getMessage(33, QStringLiteral("\n")).text.split(QLatin1Char('\n'));
+      if (box.text.startsWith(restoreFailed.first()) && box.text.endsWith(restoreFailed.last())) id = 33;
       ids << id;
     }
     return ids;
   }
+  // The cause message 33 named in each box that is one.
+  QStringList restoreFailureCauses() const {
+    QStringList causes;
+    const QString head = QStringLiteral("Błąd podczas dearchiwizacji: ");
+    for (const MessageBoxRequest& box : boxes.boxes()) {
+      if (box.text.startsWith(head)) causes << box.text.mid(head.size()).section(QLatin1Char('\n'), 0, 0);
+    }
+    return causes;
+  }
   QString logText() const { return platform::fromCp1250(readFile(configuration->getDataFolder() + QStringLiteral("logs"))); }
   QString folder() const { return home.root() + QLatin1Char('/'); }
 
-  const QByteArray oldDatabase = fakeDatabase(3, 'o');
-  const QByteArray newDatabase = fakeDatabase(5, 'n');
+  // Real databases: a restore takes only what the engine opens as a business database.
+  // One restored is told by its seller: the check attaches it, which rewrites its header.
+  const QByteArray oldDatabase = businessDatabase(QStringLiteral("STARA"));
+  const QByteArray newDatabase = businessDatabase(QStringLiteral("NOWA"));
   TempHome home;
   MessageBoxRecorder boxes;
   ReleasePtr<IConfiguration> configuration;

@@ -85,6 +85,47 @@ TEST(TemplateCheck, RefusesDeclarationsThatClashOrPointNowhere) {
   }
 }
 
+// A template a user edited by hand: a size or a position that no sheet holds would make the
+// layout run for minutes and take gigabytes, so loading refuses it at its line.
+TEST(TemplateCheck, RefusesSizesAndPositionsOffTheSheetWithFileAndLine) {
+  const struct {
+    const char* line6;  // in the title band
+    const char* head;   // between the declarations and the title
+    const char* attribute;
+  } cases[] = {
+      {"<text x=\"0\" y=\"6\" width=\"50\" height=\"1e308\">x</text>", "", "height=\"1e308\""},
+      {"<text x=\"0\" y=\"6\" width=\"50\" height=\"inf\">x</text>", "", "height=\"inf\""},
+      {"<text x=\"0\" y=\"6\" width=\"nan\" height=\"5\">x</text>", "", "width=\"nan\""},
+      {"<rect x=\"0\" y=\"1e9\" width=\"50\" height=\"5\"/>", "", "y=\"1e9\""},
+      {"<picture x=\"-400\" y=\"6\" width=\"50\" height=\"5\"/>", "", "x=\"-400\""},
+      {"<text x=\"0\" y=\"6\" width=\"50\" height=\"-1\">x</text>", "", "height=\"-1\""},
+      {"<line x1=\"0\" y1=\"6\" x2=\"1e308\" y2=\"6\"/>", "", "x2=\"1e308\""},
+      {"<line x1=\"0\" y1=\"6\" x2=\"50\" y2=\"6\" width=\"-inf\"/>", "", "width=\"-inf\""},
+      {"<stack x=\"0\" y=\"6\" width=\"50\" height=\"5\" gap=\"1e9\"/>", "", "gap=\"1e9\""},
+      {"<text x=\"0\" y=\"6\" width=\"50\" height=\"5\" padding=\"1e300\">x</text>", "", "padding=\"1e300\""},
+      {"", "<band height=\"1e9\"/>", "height=\"1e9\""},
+      {"", "<table name=\"t\" x=\"0\" width=\"inf\"/>", "width=\"inf\""},
+  };
+  for (const auto& c : cases) {
+    const bool inHead = *c.head != '\0';
+    const QString error = loadError(templateWith(QString::fromUtf8(c.line6), QString::fromUtf8(c.head)));
+    const QString line = inHead ? QStringLiteral("wiersz 4") : QStringLiteral("wiersz 6");
+    EXPECT_TRUE(error.contains(QStringLiteral("Szablon.xml")) && error.contains(line) &&
+                error.contains(QString::fromUtf8(c.attribute)))
+        << c.line6 << c.head << " -> " << error.toStdString();
+  }
+  // The sheet's own size still loads: a landscape page's full width, a band as high as a page,
+  // the long side of a larger envelope; one millimetre more does not.
+  EXPECT_EQ(loadError(templateWith(QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"297\" y2=\"0\"/>"),
+                                   QStringLiteral("<band height=\"297\"/>"))),
+            QString());
+  EXPECT_EQ(loadError(templateWith(QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"324\" y2=\"0\"/>"),
+                                   QStringLiteral("<page size=\"C4\" orientation=\"landscape\"/>"))),
+            QString());
+  EXPECT_TRUE(loadError(templateWith(QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"298\" y2=\"0\"/>")))
+                  .contains(QStringLiteral("x2=\"298\"")));
+}
+
 TEST(TemplateCheck, AcceptsTheEngineNamesTotalsAndDeclaredFields) {
   const QString xml = templateWith(
       QStringLiteral("<text x=\"0\" y=\"6\" width=\"90\" height=\"5\">[Page] [TotalPages] [Line] [money(tSuma)] "
