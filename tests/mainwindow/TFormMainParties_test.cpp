@@ -24,8 +24,13 @@ QStringList itemsOf(const QComboBox* box) {
 
 class TFormMainPartiesTest : public MainWindowRecordsFixture {
  protected:
+  // Each seller has a numbering scheme, as sellers in use do: the start proposes the tax
+  // ledger's next number from it.
   void seller(const char* ident, const char* company, int removed = 0) {
-    exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY) VALUES (?, ?, ?, 1, ?)"),
+    exec(QStringLiteral("UPDATE OR INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT) VALUES ('N', '#N/#YYYY') "
+                        "MATCHING (ID_NUMERACJI)"));
+    exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY, ID_NUMERACJI) "
+                        "VALUES (?, ?, ?, 1, ?, 'N')"),
          {QString::fromUtf8(ident), QString::fromUtf8(company), QStringLiteral("Kraków"), removed});
   }
   void purchaser(const char* ident, const char* company) {
