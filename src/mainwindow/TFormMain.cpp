@@ -2,6 +2,7 @@
 
 #include "ui_TFormMain.h"
 
+#include "core/app/RunEnd.h"
 #include "core/config/IConfiguration.h"
 #include "core/errors/Errors.h"
 #include "core/forms/FormSupport.h"
@@ -191,7 +192,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 void TFormMain::FormClose() {
   if (closed_) return;
   closed_ = true;
-  saveOnClose();
+  // After a repair or a reset the files stay as those left them.
+  if (runend::closeSavesState()) saveOnClose();
   // The document is about to go: the data module's events do only their own part from now.
   stopDataModuleEvents();
   try {

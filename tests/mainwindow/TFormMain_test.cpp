@@ -218,7 +218,7 @@ TEST_F(TFormMainTest, TheWindowSizeComesBack) {
 
 TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   TFormMain& window = startWindow();
-  for (const char* later : {"btnMainKoperty", "btnMainExport", "btnMainImport", "btnMainNotes", "pnlAktualizuj"})
+  for (const char* later : {"btnMainKoperty", "btnMainExport", "btnMainImport", "btnMainNotes"})
     EXPECT_FALSE(control(window, later)->isEnabled()) << later;
   for (const char* ready : {"btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
                             "btnMainNext", "btnWeb", "btnSklep", "btnJpk"})

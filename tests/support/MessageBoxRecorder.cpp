@@ -1,9 +1,9 @@
 #include "MessageBoxRecorder.h"
 
-MessageBoxRecorder::MessageBoxRecorder(MessageBoxRequest::Answer answer) {
-  setMessageBoxPresenter([this, answer](const MessageBoxRequest& request) {
+MessageBoxRecorder::MessageBoxRecorder(MessageBoxRequest::Answer answer) : answer_(answer) {
+  setMessageBoxPresenter([this](const MessageBoxRequest& request) {
     boxes_.push_back(request);
-    return request.buttons == MessageBoxRequest::Buttons::Ok ? MessageBoxRequest::Answer::Ok : answer;
+    return request.buttons == MessageBoxRequest::Buttons::Ok ? MessageBoxRequest::Answer::Ok : answer_;
   });
 }
 

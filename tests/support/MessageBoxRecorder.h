@@ -15,7 +15,10 @@ class MessageBoxRecorder {
 
   const std::vector<MessageBoxRequest>& boxes() const { return boxes_; }
   void clear() { boxes_.clear(); }
+  // The answer to the questions from now on.
+  void setAnswer(MessageBoxRequest::Answer answer) { answer_ = answer; }
 
  private:
   std::vector<MessageBoxRequest> boxes_;
+  MessageBoxRequest::Answer answer_;
 };

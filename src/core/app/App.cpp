@@ -1,5 +1,7 @@
 #include "core/app/App.h"
 
+#include "core/app/RunEnd.h"
+
 #include "core/config/Editions.h"
 #include "core/forms/TFormTextBox.h"
 #include "core/log/Logging.h"
@@ -68,7 +70,8 @@ void App::finish() {
   if (ui_) ui_->destroyMainForms();
   mailService_.reset();
   colors_.reset();
-  if (settings_) settings_->save();
+  // After a repair or a reset the settings file stays as they left it.
+  if (settings_ && runend::closeSavesState()) settings_->save();
   settings_.reset();
   iniFile_.reset();
   configuration_.reset();

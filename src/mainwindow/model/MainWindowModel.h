@@ -21,6 +21,7 @@
 class IColors;
 class IConfiguration;
 class IIssueTab;
+class ISettingsTab;
 class IExportImport;
 class IIniFile;
 class ILogging;
@@ -93,6 +94,8 @@ class MainWindowModel {
 
   // ---- the issue tab, which the other pages reach through its interface (set by the frame)
   IIssueTab* issueTab = nullptr;
+  // ---- the settings tab, reached through its interface by the options of the INI file
+  ISettingsTab* settingsTab = nullptr;
 
   // ---- the issue tab's document and the stored document loaded into it
   QStringList mergedNumbers;

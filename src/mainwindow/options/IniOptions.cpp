@@ -10,6 +10,7 @@
 #include "documents/parts/EconomicEvents.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/settings/ISettingsTab.h"
 #include "platform/widgets/ControlValues.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/classification/CodeTables.h"
@@ -130,8 +131,18 @@ std::vector<Option> makeTable() {
         controls::setValue(c.control(o.control), QMetaType::Bool, c.model.password && c.model.password->isSet());
       },
       nullptr));
-  t.push_back(row(kAdmin, "StylLumeno", S::Int, 0, "cbbStylNaglowkaDokumentu", Step::SettingsTab,
-                  {"cbbStylNaglowkaDokumentu"}));
+  {
+    // Through the settings tab's setter, which applies the style.
+    Option o = row(kAdmin, "StylLumeno", S::Int, 0, "cbbStylNaglowkaDokumentu", Step::SettingsTab);
+    o.read = [](const Context& c, const Option& r) {
+      const int style = c.ini.getInt(r.section, r.key, r.defaultValue.toInt());
+      if (c.model.settingsTab)
+        c.model.settingsTab->setStylNaglowkaDokumentu(style);
+      else
+        controls::setValue(c.control(r.control), QMetaType::Int, style);
+    };
+    t.push_back(o);
+  }
   t.push_back(row(kAdmin, "Gradient", S::Bool, form, "checkGradient", Step::SettingsTab));
   t.push_back(row(kAdmin, "NettoPrzedRabatem", S::Bool, form, "checkNettoPrzedRabatem", Step::SettingsTab));
   t.push_back(row(kAdmin, "swift", S::Bool, form, "checkSwift", Step::SettingsTab));
@@ -295,7 +306,18 @@ std::vector<Option> makeTable() {
         c.ini.setInt(r.section, r.key, box->currentIndex());
         c.ini.setString(r.section, QStringLiteral("DrukarkaNazwa"), box->currentText());
       }));
-  t.push_back(row(kAdmin, "Rozmiar", S::Text, form, "cbbRozmiarCzcionki", Step::PrintOptions, {"cbbRozmiarCzcionki"}));
+  {
+    // Through the settings tab's setter, which applies the size ("9" for a text that is none).
+    Option o = row(kAdmin, "Rozmiar", S::Text, form, "cbbRozmiarCzcionki", Step::PrintOptions);
+    o.read = [](const Context& c, const Option& r) {
+      const QString size = c.ini.getString(r.section, r.key, r.defaultFor(c).toString());
+      if (c.model.settingsTab)
+        c.model.settingsTab->setRozmiarCzcionki(size);
+      else
+        controls::setValue(c.control(r.control), QMetaType::QString, size);
+    };
+    t.push_back(o);
+  }
   t.push_back(row(kMain, "IloscKopii2013", S::Text, QStringLiteral("2"), "cbbWystawPrintCopy", Step::PrintOptions));
   t.push_back(custom(
       row(kAdmin, "Wydruk", S::Bool, form, "rgWydrukNaPapierze", Step::PrintOptions),

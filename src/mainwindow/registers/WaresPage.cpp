@@ -8,6 +8,7 @@
 #include "core/print/PrintSettings.h"
 #include "database/DataAccess.h"
 #include "documents/lists/RecordLists.h"
+#include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
@@ -78,6 +79,17 @@ WaresPage::WaresPage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
   connect(ui->edtNaglowekMiara, &QLineEdit::textChanged, this, &WaresPage::NaglowekMeasureChanged);
   handlers_.add(QStringLiteral("checkNaglowekPkwiu"), [this] { NaglowekPkwiuChanged(); });
   handlers_.add(QStringLiteral("checkNaglowekMiara"), [this] { NaglowekMeasureChanged(); });
+  // The warehouse switch of the settings tab shows or hides the stock column.
+  handlers_.add(QStringLiteral("showWarehouseColumn"), [this] { showWarehouseColumn(); });
+}
+
+void WaresPage::showWarehouseColumn() {
+  QTableView* grid = ui->DBGrid_Towary;
+  if (!grid->model()) return;
+  for (int section = 0; section < grid->model()->columnCount(); ++section) {
+    if (GridColumns::fieldOfSection(grid, section) == QLatin1String("MAGAZYN"))
+      grid->setColumnHidden(section, !Ware::isWarehouseMode());
+  }
 }
 
 WaresPage::~WaresPage() = default;
@@ -107,6 +119,7 @@ void WaresPage::refillAfterChange() {
 
 void WaresPage::bindDrawing(QTableView* view) {
   drawWareColumn(view, [] { return Ware::isWarehouseMode(); }, notePicture());
+  showWarehouseColumn();
 }
 
 // ---------------------------------------------------------------- commands

@@ -48,5 +48,8 @@ class WaresPage : public RegisterPage {
   void bindDrawing(QTableView* view) override;
 
  private:
+  // The stock column shows in warehouse mode only.
+  void showWarehouseColumn();
+
   std::unique_ptr<Ui::WaresPage> ui;
 };

@@ -4,53 +4,195 @@
 
 #include "core/colors/Colors.h"
 #include "core/config/IConfiguration.h"
-#include "core/log/Logging.h"
-#include "core/messages/Messages.h"
-#include "core/validators/NetworkChecks.h"
-#include "platform/text/ErrorText.h"
+#include "core/forms/FormSupport.h"
+#include "core/forms/MemoText.h"
+#include "core/print/PrintOptionTexts.h"
+#include "core/print/PrintSettings.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "platform/widgets/ControlValues.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+// Draws each item of the highlight colour box on its own colour: the item's rectangle is
+// filled with the colour of its name (the window colour for a name the colour service does
+// not know) and the name is written at its top left.
+class ColorNameDelegate : public QStyledItemDelegate {
+ public:
+  ColorNameDelegate(const MainWindowModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString name = index.data(Qt::DisplayRole).toString();
+    const QColor colour = model_.colors ? model_.colors->colorFromName(name) : Colors::windowColor();
+    painter->save();
+    painter->fillRect(option.rect, colour);
+    if (option.state & QStyle::State_Selected) {
+      // The chosen item keeps its colour and gets a frame, so its name stays readable.
+      painter->setPen(option.palette.color(QPalette::Highlight));
+      painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    painter->setPen(Qt::black);
+    painter->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter->restore();
+  }
+
+ private:
+  const MainWindowModel& model_;
+};
+
+}  // namespace
 
 SettingsPage::SettingsPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
     : MainPage(model, handlers, parent), ui(std::make_unique<Ui::SettingsPage>()) {
   ui->setupUi(this);
+  model_.settingsTab = this;
   ui->cbbColorPicker->addItems(colorNames());
-  handlers_.add(QStringLiteral("pnlAktualizuj"), [this] { pnlAktualizujClick(); });
+  ui->cbbColorPicker->setItemDelegate(new ColorNameDelegate(model_, ui->cbbColorPicker));
+  ui->edtPaperMargin->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(printtexts::paperMarginPattern()), ui->edtPaperMargin));
+  placeMarginInCaption();
+  // The footer's column holds 500 characters.
+  forms::limitMemo(ui->edtStopka, 500);
   // The archive lists ask for the colouring at every paint.
-  connect(ui->checkKolorujLumeno, &QCheckBox::toggled, this, [this](bool on) { model_.colourArchiveRows = on; });
   model_.colourArchiveRows = ui->checkKolorujLumeno->isChecked();
-  // The default VAT rate is the VAT text of the new items of the issue tab.
-  handlers_.add(QStringLiteral("cbbVatRate"), [this] { cbbVatRateChange(); });
-  connect(ui->cbbVatRate, &QComboBox::currentTextChanged, this, &SettingsPage::cbbVatRateChange);
+  wireControls();
+  wireOptionBoxes();
+  registerHandlers();
 }
 
-void SettingsPage::cbbVatRateChange() {
-  if (model_.wystawItems) model_.wystawItems->setDefaultVat(ui->cbbVatRate->currentText());
-}
-
+// The page lives as long as the window and its model.
 SettingsPage::~SettingsPage() = default;
 
+void SettingsPage::wireControls() {
+  using Button = QAbstractButton;
+  // Print and PDF.
+  connect(ui->chkAutoPDF, &Button::toggled, this, &SettingsPage::chkAutoPDFClick);
+  connect(ui->edtPDFPath, &QLineEdit::textChanged, this, &SettingsPage::edtPDFPathChange);
+  connect(ui->btnPathPdf, &Button::clicked, this, &SettingsPage::btnPathPdfClick);
+  // Combo boxes react to the user's choice only: a choice made by code announces nothing.
+  connect(ui->cbbDrukarka, &QComboBox::activated, this, &SettingsPage::cbbDrukarkaChange);
+  connect(ui->rgWydrukNaPapierze, &RadioGroup::clicked, this, &SettingsPage::rgWydrukNaPapierzeClick);
+  connect(ui->edtPaperMargin, &QLineEdit::textChanged, this, &SettingsPage::edtPaperMarginChange);
+  connect(ui->CSpinButton1, &SpinButton::downClicked, this, &SettingsPage::CSpinButton1DownClick);
+  connect(ui->CSpinButton1, &SpinButton::upClicked, this, &SettingsPage::CSpinButton1UpClick);
+  connect(ui->cbbStylNaglowkaDokumentu, &QComboBox::activated, this, &SettingsPage::cbbStylNaglowkaDokumentuChange);
+  // A size is taken once chosen or typed (Enter or leaving the box), not at each key.
+  connect(ui->cbbRozmiarCzcionki, &QComboBox::activated, this, &SettingsPage::cbbRozmiarCzcionkiChange);
+  connect(ui->cbbRozmiarCzcionki->lineEdit(), &QLineEdit::editingFinished, this,
+          &SettingsPage::cbbRozmiarCzcionkiChange);
+  connect(ui->chkStopka, &Button::toggled, this, &SettingsPage::chkStopkaClick);
+  // Precision, VAT, wares, highlight.
+  connect(ui->CB_Precyzja, &QComboBox::activated, this, &SettingsPage::CB_PrecyzjaChange);
+  connect(ui->cbbVatRate, &QComboBox::currentTextChanged, this, &SettingsPage::cbbVatRateChange);
+  connect(ui->btnConfigVatRate, &Button::clicked, this, &SettingsPage::btnConfigVatRateClick);
+  connect(ui->checkMagazyn, &Button::toggled, this, &SettingsPage::checkMagazynClick);
+  connect(ui->checkKolorPodswietlenia, &Button::toggled, this, &SettingsPage::checkKolorPodswietleniaClick);
+  connect(ui->cbbColorPicker, &QComboBox::activated, this, &SettingsPage::cbbColorPickerChange);
+  connect(ui->checkKolorujLumeno, &Button::toggled, this, [this](bool on) { model_.colourArchiveRows = on; });
+  // Archiving, password, maintenance.
+  connect(ui->btnPathArchiwizacja, &Button::clicked, this, &SettingsPage::btnPathArchiwizacjaClick);
+  connect(ui->btnPathArchiwizacjaDropbox, &Button::clicked, this, &SettingsPage::btnPathArchiwizacjaDropboxClick);
+  connect(ui->btnPathArchiwizacjaGoogle, &Button::clicked, this, &SettingsPage::btnPathArchiwizacjaGoogleClick);
+  connect(ui->checkArchiwizacjaDropbox, &Button::toggled, this, &SettingsPage::checkArchiwizacjaDropboxClick);
+  connect(ui->checkArchiwizacjaGoogle, &Button::toggled, this, &SettingsPage::checkArchiwizacjaGoogleClick);
+  connect(ui->btnInfoArchiwizacjaChmura, &Button::clicked, this, &SettingsPage::btnInfoArchiwizacjaChmuraClick);
+  connect(ui->checkPasswd, &Button::toggled, this, &SettingsPage::checkPasswdClick);
+  connect(ui->btnRepairDatabase, &Button::clicked, this, &SettingsPage::btnRepairDatabaseClick);
+  connect(ui->btnClearProgram, &Button::clicked, this, &SettingsPage::btnClearProgramClick);
+  // Update.
+  connect(ui->pnlAktualizuj, &Button::clicked, this, &SettingsPage::pnlAktualizujClick);
+  forms::onClick(ui->lblInfoLink, [this] { lblInfoLinkClick(); });
+  // The fields whose leaving does something.
+  ui->edtStopka->installEventFilter(this);
+  ui->edtPaperMargin->installEventFilter(this);
+}
+
+// The handlers the frame's start-up, close and the option rows run by name.
+void SettingsPage::registerHandlers() {
+  const std::pair<const char*, std::function<void()>> named[] = {
+      {"pnlAktualizuj", [this] { pnlAktualizujClick(); }},
+      {"archiveOnClose", [this] { archiveOnClose(); }},
+      {"chkAutoPDF", [this] { chkAutoPDFClick(); }},
+      {"rgWydrukNaPapierze", [this] { rgWydrukNaPapierzeClick(); }},
+      {"cbbStylNaglowkaDokumentu", [this] { cbbStylNaglowkaDokumentuChange(); }},
+      {"cbbRozmiarCzcionki", [this] { cbbRozmiarCzcionkiChange(); }},
+      {"cbbVatRate", [this] { cbbVatRateChange(); }},
+      {"checkKolorPodswietlenia", [this] { checkKolorPodswietleniaClick(); }},
+      {"cbbColorPicker", [this] { cbbColorPickerChange(); }},
+      {"checkArchiwizacjaDropbox", [this] { checkArchiwizacjaDropboxClick(); }},
+      {"checkArchiwizacjaGoogle", [this] { checkArchiwizacjaGoogleClick(); }},
+  };
+  for (const auto& [name, handler] : named) handlers_.add(QLatin1String(name), handler);
+}
+
 void SettingsPage::refreshShown() {
-  handlers_.run(QStringLiteral("checkArchiwizacjaDropbox"));
-  handlers_.run(QStringLiteral("checkArchiwizacjaGoogle"));
-  handlers_.run(QStringLiteral("rgWydrukNaPapierze"));
+  checkArchiwizacjaDropboxClick();
+  checkArchiwizacjaGoogleClick();
+  rgWydrukNaPapierzeClick();
   if (model_.configuration) ui->edtCurrentVersion->setText(model_.configuration->getVersion());
 }
 
-void SettingsPage::pnlAktualizujClick() {
-  if (!ui->edtNewestVersion->text().isEmpty()) return;
-  try {
-    ui->edtCurrentVersion->setText(model_.configuration->getVersion());
-    ui->edtNewestVersion->setText(downloadText(model_.configuration->getVersionFileAddress()));
-    if (ui->edtNewestVersion->text().isEmpty()) {
-      showMessageById(6);
-      return;
-    }
-    // Compared code unit by code unit: with the fixed form "yyyy.nn" this is the order of
-    // year and release.
-    const bool newer = ui->edtCurrentVersion->text() < ui->edtNewestVersion->text();
-    ui->pnlAktualizuj->setText(newer ? QStringLiteral("Aktualizuj") : QStringLiteral("Przeinstaluj"));
-  } catch (const std::exception& e) {
-    getLogging().error(QStringLiteral("LumenoCode\\Unit1 TFormMain::pnlAktualizujClick ") + platform::errorText(e));
+bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    if (watched == ui->edtStopka) edtStopkaExit();
+    if (watched == ui->edtPaperMargin) edtPaperMarginExit();
   }
+  return MainPage::eventFilter(watched, event);
+}
+
+LumenoPrintSettings* SettingsPage::printSettings() const { return model_.documentPrintSettings; }
+
+// ---------------------------------------------------------------- setters
+
+void SettingsPage::setStylNaglowkaDokumentu(int style) {
+  controls::setItemIndexQuietly(ui->cbbStylNaglowkaDokumentu, style);
+  cbbStylNaglowkaDokumentuChange();
+}
+
+void SettingsPage::setRozmiarCzcionki(const QString& size) {
+  QComboBox* box = ui->cbbRozmiarCzcionki;
+  controls::setComboTextQuietly(box, size);
+  const int item = box->findText(size, Qt::MatchExactly);
+  if (item >= 0) controls::setItemIndexQuietly(box, item);
+  cbbRozmiarCzcionkiChange();
+}
+
+// ---------------------------------------------------------------- letterhead margin in its caption
+
+void SettingsPage::placeMarginInCaption() {
+  // The letterhead item's caption keeps a blank after "firmowym +" for the edit and the spin
+  // button, as the program's form always had; they sit in that blank, on the radio button.
+  const QList<QAbstractButton*> items = ui->rgWydrukNaPapierze->findChildren<QAbstractButton*>();
+  if (items.size() < 2) return;
+  QAbstractButton* letterhead = items.at(1);
+  QStyleOptionButton option;
+  option.initFrom(letterhead);
+  const QStyle* style = letterhead->style();
+  const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, letterhead) +
+                        style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, letterhead);
+  // The blank runs from after "firmowym + " to where "cm" begins.
+  const QString caption = letterhead->text();
+  const QFontMetrics metrics = letterhead->fontMetrics();
+  const int blankStart = indicator + metrics.horizontalAdvance(QStringLiteral("firmowym + "));
+  const int blankEnd = indicator + metrics.horizontalAdvance(caption.left(caption.lastIndexOf(QLatin1String("cm"))));
+  const int spinWidth = ui->CSpinButton1->sizeHint().width();
+  const int editWidth = std::min(ui->edtPaperMargin->maximumWidth(), blankEnd - blankStart - spinWidth - 3);
+  const int height = std::max(ui->edtPaperMargin->sizeHint().height(), letterhead->sizeHint().height());
+  letterhead->setMinimumHeight(height);
+  ui->edtPaperMargin->setParent(letterhead);
+  ui->CSpinButton1->setParent(letterhead);
+  ui->edtPaperMargin->setGeometry(blankStart, 0, editWidth, height);
+  ui->CSpinButton1->setGeometry(blankStart + editWidth + 1, 0, spinWidth, height);
+  ui->edtPaperMargin->show();
+  ui->CSpinButton1->show();
 }

@@ -71,9 +71,15 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
+size_t passToSink(char* data, size_t size, size_t count, void* target) {
+  // A short count tells libcurl to stop with a write error.
+  return (*static_cast<const BodySink*>(target))(data, size * count) ? size * count : 0;
+}
+
 }  // namespace
 
-HttpResponse transferHttp(long timeoutMs, long connectTimeoutMs, const std::function<void(CURL*, List&)>& configure) {
+HttpResponse transferHttp(long timeoutMs, long connectTimeoutMs, const std::function<void(CURL*, List&)>& configure,
+                          const BodySink& sink) {
   HttpResponse response;
   Handle handle = newHandle();
   if (!handle) {
@@ -88,8 +94,13 @@ HttpResponse transferHttp(long timeoutMs, long connectTimeoutMs, const std::func
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &appendBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+  if (sink) {
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &passToSink);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+  } else {
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &appendBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+  }
 
   const CURLcode rc = curl_easy_perform(h);
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);

@@ -33,9 +33,14 @@ Handle newHandle();
 void append(List& list, const QByteArray& line);
 // The error buffer's text, or libcurl's text for the code when the buffer is empty.
 QString errorText(CURLcode code, const char* buffer);
+// Takes the pieces of a response body as they arrive; false stops the transfer.
+using BodySink = std::function<bool(const char* data, size_t size)>;
+
 // One HTTP transfer on a new handle: configure sets its address, method and options and
-// may add header lines; then it runs with the two time-outs. The response holds body,
-// status, content type and the verdict (only a 2xx answer counts as success).
-HttpResponse transferHttp(long timeoutMs, long connectTimeoutMs, const std::function<void(CURL*, List&)>& configure);
+// may add header lines; then it runs with the two time-outs (a total time-out of 0 sets
+// none). The response holds body, status, content type and the verdict (only a 2xx answer
+// counts as success). With a sink the body goes to the sink instead of the response.
+HttpResponse transferHttp(long timeoutMs, long connectTimeoutMs, const std::function<void(CURL*, List&)>& configure,
+                          const BodySink& sink = {});
 
 }  // namespace platform::curl

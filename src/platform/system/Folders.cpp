@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStorageInfo>
 
 namespace platform {
@@ -19,6 +20,8 @@ QString fromEnvironmentOr(const char* variable, const QString& fallbackUnderHome
 QString dataHome() { return fromEnvironmentOr("XDG_DATA_HOME", QStringLiteral(".local/share")); }
 
 QString cacheHome() { return fromEnvironmentOr("XDG_CACHE_HOME", QStringLiteral(".cache")); }
+
+QString downloadFolder() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
 
 bool makeFolder(const QString& path) { return QDir().mkpath(path); }
 

@@ -12,6 +12,10 @@ QString dataHome();
 // $XDG_CACHE_HOME, or ~/.cache when it is unset or empty; without a trailing '/'.
 QString cacheHome();
 
+// The user's folder for downloaded files (XDG_DOWNLOAD_DIR of the user's folder settings,
+// else ~/Downloads); without a trailing '/'.
+QString downloadFolder();
+
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool makeFolder(const QString& path);
 // Like makeFolder, then restricts the last level to its owner (mode 0700).

@@ -1,5 +1,8 @@
 #include "core/app/App.h"
 
+#include "core/app/RunEnd.h"
+#include "core/settings/Settings.h"
+
 #include "core/config/IConfiguration.h"
 #include "core/log/Logging.h"
 #include "platform/text/Formats.h"
@@ -217,6 +220,37 @@ TEST_F(AppStartup, TheOnlineServicesAreMadeAndFreedAtTheirPlaces) {
   EXPECT_TRUE(plain.init());
   plain.finish();
   EXPECT_EQ(order, (QStringList{QStringLiteral("windows with mail 0, backup 0"), QStringLiteral("windows gone")}));
+}
+
+// Stands in for the windows of a run that changes a setting and then, as the repair and
+// the reset do, may end without saving.
+class SettingUserInterface : public IUserInterface {
+ public:
+  explicit SettingUserInterface(bool endWithoutSaving) : endWithoutSaving_(endWithoutSaving) {}
+  void startApplication(const AppServices& services) override {
+    services.settings->set(QStringLiteral("TaxExemption"), true, QStringLiteral("art. 43"));
+    if (endWithoutSaving_) runend::terminateWithoutSaving();
+  }
+  void destroyMainForms() override {}
+
+ private:
+  bool endWithoutSaving_;
+};
+
+TEST_F(AppStartup, ARunEndedWithoutSavingLeavesTheSettingsFileAlone) {
+  int loopEnds = 0;
+  runend::setTerminator([&loopEnds] { ++loopEnds; });
+  for (const bool withoutSaving : {false, true}) {
+    const QString settingsFile = home.dataFolder() + QStringLiteral("Settings/Settings.xml");
+    QFile::remove(settingsFile);
+    App& app = newApp(2, QStringLiteral("2017.02"), programPath(), std::make_unique<SettingUserInterface>(withoutSaving));
+    ASSERT_TRUE(app.init());
+    app.finish();
+    EXPECT_EQ(QFile::exists(settingsFile), !withoutSaving) << withoutSaving;
+    EXPECT_EQ(loopEnds, withoutSaving ? 1 : 0);
+    runend::reset();
+  }
+  runend::setTerminator({});
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-"""Stand-in HTTPS server for the register and error-report tests, on 127.0.0.1.
+"""Stand-in HTTPS server for the register, error-report and update tests, on 127.0.0.1.
 
 The scenario file (JSON) maps "METHOD path" to an answer: {"status": 200, "body": "...",
-"content_type": "...", "delay": seconds}; "METHOD path#2" answers the second request to
-that path, and so on. Unknown paths get 404. Every request is appended to the log file as
-one JSON line: method, path, headers, body. Prints READY once it listens; stops on SIGTERM.
+"content_type": "...", "delay": seconds}; "body_file" sends that file's bytes instead of
+"body", and "cut_after" announces the whole body but sends only that many bytes before it
+closes the connection. "METHOD path#2" answers the second request to that path, and so on.
+Unknown paths get 404. Every request is appended to the log file as one JSON line: method,
+path, headers, body. Prints READY once it listens; stops on SIGTERM.
 """
 
 import argparse
@@ -50,11 +52,21 @@ def make_handler(scenario, log_path):
             if reply is None:
                 reply = {"status": 404, "body": "not found"}
             time.sleep(reply.get("delay", 0))
-            data = reply.get("body", "").encode(reply.get("encoding", "utf-8"))
+            if "body_file" in reply:
+                with open(reply["body_file"], "rb") as source:
+                    data = source.read()
+            else:
+                data = reply.get("body", "").encode(reply.get("encoding", "utf-8"))
             self.send_response(reply.get("status", 200))
             self.send_header("Content-Type", reply.get("content_type", "application/json; charset=utf-8"))
             self.send_header("Content-Length", str(len(data)))
             self.end_headers()
+            if "cut_after" in reply:
+                self.wfile.write(data[:reply["cut_after"]])
+                self.wfile.flush()
+                self.close_connection = True
+                self.connection.shutdown(2)
+                return
             self.wfile.write(data)
 
         def do_GET(self):
