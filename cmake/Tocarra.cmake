@@ -12,33 +12,5 @@ function(tocarra_add_subfolders)
   endforeach()
 endfunction()
 
-set(TOCARRA_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests-bin)
-
-# tocarra_add_gtest(<name> LABELS <label>... SOURCES <src>... LIBS <lib>...)
-# A GoogleTest executable whose cases CTest discovers one by one.
-function(tocarra_add_gtest name)
-  cmake_parse_arguments(T "" "" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gmock)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOCARRA_TEST_BIN_DIR})
-  # The test main sets QT_QPA_PLATFORM, TOCARRA_PROGRAM_DIR and TOCARRA_SOURCE_DIR itself
-  # (a list-valued ENVIRONMENT does not survive gtest_discover_tests' PROPERTIES).
-  set(properties LABELS "${T_LABELS}")
-  if(T_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT "${T_ENVIRONMENT}")
-  endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
-endfunction()
-
-# tocarra_add_qtest(<name> LABELS <label>... SOURCES <src>... LIBS <lib>...)
-# A QTest executable for windows, run offscreen as one CTest test.
-function(tocarra_add_qtest name)
-  cmake_parse_arguments(T "" "" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support_common Qt6::Test)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOCARRA_TEST_BIN_DIR})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    LABELS "${T_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;TOCARRA_PROGRAM_DIR=${TOCARRA_PROGRAM_DIR};TOCARRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENVIRONMENT}")
-endfunction()
+# The test helpers: tocarra_add_gtest, tocarra_add_qtest and the executables they share.
+include(${CMAKE_CURRENT_LIST_DIR}/TestGroups.cmake)

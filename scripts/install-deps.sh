@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libqt6sql6-ibase
+  qt6-base-dev qt6-charts-dev libqt6sql6-ibase qt6-translations-l10n
   firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libcurl4-openssl-dev libssl-dev openssl
   libboost-regex-dev libboost-filesystem-dev
   libjpeg-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev
-  zip unzip xvfb xauth poppler-utils
+  zip unzip xvfb xauth poppler-utils iproute2
   libxml2-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   python3-aiosmtpd

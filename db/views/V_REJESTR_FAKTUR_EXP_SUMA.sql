@@ -1,5 +1,8 @@
 -- Sales register rows of export invoices (kind 12) issued from 2017-01-01 on, in PLN;
 -- export invoices are always net-based.
+-- The documents come first and each one's items are summed for it alone (the sums are
+-- joined by the document's number), so a condition on a document's date or seller
+-- chooses the documents before any item is summed.
 CREATE VIEW V_REJESTR_FAKTUR_EXP_SUMA (
   NR_LUMENO,
   RODZAJ,
@@ -43,6 +46,6 @@ SELECT
   CAST(CAST(S.KWOTA_NETTO_STAWKA_8 * 8 / 100 AS NUMERIC(18,2)) * D.KURS / D.PRZELICZNIK AS NUMERIC(18,2)),
   CAST(CAST(S.KWOTA_NETTO_STAWKA_5 * 5 / 100 AS NUMERIC(18,2)) * D.KURS / D.PRZELICZNIK AS NUMERIC(18,2)),
   CAST(S.KWOTA_VAT_STAWKA_X * D.KURS / D.PRZELICZNIK AS NUMERIC(18,2))
-FROM V_REJESTR_FAKTUR_EXP_S S
-LEFT JOIN LUMENO_EXPO D ON D.NR_F_EXPO = S.NR_LUMENO
-WHERE D.DATA_WYST >= '2017-01-01'
+FROM LUMENO_EXPO D
+LEFT JOIN V_REJESTR_FAKTUR_EXP_S S ON S.NR_LUMENO = D.NR_F_EXPO
+WHERE S.NR_LUMENO IS NOT NULL AND D.DATA_WYST >= '2017-01-01'

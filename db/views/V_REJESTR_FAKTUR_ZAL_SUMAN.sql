@@ -1,6 +1,9 @@
 -- Sales register rows of advance invoices (kind 6): the counted share P of each amount,
 -- P being the counted amount over the gross, times the rate. An advance invoice with a
 -- zero gross has P = 0 and shows zeros instead of breaking the register.
+-- The documents come first and each one's items are summed for it alone (the sums are
+-- joined by the document's number), so a condition on a document's date or seller
+-- chooses the documents before any item is summed.
 CREATE VIEW V_REJESTR_FAKTUR_ZAL_SUMAN (
   NR_LUMENO,
   RODZAJ,
@@ -58,10 +61,11 @@ SELECT
     THEN CAST(CAST(S.KWOTA_BRUTTO_STAWKA_5 * 5 / 105 AS NUMERIC(18,2)) * D.P AS NUMERIC(18,2))
     ELSE CAST(CAST(S.KWOTA_NETTO_STAWKA_5 * 5 / 100 AS NUMERIC(18,2)) * D.P AS NUMERIC(18,2)) END,
   CAST(S.KWOTA_VAT_STAWKA_X * D.P AS NUMERIC(18,2))
-FROM V_REJESTR_FAKTUR_ZAL_S S
-LEFT JOIN (
+FROM (
   SELECT A.NR_F_ZAL, A.ID_SPRZEDAWCY, A.DATA_WYST, A.DATA_SPRZEDAZY, A.IDENT_KONTRAHENTA,
     A.IDENT_KONTRAHENTA_DANE, A.WPLACONO, A.NETTO, A.BRUTTO, A.WARTOSCVAT, A.LICZOD, A.KURS, A.PRZELICZNIK,
     CASE WHEN A.BRUTTO = 0 THEN CAST(0 AS DOUBLE PRECISION)
     ELSE CAST(A.WPLACONO / A.BRUTTO * A.KURS / A.PRZELICZNIK AS DOUBLE PRECISION) END AS P
-  FROM V_REJESTR_FAKTUR_ZAL_DANE A) D ON D.NR_F_ZAL = S.NR_LUMENO
+  FROM V_REJESTR_FAKTUR_ZAL_DANE A) D
+LEFT JOIN V_REJESTR_FAKTUR_ZAL_S S ON S.NR_LUMENO = D.NR_F_ZAL
+WHERE S.NR_LUMENO IS NOT NULL

@@ -21,6 +21,7 @@
 #include "mainwindow/archive/ArchivePage.h"
 #include "mainwindow/devices/DevicesPage.h"
 #include "mainwindow/devices/VehiclesPage.h"
+#include "mainwindow/issue/IssueDialogs.h"
 #include "mainwindow/issue/IssuePage.h"
 #include "mainwindow/ledger/LedgerPage.h"
 #include "platform/widgets/ControlValues.h"
@@ -36,6 +37,8 @@
 #include "records/devices/Service.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -55,6 +58,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 
   issuePage_ = new IssuePage(model_, handlers_);
   model_.issueTab = issuePage_;
+  issueDialogs_ = std::make_unique<IssueDialogs>(this, model_);
+  model_.issueDialogs = issueDialogs_.get();
   archivePage_ = new ArchivePage(model_, handlers_);
   ordersPage_ = new OrdersPage(model_, handlers_);
   pages_ = {issuePage_,
@@ -321,7 +326,18 @@ void TFormMain::btnMainPolaczClick() {
   if (applyConnectionState()) issuePage_->refreshWystawComboBoxes();
 }
 
-void TFormMain::btnMainPomocClick() { openFile(model_.configuration->getManualPath()); }
+void TFormMain::btnMainPomocClick() {
+  const QString manual = model_.configuration->getManualPath();
+  // Without the manual the desktop's opener would do nothing the user could see.
+  if (!QFileInfo(manual).isFile()) {
+    if (model_.logging)
+      model_.logging->error(QStringLiteral("LumenoCode\\Unit1 TFormMain::btnMainPomocClick no manual at ") + manual);
+    showMessageBox(MessageType::Warning,
+                   QStringLiteral("Nie znaleziono instrukcji programu.\nOczekiwany plik: ") + QDir::toNativeSeparators(manual));
+    return;
+  }
+  openFile(manual);
+}
 
 void TFormMain::btnMainInfoClick() {
   const QString email = model_.currentVendor ? model_.currentVendor->getEmail() : QString();

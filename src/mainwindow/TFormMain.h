@@ -20,6 +20,7 @@ class IMailService;
 class IPostCodes;
 class ISettings;
 class ArchivePage;
+class IssueDialogs;
 class IssuePage;
 class LumenoPrintSettings;
 class MainPage;
@@ -168,6 +169,7 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   ControlHandlers handlers_;
   std::array<MainPage*, PageCount> pages_{};
   IssuePage* issuePage_ = nullptr;
+  std::unique_ptr<IssueDialogs> issueDialogs_;
   ArchivePage* archivePage_ = nullptr;
   OrdersPage* ordersPage_ = nullptr;
   QTimer* timer1_ = nullptr;

@@ -85,8 +85,13 @@ void TFormMain::btnMainImportClick() {
   showMessageById(35);
   // The restored documents decide the numbers from here: the counters restart for the
   // current period as if nothing had been numbered before.
-  Numeration::resetCounters(QDate(1899, 12, 31));
-  model_.iniFile->setDate(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"), currentDate());
+  try {
+    Numeration::resetCounters(QDate(1899, 12, 31));
+    model_.iniFile->setDate(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"), currentDate());
+  } catch (const std::exception& e) {
+    // The date of the last reset stays, so the next start tries the reset again.
+    logError("btnMainImportClick", __LINE__, e);
+  }
   issuePage_->btnNowaClick();
   applyConnectionState();
 }

@@ -173,7 +173,7 @@ void TFormMain::setSpecialValuesForModul() {
         // The service terms printed on service orders.
         for (int paragraph = 1; paragraph <= 10; ++paragraph)
           findChild<QWidget*>(QStringLiteral("P") + QString::number(paragraph))->setEnabled(true);
-        for (const char* name : {"dbMemoWS", "GroupBox45", "checkWarunkiTocarrau"})
+        for (const char* name : {"dbMemoWS", "SpeedButton142", "GroupBox45", "checkWarunkiTocarrau"})
           findChild<QWidget*>(QLatin1String(name))->setEnabled(true);
       }
     }
@@ -312,8 +312,7 @@ void TFormMain::loadCurrencies() {
     tables.load();
     handlers_.run(QStringLiteral("chkArchiwalneWaluty"));
     if (auto* label = findChild<QLabel*>(QStringLiteral("lblTabelaWalut")))
-      label->setText(QStringLiteral("Z dnia: ") + tables.nbpPublicationDate + QStringLiteral(", tabela ") +
-                     tables.nbpTableNumber);
+      label->setText(nbpTableCaption(tables));
     // The box offers the list chosen so far (NBP at start); the stored source is ticked after.
     auto* box = findChild<QComboBox*>(QStringLiteral("CB_Waluta"));
     {

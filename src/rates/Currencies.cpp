@@ -150,3 +150,7 @@ currency* currencies::findByCode(int listNumber, const QString& code) {
   }
   return nullptr;
 }
+
+QString nbpTableCaption(const currencies& tables) {
+  return QStringLiteral("Z dnia: ") + tables.nbpPublicationDate + QStringLiteral(", tabela ") + tables.nbpTableNumber;
+}

@@ -77,5 +77,8 @@ class currencies {
   std::vector<currency> ecbList_;
 };
 
+// The caption of the NBP table in use: "Z dnia: <publication date>, tabela <table number>".
+QString nbpTableCaption(const currencies& tables);
+
 // The log line of this unit: "LumenoCode\class\classCurrencies <operation> <text>".
 void logRatesError(const char* operation, const QString& text);

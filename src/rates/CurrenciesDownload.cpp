@@ -28,6 +28,29 @@ void logFailedRequest(const char* operation, const QString& address, const platf
   logRatesError(operation, address + QLatin1Char(' ') + response.error);
 }
 
+// A table file as loaded from its address: the answer, and the table read from it when
+// there was one. A file that did not come or is no XML document was not loaded.
+struct LoadedTable {
+  platform::HttpResponse response;
+  RateTable table;
+  bool loaded() const { return response.ok && !table.unreadable; }
+};
+
+template <class Parse>
+LoadedTable loadTable(const QString& address, const RateSources& sources, Parse parse) {
+  LoadedTable loaded;
+  loaded.response = fetch(address, sources);
+  if (loaded.response.ok) loaded.table = parse(loaded.response.body);
+  return loaded;
+}
+
+void logNotLoaded(const char* operation, const QString& address, const LoadedTable& loaded) {
+  if (!loaded.response.ok)
+    logFailedRequest(operation, address, loaded.response);
+  else
+    logRatesError(operation, address + QStringLiteral(" is no XML document: ") + loaded.table.error);
+}
+
 // Logs what a table left out and, for an incomplete one, why, with message 121: a table is
 // used only when it is complete.
 bool usable(const char* operation, const QString& address, const RateTable& table) {
@@ -88,20 +111,20 @@ bool currencies::updateWaluty(QWidget* owner, bool archival, const QDate& date) 
 
 bool currencies::GetFromNbpPage(const QString& address) {
   if (address.isEmpty()) return false;
-  platform::HttpResponse response = fetch(address, sources_);
-  if (!response.ok && address.contains(QLatin1String("kursy"))) {
-    logFailedRequest("GetFromNbpPage", address, response);
-    QString second = address;
-    second.replace(second.indexOf(QLatin1String("kursy")), 5, QStringLiteral("Kursy"));
-    response = fetch(second, sources_);
+  QString from = address;
+  LoadedTable loaded = loadTable(from, sources_, parseNbpTable);
+  if (!loaded.loaded() && address.contains(QLatin1String("kursy"))) {
+    logNotLoaded("GetFromNbpPage", from, loaded);
+    from.replace(from.indexOf(QLatin1String("kursy")), 5, QStringLiteral("Kursy"));
+    loaded = loadTable(from, sources_, parseNbpTable);
   }
-  if (!response.ok) {
-    logFailedRequest("GetFromNbpPage", address, response);
+  if (!loaded.loaded()) {
+    logNotLoaded("GetFromNbpPage", from, loaded);
     showMessageById(kPageNotFound);
     return false;
   }
-  const RateTable table = parseNbpTable(response.body);
-  if (!usable("GetFromNbpPage", address, table)) return false;
+  const RateTable& table = loaded.table;
+  if (!usable("GetFromNbpPage", from, table)) return false;
   nbpList_ = table.entries;
   nbpTableNumber = table.tableNumber;
   nbpPublicationDate = table.date;
@@ -110,13 +133,15 @@ bool currencies::GetFromNbpPage(const QString& address) {
 
 bool currencies::GetFromEcbPage(const QString& address, const QString& date) {
   if (address.isEmpty()) return false;
-  const platform::HttpResponse response = fetch(address, sources_);
-  if (!response.ok) {
-    logFailedRequest("GetFromEcbPage", address, response);
+  // No second address: a file that did not come or is no XML document is a missing page.
+  const LoadedTable loaded =
+      loadTable(address, sources_, [&date](const QByteArray& body) { return parseEcbRates(body, date); });
+  if (!loaded.loaded()) {
+    logNotLoaded("GetFromEcbPage", address, loaded);
     showMessageById(kPageNotFound);
     return false;
   }
-  const RateTable table = parseEcbRates(response.body, date);
+  const RateTable& table = loaded.table;
   if (!usable("GetFromEcbPage", address, table)) return false;
   ecbList_ = table.entries;
   ecbDate = table.date;

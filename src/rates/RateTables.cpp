@@ -31,6 +31,15 @@ RateTable refused(const QString& why) {
   return table;
 }
 
+// What the reader stopped at: a body that is not well-formed XML cannot be loaded at all;
+// a document of the wrong kind is a table that was refused.
+RateTable refusedBy(const QXmlStreamReader& reader, const QString& why) {
+  if (!reader.hasError()) return refused(why);
+  RateTable table = refused(reader.errorString());
+  table.unreadable = true;
+  return table;
+}
+
 // Moves the reader to the root element; false when the document has none.
 bool readRoot(QXmlStreamReader& reader) { return reader.readNextStartElement(); }
 
@@ -65,7 +74,7 @@ int quoteUnits(double perUnit) {
 RateTable parseNbpTable(const QByteArray& xml) {
   QXmlStreamReader reader(xml);
   if (!readRoot(reader) || reader.qualifiedName() != QLatin1String("tabela_kursow"))
-    return refused(reader.hasError() ? reader.errorString() : QStringLiteral("no element tabela_kursow"));
+    return refusedBy(reader, QStringLiteral("no element tabela_kursow"));
 
   RateTable table;
   std::vector<NbpItem> items;
@@ -76,7 +85,7 @@ RateTable parseNbpTable(const QByteArray& xml) {
     else if (name == QLatin1String("pozycja")) items.push_back(readNbpItem(reader));
     else reader.skipCurrentElement();
   }
-  if (reader.hasError()) return refused(reader.errorString());
+  if (reader.hasError()) return refusedBy(reader, {});
   if (table.tableNumber.isEmpty()) return refused(QStringLiteral("no table number"));
   if (!isIsoDate(table.date)) return refused(QStringLiteral("no publication date"));
 
@@ -99,7 +108,7 @@ RateTable parseNbpTable(const QByteArray& xml) {
 RateTable parseEcbRates(const QByteArray& xml, const QString& day) {
   QXmlStreamReader reader(xml);
   if (!readRoot(reader) || reader.qualifiedName() != QLatin1String("gesmes:Envelope"))
-    return refused(reader.hasError() ? reader.errorString() : QStringLiteral("no element gesmes:Envelope"));
+    return refusedBy(reader, QStringLiteral("no element gesmes:Envelope"));
 
   // The chosen day's rates per euro, in the file's order.
   QString date;
@@ -128,7 +137,7 @@ RateTable parseEcbRates(const QByteArray& xml, const QString& day) {
       }
     }
   }
-  if (reader.hasError()) return refused(reader.errorString());
+  if (reader.hasError()) return refusedBy(reader, {});
   if (!found) return refused(day.isEmpty() ? QStringLiteral("no day") : QStringLiteral("no rates of ") + day);
   if (!isIsoDate(date)) return refused(QStringLiteral("no date"));
 

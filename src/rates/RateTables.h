@@ -13,6 +13,9 @@
 // half list behind.
 struct RateTable {
   bool complete = false;
+  // The body is no XML document at all (a page of another kind, a CSV file, an archive):
+  // the table file could not be loaded, which the user hears of as a missing page.
+  bool unreadable = false;
   QString error;        // why the table was refused; empty when complete
   QString tableNumber;  // NBP only
   QString date;         // the table's date, yyyy-MM-dd

@@ -73,6 +73,17 @@ class DocumentsFixture : public RecordsFixture {
     return value(QStringLiteral("SELECT MAGAZYN FROM TOWARY WHERE IDENT = ?"), {QString::fromUtf8(ident)}).toDouble();
   }
   int counter() { return value(QStringLiteral("SELECT AKTUALNY_NUMER FROM NUMERACJE WHERE ID_NUMERACJI = 'MIES'")).toInt(); }
+  // Every write of a numbering scheme's counters fails while blocked (a trigger raises).
+  void blockCounters(bool blocked) {
+    if (blocked) {
+      exec(QStringLiteral("CREATE EXCEPTION E_COUNTERS_BLOCKED 'the counters are blocked'"));
+      exec(QStringLiteral("CREATE TRIGGER T_COUNTERS_BLOCKED FOR NUMERACJE BEFORE UPDATE AS BEGIN "
+                          "EXCEPTION E_COUNTERS_BLOCKED; END"));
+    } else {
+      exec(QStringLiteral("DROP TRIGGER T_COUNTERS_BLOCKED"));
+      exec(QStringLiteral("DROP EXCEPTION E_COUNTERS_BLOCKED"));
+    }
+  }
 
   // An item added as the issue tab adds it.
   static IItem* add(IDocumentItems& list, const QString& name, double quantity, double unitPrice, const char* vat,

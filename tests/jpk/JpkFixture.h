@@ -149,17 +149,30 @@ class JpkFixture : public RecordsFixture {
 
   // xmllint's verdict on the file against one of our schemas: empty when it passes.
   QString schemaErrors(const QString& text, const char* schema) {
+    return lintErrors(text, QStringLiteral(JPK_SCHEMA_DIR "/") + QLatin1String(schema));
+  }
+
+  // The verdict of the Ministry's own JPK_FA(1) schema, read where the project keeps it.
+  QString officialFaSchemaErrors(const QString& text) {
+    const QString schema = QStringLiteral(JPK_FA_OFFICIAL_SCHEMA_DIR "/Schemat_JPK_FA(1)_v1-0.xsd");
+    if (!QFile::exists(schema))
+      return QStringLiteral("The Ministry's JPK_FA(1) schema is not at ") + schema +
+             QStringLiteral(" (set TOCARRA_JPK_FA_SCHEMA_DIR when configuring to its folder)");
+    if (text.isEmpty()) return QStringLiteral("no file was written");
+    return lintErrors(text, schema);
+  }
+
+  QString lintErrors(const QString& text, const QString& schema) {
     const QString path = home.filePath(QStringLiteral("check.xml"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QStringLiteral("cannot write");
     file.write(text.toUtf8());
     file.close();
     QProcess lint;
-    lint.start(QStringLiteral("xmllint"),
-               {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                QStringLiteral(JPK_SCHEMA_DIR "/") + QLatin1String(schema), path});
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, path});
+    if (!lint.waitForStarted(20000)) return QStringLiteral("xmllint cannot be started (libxml2-utils)");
     if (!lint.waitForFinished(20000)) return QStringLiteral("xmllint did not finish");
-    if (lint.exitCode() == 0) return {};
+    if (lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0) return {};
     return QString::fromUtf8(lint.readAllStandardError());
   }
 

@@ -1,20 +1,27 @@
 // Prints how long a JPK_VAT file takes and how much memory it needs:
 //   jpk_benchmark [documents]      (default 50 000: half sales, half purchases)
-// A seller with 50 contractors; first a file of 500 documents, then one of all of them, in
-// one process, with the peak memory (VmHWM) after each. It works on a copy of the template
-// database in a temporary folder with the embedded engine. Nothing passes or fails.
+// A seller with 50 contractors; first a file of 500 documents (one month), then one of all
+// of them, in one process, with the peak memory (VmHWM) after each. Beside each file, the
+// raw floor: a plain SELECT of the same period's rows from the tables (the sales with
+// their items, the purchases), read to the end, and the ratio of the two; each is timed as
+// the best of three. It works on a copy of the template database in a temporary folder
+// with the embedded engine. Nothing passes or fails.
 
 #include "BenchmarkProgram.h"
 
 #include "core/messages/MessageBox.h"
 #include "jpk/document/JpkFactory.h"
 #include "jpk/document/JpkGeneration.h"
+#include "database/TFormDatabase.h"
+#include "platform/firebird/Connection.h"
 #include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 #include "records/sellers/Vendor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,8 +37,10 @@ long peakKilobytes() {
 // Documents of two months: the first `early` of each kind in January, the rest in February.
 void fill(platform::Connection& db, int documents, int early) {
   auto unit = db.newTransaction();
-  db.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, NIP, FIRMA, MIEJSCOWOSC, COUNTRY_CODE, "
-                            "WIDOCZNY, USUNIETY) VALUES ('S', 'standard', '1234567890', 'Serwis', 'Gdańsk', 'PL', 1, 0)"),
+  db.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, NIP, FIRMA, ULICA, NR_DOMU, KOD, MIEJSCOWOSC, "
+                            "GMINA, POWIAT, WOJEWODZTWO, COUNTRY_CODE, WIDOCZNY, USUNIETY) VALUES ('S', 'standard', "
+                            "'1234567890', 'Serwis', 'Długa', '7', '80-831', 'Gdańsk', 'Gdańsk', 'Gdańsk', 'pomorskie', "
+                            "'PL', 1, 0)"),
              {}, unit.get());
   platform::Statement contractor(db, unit.get());
   contractor.prepare(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, NIP, FIRMA, ULICA, NR_DOMU, KOD, MIEJSCOWOSC, "
@@ -58,16 +67,48 @@ void fill(platform::Connection& db, int documents, int early) {
   unit->commit();
 }
 
+// The raw floor: the period's rows read straight from the tables, every column, to the
+// end, on the data module's connection; the number of rows read.
+qint64 readRawRows(const QDate& from, const QDate& to) {
+  platform::Connection& db = FormDatabase->MainDatabase;
+  auto unit = db.newTransaction();
+  qint64 rows = 0;
+  for (const char* sql : {"SELECT D.*, I.* FROM LUMENO D LEFT JOIN WYST_POZYCJE I ON I.NR_LUMENO = D.NR_LUMENO "
+                          "WHERE D.DATA_SP >= ? AND D.DATA_SP <= ? AND D.ID_SPRZEDAWCY = 'S'",
+                          "SELECT * FROM ZAKUPOWE WHERE DATA_SP >= ? AND DATA_SP <= ? AND ID_SPRZEDAWCY = 'S'"}) {
+    platform::Statement select(db, unit.get());
+    select.prepare(QString::fromLatin1(sql));
+    select.open({from, to});
+    platform::Row row;
+    while (select.fetch(row)) ++rows;
+  }
+  unit->commit();
+  return rows;
+}
+
+// The file and its raw floor, each timed three times in turn with the best kept, so that
+// neither pays alone for reading the pages from disk first.
 void run(const char* what, const QDate& from, const QDate& to, const QString& path) {
   Vendor seller;
   seller.load(QStringLiteral("S"), false);
-  auto document = newJpkDocument(1, from, to, QStringLiteral("PLN"), getLogging());
-  QElapsedTimer timer;
-  timer.start();
-  const bool written = writeJpkFile(*document, QStringLiteral("1449"), seller, path);
-  const qint64 ms = timer.elapsed();
-  std::printf("%-40s %s %8lld ms %10lld bytes, peak memory %ld kB\n", what, written ? "written" : "FAILED ",
-              static_cast<long long>(ms), static_cast<long long>(QFileInfo(path).size()), peakKilobytes());
+  double fileMs = 0, rawMs = 0;
+  bool written = true;
+  qint64 rows = 0;
+  for (int round = 0; round < 3; ++round) {
+    auto document = newJpkDocument(1, from, to, QStringLiteral("PLN"), getLogging());
+    QElapsedTimer timer;
+    timer.start();
+    written = writeJpkFile(*document, QStringLiteral("1449"), seller, path) && written;
+    const double file = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    rows = readRawRows(from, to);
+    const double raw = std::max(double(timer.nsecsElapsed()) / 1e6, 0.001);
+    fileMs = round == 0 ? file : std::min(fileMs, file);
+    rawMs = round == 0 ? raw : std::min(rawMs, raw);
+  }
+  std::printf("%-40s %s %9.1f ms %10lld bytes, peak memory %ld kB; raw SELECT of its %lld rows %8.1f ms, ratio %.2f\n",
+              what, written ? "written" : "FAILED ", fileMs, static_cast<long long>(QFileInfo(path).size()),
+              peakKilobytes(), static_cast<long long>(rows), rawMs, fileMs / rawMs);
 }
 
 }  // namespace

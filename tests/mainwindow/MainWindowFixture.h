@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBoxRecorder.h"
+#include "PrintQString.h"
 #include "TempHome.h"
 
 #include "core/config/Editions.h"
@@ -19,9 +20,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // A main window of an edition over a temporary data folder: its own INI file, settings
 // file, print settings and log, message boxes recorded, two stand-in printers.

@@ -14,12 +14,14 @@
 
 // The main window over a copy of the shipped database: one stand-in printer, its own
 // settings file, no default seller or favourite purchaser; start() runs the window's start-up.
-class MainWindowRecordsFixture : public RecordsFixture {
+// Records is the database fixture below it (RecordsFixture or one that adds records).
+template <class Records>
+class MainWindowOver : public Records {
  protected:
   void SetUp() override {
-    RecordsFixture::SetUp();
+    Records::SetUp();
     LocalPrinters::setSource([] { return QStringList{QStringLiteral("Biuro")}; });
-    settings = newSettings(configuration->getSettingsFile());
+    settings = newSettings(this->configuration->getSettingsFile());
     Vendor::setDefaultIdent(QString());
     Purchaser::setDefaultIdent(QString());
   }
@@ -29,13 +31,14 @@ class MainWindowRecordsFixture : public RecordsFixture {
     Purchaser::setDefaultIdent(QString());
     platform::formatSettings().currencyText = QStringLiteral("zł");
     LocalPrinters::setSource(nullptr);
-    RecordsFixture::TearDown();
+    Records::TearDown();
   }
 
-  TFormMain& start() {
+  // With a mail service, the window mails through it.
+  TFormMain& start(IMailService* mail = nullptr) {
     window = std::make_unique<TFormMain>();
-    window->init(configuration.get(), nullptr, settings.get(), &getLogging(), nullptr, ini.get(), nullptr, &print,
-                 nullptr);
+    window->init(this->configuration.get(), nullptr, settings.get(), &getLogging(), mail, this->ini.get(), nullptr,
+                 &print, nullptr);
     window->initializeProgram();
     return *window;
   }
@@ -44,3 +47,5 @@ class MainWindowRecordsFixture : public RecordsFixture {
   LumenoPrintSettings print;
   std::unique_ptr<TFormMain> window;
 };
+
+using MainWindowRecordsFixture = MainWindowOver<RecordsFixture>;

@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <QDir>
 #include <QHeaderView>
+#include <QMap>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -190,6 +192,52 @@ TEST_F(TFormMainDatabaseTest, TheConnectButtonBringsAnUnusableStartToTheIssueTab
   EXPECT_TRUE(pages()->isTabEnabled(TFormMain::PageWystaw));
   EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("trybie awaryjnym")));
   EXPECT_EQ(ini->getString(QStringLiteral("Connection"), QStringLiteral("Database"), {}), good);
+}
+
+// BAZA DANYCH and Połącz on the same database, right after a fresh start: every grid keeps
+// its layout, and the column files written at the close are those of a window closed
+// without the reconnect (the items grid in its designed order, its optional columns hidden,
+// the internal fields left out).
+TEST_F(TFormMainDatabaseTest, AReconnectKeepsEveryGridsLayoutAndItsColumnFiles) {
+  connected();
+  const QString folder = configuration->getColumnsFolder();
+  // Closes the window and gives the column files it wrote; the next start is a fresh one.
+  const auto closeAndRead = [&] {
+    window->close();
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.col")}, QDir::Files)) {
+      QFile file(folder + name);
+      if (file.open(QIODevice::ReadOnly)) files.insert(name, file.readAll());
+      QFile::remove(folder + name);
+    }
+    window.reset();
+    ini->setInt(QStringLiteral("Admin"), QStringLiteral("Kolumny"), 0);
+    return files;
+  };
+  start();
+  const QMap<QString, QByteArray> plain = closeAndRead();
+  ASSERT_EQ(plain.size(), 17);
+
+  start();
+  ModalAnswerer<TFormDatabaseLogin> answer([&](TFormDatabaseLogin* form) {
+    form->findChild<QLineEdit*>(QStringLiteral("Server"))->setText(TestDatabaseHome::server());
+    form->findChild<QLineEdit*>(QStringLiteral("Database"))->setText(configuration->getWorkingDatabase());
+    form->findChild<QAbstractButton*>(QStringLiteral("btnPolacz"))->click();
+  });
+  control<QAbstractButton>("btnMainPolacz")->click();
+  ASSERT_EQ(answer.answered(), 1);
+  ASSERT_TRUE(isStartupOk());
+  const QMap<QString, QByteArray> reconnected = closeAndRead();
+  EXPECT_EQ(reconnected.keys(), plain.keys());
+  for (auto it = plain.begin(); it != plain.end(); ++it)
+    EXPECT_EQ(reconnected.value(it.key()), it.value()) << it.key().toStdString();
+
+  const GridColumnList items = readColumnFile(reconnected.value(QStringLiteral("MainPozycje.col")));
+  QStringList fields, hidden;
+  for (const GridColumn& c : items) (c.visible ? fields : hidden) << c.field;
+  EXPECT_EQ(fields.mid(0, 5), (QStringList{"LP", "NAZWA", "PKWIU", "ILOSC", "JM"}));
+  EXPECT_EQ(hidden, (QStringList{"KLASA", "KRAJ", "KODTARYFY", "OPIS"}));
+  for (const char* internal : {"IDENT", "RABATOLD", "NETTOPR"}) EXPECT_FALSE(fields.contains(QLatin1String(internal))) << internal;
 }
 
 // Long lists with long names: the window keeps its size, the archive colours its rows by

@@ -24,13 +24,13 @@ QStringList itemsOf(const QComboBox* box) {
 
 class TFormMainPartiesTest : public MainWindowRecordsFixture {
  protected:
-  // Each seller has a numbering scheme, as sellers in use do: the start proposes the tax
-  // ledger's next number from it.
+  // A seller numbering by the scheme "standard" (a seller without a scheme is told so when
+  // the tab numbers a document).
   void seller(const char* ident, const char* company, int removed = 0) {
-    exec(QStringLiteral("UPDATE OR INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT) VALUES ('N', '#N/#YYYY') "
-                        "MATCHING (ID_NUMERACJI)"));
-    exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY, ID_NUMERACJI) "
-                        "VALUES (?, ?, ?, 1, ?, 'N')"),
+    exec(QStringLiteral("UPDATE OR INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC) "
+                        "VALUES ('standard', '#N/#MM/#YYYY', 1) MATCHING (ID_NUMERACJI)"));
+    exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY) "
+                        "VALUES (?, 'standard', ?, ?, 1, ?)"),
          {QString::fromUtf8(ident), QString::fromUtf8(company), QStringLiteral("Kraków"), removed});
   }
   void purchaser(const char* ident, const char* company) {
@@ -144,7 +144,7 @@ TEST_F(TFormMainPartiesTest, TheRateListsLoadFromTheirFilesAndTheDocumentTakesTh
   const Case cases[] = {
       {"NBP", false, "HUF", 1.3921, QStringLiteral("HUF")},
       {"ECB", true, "EUR", 4.3001, QStringLiteral("EUR")},
-      {"code missing from the list: its first entry", false, "XYZ", 1.0, QStringLiteral("zł")},
+      {"code missing from the list: the document stays in złoty", false, "XYZ", 1.0, QStringLiteral("zł")},
   };
   for (const Case& c : cases) {
     ini->setString(QStringLiteral("Main"), QStringLiteral("Waluta"), QLatin1String(c.code));

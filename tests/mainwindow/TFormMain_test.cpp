@@ -228,11 +228,71 @@ TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   EXPECT_EQ(window.getDatabaseDir(), QString());
 }
 
-// The window at the two common screen sizes: every page fits without squeezing a control
-// below the size it needs. With TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
+// POMOC without the manual in the program folder tells the user so and names the file.
+TEST_F(TFormMainTest, HelpWithoutTheManualSaysSo) {
+  TFormMain& window = startWindow();
+  ASSERT_FALSE(QFile::exists(configuration->getManualPath()));
+  boxes.clear();
+  control<QAbstractButton>(window, QStringLiteral("btnMainPomoc"))->click();
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  const MessageBoxRequest& box = boxes.boxes().front();
+  EXPECT_TRUE(box.text.startsWith(QStringLiteral("Nie znaleziono instrukcji programu."))) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(configuration->getManualPath()))) << box.text.toStdString();
+  EXPECT_EQ(box.icon, MessageBoxRequest::Icon::Warning);
+}
+
+// The named, visible controls among a widget's children that overlap a visible named
+// sibling, as "a / b" pairs (Qt's own parts, named qt_… or Scroll…, are laid out by Qt).
+QStringList overlappingSiblings(QWidget* sheet) {
+  const auto counted = [](const QWidget* w) {
+    const QString name = w->objectName();
+    return w->isVisible() && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) &&
+           !name.startsWith(QLatin1String("Scroll"));
+  };
+  QStringList pairs;
+  QList<QWidget*> parents{sheet};
+  parents += sheet->findChildren<QWidget*>();
+  for (QWidget* parent : parents) {
+    const QList<QWidget*> children = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < children.size(); ++i) {
+      if (!counted(children[i])) continue;
+      for (int j = i + 1; j < children.size(); ++j)
+        if (counted(children[j]) && children[i]->geometry().intersects(children[j]->geometry()))
+          pairs << children[i]->objectName() + QStringLiteral(" / ") + children[j]->objectName();
+    }
+  }
+  return pairs;
+}
+
+// Whether a laid-out widget shows every named control it holds: each one at least as large
+// as it needs and none over a sibling. The findings, one per line.
+QStringList layoutFaults(QWidget* sheet) {
+  QStringList faults;
+  for (QWidget* w : sheet->findChildren<QWidget*>()) {
+    // Qt's own parts (named qt_… or, in tab bars, Scroll…) are laid out by Qt.
+    const QString name = w->objectName();
+    if (!w->isVisible() || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+        name.startsWith(QLatin1String("Scroll")))
+      continue;
+    const QSize hint = w->minimumSizeHint();
+    if (hint.isValid() && (w->width() < hint.width() || w->height() < hint.height()))
+      faults << QStringLiteral("%1 squeezed to %2x%3 below %4x%5")
+                    .arg(name)
+                    .arg(w->width())
+                    .arg(w->height())
+                    .arg(hint.width())
+                    .arg(hint.height());
+  }
+  for (const QString& pair : overlappingSiblings(sheet)) faults << pair + QStringLiteral(" overlap");
+  return faults;
+}
+
+// The window at its default size of 1024x700 and at the common screen sizes: every page and
+// the toolbar fit without squeezing a control below the size it needs or laying one over
+// another. With TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
 TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
-  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+  for (const QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
     TFormMain& window = startWindow();
     window.resize(size);
     window.show();
@@ -246,20 +306,13 @@ TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
       const QSize needed = sheet->minimumSizeHint();
       EXPECT_LE(needed.width(), sheet->width()) << page << " at " << size.width();
       EXPECT_LE(needed.height(), sheet->height()) << page << " at " << size.width();
-      for (QWidget* w : sheet->findChildren<QWidget*>()) {
-        // Qt's own parts (named qt_… or, in tab bars, Scroll…) are laid out by Qt.
-        const QString name = w->objectName();
-        if (!w->isVisible() || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
-            name.startsWith(QLatin1String("Scroll")))
-          continue;
-        const QSize hint = w->minimumSizeHint();
-        if (!hint.isValid()) continue;
-        EXPECT_GE(w->width(), hint.width()) << w->objectName().toStdString() << " at " << size.width();
-        EXPECT_GE(w->height(), hint.height()) << w->objectName().toStdString() << " at " << size.width();
-      }
+      const QStringList faults = layoutFaults(sheet);
+      EXPECT_TRUE(faults.isEmpty()) << page << " at " << size.width() << ":\n"
+                                    << faults.join(QLatin1Char('\n')).toStdString();
       if (!folder.isEmpty())
         window.grab().save(QStringLiteral("%1/page%2_%3x%4.png").arg(folder).arg(page).arg(size.width()).arg(size.height()));
     }
+    EXPECT_TRUE(layoutFaults(control(window, QStringLiteral("Panel4"))).isEmpty()) << size.width();
     windows.clear();
   }
 }

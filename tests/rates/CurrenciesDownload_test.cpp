@@ -173,6 +173,49 @@ TEST_F(RateDownload, ABrokenOrMissingTableKeepsTheOldList) {
   EXPECT_TRUE(rates.changed);
 }
 
+// A body that is no XML document at all (the ECB's CSV file or its zipped history in place
+// of the XML, a truncated file) was not loaded: message 148, as for a file that is not
+// there, and the list stays as it was. A well-formed document of the wrong kind is a table
+// that was refused (121). The NBP's file is asked for once more under "Kursy" first.
+TEST_F(RateDownload, ABodyThatIsNoXmlIsAMissingPage) {
+  struct Case {
+    const char* what;
+    QByteArray ecb;
+    QByteArray nbp;
+    QStringList shown;
+    bool nbpReplaced;
+  };
+  const Case cases[] = {
+      {"ECB CSV", "Date, USD, JPY, PLN,\n18 December 2017, 1.1766, 132.75, 4.2078,\n", {}, {"148"}, true},
+      {"ECB zip", QByteArray("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) + QByteArray(40, '\x7f'), {}, {"148"}, true},
+      {"ECB cut short", "<?xml version=\"1.0\"?><gesmes:Envelope xmlns:gesmes=\"urn:g\"><Cube><Cube time=\"2017-12-18\">",
+       {}, {"148"}, true},
+      {"ECB empty", "", {}, {"148"}, true},
+      {"NBP CSV", {}, "kod;kurs\nUSD;3,5\n", {"148"}, false},
+      {"ECB well-formed of another kind", "<html><body>Przerwa</body></html>", {}, {"121"}, true},
+  };
+  for (const Case& c : cases) {
+    server_.putSample(QStringLiteral("/stats/eurofxref/eurofxref-daily.xml"), QStringLiteral("eurofxref-daily.xml"));
+    server_.putSample(QStringLiteral("/kursy/xml/a245z171218.xml"), QStringLiteral("a245z171218.xml"));
+    if (!c.ecb.isNull()) server_.put(QStringLiteral("/stats/eurofxref/eurofxref-daily.xml"), c.ecb);
+    if (!c.nbp.isNull()) server_.put(QStringLiteral("/kursy/xml/a245z171218.xml"), c.nbp);
+    // Each case starts from the lists of the program folder's template.
+    QFile::remove(data() + QStringLiteral("walutynbp.ini"));
+    QFile::remove(data() + QStringLiteral("walutyecb.ini"));
+    boxes_.clear();
+    currencies rates(sources());
+    rates.load();
+    rates.updateWaluty(nullptr, false, QDate());
+    QStringList expected;
+    for (const QString& id : c.shown) expected << message(id.toInt());
+    EXPECT_EQ(shown(), expected) << c.what;
+    if (!c.ecb.isNull()) EXPECT_EQ(codes(rates, 1), kTemplateCodes) << c.what;
+    EXPECT_EQ(rates.nbpTableNumber == QStringLiteral("245/A/NBP/2017"), c.nbpReplaced) << c.what;
+    if (!c.nbp.isNull())
+      EXPECT_TRUE(server_.requests().contains(QStringLiteral("/Kursy/xml/a245z171218.xml"))) << c.what;
+  }
+}
+
 // The table file is asked for with "kursy" first and, only when that fails, with "Kursy";
 // redirects are followed.
 TEST_F(RateDownload, SecondTryWithKursyAndRedirects) {

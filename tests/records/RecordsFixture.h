@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataModuleFixture.h"
+#include "PrintQString.h"
 
 #include "core/app/Weakmethods.h"
 #include "core/messages/MessageBox.h"
@@ -80,4 +81,3 @@ class RecordsFixture : public DataModuleFixture {
   MessageBoxRequest::Answer answer = MessageBoxRequest::Answer::Yes;
 };
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

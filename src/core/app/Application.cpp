@@ -1,5 +1,6 @@
 #include "core/app/Application.h"
 
+#include "core/app/QtTranslations.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "platform/system/TerminationSignals.h"
@@ -7,6 +8,9 @@
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), terminationSignals_(std::make_unique<platform::TerminationSignals>()) {
   connect(terminationSignals_.get(), &platform::TerminationSignals::requested, this, &Application::terminate);
+  // Qt's own dialogs and buttons speak Polish as the program does; without the installed
+  // translations they stay in English, which is no reason not to start.
+  installQtPolishTranslations(*this);
 }
 
 Application::~Application() = default;

@@ -8,7 +8,7 @@ namespace platform {
 class TerminationSignals;
 }
 
-// The program's Qt application object. An exception that escapes an event handler is
+// The program's Qt application object, with Qt's own texts in Polish. An exception that escapes an event handler is
 // logged and shown in the error box, and the program goes on with the next event.
 // SIGTERM, SIGINT and SIGHUP close the windows and end the message loop, so the program
 // ends through its ordinary shut-down with exit code 0.

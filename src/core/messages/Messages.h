@@ -10,7 +10,7 @@ struct Message {
   QString text;
 };
 
-// The message of an id (0 to 172). Messages that take a detail place it into their text;
+// The message of an id (0 to 175). Messages that take a detail place it into their text;
 // the others ignore it. Message 0 is built from the start-up error state.
 Message getMessage(int id, const QString& detail = {});
 

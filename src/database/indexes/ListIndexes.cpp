@@ -34,6 +34,11 @@ const ListIndex kListIndexes[] = {
     {"IX_LUMENO_NOTY_DATE", "LUMENO_NOTY", "DATA_WYST"},
     {"IX_NOTYKSG_DATE", "NOTYKSG", "DATA_WY"},
     {"IX_KP_DATE", "KP", "DATA"},
+    // The VAT register and its audit file: one seller's documents by their date of sale.
+    {"IX_LUMENO_SELLER_SALE_DATE", "LUMENO", "ID_SPRZEDAWCY,DATA_SP"},
+    {"IX_ZAKUPOWE_SELLER_SALE_DATE", "ZAKUPOWE", "ID_SPRZEDAWCY,DATA_SP"},
+    {"IX_LUMENO_ZAL_SELLER_SALE_DATE", "LUMENO_ZAL", "ID_SPRZEDAWCY,DATA_SP"},
+    {"IX_LUMENO_EXPO_SELLER_SALE_DATE", "LUMENO_EXPO", "ID_SPRZEDAWCY,DATA_SP"},
     // The ledger list: one seller's entries in a date range.
     {"IX_KSIEGA_SELLER_DATE", "KSIEGA", "ID_SPRZEDAWCY,DATA_WYST"},
     // A numbering family's numbers: the documents of one seller (and kind).

@@ -58,4 +58,8 @@ void appendSchemaSteps135On(std::vector<SchemaStep>& s) {
   s.push_back({134, 134, 135,
                ops(special(QStringLiteral("quote units"), addQuoteUnitColumns),
                    special(QStringLiteral("views per unit"), remakeViews))});
+  // The sales register's views take the documents first and sum each one's items for it
+  // alone, so a period's register (and its audit file) costs what the period holds, not
+  // what the whole database holds. The rows they give are the same.
+  s.push_back({135, 135, 136, ops(special(QStringLiteral("views by document"), remakeViews))});
 }

@@ -27,8 +27,10 @@ bool openForSave(platform::Dataset* table, const QString& source, const QString&
 void advanceNewDocumentCounter(const QString& numerationId, const DocumentTypes& types, const QDate& date,
                                BusinessWork& work) {
   Numeration numeration;
-  // A kind without a counter of its own moves nothing; that is no failure.
-  if (numeration.load(numerationId) && numeration.isCurrentPeriod(date)) numeration.incrementCounter(types, work);
+  // A kind without a counter of its own moves nothing; that is no failure. A counter that
+  // cannot be moved fails the save: the next document would get the same number.
+  if (!numeration.load(numerationId) || !numeration.isCurrentPeriod(date) || !numeration.hasCounter(types)) return;
+  if (!numeration.incrementCounter(types, work)) throw std::runtime_error("the document counter could not be advanced");
 }
 
 void replaceItemRows(BusinessWork& work, const QString& itemTable, const QString& keyColumn, const QString& number,

@@ -57,7 +57,8 @@ bool saveDocumentRow(const DocumentRowUnit& unit);
 
 // A new document's counter: the seller's scheme (message 81 when it is missing, 85 when it
 // cannot be read; then nothing moves) advances the family's counter by one inside the
-// unit when the date lies in the scheme's current period.
+// unit when the date lies in the scheme's current period. Throws when the counter cannot
+// be advanced, so that the save fails whole.
 void advanceNewDocumentCounter(const QString& numerationId, const DocumentTypes& types, const QDate& date,
                                BusinessWork& work);
 // Removes the stored item rows of the number (itemTable and keyColumn come from a fixed

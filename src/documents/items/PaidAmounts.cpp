@@ -1,5 +1,7 @@
 #include "documents/items/PaidAmounts.h"
 
+#include "records/classification/DocumentTypes.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -22,4 +24,9 @@ bool isPaidPaymentForm(const QString& form) {
                                         QStringLiteral("kartą płatniczą"),   QStringLiteral("kartą kredytową"),
                                         QStringLiteral("bacs"),              QStringLiteral("PayPal")};
   return paidForms.contains(form);
+}
+
+double paidOnPaymentForm(const QString& form, const DocumentTypes& types, double gross, double paid) {
+  if (isPaidPaymentForm(form) && types.kind != 6) return gross;
+  return types.advanceStage == 2 ? paid : 0.0;
 }

@@ -20,3 +20,11 @@ PaidSettlement settlePaid(double paid, double gross, double previousAdvances, in
 // texts of the payment-form list: "zapłacono gotówką", "zapłacono przelewem", "kartą
 // płatniczą", "kartą kredytową", "bacs" and "PayPal".
 bool isPaidPaymentForm(const QString& form);
+
+struct DocumentTypes;
+
+// The paid amount after the payment form was chosen: a paid form sets it to the gross total
+// (in the document currency), except on an advance invoice (kind 6); any other form, or a
+// paid form on an advance invoice, sets it to 0, except on the final advance invoice (stage
+// 2, "końcowa"), where the amount paid stays.
+double paidOnPaymentForm(const QString& form, const DocumentTypes& types, double gross, double paid);

@@ -118,6 +118,8 @@ ReportResult TFormReports::run(int mode, platform::Report* report, const QString
   setCommonVariables(report);
   pdfFileName_ = baseFileName;
   saveDialog_ = false;
+  // Each run reports its own file: one written by an earlier run is no success of this one.
+  pdfWritten_ = false;
   if (!report) return {false, QString()};
 
   switch (mode) {

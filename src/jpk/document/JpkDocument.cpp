@@ -9,6 +9,7 @@
 #include "jpk/document/JpkFormats.h"
 #include "jpk/document/JpkParties.h"
 #include "jpk/document/JpkRows.h"
+#include "jpk/document/JpkValues.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/text/ErrorText.h"
 #include "records/sellers/Vendor.h"
@@ -18,20 +19,6 @@ namespace {
 // Rows between two progress reports: often enough for a moving count, rarely enough to
 // cost nothing.
 constexpr qint64 kProgressStep = 250;
-
-bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-
-// A tax id of ten digits after the separators and a country prefix are removed.
-bool isTenDigitNip(const QString& nip) {
-  if (nip.size() != 10) return false;
-  for (QChar c : nip)
-    if (c < u'0' || c > u'9') return false;
-  return true;
-}
-
-bool isTwoLetterCode(const QString& code) {
-  return code.size() == 2 && isAsciiLetter(code[0]) && isAsciiLetter(code[1]);
-}
 
 }  // namespace
 
@@ -109,6 +96,14 @@ void JpkDocument::addOptionalChild(const QString& name, const QString& text) {
   addChild(name, text);
 }
 
+void JpkDocument::addOptionalPair(const QString& netName, const QString& net, const QString& taxName,
+                                  const QString& tax) {
+  const auto nothing = [](const QString& text) { return text.isEmpty() || text == QLatin1String("0.00"); };
+  if (nothing(net) && nothing(tax)) return;
+  addChild(netName, net);
+  addChild(taxName, tax);
+}
+
 void JpkDocument::writeHeader(const QString& officeCode) {
   startElement(QStringLiteral("tns:Naglowek"));
   startElement(QStringLiteral("tns:KodFormularza"));
@@ -127,33 +122,35 @@ void JpkDocument::writeHeader(const QString& officeCode) {
 }
 
 bool JpkDocument::writeSubject(const Vendor& vendor) {
-  const QString nip = normalizeNip(vendor.getNip());
-  const Address& address = vendor.getAddress();
-  // A file the tax office would refuse is not made: besides a NIP, a company name and a
-  // place, the NIP must be one of ten digits and the country a two-letter code.
-  if (!vendor.isComplete() || !isTenDigitNip(nip) || !isTwoLetterCode(address.getCountryCode())) {
-    showMessageById(78);
+  // A file the tax office would refuse is not made: the subject needs the whole Polish
+  // address of the schemas and a valid NIP; the message names what is missing.
+  const jpk::SubjectGaps gaps = jpk::subjectGaps(vendor);
+  if (!vendor.isComplete() || !gaps.empty()) {
+    const Message incomplete = getMessage(78);
+    showMessageBox(incomplete.type, incomplete.text + QLatin1Char('\n') + gaps.describe());
     return false;
   }
+  const QString nip = normalizeNip(vendor.getNip());
+  const Address& address = vendor.getAddress();
   const QString prefix =
       header_.getFormCode() == QLatin1String("JPK_VAT") ? QStringLiteral("tns:") : QStringLiteral("etd:");
   startElement(QStringLiteral("tns:Podmiot1"));
   startElement(QStringLiteral("tns:IdentyfikatorPodmiotu"));
   addChild(QStringLiteral("etd:NIP"), nip);
   addChild(QStringLiteral("etd:PelnaNazwa"), truncateText(vendor.getCompany(), 240));
-  addOptionalChild(QStringLiteral("etd:REGON"), vendor.getRegon());
+  addOptionalChild(QStringLiteral("etd:REGON"), jpk::regonDigits(vendor.getRegon()));
   endElement();
   startElement(QStringLiteral("tns:AdresPodmiotu"));
   addChild(prefix + QStringLiteral("KodKraju"), address.getCountryCode().toUpper());
-  addOptionalChild(prefix + QStringLiteral("Wojewodztwo"), address.getProvince());
-  addOptionalChild(prefix + QStringLiteral("Powiat"), address.getDistrict());
-  addOptionalChild(prefix + QStringLiteral("Gmina"), address.getCommune());
-  addOptionalChild(prefix + QStringLiteral("Ulica"), address.getStreet());
-  addOptionalChild(prefix + QStringLiteral("NrDomu"), address.getHouseNumber());
-  addOptionalChild(prefix + QStringLiteral("NrLokalu"), address.getFlatNumber());
-  addChild(prefix + QStringLiteral("Miejscowosc"), address.getPlace(false));
-  addOptionalChild(prefix + QStringLiteral("KodPocztowy"), address.getPostalCode());
-  addOptionalChild(prefix + QStringLiteral("Poczta"), address.getPlace(false));
+  addOptionalChild(prefix + QStringLiteral("Wojewodztwo"), jpk::tokenText(address.getProvince()));
+  addOptionalChild(prefix + QStringLiteral("Powiat"), jpk::tokenText(address.getDistrict()));
+  addOptionalChild(prefix + QStringLiteral("Gmina"), jpk::tokenText(address.getCommune()));
+  addOptionalChild(prefix + QStringLiteral("Ulica"), jpk::tokenText(address.getStreet()));
+  addOptionalChild(prefix + QStringLiteral("NrDomu"), jpk::tokenText(address.getHouseNumber()));
+  addOptionalChild(prefix + QStringLiteral("NrLokalu"), jpk::tokenText(address.getFlatNumber()));
+  addChild(prefix + QStringLiteral("Miejscowosc"), jpk::tokenText(address.getPlace(false)));
+  addOptionalChild(prefix + QStringLiteral("KodPocztowy"), jpk::tokenText(address.getPostalCode()));
+  addOptionalChild(prefix + QStringLiteral("Poczta"), jpk::tokenText(address.getPlace(false)));
   endElement();
   endElement();
   return true;
@@ -194,6 +191,10 @@ bool JpkDocument::writeContent(const QString& source, const std::function<qint64
     beginRows(countRows(snapshot));
     writeRows(snapshot, parties);
     endRows();
+  } catch (const JpkNothingToReport& empty) {
+    log_.debug(source + empty.text());
+    showMessageBox(MessageType::Information, empty.text());
+    return false;
   } catch (const std::exception& e) {
     log_.error(source + platform::errorText(e));
     return false;

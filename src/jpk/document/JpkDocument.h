@@ -22,6 +22,12 @@ class JpkError : public std::runtime_error {
   QString text() const { return QString::fromUtf8(what()); }
 };
 
+// A period without what a structure must hold: no file is made, and the text says why.
+class JpkNothingToReport : public JpkError {
+ public:
+  using JpkError::JpkError;
+};
+
 // What every JPK structure shares: the root element tns:JPK with its namespaces, the
 // header tns:Naglowek, the subject tns:Podmiot1 from the seller, the optional-element rule,
 // and saving. The XML is written as it is made, element by element, into a private
@@ -44,6 +50,9 @@ class JpkDocument : public IJpkDocument {
   void addOptionalChild(const QString& name, const QString& text);
   // Appends the child with the text to the open element, whatever the text.
   void addChild(const QString& name, const QString& text);
+  // A net amount and its tax, which the schemas take only together: both are appended when
+  // either is not empty and not exactly "0.00", neither otherwise.
+  void addOptionalPair(const QString& netName, const QString& net, const QString& taxName, const QString& tax);
 
   // The namespaces bound on the root.
   static QString xsiNamespace();
@@ -68,7 +77,8 @@ class JpkDocument : public IJpkDocument {
   // Runs the content's work on one snapshot of the database with the parties read once:
   // the total of the counted rows for the progress, then the rows. An error is logged as
   // "<source><text>" (source ends with a blank) and gives false; afterwards missing parties
-  // are told once (message 117) and logged.
+  // are told once (message 117) and logged. JpkNothingToReport is shown to the user (and
+  // logged) and gives false.
   bool writeContent(const QString& source, const std::function<qint64(JpkSnapshot&)>& countRows,
                     const std::function<void(JpkSnapshot&, JpkParties&)>& writeRows);
 

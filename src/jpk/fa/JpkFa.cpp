@@ -4,6 +4,7 @@
 #include "jpk/document/JpkFormats.h"
 #include "jpk/document/JpkParties.h"
 #include "jpk/document/JpkRows.h"
+#include "jpk/document/JpkValues.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ const QString kItems = QStringLiteral(
 // charge, 8 self-billing, 9 tax-free.
 bool isMargin(int t) { return t == 4 || t == 5 || t == 6; }
 bool hasNoRates(int t) { return t == 3 || isMargin(t); }
+
+// A Polish tax number as the invoice fields take it; empty for any other (a foreign VAT
+// number such as DE123456789), which is then left out.
+QString polishNip(const QString& stored) {
+  const QString nip = normalizeNip(stored);
+  return jpk::isPolishNip(nip) ? nip : QString();
+}
 
 QString marginText(int t) {
   switch (t) {
@@ -48,15 +56,34 @@ bool JpkFa::generateContent(const QString& vendorIdent) {
       [&](JpkSnapshot& snapshot, JpkParties& parties) {
         {
           JpkRows invoices(snapshot, QStringLiteral("SELECT * ") + kInvoices, params);
-          writeInvoices(invoices, parties);
+          // The file holds at least one invoice and one item row, or it is not made.
+          if (writeInvoices(snapshot, invoices, parties) == 0)
+            throw JpkNothingToReport(QStringLiteral("W wybranym okresie sprzedawca nie wystawił faktur w walucie ") +
+                                     header().getCurrency() +
+                                     QStringLiteral(". Plik JPK_FA musi zawierać co najmniej jedną fakturę."));
         }
         writeTaxRates();
         JpkRows items(snapshot, QStringLiteral("SELECT P.*, F.DATA_SPRZEDAZY ") + kItems, params);
-        writeInvoiceRows(items);
+        if (writeInvoiceRows(items) == 0)
+          throw JpkNothingToReport(QStringLiteral("Faktury z wybranego okresu nie mają pozycji z ilością i ceną. "
+                                                  "Plik JPK_FA musi zawierać co najmniej jedną pozycję faktury."));
       });
 }
 
-void JpkFa::writeInvoices(JpkRows& rows, JpkParties& parties) {
+QString JpkFa::correctedPeriod(JpkSnapshot& snapshot, const QString& correctedNumber, const QString& vendorIdent,
+                               const QDate& ownSaleDate) {
+  QDate sold;
+  if (!correctedNumber.trimmed().isEmpty()) {
+    JpkRows corrected(snapshot,
+                      QStringLiteral("SELECT FIRST 1 DATA_SPRZEDAZY FROM V_JPK_FA WHERE NR_LUMENO = ? AND ID_SPRZEDAWCY = ?"),
+                      {correctedNumber.trimmed(), vendorIdent});
+    if (corrected.next()) sold = corrected.date(QStringLiteral("DATA_SPRZEDAZY"));
+  }
+  if (!sold.isValid()) sold = ownSaleDate;
+  return sold.isValid() ? sold.toString(QStringLiteral("yyyy-MM")) : QString();
+}
+
+qint64 JpkFa::writeInvoices(JpkSnapshot& snapshot, JpkRows& rows, JpkParties& parties) {
   double grossTotal = 0.0;
   qint64 count = 0;
   while (rows.next()) {
@@ -68,15 +95,18 @@ void JpkFa::writeInvoices(JpkRows& rows, JpkParties& parties) {
     addChild(QStringLiteral("tns:P_2A"), number);
 
     const JpkParty& buyer = parties.purchaser(rows.text(QStringLiteral("ID_KONTRAHENTA")), number);
-    addOptionalChild(QStringLiteral("tns:P_3A"), buyer.name);
-    addOptionalChild(QStringLiteral("tns:P_3B"), buyer.address);
-    const JpkParty& seller = parties.vendor(rows.text(QStringLiteral("ID_SPRZEDAWCY")), number);
-    addChild(QStringLiteral("tns:P_3C"), seller.name);
-    addChild(QStringLiteral("tns:P_3D"), seller.address);
-    addOptionalChild(QStringLiteral("tns:P_4A"), seller.countryCode);
-    addOptionalChild(QStringLiteral("tns:P_4B"), normalizeNip(seller.nip));
-    addOptionalChild(QStringLiteral("tns:P_5A"), buyer.countryCode);
-    addOptionalChild(QStringLiteral("tns:P_5B"), normalizeNip(buyer.nip));
+    addOptionalChild(QStringLiteral("tns:P_3A"), jpk::tokenText(buyer.name));
+    addOptionalChild(QStringLiteral("tns:P_3B"), jpk::tokenText(buyer.address));
+    const QString sellerIdent = rows.text(QStringLiteral("ID_SPRZEDAWCY"));
+    const JpkParty& seller = parties.vendor(sellerIdent, number);
+    addChild(QStringLiteral("tns:P_3C"), jpk::tokenText(seller.name));
+    addChild(QStringLiteral("tns:P_3D"), jpk::tokenText(seller.address));
+    // The country fields take only the VAT prefixes of EU member states, the tax-number
+    // fields only a Polish NIP: anything else is left out.
+    addOptionalChild(QStringLiteral("tns:P_4A"), jpk::euVatPrefix(seller.countryCode));
+    addOptionalChild(QStringLiteral("tns:P_4B"), polishNip(seller.nip));
+    addOptionalChild(QStringLiteral("tns:P_5A"), jpk::euVatPrefix(buyer.countryCode));
+    addOptionalChild(QStringLiteral("tns:P_5B"), polishNip(buyer.nip));
     addOptionalChild(QStringLiteral("tns:P_6"), jpk::date(rows.date(QStringLiteral("DATA_SP"))));
 
     const int t = rows.integer(QStringLiteral("TYP"));
@@ -111,11 +141,13 @@ void JpkFa::writeInvoices(JpkRows& rows, JpkParties& parties) {
     addChild(QStringLiteral("tns:P_18"), jpk::flag(t == 7));
     addChild(QStringLiteral("tns:P_19"), jpk::flag(exemption));
     if (exemption) {
+      // The basis goes into the field of its kind; the other two, which may not be empty,
+      // are left out.
       const int z = rows.integer(QStringLiteral("TYP_ZWOLNIENIA"));
-      const QString basis = rows.text(QStringLiteral("PODSTAWA_ZWOLNIENIA"));
-      addChild(QStringLiteral("tns:P_19A"), z == 0 ? basis : QString());
-      addChild(QStringLiteral("tns:P_19B"), z == 1 ? basis : QString());
-      addChild(QStringLiteral("tns:P_19C"), z == 2 ? basis : QString());
+      const QString basis = jpk::tokenText(rows.text(QStringLiteral("PODSTAWA_ZWOLNIENIA")));
+      addOptionalChild(QStringLiteral("tns:P_19A"), z == 0 ? basis : QString());
+      addOptionalChild(QStringLiteral("tns:P_19B"), z == 1 ? basis : QString());
+      addOptionalChild(QStringLiteral("tns:P_19C"), z == 2 ? basis : QString());
     }
     addChild(QStringLiteral("tns:P_20"), jpk::flag(false));
     addChild(QStringLiteral("tns:P_21"), jpk::flag(false));
@@ -130,7 +162,12 @@ void JpkFa::writeInvoices(JpkRows& rows, JpkParties& parties) {
     if (kind == QLatin1String("KOREKTA")) {
       addChild(QStringLiteral("tns:PrzyczynaKorekty"), rows.text(QStringLiteral("PRZYCZYNA_KOREKTY")));
       addChild(QStringLiteral("tns:NrFaKorygowanej"), rows.text(QStringLiteral("NR_KORYG")));
-      addOptionalChild(QStringLiteral("tns:OkresFaKorygowanej"), QString());
+      // The schema asks for the period of the corrected invoice with every correction: the
+      // month of its sale, or of the correction's own sale when it is not among the
+      // seller's invoices.
+      addChild(QStringLiteral("tns:OkresFaKorygowanej"),
+               correctedPeriod(snapshot, rows.text(QStringLiteral("NR_KORYG")), sellerIdent,
+                               rows.date(QStringLiteral("DATA_SPRZEDAZY"))));
     } else if (kind == QLatin1String("ZAL")) {
       addChild(QStringLiteral("tns:ZALZaplata"), jpk::amount(rows.number(QStringLiteral("ZAL_ZAPLATA"))));
       addChild(QStringLiteral("tns:ZALPodatek"), jpk::amount(rows.number(QStringLiteral("ZAL_PODATEK"))));
@@ -139,6 +176,7 @@ void JpkFa::writeInvoices(JpkRows& rows, JpkParties& parties) {
     rowWritten();
   }
   writeInvoiceControl(count, grossTotal);
+  return count;
 }
 
 void JpkFa::writeInvoiceControl(qint64 count, double grossTotal) {
@@ -158,7 +196,7 @@ void JpkFa::writeTaxRates() {
   endElement();
 }
 
-void JpkFa::writeInvoiceRows(JpkRows& rows) {
+qint64 JpkFa::writeInvoiceRows(JpkRows& rows) {
   double netTotal = 0.0;
   qint64 count = 0;
   while (rows.next()) {
@@ -169,8 +207,9 @@ void JpkFa::writeInvoiceRows(JpkRows& rows) {
     startElement(QStringLiteral("tns:FakturaWiersz"));
     addAttribute(QStringLiteral("typ"), QStringLiteral("G"));
     addChild(QStringLiteral("tns:P_2B"), rows.text(QStringLiteral("NR_LUMENO")));
-    addChild(QStringLiteral("tns:P_7"), rows.text(QStringLiteral("NAZWA_TOWARU")));
-    addChild(QStringLiteral("tns:P_8A"), rows.text(QStringLiteral("MIARA")));
+    // Name and unit may be left out, but not written empty.
+    addOptionalChild(QStringLiteral("tns:P_7"), jpk::tokenText(rows.text(QStringLiteral("NAZWA_TOWARU"))));
+    addOptionalChild(QStringLiteral("tns:P_8A"), jpk::tokenText(rows.text(QStringLiteral("MIARA"))));
     addChild(QStringLiteral("tns:P_8B"), jpk::quantity(quantity));
     addChild(QStringLiteral("tns:P_9A"), jpk::amount(netUnit));
     addChild(QStringLiteral("tns:P_9B"), jpk::amount(rows.number(QStringLiteral("GROSS_UNIT"))));
@@ -180,15 +219,15 @@ void JpkFa::writeInvoiceRows(JpkRows& rows) {
     addChild(QStringLiteral("tns:P_11A"), jpk::amount(rows.number(QStringLiteral("GROSS"))));
     netTotal += net;
     const int t = rows.integer(QStringLiteral("TYP"));
-    if (!hasNoRates(t)) {
-      QString rate = rows.text(QStringLiteral("STAWKA_VAT")).left(2);
-      if (t == 7 || rate == QLatin1String("np") || rate == QLatin1String("nd")) rate.clear();
-      addChild(QStringLiteral("tns:P_12"), rate);
-    }
+    // The rate is one of the schema's list or left out: reverse charge, "np." and "nd."
+    // have no value there.
+    if (!hasNoRates(t) && t != 7)
+      addOptionalChild(QStringLiteral("tns:P_12"), jpk::itemTaxRate(rows.text(QStringLiteral("STAWKA_VAT"))));
     endElement();
     ++count;
   }
   writeRowControl(count, netTotal);
+  return count;
 }
 
 void JpkFa::writeRowControl(qint64 count, double netTotal) {

@@ -13,6 +13,12 @@ const QString kSales = QStringLiteral(
 const QString kPurchases = QStringLiteral(
     "FROM V_ZESTAWIENIE_FAKTUR_ZAK WHERE DATA_SPRZEDAZY >= ? AND DATA_SPRZEDAZY <= ? AND ID_SPRZEDAWCY = ?");
 
+// What the register says for a party without a tax number (a private person, a buyer
+// abroad without one), as the Ministry's guidance asks.
+const QString kNoNumber = QStringLiteral("brak");
+
+QString numberOrNone(const QString& nip) { return nip.trimmed().isEmpty() ? kNoNumber : nip; }
+
 // Document kinds the register writes apart: intra-EU supply and export.
 constexpr int kEuInvoice = 8;
 constexpr int kExportInvoice = 12;
@@ -49,7 +55,7 @@ void JpkVat::writeSales(JpkRows& rows, JpkParties& parties) {
     startElement(QStringLiteral("tns:SprzedazWiersz"));
     addAttribute(QStringLiteral("typ"), QStringLiteral("G"));
     addChild(QStringLiteral("LpSprzedazy"), QString::number(n));
-    addChild(QStringLiteral("NrKontrahenta"), contractor.nip);
+    addChild(QStringLiteral("NrKontrahenta"), numberOrNone(contractor.nip));
     addChild(QStringLiteral("NazwaKontrahenta"), contractor.name);
     addChild(QStringLiteral("AdresKontrahenta"), contractor.address);
     addChild(QStringLiteral("DowodSprzedazy"), number);
@@ -82,12 +88,10 @@ void JpkVat::writeSales(JpkRows& rows, JpkParties& parties) {
     } else {
       addOptionalChild(QStringLiteral("K_10"), jpk::amount(exempt));
       addOptionalChild(QStringLiteral("K_13"), jpk::amount(net0 + notSubject));
-      addOptionalChild(QStringLiteral("K_15"), jpk::amount(net5));
-      addOptionalChild(QStringLiteral("K_16"), jpk::amount(vat5));
-      addOptionalChild(QStringLiteral("K_17"), jpk::amount(net8));
-      addOptionalChild(QStringLiteral("K_18"), jpk::amount(vat8));
-      addOptionalChild(QStringLiteral("K_19"), jpk::amount(net23));
-      addOptionalChild(QStringLiteral("K_20"), jpk::amount(vat23));
+      // Each rate's net amount and tax go together, also when the tax rounds to 0.00.
+      addOptionalPair(QStringLiteral("K_15"), jpk::amount(net5), QStringLiteral("K_16"), jpk::amount(vat5));
+      addOptionalPair(QStringLiteral("K_17"), jpk::amount(net8), QStringLiteral("K_18"), jpk::amount(vat8));
+      addOptionalPair(QStringLiteral("K_19"), jpk::amount(net23), QStringLiteral("K_20"), jpk::amount(vat23));
       // The output tax adds the amounts as read and is rounded once, at the end.
       outputTax += vat5 + vat8 + vat23;
     }
@@ -115,7 +119,7 @@ void JpkVat::writePurchases(JpkRows& rows, JpkParties& parties) {
     startElement(QStringLiteral("tns:ZakupWiersz"));
     addAttribute(QStringLiteral("typ"), QStringLiteral("G"));
     addChild(QStringLiteral("LpZakupu"), QString::number(n));
-    addChild(QStringLiteral("NrDostawcy"), supplier.nip);
+    addChild(QStringLiteral("NrDostawcy"), numberOrNone(supplier.nip));
     addChild(QStringLiteral("NazwaDostawcy"), supplier.name);
     addChild(QStringLiteral("AdresDostawcy"), supplier.address);
     addChild(QStringLiteral("DowodZakupu"), number);

@@ -102,8 +102,21 @@ QString GridColumns::fieldOfSection(const QTableView* view, int section) {
   return model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
+QStringList GridColumns::modelFields() const {
+  QStringList fields;
+  const QAbstractItemModel* model = view_ ? view_->model() : nullptr;
+  const int count = model ? model->columnCount() : 0;
+  for (int section = 0; section < count; ++section) fields << fieldOfSection(view_, section);
+  return fields;
+}
+
 void GridColumns::capture() {
   if (!view_ || !view_->model() || view_->model()->columnCount() == 0) return;
+  // The header's sections tell the user's arrangement only while they are the fields the
+  // collection was laid onto. A dataset that was closed and is opened again (a reconnect)
+  // announces its reset with its fields already back while the header still has none:
+  // reading that would lose the arrangement.
+  if (modelFields() != laidFields_) return;
   const QHeaderView* header = view_->horizontalHeader();
   // A header without sections (its view between two models) or a model whose dataset is
   // being closed or emptied (it names no fields) has nothing to teach: the arrangement stays.
@@ -129,6 +142,7 @@ void GridColumns::capture() {
 }
 
 void GridColumns::apply() {
+  laidFields_ = modelFields();
   if (!view_ || !view_->model()) return;
   QHeaderView* header = view_->horizontalHeader();
   const int count = view_->model()->columnCount();

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 #include <vector>
@@ -64,9 +65,13 @@ class GridColumns : public QObject {
   void watchModel();
   void capture();
   void apply();
+  // The fields of the view's model by section.
+  QStringList modelFields() const;
 
   QPointer<QTableView> view_;
   QPointer<QObject> watchedModel_;
   GridColumnList designTime_;
   GridColumnList columns_;
+  // The model's fields, by section, when the collection was last laid onto the header.
+  QStringList laidFields_;
 };

@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class IMainDocument;
 class QComboBox;
+struct DocumentTypes;
 
 // What the rest of the main window asks of the issue tab ("Wystaw"). The frame, the
 // registers, the archive, the settings and the reopening of stored documents reach the
@@ -41,6 +45,23 @@ class IIssueTab {
   // The VAT rates the items grid offers in its VAT column.
   virtual void setVatPickList(const QStringList& rates) = 0;
   virtual QStringList vatPickList() const = 0;
+
+  // ---- issuing
+  // The document of the tab for an output mode (0 preview, 1 print, 2 PDF, 3 PDF for
+  // e-mail, 4 save only), filled from the tab's controls; null when the kind has no class.
+  virtual std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes* kind, int mode) = 0;
+  // Checks the tab and prepares it for a save; the first failure is shown and focused.
+  virtual bool validateWystaw() = 0;
+  // Validates, saves (interactively, unless previewing), outputs in the mode and gives a new
+  // document its next number. True when all of it was done.
+  virtual bool DrukujWystaw(int mode) = 0;
+  // Saves the document (asking before a stored number is replaced, unless it is the number
+  // of the document loaded) and settles merged goods-release notes. True when saved.
+  virtual bool ZapiszWystaw(bool validateFirst) = 0;
+  // Builds the document for the mode and runs its printout; its success.
+  virtual bool outputWystawDocument(DocumentTypes* kind, int mode) = 0;
+  // Saves the document and mails it, once or to every purchaser of the box.
+  virtual void sbtnMailClick() = 0;
 
   // ---- layout and classification
   virtual void setWystawLayout() = 0;

@@ -9,11 +9,13 @@
 #include "core/config/IConfiguration.h"
 #include "core/utils/Vclmethods.h"
 #include "documents/items/IDocumentItems.h"
+#include "core/messages/Messages.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "core/forms/MemoText.h"
+#include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/PickListDelegate.h"
 #include "records/classification/CodeTables.h"
 #include "records/classification/DocumentTypes.h"
@@ -73,6 +75,13 @@ QIcon padlock(bool closed) {
   painter.setBrush(closed ? QColor(190, 140, 30) : QColor(120, 170, 90));
   painter.drawRoundedRect(QRectF(2.5, 7.5, 11, 7.5), 1.5, 1.5);
   return QIcon(picture);
+}
+
+// A field is left when the focus moves to another control of the window. The window losing
+// the focus (another window comes up, the window closes) or a popup opening leaves no field.
+bool leavesField(const QEvent* event) {
+  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 // A combo box's line edit brings its events to the combo box.
@@ -141,6 +150,7 @@ IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
   wireDatesAndKind();
   wireCurrencyAndPayment();
   wireRemarks();
+  wireIssuing();
   registerHandlers();
   cbTaxExemptionVisibilityClick();
 }
@@ -183,6 +193,7 @@ void IssuePage::wireItems() {
 
 void IssuePage::wireDatesAndKind() {
   connect(ui->dtWystawDataWystawienia, &QDateEdit::dateChanged, this, &IssuePage::DateTimePicker1Change);
+  connect(ui->DateTimePicker3, &QDateEdit::dateChanged, this, &IssuePage::DateTimePicker3Change);
   connect(ui->btnUnlockDataWystawienia, &QAbstractButton::clicked, this, &IssuePage::btnUnlockDataWystawieniaClick);
   connect(ui->btnLockDataWystawienia, &QAbstractButton::clicked, this, &IssuePage::btnLockDataWystawieniaClick);
   for (QComboBox* box : {ui->cbbWystawPaymentForm, ui->cbbWystawPaymentDate}) {
@@ -284,7 +295,7 @@ bool IssuePage::eventFilter(QObject* watched, QEvent* event) {
   QWidget* control = controlOf(watched);
   if (!control) return MainPage::eventFilter(watched, event);
   const QString name = control->objectName();
-  if (event->type() == QEvent::FocusOut) {
+  if (event->type() == QEvent::FocusOut && leavesField(event)) {
     if (name == QLatin1String("cbbWystawNabywca")) cbbWystawNabywcaExit();
     else if (name == QLatin1String("edtWystawNumerDokumentu")) edtWystawNumerDokumentuExit();
     else if (name == QLatin1String("ED_Kurs")) ED_KursExit();
@@ -310,8 +321,13 @@ bool IssuePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void IssuePage::bindData() {
-  bindGrid(ui->DBGrid_Pozycje, QStringLiteral("DS_pozycje"));
+  // The items are typed into the grid, all but their position and their VAT amount.
+  if (platform::DatasetModel* rows = bindGrid(ui->DBGrid_Pozycje, QStringLiteral("DS_pozycje"))) {
+    rows->setEditable(true, {QStringLiteral("LP"), QStringLiteral("KWOTAVAT")});
+    connect(rows, &platform::DatasetModel::editRefused, this, &IssuePage::itemTextRefused, Qt::UniqueConnection);
+  }
   showRemarksPicture();
+  showServiceTerm();
 }
 
 void IssuePage::refreshShown() {
@@ -324,6 +340,14 @@ void IssuePage::refreshShown() {
   }
   const int edition = model_.configuration ? model_.configuration->getEdition() : 0;
   if (edition == 1 || edition == 2) fillRejestracjaComboBox(ui->cbRejestracja);
+}
+
+void IssuePage::itemTextRefused(const QString& field, const QString& text) {
+  QString caption = field;
+  for (const GridColumn& column : itemColumns())
+    if (column.field == field) caption = column.title;
+  showMessageBox(MessageType::Error,
+                 QStringLiteral("Wartość „%1” nie pasuje do kolumny „%2”. Pozycja pozostaje bez zmian.").arg(text, caption));
 }
 
 bool IssuePage::isShown() const {

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "core/memory/SmartClass.h"
 #include "mainwindow/MainPage.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/WystawLayout.h"
+#include "online/orderimport/IOrderImportTarget.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class DocumentHeader;
 class IDocumentItems;
+class Purchaser;
+namespace platform {
+class Dataset;
+}
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -29,7 +37,7 @@ class IssuePage;
 // btnPotwierdzPozClick, ...). Code that sets a check box or an edit field runs its handler
 // (through the signal); code that chooses a combo item or a page runs the handler itself
 // where the change must take effect.
-class IssuePage : public MainPage, public IIssueTab {
+class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget {
   Q_OBJECT
  public:
   IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
@@ -90,6 +98,34 @@ class IssuePage : public MainPage, public IIssueTab {
   void refillWares() override;
   void refillGroups(int kind) override;
   void addWare(const QString& ident) override;
+
+  // ---- IIssueTab: issuing
+  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes* kind, int mode) override;
+  bool validateWystaw() override;
+  bool DrukujWystaw(int mode) override;
+  bool ZapiszWystaw(bool validateFirst) override;
+  bool outputWystawDocument(DocumentTypes* kind, int mode) override;
+  void sbtnMailClick() override;
+
+  // ---- the buttons that finish the document: save, preview, print, PDF
+  void btnZapiszClick();
+  void btnPodgladClick();
+  void btnDrukujSmallClick();
+  void sbtnDrukujPDFClick();
+  // Issues the document once, or once per purchaser of the box while it reads the
+  // all-purchasers label; a new document follows a success when "Odśwież po zapisie" is
+  // ticked, never a preview. True when the (last) issue succeeded.
+  bool issueDocument(int mode);
+
+  // ---- the order-file import ("e-zelkor") into a new document
+  void zelkorButtonClick();
+  void newDocument() override;
+  void setNetPrices() override;
+  void selectSeller(const QString& ident) override;
+  void selectPurchaser(const QString& ident) override;
+  void setOrderNumber(const QString& number) override;
+  void appendItem(const OrderLine& line) override;
+  void confirmItems() override;
 
   // ---- totals, payments and precision
   void confirmWystawItems(IDocumentItems& items);
@@ -195,10 +231,50 @@ class IssuePage : public MainPage, public IIssueTab {
   void wireDatesAndKind();
   void wireCurrencyAndPayment();
   void wireRemarks();
+  void wireIssuing();
   void registerHandlers();
   void applyLayoutStep(const wystawlayout::Step& step, QSet<QString>& named);
   void runLayoutAction(wystawlayout::Action action);
   void showExemptionPage(IDocumentItems& items);
+  // ---- issuing
+  // The recipient of the document and its header, each a new part with the caller's reference.
+  SmartRef<Purchaser> wystawRecipient();
+  SmartRef<DocumentHeader> wystawHeader();
+  // A kind the tab cannot store or print is told (nothing is written) and gives false.
+  bool canIssueKind();
+  // The seller's numbering gives the next number of a new document.
+  void renumberAfterSave();
+  // The goods-release notes merged into a saved document, deleted when the user agrees.
+  void settleMergedNotes();
+  // The working items written and read again, and their sums by VAT rate for the printouts.
+  void flushWorkingItems(IDocumentItems& items);
+  // The box reads the all-purchasers label.
+  bool allPurchasersChosen() const;
+  // The purchasers of the box, past its all-purchasers label, chosen one after another.
+  void forEachPurchaserOfBox(const std::function<void()>& issue);
+  // The purchaser's name, payment, currency, kind, recipient, discount and vehicles.
+  void applyPurchaserDefaults(const Purchaser& purchaser);
+  // Chooses the code in the currency box and applies it; a code the box lacks is named in a
+  // warning and the document's currency and rate stay. False then.
+  bool chooseCurrency(const QString& code);
+  // The rows of the items grid the user selected, by position.
+  QList<int> selectedItemRows() const;
+  // A cell of the items grid is being typed into.
+  bool cellEditorHasFocus() const;
+  // The working rows when the items may be changed; otherwise message 57 (an advance invoice
+  // past its first stage) and null. Null too without open rows.
+  platform::Dataset* changeableItemRows();
+  // The current item one row up (-1) or down (1).
+  void moveCurrentItem(int step);
+  // A text typed into an item's cell that its column does not take.
+  void itemTextRefused(const QString& field, const QString& text);
+  // The delivery date changed.
+  void DateTimePicker3Change();
+  // The check list of an option list (0 payment forms, 1 payment terms) over its box.
+  void chooseOfferedEntries(int listKind, QComboBox* box);
+  void storeText(const char* method, const QString& column, const QString& text);
+  // The service-terms memo shows its paragraph.
+  void showServiceTerm();
   void showRemarksPicture();
   void restoreRemarksPicture(const QByteArray& picture);
   QWidget* namedControl(const QString& name);
@@ -213,5 +289,7 @@ class IssuePage : public MainPage, public IIssueTab {
   std::unique_ptr<Ui::IssuePage> ui;
   QMenu* popupPozycje_;
   QStringList vatPickList_;
+  // The paragraph of the service terms the memo edits.
+  QString serviceTermColumn_ = QStringLiteral("P1");
   QHash<QString, QWidget*> controlsByName_;
 };

@@ -10,11 +10,11 @@
 #include "core/errors/Errors.h"
 #include "database/TFormDatabase.h"
 #include "documents/items/IDocumentItems.h"
+#include "documents/parts/IssueTexts.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/util/ScopeExit.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/classification/CodeTables.h"
@@ -160,19 +160,12 @@ void IssuePage::restoreRemarksPicture(const QByteArray& picture) {
     ui->dbimgLogo->setPixmap(shown);
     return;
   }
-  // The one row of the remarks picture is replaced in one unit of work: a failure leaves
-  // the row as it was.
+  // A failure leaves the stored picture as it was.
   try {
-    platform::Connection& database = *table->connection();
-    const std::unique_ptr<platform::Transaction> unit = database.newTransaction();
-    database.execute(QStringLiteral("DELETE FROM UWAGI_OBRAZ"), {}, unit.get());
-    database.execute(QStringLiteral("INSERT INTO UWAGI_OBRAZ (ID, OBRAZ) VALUES (1, ?)"),
-                     {picture.isEmpty() ? QVariant() : QVariant(picture)}, unit.get());
-    unit->commit();
+    replaceRemarksPicture(picture);
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "restoreWystawSettings", __LINE__, e);
   }
-  if (table->isOpen()) table->refresh();
   showRemarksPicture();
 }
 

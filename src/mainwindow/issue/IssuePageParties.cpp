@@ -4,25 +4,54 @@
 
 #include "ui_IssuePage.h"
 
+#include "core/config/IConfiguration.h"
 #include "core/errors/Errors.h"
+#include "core/messages/Questions.h"
+#include "core/utils/Vclmethods.h"
+#include "core/validators/Validators.h"
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/issue/IIssueDialogs.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "platform/widgets/ControlValues.h"
 #include "records/groups/Group.h"
+#include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
+#include "records/purchasers/PurchaserLookup.h"
 #include "records/sellers/Vendor.h"
 
 #include <QKeyEvent>
 
+namespace {
+
+constexpr int kCarServiceEdition = 1;
+constexpr int kServiceEdition = 2;
+
+// The item of a box that names the text, compared in upper case; empty when none does.
+QString itemNamed(QComboBox* box, const QString& text) {
+  const int item = findComboItem(box, text.trimmed());
+  return item < 0 ? QString() : box->itemText(item);
+}
+
+}  // namespace
+
 void IssuePage::changeWystawSprzedawca(bool applyDefaultKind) {
-  // The issuer names, place, number and default kind the seller brings come with the
-  // seller's handling of the tab; the seller itself is applied here.
-  Q_UNUSED(applyDefaultKind);
   try {
     Vendor& seller = *model_.currentVendor;
     if (seller.load(ui->cbbWystawSprzedawca->currentText(), false) != 1) return;
     Vendor::setDefaultIdent(seller.getIdent());
     ui->cbbWystawSprzedawca->setToolTip(seller.getCompanyAndAddress());
+    // The person who signs follows the seller's issuer names.
+    seller.fillNamesComboBox(ui->cbbPodpisSprzedawcy);
+    cbbPodpisSprzedawcyChange();
+    // A reopened document keeps the place, number and kind it was stored with.
+    if (items() && items()->isFromArchive()) return;
+    ui->ED_MiejscWyst->setText(seller.getAddress().getPlace(true));
+    if (model_.numberIsGenerated && model_.currentNumeration && model_.currentNumeration->load(seller.getNumerationId()))
+      refreshWystawNumber(false);
+    if (!applyDefaultKind) return;
+    if (const QString kind = itemNamed(ui->comboRodzaj, seller.getDefaultDocumentType()); !kind.isEmpty())
+      setWystawRodzaj(kind);
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "changeWystawSprzedawca", __LINE__, e);
   }
@@ -34,9 +63,29 @@ void IssuePage::cbbWystawSprzedawcaKeyDown(QKeyEvent* key) {
   if (isEnter(key)) btnEdytujSprzedawceWystawClick();
 }
 
-void IssuePage::btnEdytujSprzedawceWystawClick() {}
+void IssuePage::btnEdytujSprzedawceWystawClick() {
+  QString ident = ui->cbbWystawSprzedawca->currentText();
+  if (!model_.issueDialogs || !model_.issueDialogs->editVendor(ident)) return;
+  // The editor may have renamed the seller.
+  Vendor::fillComboBox(ui->cbbWystawSprzedawca, false);
+  controls::setComboTextQuietly(ui->cbbWystawSprzedawca, ident);
+  changeWystawSprzedawca(true);
+}
 
-void IssuePage::btnEdytujNumeracjeWystawClick() {}
+void IssuePage::btnEdytujNumeracjeWystawClick() {
+  const QString ident = ui->cbbWystawSprzedawca->currentText();
+  if (ident.isEmpty() || !Vendor::exists(ident, true) || !model_.issueDialogs) return;
+  Vendor seller;
+  if (seller.load(ident, false) != 1) return;
+  const QString stored = seller.getNumerationId();
+  const bool currentPeriod = model_.currentNumeration && model_.currentNumeration->isCurrentPeriod(issueDate());
+  QString scheme = stored;
+  if (!model_.issueDialogs->editNumeration(ident, currentPeriod, scheme)) return;
+  if (scheme != stored) Vendor::setNumeration(ident, scheme);
+  // The number follows the scheme again, also after a number of the user's own.
+  model_.numberIsGenerated = true;
+  changeWystawSprzedawca(true);
+}
 
 void IssuePage::btnRefreshNumberWystawClick() {
   if (model_.wystawItems && !model_.wystawItems->isFromArchive() && isShown()) refreshWystawNumber(true);
@@ -58,25 +107,106 @@ void IssuePage::cbbWystawGrupyNabywcowChange() {
 }
 
 void IssuePage::cbbWystawNabywcaChange() {
+  Purchaser& purchaser = *model_.currentPurchaser;
   try {
-    Purchaser& purchaser = *model_.currentPurchaser;
     if (!purchaser.load(ui->cbbWystawNabywca->currentText(), false)) return;
-    ui->cbbWystawNabywca->setToolTip(purchaser.nameAndAddress());
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, "cbbWystawNabywcaChange", __LINE__, e);
+    return;
+  }
+  try {
+    applyPurchaserDefaults(purchaser);
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "cbbWystawNabywcaChange", __LINE__, e);
   }
+  // A goods-release number counts the purchaser's documents, whatever happened above.
+  IDocumentItems* list = items();
+  if (list && list->getDocumentType().kind == 16 && model_.numberIsGenerated && !list->isFromArchive() && isShown())
+    refreshWystawNumber(false);
 }
 
-void IssuePage::cbbWystawNabywcaExit() {}
+void IssuePage::applyPurchaserDefaults(const Purchaser& purchaser) {
+  setPodpisNabywcy(purchaser.getName(), false);
+  ui->cbbWystawNabywca->setToolTip(purchaser.nameAndAddress());
+  // While an earlier advance invoice is continued, its payment, currency and kind stay.
+  if (model_.previousAdvanceNumber.isEmpty()) {
+    if (const QString form = purchaser.getDefaultPaymentMethod(); !form.isEmpty()) {
+      controls::setComboTextQuietly(ui->cbbWystawPaymentForm, form);
+      cbbWystawPaymentFormChange();
+    }
+    if (const QString term = purchaser.getDefaultDateOfPayment(); !term.isEmpty()) {
+      controls::setComboTextQuietly(ui->cbbWystawPaymentDate, term);
+      cbbWystawPaymentDateChange();
+    }
+    if (const QString code = purchaser.getDefaultCurrency(); !code.isEmpty()) chooseCurrency(code);
+    if (items() && !items()->isFromArchive())
+      if (const QString kind = itemNamed(ui->comboRodzaj, purchaser.getDefaultDocumentType()); !kind.isEmpty())
+        setWystawRodzaj(kind);
+  }
+  if (!ui->checkOdbiorca->isHidden() && ui->checkOdbiorca->isEnabled()) {
+    const QString receiver = purchaser.getDefaultReceiver();
+    controls::setComboTextQuietly(ui->cbbWystawOdbiorca, receiver);
+    ui->checkOdbiorca->setChecked(!receiver.isEmpty());
+  }
+  if (items()) items()->setDiscount(purchaser.getDiscount());
+  const int edition = model_.configuration ? model_.configuration->getEdition() : 0;
+  if (edition == kCarServiceEdition || edition == kServiceEdition) {
+    fillRejestracjaComboBox(ui->cbRejestracja);
+    if (edition == kCarServiceEdition) controls::setComboTextQuietly(ui->cbRejestracja, purchaser.getRegistrationNumber());
+  }
+  btnPotwierdzPozClick();
+}
+
+void IssuePage::cbbWystawNabywcaExit() {
+  const QString text = ui->cbbWystawNabywca->currentText();
+  if (model_.currentPurchaser->getIdent() != text) cbbWystawNabywcaChange();
+  // On a purchase invoice the box names the supplier, taken as typed.
+  if (items() && items()->getDocumentType().kind == 11) return;
+  if (text.trimmed().isEmpty() || Purchaser::exists(text, false)) return;
+  if (Purchaser::exists(text, false, true)) {
+    const int item = findComboItem(ui->cbbWystawNabywca, text);
+    if (item < 0) return;
+    controls::setComboTextQuietly(ui->cbbWystawNabywca, ui->cbbWystawNabywca->itemText(item));
+    cbbWystawNabywcaChange();
+    return;
+  }
+  if (const QString ident = identOfTypedNip(text); !ident.isEmpty()) {
+    setWystawNabywca(ident);
+    return;
+  }
+  // An unknown valid NIP may become a new purchaser; anything else stays as typed.
+  if (!isValidNip(text.trimmed()) || !model_.issueDialogs || !askQuestionById(12)) return;
+  QString ident = text.trimmed();
+  if (!model_.issueDialogs->addPurchaser(ident)) return;
+  Purchaser::fillComboBox(ui->cbbWystawNabywca, ui->cbbWystawGrupyNabywcow->currentText(), false);
+  controls::setComboTextQuietly(ui->cbbWystawNabywca, ident);
+  cbbWystawNabywcaChange();
+}
 
 void IssuePage::cbbWystawNabywcaKeyDown(QKeyEvent* key) {
   if (isEnter(key)) cbbWystawNabywcaExit();
 }
 
-void IssuePage::btnDodajNabywceClick() {}
+void IssuePage::btnDodajNabywceClick() {
+  QString ident;
+  if (model_.issueDialogs && model_.issueDialogs->addPurchaser(ident)) refreshNabywcy(ident);
+}
 
-void IssuePage::btnSzukajNabywcyWystawClick() {}
+void IssuePage::btnSzukajNabywcyWystawClick() {
+  if (!model_.issueDialogs) return;
+  const bool changed = model_.issueDialogs->findPurchaser([this](const QString& ident) { setWystawNabywca(ident); });
+  if (!changed) return;
+  // Purchasers may have been added or edited in the search window.
+  const QString group = ui->cbbWystawGrupyNabywcow->currentText();
+  if (auto* defaults = window()->findChild<QComboBox*>(QStringLiteral("cbDomyslnyKontrahent")))
+    Purchaser::fillComboBox(defaults, QString(), true);
+  Purchaser::fillComboBox(ui->cbbWystawNabywca, group, false);
+  Purchaser::fillComboBox(ui->cbbWystawOdbiorca, group, true);
+}
 
-void IssuePage::btnEdytujKontrahentaWystawClick() {}
+void IssuePage::btnEdytujKontrahentaWystawClick() {
+  QString ident = ui->cbbWystawNabywca->currentText();
+  if (model_.issueDialogs && model_.issueDialogs->editPurchaser(ident)) refreshNabywcy(ident);
+}
 
 void IssuePage::checkOdbiorcaClick() { ui->cbbWystawOdbiorca->setEnabled(ui->checkOdbiorca->isChecked()); }

@@ -69,16 +69,7 @@ void IssuePage::setWystawRodzaj(const QString& kindName) {
 
 void IssuePage::setWystawWaluta(const QString& code, const QString& rateText) {
   if (code.isEmpty() || rateText.isEmpty()) return;
-  const int item = code == QStringLiteral("zł") ? 0 : ui->CB_Waluta->findText(code, Qt::MatchExactly);
-  if (item < 0 || item >= ui->CB_Waluta->count()) {
-    // The rate belongs to that currency: put on another one it would convert wrongly.
-    showMessageBox(MessageType::Warning,
-                   QStringLiteral("Waluty %1 nie ma na liście walut. Waluta i kurs dokumentu pozostają bez zmian.")
-                       .arg(code));
-    return;
-  }
-  controls::setItemIndexQuietly(ui->CB_Waluta, item);
-  CB_WalutaChange();
+  if (!chooseCurrency(code)) return;
   ui->ED_Kurs->setText(rateText);
   if (IDocumentItems* list = items())
     list->getCurrency().setRate(platform::parseFloat(keepDigits(rateText, true)).value_or(0.0));

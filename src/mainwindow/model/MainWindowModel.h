@@ -20,6 +20,7 @@
 
 class IColors;
 class IConfiguration;
+class IIssueDialogs;
 class IIssueTab;
 class ISettingsTab;
 class IExportImport;
@@ -94,6 +95,9 @@ class MainWindowModel {
 
   // ---- the issue tab, which the other pages reach through its interface (set by the frame)
   IIssueTab* issueTab = nullptr;
+  // The windows the issue tab opens (set by the frame; tests hand in their own).
+  IIssueDialogs* issueDialogs = nullptr;
+
   // ---- the settings tab, reached through its interface by the options of the INI file
   ISettingsTab* settingsTab = nullptr;
 

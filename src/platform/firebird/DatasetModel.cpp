@@ -2,6 +2,8 @@
 
 #include "platform/firebird/DataSource.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/FbError.h"
+#include "platform/text/Formats.h"
 
 #include <QFont>
 #include <QItemSelectionModel>
@@ -106,7 +108,11 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::EditRole) {
       if (!dataset_->rowForDisplay(index.row())) return {};
-      return dataset_->valueAt(index.row(), index.column());
+      const QVariant value = dataset_->valueAt(index.row(), index.column());
+      // A number is edited in full and with the program's decimal comma.
+      if (editable_ && value.isValid() && dataset_->fieldInfo(index.column()).isNumeric())
+        return formatFloat(value.toDouble());
+      return value;
     }
   } catch (const std::exception&) {
     // A row the server cannot give now is drawn empty; the next paint asks again.
@@ -115,6 +121,42 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole && dataset_->fieldInfo(index.column()).isNumeric())
     return int(Qt::AlignRight | Qt::AlignVCenter);
   return {};
+}
+
+void DatasetModel::setEditable(bool editable, const QStringList& readOnlyFields) {
+  editable_ = editable;
+  readOnlyFields_ = readOnlyFields;
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags result = QAbstractTableModel::flags(index);
+  if (editable_ && dataset_ && index.isValid() &&
+      !readOnlyFields_.contains(dataset_->fieldName(index.column()), Qt::CaseInsensitive))
+    result |= Qt::ItemIsEditable;
+  return result;
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= dataset_->recordCount())
+    return false;
+  // A cell left as it was changes nothing.
+  if (data(index, Qt::EditRole) == value) return true;
+  const QString field = dataset_->fieldName(index.column());
+  if (index.row() != dataset_->recNo()) dataset_->moveTo(index.row());
+  const bool wasBrowsing = dataset_->state() == DatasetState::Browse;
+  dataset_->edit();
+  try {
+    if (value.typeId() == QMetaType::QString)
+      dataset_->setText(field, value.toString());
+    else
+      dataset_->setValue(field, value);
+  } catch (const DatabaseError&) {
+    // The row goes back to what it was before this cell.
+    if (wasBrowsing && dataset_->state() == DatasetState::Edit) dataset_->cancel();
+    emit editRefused(field, value.toString());
+    return false;
+  }
+  return true;
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -37,10 +37,18 @@ class DatasetModel : public QAbstractTableModel {
   // own (the grid helper's multi-row selection).
   void bindSelection(QItemSelectionModel* selection, bool selectCurrent = true);
 
+  // Cells may be typed into (not those of the read-only fields): the text goes into the
+  // cell's row of the dataset, put into edit, through the field's text rules, as a grid of
+  // the original toolkit wrote it; moving to another row posts it. Editing shows numbers in
+  // full, not in their display format, so that a cell left unchanged keeps its value.
+  void setEditable(bool editable, const QStringList& readOnlyFields = {});
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
 
@@ -51,6 +59,11 @@ class DatasetModel : public QAbstractTableModel {
   // name makes all titles plain.
   void setBoldField(const QString& field);
   QString fieldOfColumn(int column) const;
+
+ signals:
+  // A typed text the field does not take (not a number for a number column): the cell
+  // keeps its value.
+  void editRefused(const QString& field, const QString& text);
 
  private:
   int rowsOfDataset() const;
@@ -67,6 +80,8 @@ class DatasetModel : public QAbstractTableModel {
   int shownRows_ = 0;
   bool syncing_ = false;
   bool selectCurrent_ = true;
+  bool editable_ = false;
+  QStringList readOnlyFields_;
 };
 
 }  // namespace platform

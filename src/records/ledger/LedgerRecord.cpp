@@ -94,7 +94,9 @@ bool LedgerRecord::save(Numeration& ledgerNumeration) {
   try {
     // A new entry takes its number from the ledger's counter, whatever its date; the
     // counter and the row are committed together by the post.
-    if (!edit) ledgerNumeration.incrementCounter(ledgerEntry, work);
+    // A counter that cannot be moved fails the entry: the next one would repeat its number.
+    if (!edit && !ledgerNumeration.incrementCounter(ledgerEntry, work))
+      throw std::runtime_error("the ledger counter could not be advanced");
     auto table = DataAccessI::newTable(kKsiega);
     if (!table) throw std::runtime_error("no KSIEGA table");
     if (edit)

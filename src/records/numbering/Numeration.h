@@ -72,8 +72,11 @@ class Numeration {
   bool isCurrentPeriod(const QDate& date) const;
   // Advances the family's counter when the date lies in the current period.
   bool incrementCounterForDate(const DocumentTypes& types, const QDate& date);
+  // Whether the family has a counter of its own (collective documents have none).
+  bool hasCounter(const DocumentTypes& types) const;
   // Advances the family's stored counter by one and takes the stored value; false (the
-  // counter unchanged) when the scheme's row is gone or the write failed.
+  // counter unchanged) when the family has no counter, the scheme's row is gone or the
+  // write failed.
   bool incrementCounter(const DocumentTypes& types);
   // The same inside a larger unit of work that commits it (a record's post): nothing is
   // committed here, and when the unit is undone the caller restores the counter.
@@ -81,7 +84,9 @@ class Numeration {
   // For every stored scheme and every listed family: the counter comes down to one above
   // the highest number of the family still used in the scheme's current period.
   void rollBackCounters(const std::vector<DocumentTypes>& deleted);
-  // Sets the counters to 1 at a new month or year (see the definition).
+  // Sets the counters to 1 at a new month or year (see the definition). When the newest
+  // issue date cannot be read or a counter cannot be written, no counter changes and
+  // platform::DatabaseError is raised.
   static void resetCounters(const QDate& lastNumberingDate);
 
   // ---- accessors

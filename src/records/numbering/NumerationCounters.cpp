@@ -8,6 +8,7 @@
 #include "core/messages/Messages.h"
 #include "database/DataAccess.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/FbError.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
 #include "records/numbering/NumberPattern.h"
@@ -36,6 +37,10 @@ const char* const kResetColumns[] = {"AKTUALNY_NUMER", "NRLUMENOEXPO", "NRLUMENO
 }  // namespace
 
 NumberFamily Numeration::familyOf(const DocumentTypes& types) const { return ::familyOf(types, commonEu_); }
+
+bool Numeration::hasCounter(const DocumentTypes& types) const {
+  return counterIndexOf(familyOf(types)) != kNoCounter;
+}
 
 bool Numeration::numbersByMonth() const { return monthlyReset_ && format_.contains(QLatin1String("#M")); }
 
@@ -216,18 +221,25 @@ void Numeration::resetCounters(const QDate& lastNumberingDate) {
   const QDate monthStart = firstDayOfMonth(today.year(), today.month());
   if (!(lastNumberingDate < monthStart)) return;
   QDate newest;
-  forEachRow(QStringLiteral("SELECT MAX(DATA_WYST) AS NEWEST FROM LUMENO"), {},
-             [&](platform::Dataset& q) { newest = q.asDateTime(QStringLiteral("NEWEST")).date(); });
+  // A read that fails says nothing about the documents: no counter is touched, or the next
+  // numbers would repeat the month's.
+  if (!forEachRow(QStringLiteral("SELECT MAX(DATA_WYST) AS NEWEST FROM LUMENO"), {},
+                  [&](platform::Dataset& q) { newest = q.asDateTime(QStringLiteral("NEWEST")).date(); }))
+    throw platform::DatabaseError(QStringLiteral("the newest issue date cannot be read; the counters stay"));
   if (newest.isValid() && !(newest < monthStart)) return;
   // An empty LUMENO counts as a newest date long past.
   const bool newYear = !newest.isValid() || newest.year() < today.year();
-  for (const char* column : kResetColumns) {
-    QString sql = QStringLiteral("UPDATE NUMERACJE SET %1 = 1").arg(QLatin1String(column));
-    // LIKE compares letter case: "#M" in the format, not "#m".
-    if (!newYear) sql += QStringLiteral(" WHERE NOWY_MIESIAC = 1 AND FORMAT LIKE '%#M%'");
-    DataAccessI::useDynamic(sql, false, true);
+  {
+    // Every counter restarts, or none does.
+    BusinessWork work;
+    for (const char* column : kResetColumns) {
+      QString sql = QStringLiteral("UPDATE NUMERACJE SET %1 = 1").arg(QLatin1String(column));
+      // LIKE compares letter case: "#M" in the format, not "#m".
+      if (!newYear) sql += QStringLiteral(" WHERE NOWY_MIESIAC = 1 AND FORMAT LIKE '%#M%'");
+      if (!work.run(sql)) throw platform::DatabaseError(QStringLiteral("the counters cannot be reset"));
+    }
+    if (!work.commit()) throw platform::DatabaseError(QStringLiteral("the counters' reset cannot be committed"));
   }
-  DataAccessI::commitDatabase(0);
   if (platform::Dataset* table = recordTable(kNumeracje)) {
     try {
       if (table->isOpen()) table->refresh();

@@ -1,4 +1,5 @@
 // Runs the real program to check the main window's start-up and close sequence end to end.
+#include "PaintedWindows.h"
 #include "TempHome.h"
 
 #include "core/messages/Messages.h"
@@ -21,8 +22,13 @@ namespace {
 
 QString programPath() { return qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/tocarra"); }
 
-void startProgram(QProcess& program) {
-  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+// Starts the program; with windows given, its painting log goes to them (else its standard
+// error to the test's).
+void startProgram(QProcess& program, PaintedWindows* windows = nullptr) {
+  if (windows)
+    PaintedWindows::reportPainting(program);
+  else
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   program.start(programPath(), {});
   ASSERT_TRUE(program.waitForStarted(10000));
 }
@@ -62,7 +68,8 @@ TEST(MainWindowProcess, AFirstStartRunsTheStartUpStepsAndAnEndRequestSavesTheWin
             "[Debug]\r\nErrorLogin=1\r\nDebugLogin=1\r\n[MainForm]\r\nWidth1=1280\r\nHeight1=800\r\n");
 
   QProcess program;
-  startProgram(program);
+  PaintedWindows windows;
+  startProgram(program, &windows);
   const QByteArray lastStep = "TFormMain::checkVersion";
   const QByteArray log = logOnceItHolds(data, lastStep);
   ASSERT_TRUE(log.contains(lastStep)) << log.toStdString();
@@ -80,9 +87,10 @@ TEST(MainWindowProcess, AFirstStartRunsTheStartUpStepsAndAnEndRequestSavesTheWin
     if (found >= 0) at = found;
   }
 
-  // The request to end is taken once the message loop runs, shortly after the last step.
-  QThread::msleep(1500);
+  // The request to end comes once the window is up and the message loop runs.
+  ASSERT_TRUE(windows.waitUntilPainted(program, "TFormMain"));
   requestEnd(program);
+  windows.drain(program);
 
   const QByteArray ini = expectWindowSaved(data);
   EXPECT_TRUE(ini.contains("\r\nWidth1=1280\r\n")) << ini.toStdString();
@@ -104,13 +112,15 @@ TEST(MainWindowProcess, AnEndRequestDuringAStartUpMessageSavesTheWindowAndEndsTh
             "[Connection]\r\nDatabase=" + broken.toUtf8() + "\r\n");
 
   QProcess program;
-  startProgram(program);
+  PaintedWindows windows;
+  startProgram(program, &windows);
   // The box with the start-up error follows the caption at once.
   const QByteArray caption = "TFormMain::loadCaption";
   ASSERT_TRUE(logOnceItHolds(data, caption).contains(caption));
-  QThread::msleep(1500);
+  ASSERT_TRUE(windows.waitUntilPainted(program, "QMessageBox"));
   EXPECT_EQ(program.state(), QProcess::Running);
   requestEnd(program);
+  windows.drain(program);
 
   const QByteArray ini = expectWindowSaved(data);
   // No usable database: the counters were not checked, so the date stays unwritten.

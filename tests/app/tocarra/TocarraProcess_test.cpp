@@ -1,6 +1,7 @@
 // Runs the real program as separate processes: the single-instance rules and the end of a
 // run by a termination signal. Built twice: with the embedded database, and (label
 // "server") with the business database on the Firebird server of the test run.
+#include "PaintedWindows.h"
 #include "TestDatabase.h"
 
 #include "core/messages/Messages.h"
@@ -88,24 +89,21 @@ class TocarraProcess : public ::testing::Test {
     return home.dataFolder() + QStringLiteral("db/Lumeno.fdb");
   }
 
-  // Waits until the program has built its windows and connected.
-  bool isUp(const QProcess& process) {
-    if (!holdsGuard(process)) return false;
-    QDeadlineTimer deadline(60000);
-    while (!log().contains("TFormMain::initializeProgram")) {
-      if (deadline.hasExpired() || process.state() != QProcess::Running) return false;
-      QThread::msleep(50);
-    }
-    // Past the splash window's pause, in the message loop.
-    QThread::msleep(500);
-    return true;
+  // Waits until the program has built its windows and connected, and shows its main window
+  // in the message loop (started with windows.reportPainting).
+  bool isUp(QProcess& process, PaintedWindows& windows) {
+    return holdsGuard(process) && windows.waitUntilPainted(process, "TFormMain");
   }
 
   QString lockPath() const { return home.cacheHome() + QStringLiteral("/Brenvik/Tocarra Zevra/TocarraMutex.lock"); }
   QByteArray log() const { return readFile(home.dataFolder() + QStringLiteral("logs")); }
 
-  void start(QProcess& process) {
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Starts the program; with reportPainting its windows can be waited for (PaintedWindows).
+  void start(QProcess& process, bool reportPainting = false) {
+    if (reportPainting)
+      PaintedWindows::reportPainting(process);
+    else
+      process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(programPath(), {});
     ASSERT_TRUE(process.waitForStarted(10000));
   }
@@ -218,13 +216,15 @@ TEST_P(TocarraSignal, EndsTheRunThroughTheShutDownAndTheNextStartRuns) {
       ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
     QProcess program;
-    start(program);
-    ASSERT_TRUE(isUp(program)) << log().toStdString();
+    PaintedWindows windows;
+    start(program, true);
+    ASSERT_TRUE(isUp(program, windows)) << log().toStdString();
     ::kill(static_cast<pid_t>(program.processId()), signal);
     // It takes a few seconds; the deadline is generous for a loaded machine, and a program
     // that does not end on the signal never does.
     const bool ended = program.waitForFinished(60000);
     if (!ended) stop(program);
+    windows.drain(program);
     ASSERT_TRUE(ended) << "still running 60 s after the signal";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

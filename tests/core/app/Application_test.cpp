@@ -5,6 +5,11 @@
 #include "MessageBoxRecorder.h"
 #include "TempHome.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +51,34 @@ class ApplicationEventsTest : public QObject {
     QVERIFY(readFile(logPath).contains("Application::notify nie znaleziono pliku"));
     initLogging(QString(), 0, 0);
   }
+
+  // Qt's own file dialog and question box speak Polish in the program's application.
+  void qtsOwnDialogsSpeakPolish() {
+    QFileDialog files(nullptr, QStringLiteral("Zapisz plik"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&files));
+    QStringList texts;
+    for (const QLabel* label : files.findChildren<QLabel*>()) texts << plain(label->text());
+    for (const QAbstractButton* button : files.findChildren<QAbstractButton*>()) texts << plain(button->text());
+    for (const char* polish : {"Szukaj w:", "Nazwa pliku:", "Zachowaj", "Anuluj"})
+      QVERIFY2(texts.contains(QString::fromUtf8(polish)), qPrintable(texts.join(QStringLiteral(" | "))));
+    for (const char* english : {"Look in:", "File name:", "Save", "Cancel"})
+      QVERIFY2(!texts.contains(QString::fromUtf8(english)), english);
+    files.reject();
+
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Pytanie"), QStringLiteral("Usunąć?"),
+                         QMessageBox::Yes | QMessageBox::No);
+    question.show();
+    QCOMPARE(plain(question.button(QMessageBox::Yes)->text()), QStringLiteral("Tak"));
+    QCOMPARE(plain(question.button(QMessageBox::No)->text()), QStringLiteral("Nie"));
+    question.reject();
+  }
+
+ private:
+  // A caption without its shortcut mark.
+  static QString plain(QString text) { return text.remove(QLatin1Char('&')); }
 };
 
 int main(int argc, char** argv) {

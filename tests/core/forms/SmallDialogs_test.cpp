@@ -293,8 +293,9 @@ class SmallDialogsTest : public QObject {
     {
       ModalAnswerer<TFormAnnouncement> answer([](TFormAnnouncement* form) { click(form, "btnOK"); });
       showFormAnnouncement(nullptr, 1, *ini);  // switched off: nothing to answer
-      QTest::qWait(50);
       QCOMPARE(answer.answered(), 0);
+      // Nor was it left open without waiting for an answer.
+      for (QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TFormAnnouncement*>(window));
     }
   }
 

@@ -39,6 +39,7 @@ TEST(MessageCatalogue, TextsAndSeverities) {
       {168, MessageType::Information, "FV 1/2017",
        "Brak możliwości usunięcia lumeno FV 1/2017, ponieważ jest powiązana z innym dokumentem."},
       {172, MessageType::Warning, "", "Brak wpisów w ewidencji"},
+      {175, MessageType::Warning, "FV 2/03/2017", "Dokument FV 2/03/2017 został zapisany, ale nie udało się zapisać pliku PDF."},
       {5, MessageType::Information, "ignored", "Numer NIP jest niepoprawny!"},
       {40, MessageType::Error, "", "Wystąpił błąd podczas usuwania rekordu."},
       {500, MessageType::Information, "x", ""},
@@ -52,7 +53,7 @@ TEST(MessageCatalogue, TextsAndSeverities) {
 }
 
 TEST(MessageCatalogue, EveryIdInRangeHasAText) {
-  for (int id = 0; id <= 172; ++id) EXPECT_FALSE(getMessage(id).text.isEmpty()) << id;
+  for (int id = 0; id <= 175; ++id) EXPECT_FALSE(getMessage(id).text.isEmpty()) << id;
 }
 
 TEST(MessageCatalogue, AdministratorHintContinuesMessagesNineAndEleven) {

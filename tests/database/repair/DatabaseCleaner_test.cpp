@@ -80,7 +80,7 @@ TEST_F(DatabaseRepair, RoundTripKeepsTheDataTheSchemaAndTheVersion) {
   EXPECT_EQ(contents(), before);
   EXPECT_EQ(value(QStringLiteral("SELECT FIRMA FROM KONTRAHENCI WHERE IDENT = 'K0'")).toString(),
             QStringLiteral("Zażółć gęślą jaźń"));
-  EXPECT_EQ(version(), 135);  // not set back: the chain does not run again over the data
+  EXPECT_EQ(version(), kCurrentSchemaVersion);  // not set back: the chain does not run again over the data
   EXPECT_EQ(viewCount(), 27);
   EXPECT_EQ(primaryKeyCount(), 36);
   EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(QLatin1Char(' ')).toStdString();
@@ -138,7 +138,7 @@ TEST_F(DatabaseRepair, OnlyADatabaseOfTheEmbeddedEngineIsRepaired) {
     // Left as it is: the file opens as before, with its version.
     db().setDatabaseName(QStringLiteral("localhost:") + path);
     db().open();
-    EXPECT_EQ(version(), 135);
+    EXPECT_EQ(version(), kCurrentSchemaVersion);
   }
   EXPECT_EQ(archived, QStringList{path});  // archived once: by the one repair that ran
 }
@@ -184,6 +184,6 @@ TEST_F(DatabaseRepair, ATableAt255RecordFormatsIsRepairedBeforeTheUpgrade) {
   EXPECT_TRUE(module->connectDatabase(QStringLiteral("localhost"), path)) << logText().toStdString();
   EXPECT_LT(maxFormat(), 255);
   EXPECT_EQ(contents(), before);
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
   EXPECT_EQ(logText().count(QStringLiteral("CZYSZCZENIE BAZY DANYCH")), 1);
 }

@@ -4,7 +4,7 @@
 #include "database/schema/DataMigrations.h"
 
 TEST_F(SchemaFixture, DiscountFlipIsOneUnitAndRunsOnce) {
-  upgrade();
+  startAtLatestVersion();
   exec(QStringLiteral("DROP TABLE MIGRACJE"));  // the record is made when first needed
   exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, RABAT) VALUES ('K', 5)"));
   exec(QStringLiteral("INSERT INTO POZYCJE (LP, RABAT) VALUES (1, 2)"));
@@ -28,7 +28,7 @@ TEST_F(SchemaFixture, DiscountFlipIsOneUnitAndRunsOnce) {
 }
 
 TEST_F(SchemaFixture, SellerBankAccountsMoveIntoTheirOwnTable) {
-  upgrade();
+  startAtLatestVersion();
   for (const char* column : {"BANKW VARCHAR(50)", "NR_RKUW VARCHAR(100)", "SWIFTW VARCHAR(20)", "ADRES_BANKUW VARCHAR(90)"})
     exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD %1").arg(QLatin1String(column)));
   exec(QStringLiteral("ALTER TABLE SPRZEDAWCY ADD BANK VARCHAR(50)"));

@@ -31,7 +31,7 @@ TEST_F(SchemaFixture, DropConstraintsRemovesKeysNotNullMarksAndUserTriggers) {
 }
 
 TEST_F(SchemaFixture, PrimaryKeysAfterNullKeysAreDeletedAndDuplicatesKeepTheirTableKeyless) {
-  upgrade();
+  startAtLatestVersion();
   withoutViewsAndKeys();
   exec(QStringLiteral("DROP TABLE LUMENO_ZAGR"));
   exec(QStringLiteral("INSERT INTO GRUPYT (IDENT) VALUES (NULL)"));

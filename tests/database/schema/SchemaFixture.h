@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExpectedSchema.h"
+#include "SchemaTestEdition.h"
 #include "TestDatabase.h"
 
 #include "core/config/Editions.h"
@@ -32,7 +33,7 @@ class SchemaFixture : public ::testing::Test {
   void SetUp() override {
     const QString programFolder = home.home().root() + QStringLiteral("/program/");
     QDir().mkpath(programFolder + QStringLiteral("db"));
-    configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
+    configuration = schemaTestConfiguration(programFolder);
     logPath = home.filePath(QStringLiteral("test.log"));
     initLogging(logPath, 1, 1);
     ini = newIniFile(configuration->getIniPath(), getLogging());
@@ -60,6 +61,19 @@ class SchemaFixture : public ::testing::Test {
   }
 
   platform::Connection& db() { return module->MainDatabase; }
+
+  // Puts the test's database at the latest version, as the chain leaves the version-0
+  // template with this fixture's configuration: a copy of the file the build made that way
+  // once, so that a test of what follows the chain does not run the whole chain again.
+  void startAtLatestVersion() {
+    db().close();
+    QFile::remove(databasePath);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOCARRA_LATEST_SCHEMA_DB), databasePath)) << "no database at the latest version";
+    QFile::setPermissions(databasePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    db().open();
+    setSchemaDatabase(db());
+    ASSERT_EQ(version(), latestKnownSchemaVersion());
+  }
 
   // The chain as the connect runs it, from a clean start-up error state.
   bool upgrade() {

@@ -26,7 +26,7 @@ TEST_F(SchemaFixture, FreshTemplateRunsThroughEveryKnownStep) {
 }
 
 TEST_F(SchemaFixture, ReconnectsAndCommitsGiveTheSameDatabase) {
-  upgrade();
+  startAtLatestVersion();
   const int rowsByCommit = intValue(QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA"));
   module->MainDatabase.close();
   module->MainDatabase.setDatabaseName(QStringLiteral("localhost:") + freshTemplate(QStringLiteral("second.fdb")));
@@ -39,7 +39,7 @@ TEST_F(SchemaFixture, ReconnectsAndCommitsGiveTheSameDatabase) {
 }
 
 TEST_F(SchemaFixture, SecondRunAndRunFromZeroChangeNoStoredData) {
-  upgrade();
+  startAtLatestVersion();
   exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ITYP, RODZAJ) VALUES ('FV 1', 3, 2)"));
   exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ITYP, RODZAJ) VALUES ('FV 2', 0, 7)"));
   exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, EMAIL, EMAIL2, WIDOCZNY) VALUES ('K', 'a@b.pl', 'c@d.pl', 0)"));
@@ -78,7 +78,7 @@ TEST_F(SchemaFixture, OlderDatabaseWithDataReachesTheLatestSchemaAndKeepsItsData
   ASSERT_EQ(version(), 58);
 
   EXPECT_TRUE(upgrade());
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
   EXPECT_EQ(differencesFromLatestSchema(), "");
 
   // Each query's rows, values joined by '|', rows by " / ".
@@ -137,7 +137,7 @@ TEST_F(SchemaFixture, OlderDatabaseWithDataReachesTheLatestSchemaAndKeepsItsData
 }
 
 TEST_F(SchemaFixture, RenumberingOfDocumentTypesRunsOnce) {
-  upgrade();
+  startAtLatestVersion();
   for (int type = 1; type <= 8; ++type)
     exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ITYP, RODZAJ) VALUES (?, ?, 2)"),
          {QStringLiteral("FV %1").arg(type), type});
@@ -159,7 +159,7 @@ TEST_F(SchemaFixture, RenumberingOfDocumentTypesRunsOnce) {
 }
 
 TEST_F(SchemaFixture, DatabaseStoredPastTheRenumberingIsRecordedAsHavingIt) {
-  upgrade();
+  startAtLatestVersion();
   exec(QStringLiteral("DROP TABLE MIGRACJE"));
   exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ITYP, RODZAJ) VALUES ('FV 1', 3, 2)"));
   upgrade();  // stored at the latest version: the renumbering is recorded as applied
@@ -169,7 +169,7 @@ TEST_F(SchemaFixture, DatabaseStoredPastTheRenumberingIsRecordedAsHavingIt) {
 }
 
 TEST_F(SchemaFixture, StoredVersionsEnterAtTheStepThatListsThem) {
-  upgrade();
+  startAtLatestVersion();
   struct Case {
     int stored;
     const char* skippedTable;  // a column of the step before the entry: stays missing
@@ -198,7 +198,7 @@ TEST_F(SchemaFixture, StoredVersionsEnterAtTheStepThatListsThem) {
 }
 
 TEST_F(SchemaFixture, StepFailingAtItsThirdOperationResumesOnTheNextRun) {
-  upgrade();
+  startAtLatestVersion();
   withoutViewsAndKeys();
   // Step 4: add LICZOD, retype ZAMOWIENIE, retype NR_POD (fails: the column is missing).
   exec(QStringLiteral("ALTER TABLE LUMENO_ZAL DROP LICZOD"));
@@ -230,7 +230,7 @@ TEST_F(SchemaFixture, UnreadableVersionChangesNothing) {
 
 TEST_F(SchemaFixture, EditionTablesAreCreatedBeforeTheVersionIsRead) {
   exec(QStringLiteral("CREATE TABLE VERSION (VERSION INT)"));
-  exec(QStringLiteral("INSERT INTO VERSION VALUES (135)"));
+  exec(QStringLiteral("INSERT INTO VERSION VALUES (?)"), {kCurrentSchemaVersion});
   const int constraints = userConstraints();
   EXPECT_TRUE(upgrade());
   EXPECT_TRUE(tableExists(QStringLiteral("TOCARRA")));
@@ -241,7 +241,7 @@ TEST_F(SchemaFixture, EditionTablesAreCreatedBeforeTheVersionIsRead) {
   // At the current version nothing else happens.
   EXPECT_FALSE(tableExists(QStringLiteral("NOTYKSG")));
   EXPECT_EQ(userConstraints(), constraints);
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
   // A second start finds the tables and writes no second row of terms.
   EXPECT_TRUE(upgrade());
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM WARUNKI_TOCARRAU")), 1);

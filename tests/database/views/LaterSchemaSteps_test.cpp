@@ -16,7 +16,7 @@ class LaterSchemaSteps : public SchemaFixture {
  protected:
   void SetUp() override {
     SchemaFixture::SetUp();
-    ASSERT_TRUE(upgrade());
+    startAtLatestVersion();
   }
   // Runs the chain from the given stored version.
   bool upgradeFrom(int stored) {
@@ -34,7 +34,7 @@ TEST_F(LaterSchemaSteps, From58TheChainReachesTheCurrentVersionAndKeepsCorrectio
        {hiddenVersion(QStringLiteral("K"))});
   for (int stored : {58, 59}) {
     EXPECT_TRUE(upgradeFrom(stored)) << stored;
-    EXPECT_EQ(version(), 135);
+    EXPECT_EQ(version(), kCurrentSchemaVersion);
     EXPECT_EQ(viewCount(), 27);
     EXPECT_EQ(primaryKeyCount(), 36);
     EXPECT_EQ(text(QStringLiteral("SELECT ID_KONTRAHENTA2 FROM LUMENO_KORYG")), hiddenVersion(QStringLiteral("K")));
@@ -50,7 +50,7 @@ TEST_F(LaterSchemaSteps, DiscountSignFlipsOnlyFrom77AndOnlyOnce) {
   EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), -5);
   EXPECT_TRUE(upgradeFrom(78));
   EXPECT_EQ(intValue(QStringLiteral("SELECT RABAT FROM KONTRAHENCI")), -5);
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
 }
 
 TEST_F(LaterSchemaSteps, From132And133TheLastStepsRunWithTheViewsInPlace) {
@@ -64,7 +64,7 @@ TEST_F(LaterSchemaSteps, From132And133TheLastStepsRunWithTheViewsInPlace) {
   EXPECT_FALSE(fieldExists(QStringLiteral("LUMENO"), QStringLiteral("SALDO")));
   EXPECT_FALSE(fieldExists(QStringLiteral("LUMENO"), QStringLiteral("BSALDO")));
   EXPECT_EQ(viewCount(), 27);
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
 }
 
 TEST_F(LaterSchemaSteps, Step61MovesDocumentsOfHiddenVersionsToTheLiveParty) {
@@ -130,7 +130,7 @@ TEST_F(LaterSchemaSteps, FailedBankAccountMoveKeepsTheOldColumnsAndIsRepeated) {
   // Next start: the reference columns are there now, and the move runs again.
   exec(QStringLiteral("DROP TABLE KONTO_BANKOWE"));
   EXPECT_TRUE(upgrade());
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
   EXPECT_FALSE(fieldExists(QStringLiteral("SPRZEDAWCY"), QStringLiteral("NR_RKU3")));
   EXPECT_EQ(text(QStringLiteral("SELECT NAZWA FROM KONTO_BANKOWE")), QStringLiteral("Bank Śląski"));
   EXPECT_EQ(text(QStringLiteral("SELECT NUMER FROM KONTO_BANKOWE")), QStringLiteral("123456789"));
@@ -173,7 +173,7 @@ TEST_F(LaterSchemaSteps, Step135AddsQuoteUnitsAndStoredDocumentsKeepTheirAmounts
   exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, VAT, NETTO, KWOTAVAT, BRUTTO) VALUES "
                       "('FV/1', 1, '23', 100, 23, 123)"));
   EXPECT_TRUE(upgradeFrom(134));
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
   EXPECT_EQ(viewCount(), 27);
   EXPECT_EQ(intValue(QStringLiteral("SELECT PRZELICZNIK FROM LUMENO WHERE NR_LUMENO = 'FV/1'")), 1);
   EXPECT_EQ(text(QStringLiteral("SELECT CAST(KWOTA_NETTO_STAWKA_23 AS VARCHAR(20)) FROM V_REJESTR_FAKTUR_ALL_SUMAN "

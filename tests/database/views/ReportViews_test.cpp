@@ -3,6 +3,11 @@
 
 #include "ViewsFixture.h"
 
+#include "core/log/Logging.h"
+#include "database/indexes/ListIndexes.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
 namespace {
 
 
@@ -58,6 +63,19 @@ class ReportViews : public ViewsFixture {
                      {QStringLiteral("KURS"), 1.0}};
     for (auto it = extra.begin(); it != extra.end(); ++it) v[it.key()] = it.value();
     insert(QStringLiteral("LUMENO_ZAL"), v);
+  }
+  // The records this connection has read so far (in order and through indexes), from a
+  // fresh snapshot of the monitoring tables.
+  qint64 recordsRead() {
+    auto fresh = db().newTransaction();
+    const qint64 read =
+        db().selectValue(QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A "
+                                        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                                        "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
+                         {}, fresh.get())
+            .toLongLong();
+    fresh->commit();
+    return read;
   }
   QString registerRow(const QString& number) {
     return viewRow(kRegister, registerColumns(), QStringLiteral("NR_LUMENO = ?"), {number});
@@ -132,7 +150,7 @@ TEST_F(ReportViews, CreationStopsAtTheFirstRefusalAndTheChainStaysAt132) {
 
   exec(QStringLiteral("DROP TABLE V_REJESTR_FAKTUR_EXP"));
   EXPECT_TRUE(upgrade());
-  EXPECT_EQ(version(), 135);
+  EXPECT_EQ(version(), kCurrentSchemaVersion);
   EXPECT_EQ(viewCount(), 27);
   EXPECT_EQ(primaryKeyCount(), 36);
 }
@@ -246,6 +264,50 @@ TEST_F(ReportViews, CorrectionsEnterAsTheDifferenceToTheCorrectedRow) {
             "KOR/2|254|2024-03-10|2024-03-10|492.00|-23.00|-100.00|0.00|0.00|0.00|0.00|0.00|0.00|-23.00|0.00|0.00|0.00");
   EXPECT_EQ(registerRow(QStringLiteral("KOR/3")), "none");
   EXPECT_EQ(viewRow(kRegister, {"ID_SPRZEDAWCY", "IDENT_KONTRAHENTA"}, QStringLiteral("NR_LUMENO = 'KOR/1'")), "S1|K1");
+}
+
+// A period's register reads what the period holds: the documents of other months, their
+// items and their corrections are not summed first. (With the program's list indexes, as
+// a connect makes them.)
+TEST_F(ReportViews, APeriodsRegisterReadsThePeriodsDocumentsNotTheWholeDatabase) {
+  makeListIndexes(db(), getLogging());
+  // 600 invoices with their corrections in January, 3 in February.
+  auto unit = db().newTransaction();
+  platform::Statement invoice(db(), unit.get()), item(db(), unit.get()), correction(db(), unit.get()),
+      correctedItem(db(), unit.get());
+  invoice.prepare(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, RODZAJ, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST, "
+                                 "DATA_SP, LICZOD, KURS, NETTO, WARTOSCVAT, BRUTTO) VALUES (?, 0, 'S1', 'K1', ?, ?, "
+                                 "'netto', 1, 100, 23, 123)"));
+  item.prepare(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, VAT, NETTO, KWOTAVAT, BRUTTO) VALUES "
+                              "(?, 1, '23', 100, 23, 123)"));
+  correction.prepare(QStringLiteral("INSERT INTO LUMENO_KORYG (NR_F_KORYG, NR_LUMENO, RODZAJ_KOR, DATA_WYST, LICZOD, "
+                                    "KURS, NETTO, WARTOSCVAT, BRUTTO) VALUES (?, ?, 'F', ?, 'netto', 1, -10, -2.3, -12.3)"));
+  correctedItem.prepare(QStringLiteral("INSERT INTO WYST_POZYCJE_KORYG (NR_F_KORYG, LP, VAT, NETTO, KWOTAVAT, BRUTTO) "
+                                       "VALUES (?, 1, '23', 90, 20.7, 110.7)"));
+  for (const auto& [day, count] : {std::pair{date("2024-01-15"), 600}, std::pair{date("2024-02-15"), 3}}) {
+    for (int i = 0; i < count; ++i) {
+      const QString number = QStringLiteral("%1/%2").arg(day.month()).arg(i);
+      invoice.execute({number, day, day});
+      item.execute({number});
+      correction.execute({QLatin1Char('K') + number, number, day});
+      correctedItem.execute({QLatin1Char('K') + number});
+    }
+  }
+  unit->commit();
+  const QString february = QStringLiteral("DATA_SPRZEDAZY >= ? AND DATA_SPRZEDAZY <= ? AND ID_SPRZEDAWCY = ?");
+  const QVariantList params = {date("2024-02-01"), date("2024-02-29"), QStringLiteral("S1")};
+  // Once so that the views' definitions are read, then counted.
+  viewRows(kRegister, registerColumns(), february, params);
+  const qint64 before = recordsRead();
+  const QStringList rows = viewRows(kRegister, registerColumns(), february, params);
+  const qint64 read = recordsRead() - before;
+  // Three invoices and their three corrections.
+  ASSERT_EQ(rows.size(), 6) << rows.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_TRUE(rows.contains(QStringLiteral("K2/0|254|2024-02-15|2024-02-15|-12.30|-2.30|-10.00|0.00|0.00|0.00|0.00|"
+                                           "0.00|0.00|-2.30|0.00|0.00|0.00")))
+      << rows.join(QStringLiteral(" / ")).toStdString();
+  // January's 600 invoices and 600 corrections, with their items, stay unread.
+  EXPECT_LT(read, 200) << read;
 }
 
 TEST_F(ReportViews, EveryViewIsMadeAfterAndDroppedBeforeTheViewsItReads) {

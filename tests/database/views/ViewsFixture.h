@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrintQString.h"
 #include "SchemaFixture.h"
 
 #include <QDate>
@@ -84,5 +85,3 @@ inline QStringList registerAmounts() {
           QStringLiteral("KWOTA_VAT_STAWKA_X")};
 }
 
-// Readable texts in the messages of failed comparisons.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

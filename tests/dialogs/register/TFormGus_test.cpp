@@ -3,6 +3,7 @@
 
 #include "HttpsStandIn.h"
 #include "MessageBoxRecorder.h"
+#include "PrintQString.h"
 #include "TempHome.h"
 #include "TlsFixture.h"
 
@@ -25,8 +26,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

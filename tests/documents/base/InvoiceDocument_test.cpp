@@ -39,6 +39,17 @@ class InvoiceDocumentTest : public DocumentsFixture {
   int rows(const QString& number) {
     return count(QStringLiteral("WYST_POZYCJE WHERE NR_LUMENO = ?"), {number});
   }
+  // A save that failed: message 128, no header or item row, the screens' stock of 10 and
+  // the counter untouched, also as another connection sees them.
+  void expectNothingSaved(const QString& number) {
+    EXPECT_EQ(shownTexts(), QStringList{message(128)});
+    EXPECT_EQ(count(QStringLiteral("LUMENO")), 0);
+    EXPECT_EQ(rows(number), 0);
+    EXPECT_EQ(stock("EKRAN"), 10);
+    EXPECT_EQ(counter(), 1);
+    EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT MAGAZYN FROM TOWARY WHERE IDENT = 'EKRAN'")).toDouble(), 10);
+    EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT COUNT(*) FROM LUMENO")).toInt(), 0);
+  }
 };
 
 TEST_F(InvoiceDocumentTest, AThreeItemInvoiceIsSavedOnceAndReloadedEqual) {
@@ -108,12 +119,30 @@ TEST_F(InvoiceDocumentTest, ASaveThatFailsAtTheItemsLeavesNoHeaderStockOrCounter
     add(items, QString(1001, u'x'), 1, 1, "23");
   });
   EXPECT_FALSE(doc->save(false));
-  EXPECT_EQ(shownTexts(), QStringList{message(128)});
-  EXPECT_EQ(count(QStringLiteral("LUMENO")), 0);
-  EXPECT_EQ(rows(QStringLiteral("1/03/2017")), 0);
-  EXPECT_EQ(stock("EKRAN"), 10);
-  EXPECT_EQ(counter(), 1);
-  EXPECT_EQ(otherConnectionValue(QStringLiteral("SELECT MAGAZYN FROM TOWARY WHERE IDENT = 'EKRAN'")).toDouble(), 10);
+  expectNothingSaved(QStringLiteral("1/03/2017"));
+}
+
+// The counter is part of the unit: when it cannot be moved, nothing of the save stays, so
+// the next document does not take the same number.
+TEST_F(InvoiceDocumentTest, ACounterThatCannotBeMovedFailsTheSaveWhole) {
+  ware("EKRAN", "Wyświetlacz", 10, 0);
+  Ware::setWarehouseMode(true);
+  const auto screens = [](IDocumentItems& items) {
+    add(items, QStringLiteral("Wyświetlacz"), 3, 250, "23", QStringLiteral("EKRAN"));
+    items.recalculate(true);
+  };
+  blockCounters(true);
+  auto doc = document(QStringLiteral("1/03/2017"), 0, screens);
+  EXPECT_FALSE(doc->save(false));
+  expectNothingSaved(QStringLiteral("1/03/2017"));
+
+  // Unblocked, the same document is stored and moves the counter once.
+  blockCounters(false);
+  shown.clear();
+  EXPECT_TRUE(document(QStringLiteral("1/03/2017"), 0, screens)->save(false));
+  EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'|').toStdString();
+  EXPECT_EQ(counter(), 2);
+  EXPECT_EQ(stock("EKRAN"), 7);
 }
 
 TEST_F(InvoiceDocumentTest, AReplacedDocumentMovesTheStockByTheDifferenceAndKeepsItsCounter) {

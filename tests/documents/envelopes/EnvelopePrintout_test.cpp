@@ -3,6 +3,8 @@
 // up without the logo), the receiver block bottom-aligned to the right, one page per
 // envelope in the list's order.
 
+#include "PrintQString.h"
+
 #include "documents/envelopes/EnvelopePrintout.h"
 
 #include "platform/report/PreparedReport.h"
@@ -19,9 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Texts in failure messages as text.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

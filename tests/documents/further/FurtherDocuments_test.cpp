@@ -304,6 +304,28 @@ TEST_F(FurtherDocumentsTest, AFailureAfterTheHeaderOrAtTheItemsLeavesNothing) {
   EXPECT_TRUE(logLines().join(u'\n').contains(QStringLiteral("zlecenie::save")));
 }
 
+// A new document whose counter cannot be moved is not stored at all: no header, no items,
+// no stock moved, the counter as it was, message 128.
+TEST_F(FurtherDocumentsTest, ACounterThatCannotBeMovedFailsTheSaveWhole) {
+  Ware::setWarehouseMode(true);
+  for (const Member& m : kMembers) {
+    if (!m.counts) continue;
+    SCOPED_TRACE(m.name);
+    exec(QStringLiteral("UPDATE TOWARY SET MAGAZYN = 10"));
+    const int counterBefore = memberCounter(m);
+    blockCounters(true);
+    shown.clear();
+    auto doc = document(m, QStringLiteral("5/03/2017"));
+    EXPECT_FALSE(doc->save(false));
+    EXPECT_EQ(shown, QStringList{message(128)});
+    EXPECT_EQ(headers(m, QStringLiteral("5/03/2017")), 0);
+    EXPECT_EQ(itemRows(m, QStringLiteral("5/03/2017")), 0);
+    EXPECT_EQ(stock("EKRAN"), 10);
+    blockCounters(false);
+    EXPECT_EQ(memberCounter(m), counterBefore);
+  }
+}
+
 // Refused checks: the seller or buyer not stored, the member's own check, an empty number.
 TEST_F(FurtherDocumentsTest, ARefusedCheckWritesNothingMovesNoStockAndNoCounter) {
   Ware::setWarehouseMode(true);

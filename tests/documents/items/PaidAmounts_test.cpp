@@ -2,6 +2,8 @@
 // mean it is paid.
 #include "documents/items/PaidAmounts.h"
 
+#include "records/classification/DocumentTypes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +44,33 @@ TEST(PaidAmountsTest, ThePaidFormsAreComparedExactly) {
     EXPECT_TRUE(isPaidPaymentForm(QString::fromUtf8(form))) << form;
   for (const char* form : {"gotówką", "przelewem", "Zapłacono gotówką", "paypal", "paypall", "PayU", " bacs", ""})
     EXPECT_FALSE(isPaidPaymentForm(QString::fromUtf8(form))) << form;
+}
+
+struct FormCase {
+  const char* form;
+  int kind;
+  int stage;
+  double expected;
+};
+
+// An invoice of 123.00 gross with 40.00 paid so far.
+TEST(PaidAmountsTest, APaymentFormSetsThePaidAmountButNotOnAnAdvanceInvoiceAndNeverOnItsFinalStage) {
+  const FormCase cases[] = {
+      {"kartą płatniczą", 0, 0, 123.0},
+      {"przelewem", 0, 0, 0.0},
+      {"Zapłacono gotówką", 0, 0, 0.0},
+      {"zapłacono przelewem", 6, 0, 0.0},
+      {"kartą płatniczą", 6, 1, 0.0},
+      {"kartą płatniczą", 6, 2, 40.0},
+      {"przelewem", 6, 2, 40.0},
+  };
+  for (const FormCase& c : cases) {
+    DocumentTypes types;
+    types.kind = c.kind;
+    types.advanceStage = c.stage;
+    EXPECT_DOUBLE_EQ(paidOnPaymentForm(QString::fromUtf8(c.form), types, 123.0, 40.0), c.expected)
+        << c.form << " kind " << c.kind << " stage " << c.stage;
+  }
 }
 
 }  // namespace

@@ -76,17 +76,25 @@ TEST_F(JpkDocumentTest, TheStampIsTheMomentInUtc) {
 }
 
 TEST_F(JpkDocumentTest, TheSubjectLeavesOutWhatTheSellerLacksAndCutsTheName) {
-  exec(QStringLiteral("UPDATE SPRZEDAWCY SET REGON = '', ULICA = NULL, NR_LOKALU = '', WOJEWODZTWO = '', FIRMA = ? "
-                      "WHERE IDENT = 'FIRMA'"),
+  exec(QStringLiteral("UPDATE SPRZEDAWCY SET REGON = '', ULICA = NULL, NR_LOKALU = '', FIRMA = ? WHERE IDENT = 'FIRMA'"),
        {QString(250, QLatin1Char('x'))});
   const QString text = generate(1);
   ASSERT_TRUE(lastResult);
   EXPECT_EQ(schemaErrors(text, "JpkVat.xsd"), QString());
   EXPECT_TRUE(text.contains(QStringLiteral("<etd:PelnaNazwa>") + QString(240, QLatin1Char('x')) +
                             QStringLiteral("</etd:PelnaNazwa>")));
-  for (const char* absent : {"REGON", "Ulica", "NrLokalu", "Wojewodztwo"})
+  for (const char* absent : {"REGON", "Ulica", "NrLokalu"})
     EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
   EXPECT_TRUE(text.contains(QStringLiteral("<tns:NrDomu>7</tns:NrDomu>")));
+  EXPECT_TRUE(text.contains(QStringLiteral("<tns:Wojewodztwo>pomorskie</tns:Wojewodztwo>")));
+}
+
+// A REGON typed with separators is written as its digits.
+TEST_F(JpkDocumentTest, TheRegonIsWrittenAsItsDigits) {
+  exec(QStringLiteral("UPDATE SPRZEDAWCY SET REGON = '123-456-785' WHERE IDENT = 'FIRMA'"));
+  const QString text = generate(1);
+  ASSERT_TRUE(lastResult);
+  EXPECT_TRUE(text.contains(QStringLiteral("<etd:REGON>123456785</etd:REGON>"))) << text.toStdString();
 }
 
 TEST_F(JpkDocumentTest, JpkFaWritesTheSubjectAddressInTheSharedNamespace) {
@@ -105,29 +113,53 @@ TEST_F(JpkDocumentTest, JpkFaWritesTheSubjectAddressInTheSharedNamespace) {
   EXPECT_TRUE(text.contains(QStringLiteral("<etd:NIP>1234567890</etd:NIP>")));
 }
 
+// A seller the Ministry's schemas would refuse as the subject (the Polish address needs
+// province, district, commune, house number, place and postal code) makes no file of
+// either structure: message 78 names what is missing or wrong, then message 77.
 TEST_F(JpkDocumentTest, AnIncompleteSellerIsRefusedAndNoFileIsWritten) {
   const struct {
     const char* what;
     const char* column;
     const char* value;
+    const char* named;
   } cases[] = {
-      {"no NIP", "NIP", ""},
-      {"no company", "FIRMA", " "},
-      {"no place", "MIEJSCOWOSC", ""},
-      {"NIP of nine digits", "NIP", "123-456-78-9"},
-      {"NIP with a letter", "NIP", "123456789O"},
-      {"no country code", "COUNTRY_CODE", ""},
-      {"country code with a digit", "COUNTRY_CODE", "P1"},
+      {"no NIP", "NIP", "", "Brakuje: NIP."},
+      {"no company", "FIRMA", " ", "Brakuje: nazwa firmy."},
+      {"no place", "MIEJSCOWOSC", "", "Brakuje: miejscowość."},
+      {"NIP of nine digits", "NIP", "123-456-78-9", "Niepoprawne: NIP (10 cyfr)."},
+      {"NIP with a letter", "NIP", "123456789O", "Niepoprawne: NIP (10 cyfr)."},
+      {"NIP beginning with 0", "NIP", "0234567890", "Niepoprawne: NIP (10 cyfr)."},
+      {"no country code", "COUNTRY_CODE", "", "Brakuje: kraj."},
+      {"country code with a digit", "COUNTRY_CODE", "P1", "Niepoprawne: kraj (tylko Polska)."},
+      {"a seller abroad", "COUNTRY_CODE", "DE", "Niepoprawne: kraj (tylko Polska)."},
+      {"no province", "WOJEWODZTWO", "", "Brakuje: województwo."},
+      {"no district", "POWIAT", " ", "Brakuje: powiat."},
+      {"no commune", "GMINA", "", "Brakuje: gmina."},
+      {"no house number", "NR_DOMU", "", "Brakuje: numer domu."},
+      {"no postal code", "KOD", "", "Brakuje: kod pocztowy."},
+      {"postal code too long", "KOD", "80-831 GDA", "Niepoprawne: kod pocztowy."},
+      {"REGON of five digits", "REGON", "12345", "Niepoprawne: REGON (9 lub 14 cyfr)."},
   };
-  for (const auto& c : cases) {
-    exec(QStringLiteral("DELETE FROM SPRZEDAWCY"));
-    seller({{QString::fromLatin1(c.column), QString::fromLatin1(c.value)}});
-    shown.clear();
-    EXPECT_EQ(generate(1), QString()) << c.what;
-    EXPECT_FALSE(lastResult) << c.what;
-    EXPECT_EQ(shownTexts(), QStringList({message(78), message(77)})) << c.what;
-    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("out.xml")))) << c.what;
+  for (int kind : {0, 1}) {
+    for (const auto& c : cases) {
+      exec(QStringLiteral("DELETE FROM SPRZEDAWCY"));
+      seller({{QString::fromLatin1(c.column), QString::fromUtf8(c.value)}});
+      shown.clear();
+      EXPECT_EQ(generate(kind), QString()) << c.what;
+      EXPECT_FALSE(lastResult) << c.what;
+      ASSERT_EQ(shownTexts().size(), 2) << c.what;
+      EXPECT_EQ(shownTexts()[0], message(78) + QStringLiteral("\n") + QString::fromUtf8(c.named)) << c.what;
+      EXPECT_EQ(shownTexts()[1], message(77)) << c.what;
+      EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("out.xml")))) << c.what;
+    }
   }
+  // Several gaps are named together.
+  exec(QStringLiteral("DELETE FROM SPRZEDAWCY"));
+  seller({{"WOJEWODZTWO", ""}, {"POWIAT", ""}, {"GMINA", ""}, {"NIP", "12"}});
+  shown.clear();
+  generate(1);
+  EXPECT_EQ(shownTexts().value(0), message(78) + QStringLiteral("\nBrakuje: województwo, powiat, gmina.\n"
+                                                                "Niepoprawne: NIP (10 cyfr)."));
 }
 
 TEST_F(JpkDocumentTest, SavingReplacesTheFileInOneStepOrLeavesWhatWasThere) {

@@ -112,6 +112,50 @@ TEST_F(JpkVatFile, TheKFieldsFollowTheDocumentKindAndCorrectionsLowerTheOutputTa
   EXPECT_FALSE(text.contains(QStringLiteral("ZakupCtrl")));
 }
 
+// The register's rows follow the Ministry's rules for the later variant: a party without a
+// tax number is "brak", and a net amount and its tax are written together, also when the
+// tax rounds to 0.00.
+TEST_F(JpkVatFile, APartyWithoutANipIsBrakAndEachNetAmountComesWithItsTax) {
+  contractor(QStringLiteral("OSOBA"), {{"FIRMA", ""}, {"NAZWISKO", "Anna Kowalska"}, {"NIP", ""}});
+  contractor(QStringLiteral("USA"), {{"FIRMA", "Acme Inc."}, {"NIP", " "}, {"COUNTRY_CODE", "US"}});
+  invoice(QStringLiteral("FV/5"), {{"ID_KONTRAHENTA", "USA"}}, {{"5", 0.09, 0.0}});
+  invoice(QStringLiteral("FV/8"), {{"ID_KONTRAHENTA", "OSOBA"}}, {{"8", 0.06, 0.0}});
+  invoice(QStringLiteral("FV/23"), {}, {{"23", 0.02, 0.0}});
+  insert(QStringLiteral("LUMENO_KORYG"), {{"NR_F_KORYG", "KOR/1"},
+                                          {"NR_LUMENO", "FV/23"},
+                                          {"RODZAJ_KOR", "F"},
+                                          {"DATA_WYST", date("2017-02-20")},
+                                          {"LICZOD", "netto"},
+                                          {"KURS", 1.0},
+                                          {"NETTO", -0.02},
+                                          {"WARTOSCVAT", 0.0},
+                                          {"BRUTTO", -0.02}});
+  itemRows(QStringLiteral("WYST_POZYCJE_KORYG"), QStringLiteral("NR_F_KORYG"), QStringLiteral("KOR/1"),
+           {{"23", 0.0, 0.0}});
+  purchase(QStringLiteral("ZAK/1"), {{"ID_KONTRAHENTA", "OSOBA"}});
+
+  const QString text = generate(1);
+  ASSERT_TRUE(lastResult);
+  EXPECT_EQ(schemaErrors(text, "JpkVat.xsd"), QString());
+  const struct {
+    const char* number;
+    const char* party;
+    const char* fields;
+  } cases[] = {
+      {"FV/5", "brak", "K_15=0.09 K_16=0.00"},
+      {"FV/8", "brak", "K_17=0.06 K_18=0.00"},
+      {"FV/23", "987-654-32-10", "K_19=0.02 K_20=0.00"},
+      {"KOR/1", "987-654-32-10", "K_19=-0.02 K_20=0.00"},
+  };
+  for (const auto& c : cases) {
+    const QString row = salesRow(text, QString::fromLatin1(c.number));
+    EXPECT_EQ(kFields(row), QString::fromLatin1(c.fields)) << c.number;
+    EXPECT_TRUE(row.contains(QStringLiteral("<tns:NrKontrahenta>%1</tns:NrKontrahenta>").arg(c.party)))
+        << row.toStdString();
+  }
+  EXPECT_TRUE(purchaseRow(text, QStringLiteral("ZAK/1")).contains(QStringLiteral("<tns:NrDostawcy>brak</tns:NrDostawcy>")));
+}
+
 TEST_F(JpkVatFile, PurchasesOfFixedAssetsHaveTheirOwnFieldsAndAZeroVatIsStillWritten) {
   purchase(QStringLiteral("ZAK/1"), {{"ZDARZENIE", "zakup środka trwałego"}, {"NETTO", 5000.0}, {"WARTOSCVAT", 1150.0}});
   purchase(QStringLiteral("ZAK/2"), {{"ZDARZENIE", "Trwały"}});
@@ -175,8 +219,9 @@ TEST_F(JpkVatFile, MissingContractorsAreToldOnceAndNamedInTheLog) {
   EXPECT_TRUE(lastResult);
   // One box for the file, then the success.
   EXPECT_EQ(shownTexts(), QStringList({message(117), message(76)}));
+  // A contractor that is gone has no tax number either.
   const QString row = salesRow(text, QStringLiteral("FV/2"));
-  EXPECT_TRUE(row.contains(QStringLiteral("<tns:NrKontrahenta></tns:NrKontrahenta>"))) << row.toStdString();
+  EXPECT_TRUE(row.contains(QStringLiteral("<tns:NrKontrahenta>brak</tns:NrKontrahenta>"))) << row.toStdString();
   EXPECT_TRUE(salesRow(text, QStringLiteral("FV/3")).contains(QStringLiteral("987-654-32-10")));
   const QString log = logLines().join(QLatin1Char('\n'));
   EXPECT_TRUE(log.contains(QStringLiteral("CommonCode\\jpk\\JpkVat JpkVat::generateContent Nie znaleziono kontrahenta: "

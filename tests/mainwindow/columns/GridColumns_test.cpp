@@ -15,6 +15,37 @@ std::unique_ptr<QStandardItemModel> fields(const QStringList& names) {
   return model;
 }
 
+// Fields that come and go as a dataset's do: the model announces its reset only after the
+// dataset was closed or opened again, so the reset begins with the new fields in place
+// while the header still shows the old sections.
+class ClosingFields : public QAbstractTableModel {
+ public:
+  explicit ClosingFields(QStringList names) : names_(std::move(names)) {}
+  void setOpen(bool open) {
+    open_ = open;
+    beginResetModel();
+    endResetModel();
+  }
+  // The connection went away under the dataset: its fields are gone without a reset.
+  void loseConnection() { open_ = false; }
+  // Opened again on a new connection, whose table may give its fields in another order.
+  void reopen(QStringList names) {
+    names_ = std::move(names);
+    setOpen(true);
+  }
+  int rowCount(const QModelIndex& = {}) const override { return open_ ? 1 : 0; }
+  int columnCount(const QModelIndex& = {}) const override { return open_ ? int(names_.size()) : 0; }
+  QVariant data(const QModelIndex&, int) const override { return {}; }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !open_) return {};
+    return names_.value(section);
+  }
+
+ private:
+  QStringList names_;
+  bool open_ = true;
+};
+
 QStringList shownOrder(const QTableView& view) {
   QStringList order;
   const QHeaderView* header = view.horizontalHeader();
@@ -78,6 +109,47 @@ TEST(GridColumns, LaysTheCollectionOntoTheFieldsAndReadsTheUsersChangesBack) {
   view.setModel(reopened.get());
   GridColumns::attach(&view);
   EXPECT_EQ(shownOrder(view), (QStringList{"LP", "NAZWA"}));
+}
+
+// A dataset closed and opened again (a reconnect) keeps the designed order, the hidden
+// columns and the fields left out; the user's own changes survive it as well.
+TEST(GridColumns, AClosedAndReopenedDatasetKeepsTheArrangement) {
+  QTableView view;
+  ClosingFields model({QStringLiteral("IDENT"), QStringLiteral("LP"), QStringLiteral("NAZWA"), QStringLiteral("VAT"),
+                       QStringLiteral("PKWIU"), QStringLiteral("OPIS")});
+  view.setModel(&model);
+  GridColumns* grid = GridColumns::attach(&view, {{QStringLiteral("LP"), QStringLiteral("Lp."), 36, true},
+                                                   {QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 200, true},
+                                                   {QStringLiteral("PKWIU"), QStringLiteral("PKWiU"), 80, true},
+                                                   {QStringLiteral("VAT"), QStringLiteral("VAT"), 50, true},
+                                                   {QStringLiteral("OPIS"), QStringLiteral("Opis"), 150, false}});
+  const QStringList designed = {"LP", "NAZWA", "PKWIU", "VAT"};
+  ASSERT_EQ(shownOrder(view), designed);
+  const GridColumnList before = grid->columns();
+
+  for (int reconnect = 0; reconnect < 2; ++reconnect) {
+    model.setOpen(false);
+    model.setOpen(true);
+    EXPECT_EQ(shownOrder(view), designed) << reconnect;
+    EXPECT_EQ(grid->columns(), before) << reconnect;
+  }
+
+  // The user widens NAZWA; a reconnect keeps that too.
+  view.horizontalHeader()->resizeSection(2, 260);
+  const GridColumnList changed = grid->columns();
+  model.setOpen(false);
+  model.setOpen(true);
+  EXPECT_EQ(grid->columns(), changed);
+  EXPECT_EQ(view.horizontalHeader()->sectionSize(2), 260);
+
+  // A connection lost and made again to a database whose table orders its fields
+  // differently: the header's old sections no longer name the fields they show, so the
+  // arrangement is laid onto the new fields by name, not read back from the old sections.
+  model.loseConnection();
+  model.reopen({QStringLiteral("OPIS"), QStringLiteral("PKWIU"), QStringLiteral("VAT"), QStringLiteral("NAZWA"),
+                QStringLiteral("LP"), QStringLiteral("IDENT")});
+  EXPECT_EQ(shownOrder(view), designed);
+  EXPECT_EQ(grid->columns(), changed);
 }
 
 TEST(GridColumns, KeepsItsCollectionWhileTheGridShowsNoFields) {

@@ -153,6 +153,8 @@ TEST_F(IssuePageDatabaseTest, NowyAfterAStoredDocumentPutsTheTabsOwnSettingsBack
 // The issue-date lock keeps the three dates; unlocked, "Nowy" sets them to today.
 TEST_F(IssuePageDatabaseTest, TheLockKeepsTheDatesOfANewDocument) {
   const QDate earlier(2017, 3, 10);
+  // A term that takes the issue date, so the payment date stays with it.
+  window->findChild<QComboBox*>(QStringLiteral("cbbWystawPaymentDate"))->setEditText(QStringLiteral("W dniu wystawienia"));
   tab->setWystawDates(earlier);
   tab->setIssueDateLock(true);
   tab->btnNowaClick();

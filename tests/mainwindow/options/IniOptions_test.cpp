@@ -239,7 +239,8 @@ TEST_F(IniOptionsTest, AFirstStartShowsTheDefaults) {
   EXPECT_TRUE(control<QAbstractButton>(window, "checkKolorPodswietlenia")->isChecked());
   EXPECT_EQ(text("cbbColorPicker"), QStringLiteral("kremowy"));
   EXPECT_EQ(text("cbbWystawPaymentForm"), QStringLiteral("gotówką"));
-  EXPECT_EQ(text("cbbWystawPaymentDate"), QStringLiteral("Zgodnie z umową"));
+  // The default form "gotówką" chooses the term "Dzisiaj" once both are read.
+  EXPECT_EQ(text("cbbWystawPaymentDate"), QStringLiteral("Dzisiaj"));
   EXPECT_EQ(text("cbbVatRate"), QStringLiteral("23"));
   EXPECT_EQ(text("cbbWystawPrintCopy"), QStringLiteral("2"));
   EXPECT_EQ(text("cbbRozmiarCzcionki"), QStringLiteral("9"));
@@ -259,7 +260,10 @@ TEST_F(IniOptionsTest, AFirstStartShowsTheDefaults) {
   EXPECT_EQ(print.getCopies(), 2);
   EXPECT_EQ(print.getFontSize(), 9);
   EXPECT_EQ(print.getProgramLine(), configuration->getDisplayName() + QStringLiteral(" \u2022 ") + configuration->getWebSite());
-  EXPECT_EQ(ini->getDate(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"), {}), currentDate());
+  // Without a database behind the window the newest issue date cannot be read: no counter
+  // is reset and the date of the last reset stays unwritten, so the next start tries again.
+  EXPECT_FALSE(ini->getDate(QStringLiteral("MainForm"), QStringLiteral("DataNumeracji"), {}).isValid());
+  EXPECT_TRUE(logText().contains(QStringLiteral("TFormMain::loadDateCurrentNumeration"))) << logText().toStdString();
 }
 
 TEST_F(IniOptionsTest, StoredValuesThatTheBoxesDoNotOffer) {

@@ -60,3 +60,52 @@ TEST(DatasetModel, FollowsItsDataSourceThroughADetachAndAttach) {
   source.setDataset(&q);
   EXPECT_EQ(model.rowCount(), 1);
 }
+
+// An editable model writes a typed text into its row through the field's text rules and
+// posts it when another row is chosen; a number is edited in full; a text the field does not
+// take is refused, told and leaves the row as it was; read-only fields take nothing.
+TEST(DatasetModel, TypedCellsGoIntoTheirRowsThroughTheFieldsTextRules) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("edit.fdb"));
+  db->execute(QStringLiteral("CREATE TABLE T (LP INTEGER, NAZWA VARCHAR(20), KWOTA NUMERIC(18,4))"));
+  db->defaultTransaction().commit();
+  for (int i = 1; i <= 2; ++i) db->execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"), {i, QStringLiteral("p%1").arg(i), 1.2345});
+  Dataset q(QStringLiteral("q"), db.get());
+  q.setTableName(QStringLiteral("T"));
+  q.setCachedUpdates(true);
+  q.fieldDef(QStringLiteral("KWOTA")).displayFormat = QStringLiteral("#0.00");
+  DatasetModel model;
+  model.setDataset(&q);
+  QTableView view;
+  view.setModel(&model);
+  model.bindSelection(view.selectionModel());
+  q.open();
+  const QModelIndex amount = model.index(1, 2);
+  EXPECT_FALSE(model.flags(amount) & Qt::ItemIsEditable) << "not editable until asked";
+  EXPECT_FALSE(model.setData(amount, QStringLiteral("2")));
+  model.setEditable(true, {QStringLiteral("LP")});
+  EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+  EXPECT_TRUE(model.flags(amount) & Qt::ItemIsEditable);
+  EXPECT_EQ(model.data(amount).toString(), QStringLiteral("1,23"));
+  EXPECT_EQ(model.data(amount, Qt::EditRole).toString(), QStringLiteral("1,2345"));
+
+  // Left unchanged, the cell keeps its four decimals and the row stays as it was.
+  EXPECT_TRUE(model.setData(amount, QStringLiteral("1,2345")));
+  EXPECT_EQ(q.state(), DatasetState::Browse);
+  EXPECT_TRUE(model.setData(amount, QStringLiteral("7,5")));
+  EXPECT_EQ(q.recNo(), 1);
+  EXPECT_EQ(q.state(), DatasetState::Edit);
+  EXPECT_DOUBLE_EQ(q.asDouble(QStringLiteral("KWOTA")), 7.5);
+  view.selectionModel()->setCurrentIndex(model.index(0, 1), QItemSelectionModel::ClearAndSelect);
+  EXPECT_EQ(q.state(), DatasetState::Browse) << "posted when another row is chosen";
+
+  QStringList refused;
+  QObject::connect(&model, &DatasetModel::editRefused,
+                   [&refused](const QString& field, const QString& text) { refused << field + QLatin1Char(':') + text; });
+  EXPECT_FALSE(model.setData(amount, QStringLiteral("dużo")));
+  EXPECT_EQ(refused, QStringList({QStringLiteral("KWOTA:dużo")}));
+  EXPECT_EQ(q.state(), DatasetState::Browse);
+  EXPECT_DOUBLE_EQ(q.valueAt(1, 2).toDouble(), 7.5);
+  EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("nowa")));
+  EXPECT_EQ(q.asString(QStringLiteral("NAZWA")), QStringLiteral("nowa"));
+}

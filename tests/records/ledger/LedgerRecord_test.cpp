@@ -50,6 +50,17 @@ TEST_F(LedgerRecordTest, NewEntriesAdvanceTheCounterAndReplacementsAsk) {
   EXPECT_EQ(loaded.getNumber(), QStringLiteral("7/2016"));
 }
 
+// An entry whose counter cannot be moved is not stored (the save raises): the next entry
+// would otherwise take the same number.
+TEST_F(LedgerRecordTest, ACounterThatCannotBeMovedStopsTheEntry) {
+  exec(QStringLiteral("CREATE EXCEPTION E_LEDGER_BLOCKED 'blocked'"));
+  exec(QStringLiteral("CREATE TRIGGER T_LEDGER_BLOCKED FOR NUMERACJE BEFORE UPDATE AS BEGIN EXCEPTION E_LEDGER_BLOCKED; END"));
+  EXPECT_ANY_THROW(entry(QStringLiteral("7/2017"), QDate(2017, 3, 1)).save(ledger));
+  EXPECT_EQ(count(QStringLiteral("KSIEGA")), 0);
+  EXPECT_EQ(counter(), 7);
+  EXPECT_EQ(ledger.getPkpirCounter(), 7);
+}
+
 TEST_F(LedgerRecordTest, AMissingSellerOrContractorStopsTheSave) {
   EXPECT_FALSE(entry(QStringLiteral("1/2017"), QDate(2017, 3, 1), QStringLiteral("s")).save(ledger));
   LedgerRecord noContractor(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1/2017"), {}, {}, {}, 1, {});

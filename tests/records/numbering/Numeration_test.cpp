@@ -1,5 +1,6 @@
 #include "RecordsFixture.h"
 
+#include "database/views/ReportViews.h"
 #include "records/ledger/LedgerRecord.h"
 #include "records/numbering/Numeration.h"
 
@@ -321,6 +322,69 @@ TEST_F(NumerationTest, ResetAtANewMonthOrYear) {
     EXPECT_EQ(stored(QStringLiteral("MM"), "NR_KORYGUJACE_RR"), c.monthlyWithMonth) << c.name;
     EXPECT_EQ(stored(QStringLiteral("MN"), "AKTUALNY_NUMER"), c.monthlyWithoutMonth) << c.name;
     EXPECT_EQ(stored(QStringLiteral("Y"), "NR_RRFUN"), c.yearly) << c.name;
+  }
+}
+
+// A reset that cannot read the newest issue date, or cannot write one of the counters,
+// changes no counter and says so: otherwise the month's numbers would be given again.
+TEST_F(NumerationTest, AFailedResetChangesNoCounterAndIsReported) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> breakIt;  // statements that make the reset fail
+    std::vector<const char*> mendIt;   // and those that undo them
+  } cases[] = {
+      {"a late counter refuses",
+       {"CREATE EXCEPTION E_COUNTER_BLOCKED 'blocked'",
+        "CREATE TRIGGER T_COUNTER_BLOCKED FOR NUMERACJE BEFORE UPDATE AS BEGIN "
+        "IF (NEW.NR_UNIJNA IS DISTINCT FROM OLD.NR_UNIJNA) THEN EXCEPTION E_COUNTER_BLOCKED; END"},
+       {"DROP TRIGGER T_COUNTER_BLOCKED"}},
+      {"issue dates unreadable",
+       {"ALTER TABLE LUMENO ALTER COLUMN DATA_WYST TO DATA_WYST_GONE"},
+       {"ALTER TABLE LUMENO ALTER COLUMN DATA_WYST_GONE TO DATA_WYST"}},
+  };
+  // The register views read LUMENO's issue date; without them the column can be renamed.
+  dropAllViews();
+  for (const Case& c : cases) {
+    exec(QStringLiteral("DELETE FROM NUMERACJE"));
+    scheme(QStringLiteral("MM"), Numeration::kDefaultFormat, true, 7);
+    scheme(QStringLiteral("Y"), Numeration::kDefaultFormat, false, 7);
+    for (const char* statement : c.breakIt) exec(QString::fromLatin1(statement));
+    // Numbered last in February, nothing issued in March: a working reset restarts them.
+    EXPECT_ANY_THROW(Numeration::resetCounters(QDate(2017, 2, 20))) << c.name;
+    for (const char* column : kCounterColumns) {
+      EXPECT_EQ(stored(QStringLiteral("MM"), column), 7) << c.name << " " << column;
+      EXPECT_EQ(stored(QStringLiteral("Y"), column), 7) << c.name << " " << column;
+    }
+    for (const char* statement : c.mendIt) exec(QString::fromLatin1(statement));
+    // Mended, the same reset goes through.
+    Numeration::resetCounters(QDate(2017, 2, 20));
+    EXPECT_EQ(stored(QStringLiteral("Y"), "NR_UNIJNA"), 1) << c.name;
+  }
+}
+
+// A counter column an upgrade added reads NULL: it stands for 1, the next number. The
+// first document takes 1 and moves it to 2, so the second takes 2.
+TEST_F(NumerationTest, AnEmptyCounterColumnIsOneAndMovesToTwo) {
+  const struct {
+    DocumentTypes types;
+    const char* column;
+  } cases[] = {{types(0), "AKTUALNY_NUMER"}, {types(8), "NR_UNIJNA"}, {types(0, 3), "NR_KORYGUJACE_RR"},
+               {types(31), "NR_ZAGRANICZNA"}};
+  for (const auto& c : cases) {
+    exec(QStringLiteral("DELETE FROM NUMERACJE"));
+    scheme(QStringLiteral("N"), Numeration::kDefaultFormat, true, 5);
+    exec(QStringLiteral("UPDATE NUMERACJE SET %1 = NULL").arg(QLatin1String(c.column)));
+    Numeration scheme = loaded(QStringLiteral("N"));
+    const QDate today(2017, 3, 15);
+    EXPECT_TRUE(scheme.generateNumber(c.types, today, QString(), QStringLiteral("S"), false).startsWith("1/03/2017"))
+        << c.column;
+    ASSERT_TRUE(scheme.incrementCounterForDate(c.types, today)) << c.column;
+    EXPECT_EQ(stored(QStringLiteral("N"), c.column), 2) << c.column;
+    EXPECT_TRUE(scheme.generateNumber(c.types, today, QString(), QStringLiteral("S"), false).startsWith("2/03/2017"))
+        << c.column;
+    EXPECT_TRUE(loaded(QStringLiteral("N")).generateNumber(c.types, today, QString(), QStringLiteral("S"), false)
+                    .startsWith("2/03/2017"))
+        << c.column;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "RecordsFixture.h"
 
 #include "records/purchasers/Purchaser.h"
+#include "records/purchasers/PurchaserLookup.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -115,6 +116,30 @@ TEST_F(PurchaserListsTest, LocateNipFindsVisiblePurchasersInUseFirst) {
   EXPECT_EQ(module->getTable(DatasetKind::Kontrahenci)->asString(QStringLiteral("IDENT")), QStringLiteral("ZNEW"));
   EXPECT_EQ(Purchaser::locateNip(QStringLiteral("222")), QString());
   EXPECT_EQ(Purchaser::locateNip(QString()), QString());
+}
+
+// A NIP typed plainly finds it stored plainly or in either dashed layout; typed with dashes
+// it finds only itself, since dashes are inserted into the typed text and never removed.
+TEST_F(PurchaserListsTest, ATypedNipFindsThePurchaserUnderTheFormsItMayBeStoredIn) {
+  EXPECT_EQ(typedNipForms(QStringLiteral(" 1234567890 ")),
+            QStringList({"1234567890", "123-456-78-90", "123-45-67-890"}));
+  EXPECT_EQ(typedNipForms(QStringLiteral("123-456-78-90")),
+            QStringList({"123-456-78-90", "123--45-6--78-90", "123--4-56--78-90"}));
+  EXPECT_TRUE(typedNipForms(QStringLiteral("  ")).isEmpty());
+
+  purchaser("PLAIN", "5260250274", "x");
+  purchaser("DASHED", "779-00-28-850", "x");
+  purchaser("GROUPS", "107-000-00-53", "x");
+  const struct {
+    const char* typed;
+    const char* ident;
+  } cases[] = {
+      {"5260250274", "PLAIN"},   {"7790028850", "DASHED"},    {"1070000053", "GROUPS"},
+      {"779-00-28-850", "DASHED"}, {"526-025-02-74", ""},     {"107-000-00-53", "GROUPS"},
+      {"1111111111", ""},        {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(identOfTypedNip(QString::fromUtf8(c.typed)), QString::fromUtf8(c.ident)) << c.typed;
 }
 
 TEST_F(PurchaserListsTest, ComboAndListBoxesOfferPurchasersInUse) {

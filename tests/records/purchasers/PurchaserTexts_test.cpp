@@ -1,6 +1,7 @@
 // How a purchaser reads on printouts: the blocks of documents in the six printout
 // languages, the foreign layouts, the payer block, names and the envelope.
 
+#include "PrintQString.h"
 #include "records/parties/Envelope.h"
 #include "records/purchasers/Purchaser.h"
 
@@ -43,8 +44,6 @@ Purchaser make(const Fields& f) {
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
-
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

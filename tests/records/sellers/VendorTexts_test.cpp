@@ -1,14 +1,13 @@
 // How a seller reads on printouts, envelopes and mails, and which accounts a document
 // prints.
 
+#include "PrintQString.h"
 #include "VendorFields.h"
 
 #include "records/parties/Envelope.h"
 #include "records/sellers/MailServiceSenderData.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The number of copies typed into a print-copies box: the text reduced to its digits, a
+// leading sign and the first decimal comma, read as a whole number, at least 1. A text that
+// is no whole number ("2,5", "abc", nothing) gives 1 and sets *unreadable when asked.
+int printCopiesFromText(const QString& text, bool* unreadable = nullptr);

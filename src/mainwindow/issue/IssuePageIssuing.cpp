@@ -1,0 +1,166 @@
+// Finishing the document of the issue tab: "Zapisz", "Podgląd", "Druk" and "PDF" validate,
+// save and output it, once or for every purchaser of the box, and give a new document its
+// next number.
+
+#include "mainwindow/issue/IssuePage.h"
+
+#include "ui_IssuePage.h"
+
+#include "core/messages/MessageBox.h"
+#include "core/messages/Messages.h"
+#include "documents/base/IMainDocument.h"
+#include "documents/issuing/IssueChecks.h"
+#include "documents/issuing/IssuedDocuments.h"
+#include "documents/items/IDocumentItems.h"
+#include "documents/release/ReleaseRemoval.h"
+#include "mainwindow/MainWindowLog.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/ControlHandlers.h"
+#include "online/orderimport/OrderImport.h"
+#include "platform/widgets/ControlValues.h"
+#include "records/classification/DocumentTypes.h"
+#include "records/common/RecordSupport.h"
+#include "records/numbering/Numeration.h"
+#include "records/sellers/Vendor.h"
+
+#include <utility>
+
+namespace {
+
+// The kind has no document class here: nothing can be stored or printed.
+constexpr int kNoClassMessage = 173;
+// The document was stored, its printout (174) or its PDF file (175) did not come out.
+constexpr int kNotPrintedMessage = 174;
+constexpr int kNoPdfMessage = 175;
+
+}  // namespace
+
+void IssuePage::wireIssuing() {
+  connect(ui->btnNowa, &QAbstractButton::clicked, this, &IssuePage::btnNowaClick);
+  connect(ui->btnZapisz, &QAbstractButton::clicked, this, &IssuePage::btnZapiszClick);
+  connect(ui->btnPodglad, &QAbstractButton::clicked, this, &IssuePage::btnPodgladClick);
+  connect(ui->btnDrukujSmall, &QAbstractButton::clicked, this, &IssuePage::btnDrukujSmallClick);
+  connect(ui->sbtnDrukujPDF, &QAbstractButton::clicked, this, &IssuePage::sbtnDrukujPDFClick);
+  connect(ui->sbtnMail, &QAbstractButton::clicked, this, &IssuePage::sbtnMailClick);
+  // The start-up adds the order-import button when the INI file switches it on.
+  handlers_.add(QStringLiteral("createZelkorButton"), [this] {
+    if (model_.iniFile) createZelkorButton(window(), *model_.iniFile, [this] { zelkorButtonClick(); });
+  });
+}
+
+void IssuePage::btnZapiszClick() { issueDocument(kSaveOnlyMode); }
+
+void IssuePage::btnPodgladClick() { issueDocument(0); }
+
+void IssuePage::btnDrukujSmallClick() { issueDocument(1); }
+
+void IssuePage::sbtnDrukujPDFClick() { issueDocument(2); }
+
+bool IssuePage::issueDocument(int mode) {
+  bool done = false;
+  if (allPurchasersChosen()) {
+    // Told once, not once per purchaser.
+    if (!canIssueKind()) return false;
+    forEachPurchaserOfBox([&] { done = DrukujWystaw(mode); });
+  } else {
+    cbbWystawNabywcaExit();
+    done = DrukujWystaw(mode);
+  }
+  if (done && ui->checkCzysc->isChecked() && mode != 0) btnNowaClick();
+  return done;
+}
+
+void IssuePage::forEachPurchaserOfBox(const std::function<void()>& issue) {
+  QComboBox* box = ui->cbbWystawNabywca;
+  // The first item is the all-purchasers label.
+  for (int item = 1; item < box->count(); ++item) {
+    controls::setItemIndexQuietly(box, item);
+    cbbWystawNabywcaChange();
+    issue();
+  }
+}
+
+bool IssuePage::canIssueKind() {
+  if (items() && issuedClassFor(items()->getDocumentType(), kSaveOnlyMode) != IssuedClass::None) return true;
+  showMessageById(kNoClassMessage);
+  return false;
+}
+
+bool IssuePage::DrukujWystaw(int mode) {
+  if (!validateWystaw() || !canIssueKind()) return false;
+  IDocumentItems& list = *items();
+  // In a batch of archived documents the caller has saved already; a preview saves nothing.
+  const bool saves = mode != 0 && model_.interactiveMode;
+  bool done = true;
+  if (saves) done = ZapiszWystaw(false);
+  if (done && mode != kSaveOnlyMode) {
+    bool output = false;
+    try {
+      output = outputWystawDocument(&list.getDocumentType(), mode);
+    } catch (const std::exception& e) {
+      logMainWindowError(model_.logging, "DrukujWystaw", __LINE__, e);
+    }
+    // The stored document keeps its number, so that the next try replaces it (after the
+    // overwrite question) instead of storing a second one.
+    if (!output && saves)
+      showMessageById(mode == 1 ? kNotPrintedMessage : kNoPdfMessage, ui->edtWystawNumerDokumentu->text().trimmed());
+    done = output;
+  }
+  if (!done) return false;
+  // A corrected or reopened document keeps its number.
+  if (list.isFromArchive()) return true;
+  renumberAfterSave();
+  return true;
+}
+
+void IssuePage::renumberAfterSave() {
+  model_.numberIsGenerated = true;
+  if (!model_.currentNumeration || !model_.currentVendor) return;
+  // The scheme the document's seller numbers with now, read from its row.
+  const QStringList scheme = readColumnTexts(QStringLiteral("SELECT ID_NUMERACJI FROM SPRZEDAWCY WHERE IDENT = ?"),
+                                             {model_.currentVendor->getIdent()}, QStringLiteral("ID_NUMERACJI"));
+  if (!scheme.isEmpty() && model_.currentNumeration->load(scheme.constFirst())) refreshWystawNumber(false);
+}
+
+bool IssuePage::ZapiszWystaw(bool validateFirst) {
+  if (validateFirst && !validateWystaw()) return false;
+  IDocumentItems* list = items();
+  if (!list) return false;
+  try {
+    const std::unique_ptr<IMainDocument> document = createWystawDocument(&list->getDocumentType(), kSaveOnlyMode);
+    if (!document) {
+      showMessageById(kNoClassMessage);
+      return false;
+    }
+    // The document loaded keeps its number without the overwrite question.
+    const bool ask =
+        !list->isFromArchive() || ui->edtWystawNumerDokumentu->text().trimmed() != model_.loadedNumber.trimmed();
+    if (!document->save(ask)) return false;
+    // Goods-release notes merged into the document moved the stock already.
+    if (list->getSkipStock()) settleMergedNotes();
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, "ZapiszWystaw", __LINE__, e);
+    showMessageById(142);
+    return false;
+  }
+  return true;
+}
+
+void IssuePage::settleMergedNotes() {
+  // Whatever the answer, the numbers are forgotten; with none there is nothing to ask.
+  const QStringList numbers = std::exchange(model_.mergedNumbers, QStringList());
+  if (numbers.isEmpty()) return;
+  MessageBoxRequest question;
+  question.caption = QStringLiteral("Pytanie");
+  question.text = mergedNotesQuestion(numbers);
+  question.icon = MessageBoxRequest::Icon::Question;
+  question.buttons = MessageBoxRequest::Buttons::YesNo;
+  question.defaultButton = MessageBoxRequest::Answer::No;
+  if (presentMessageBox(question) == MessageBoxRequest::Answer::Yes) deleteReleaseNotes(numbers);
+}
+
+bool IssuePage::outputWystawDocument(DocumentTypes* kind, int mode) {
+  const std::unique_ptr<IMainDocument> document = createWystawDocument(kind, mode);
+  if (!document) return false;
+  return document->prepare(mode).first;
+}
