@@ -73,6 +73,10 @@ void RegisterPage::setUpRegister(const Controls& controls) {
   connect(view, &QAbstractItemView::doubleClicked, this, [this] { editClick(); });
   connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, &RegisterPage::titleClick);
   view->horizontalHeader()->setSectionsClickable(true);
+  // The note column is a narrow marker, narrower than the header's font-based minimum;
+  // without a lower minimum the header widens it when the list is opened again (a
+  // reconnect) and the column file would change with it.
+  view->horizontalHeader()->setMinimumSectionSize(16);
 }
 
 void RegisterPage::bindData() {

@@ -2,6 +2,7 @@
 
 #include "mainwindow/issue/IIssueTab.h"
 #include "documents/base/IBasicReport.h"
+#include "documents/base/IMainDocument.h"
 #include "mainwindow/registers/IRegisterDialogs.h"
 
 #include <QStringList>
@@ -30,6 +31,12 @@ class RecordingIssueTab final : public IIssueTab {
   int priceBasis() const override { return basis; }
   void setVatPickList(const QStringList&) override {}
   QStringList vatPickList() const override { return {}; }
+  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes*, int) override { return nullptr; }
+  bool validateWystaw() override { return true; }
+  bool DrukujWystaw(int) override { return true; }
+  bool ZapiszWystaw(bool) override { return true; }
+  bool outputWystawDocument(DocumentTypes*, int) override { return true; }
+  void sbtnMailClick() override {}
   void setWystawLayout() override {}
   void applyWystawKindSettings() override {}
   void setPodpisSprzedawcy(const QString&) override {}
