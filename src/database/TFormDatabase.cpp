@@ -22,10 +22,6 @@ TFormDatabase* FormDatabase = nullptr;
 
 namespace {
 
-// The rows a windowed list or table holds around its current row: four fetch blocks, more
-// than a grid shows with room for a step either way.
-constexpr int kWindowRows = 400;
-
 QStringList listOf(const char* text) { return QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
 // Table and column names come from the program, never from a user; refuse anything else.

@@ -28,6 +28,10 @@ class ILogging;
 class TFormDatabase : public QObject {
   Q_OBJECT
  public:
+  // The rows a windowed list or table holds around its current row: four fetch blocks, more
+  // than a grid shows with room for a step either way.
+  static constexpr int kWindowRows = 400;
+
   explicit TFormDatabase(QObject* parent = nullptr);
   ~TFormDatabase() override;
 

@@ -88,6 +88,26 @@ QColor removedRowColor(const Dataset& rows, int row) {
   return integerAt(rows, row, QStringLiteral("USUNIETY")) == 1 ? gridcolors::grey : gridcolors::black;
 }
 
+namespace {
+
+double numberAt(const Dataset& rows, int row, const QString& field) {
+  const QVariant value = valueAt(rows, row, field);
+  if (!value.isValid()) return 0.0;
+  bool ok = false;
+  const double number = value.toDouble(&ok);
+  if (!ok) throw platform::DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(value.toString()));
+  return number;
+}
+
+}  // namespace
+
+QColor wareStockColor(bool warehouseMode, const Dataset& rows, int row) {
+  if (!warehouseMode) return gridcolors::black;
+  const double stock = numberAt(rows, row, QStringLiteral("MAGAZYN"));
+  if (stock > numberAt(rows, row, QStringLiteral("MINIMUM"))) return gridcolors::black;
+  return stock > 0 ? gridcolors::blue : gridcolors::red;
+}
+
 bool rowHasNote(const Dataset& rows, int row) {
   const QVariant note = valueAt(rows, row, QStringLiteral("NOTATKA"));
   return note.isValid() && !note.toString().isEmpty();
@@ -124,6 +144,16 @@ void drawInvoiceColumn(QTableView* grid, std::function<bool()> colorOn, const QP
 
 void drawRemovedColumn(QTableView* grid, const QPixmap& note) {
   drawColoured(grid, note, QStringLiteral("drawRemovedColumn"), removedRowColor);
+}
+
+void drawWareColumn(QTableView* grid, std::function<bool()> warehouseMode, const QPixmap& note) {
+  drawColoured(grid, note, QStringLiteral("DBGrid_TowaryDrawColumnCell"),
+               [warehouseMode = std::move(warehouseMode)](const Dataset& rows, int row) {
+                 // A removed or hidden ware is grey whatever its stock.
+                 const QColor removed = removedRowColor(rows, row);
+                 if (removed != gridcolors::black) return removed;
+                 return wareStockColor(warehouseMode && warehouseMode(), rows, row);
+               });
 }
 
 void drawNoteColumn(QTableView* grid, const QPixmap& note) {

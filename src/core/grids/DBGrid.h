@@ -24,6 +24,7 @@ inline const QColor black{0, 0, 0};
 inline const QColor red{255, 0, 0};
 inline const QColor green{0, 128, 0};
 inline const QColor grey{128, 128, 128};
+inline const QColor blue{0, 0, 255};
 }  // namespace gridcolors
 
 // The text colour of a document row: black when colouring is off or the document is paid
@@ -32,6 +33,10 @@ inline const QColor grey{128, 128, 128};
 QColor invoiceRowColor(bool colorOn, const platform::Dataset& rows, int row, const QDate& today);
 // Grey for a removed record (USUNIETY 1), black otherwise. An unreadable value throws.
 QColor removedRowColor(const platform::Dataset& rows, int row);
+// The text colour of a ware by its stock: black outside warehouse mode and while the stock
+// MAGAZYN is above the minimum MINIMUM (-1 for a ware whose stock is not watched), blue
+// while some stock is left, red when none is. An unreadable value throws.
+QColor wareStockColor(bool warehouseMode, const platform::Dataset& rows, int row);
 // Whether the row's note (NOTATKA) holds text. An unreadable value throws.
 bool rowHasNote(const platform::Dataset& rows, int row);
 
@@ -42,6 +47,9 @@ bool rowHasNote(const platform::Dataset& rows, int row);
 void drawInvoiceColumn(QTableView* grid, std::function<bool()> colorOn, const QPixmap& note);
 void drawRemovedColumn(QTableView* grid, const QPixmap& note);
 void drawNoteColumn(QTableView* grid, const QPixmap& note);
+// The wares list: the stock colours while warehouseMode() answers true, then removed or
+// hidden wares in grey.
+void drawWareColumn(QTableView* grid, std::function<bool()> warehouseMode, const QPixmap& note);
 
 // Deletes the selected rows after the user confirmed the count (question 5 with the
 // count); false without a selection, when the user declines, or when a deletion fails

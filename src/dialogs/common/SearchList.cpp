@@ -14,6 +14,9 @@ SearchList::SearchList(const QString& name, const QStringList& shownColumns) {
   if (!FormDatabase) return;
   dataset_ = std::make_unique<platform::Dataset>(name, &FormDatabase->MainDatabase);
   dataset_->setExposedColumns(shownColumns);
+  // Its rows are known by their key and read a window at a time, as the grid shows them.
+  dataset_->setKeyFields({QStringLiteral("IDENT")});
+  dataset_->setWindowRows(TFormDatabase::kWindowRows);
 }
 
 SearchList::~SearchList() = default;

@@ -1,6 +1,8 @@
 #include "documents/parts/EconomicEvents.h"
 
+#include "core/messages/Messages.h"
 #include "core/messages/Questions.h"
+#include "database/DataAccess.h"
 #include "core/utils/Vclmethods.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/RecordSupport.h"
@@ -55,6 +57,37 @@ bool deleteEconomicEvent() {
 
 void refreshEconomicEvents() {
   onEvents("refreshEconomicEvents", [](platform::Dataset& table) { table.refresh(); });
+}
+
+bool settleEconomicEvent() {
+  platform::Dataset* table = recordTable(DatasetKind::Zdarzenia);
+  if (!table || !table->isOpen()) return true;
+  const platform::DatasetState state = table->state();
+  if (state != platform::DatasetState::Insert && state != platform::DatasetState::Edit) return true;
+  const QString ident = table->asString(QStringLiteral("IDENT")).trimmed();
+  if (ident.isEmpty()) {
+    table->cancel();
+    return true;
+  }
+  const QString taken = QStringLiteral("Zdarzenie gospodarcze \"%1\" już jest na liście. Wpisz inny identyfikator.").arg(ident);
+  const QString sameIdent = QStringLiteral("SELECT 1 FROM ZDARZENIA WHERE IDENT = ?");
+  if (state == platform::DatasetState::Insert && DataAccessI::exists(sameIdent, {ident})) {
+    showMessageBox(MessageType::Warning, taken);
+    return false;
+  }
+  try {
+    table->setValue(QStringLiteral("IDENT"), ident);
+    table->post();
+    return true;
+  } catch (const std::exception& e) {
+    // A stored event renamed to another's ident is refused by the table's key.
+    logRecordError(kSource, QStringLiteral("settleEconomicEvent"), e);
+    if (DataAccessI::exists(sameIdent, {ident}))
+      showMessageBox(MessageType::Warning, taken);
+    else
+      showMessageById(68);
+    return false;
+  }
 }
 
 void fillEconomicEventCombo(QComboBox* combo) {

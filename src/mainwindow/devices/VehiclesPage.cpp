@@ -2,33 +2,55 @@
 
 #include "ui_VehiclesPage.h"
 
-#include "core/config/IConfiguration.h"
-#include "mainwindow/grids/GridBinding.h"
-#include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
-#include "records/purchasers/Purchaser.h"
-
-namespace {
-constexpr int kEdition = 1;
-}
+#include "mainwindow/registers/RegisterColumns.h"
+#include "records/devices/Vehicle.h"
 
 VehiclesPage::VehiclesPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::VehiclesPage>()) {
+    : ServicePage(model, handlers, parent), ui(std::make_unique<Ui::VehiclesPage>()) {
   ui->setupUi(this);
-  GridColumns::attach(ui->dbgridVehicle);
-  GridColumns::attach(ui->dbgridVehicleArchives);
+  attachRegisterColumns(ui->dbgridVehicle, RegisterColumns::Vehicles);
+  attachRegisterColumns(ui->dbgridVehicleArchives, RegisterColumns::OrderHistory);
+  Controls controls;
+  controls.key = ui->edtVehicleNumber;
+  controls.owner = ui->cbbVehicleOwner;
+  controls.fields = {ui->edtVehicleMark,          ui->edtVehicleYearOfProduction, ui->edtVehicleEngineNumber,
+                     ui->edtVehicleChassicNumber, ui->edtVehicleCapacity,         ui->edtVehicleCourse};
+  controls.clear = ui->btnVehicleClear;
+  controls.save = ui->btnVehicleSave;
+  controls.first = ui->btnVehicleFirst;
+  controls.prior = ui->btnVehiclePrior;
+  controls.next = ui->btnVehicleNext;
+  controls.last = ui->btnVehicleLast;
+  controls.remove = ui->btnVehicleDelete;
+  controls.refresh = ui->btnVehicleRefresh;
+  controls.load = ui->btnVehicleLoad;
+  controls.grid = ui->dbgridVehicle;
+  controls.dataSource = QStringLiteral("dsQ_Pojazd");
+  controls.history = ui->dbgridVehicleArchives;
+  controls.numberFilter = ui->edtRepairRegNrFilter;
+  controls.byOwner = ui->chkRepairFilterByOwner;
+  controls.ownerFilter = ui->cbbVehicleOwnerFilter;
+  controls.refreshListName = QStringLiteral("refreshVehiclesList");
+  setUpService(controls);
 }
 
 VehiclesPage::~VehiclesPage() = default;
 
-void VehiclesPage::bindData() {
-  bindList(ui->dbgridVehicle, QStringLiteral("dsQ_Pojazd"));
-  bindGrid(ui->dbgridVehicleArchives, QStringLiteral("DS_ZleceniaArchive"));
+bool VehiclesPage::loadRecord(const QString& key, QStringList& values) const {
+  Vehicle vehicle;
+  if (key.isEmpty() || !vehicle.load(key)) return false;
+  values = {vehicle.getNumber(),        vehicle.getOwnerId(),       vehicle.getMark(),
+            vehicle.getYearOfProduction(), vehicle.getEngineNumber(), vehicle.getChassisNumber(),
+            vehicle.getCapacity(),      vehicle.getMileage()};
+  return true;
 }
 
-void VehiclesPage::refreshShown() {
-  if (!model_.configuration || model_.configuration->getEdition() != kEdition) return;
-  Purchaser::fillComboBox(ui->cbbVehicleOwner, QStringLiteral("-- wszyscy --"), true);
-  Purchaser::fillComboBox(ui->cbbVehicleOwnerFilter, QStringLiteral("-- wszyscy --"), true);
-  handlers_.run(QStringLiteral("refreshVehiclesList"));
+bool VehiclesPage::saveRecord(const QStringList& v) const {
+  return Vehicle(v.value(0), v.value(1), v.value(2), v.value(3), v.value(4), v.value(5), v.value(6), v.value(7)).save();
 }
+
+void VehiclesPage::sort(const QString& numberFilter, const QString& ownerId) const { Vehicle::sort(numberFilter, ownerId); }
+
+void VehiclesPage::setSortColumn(int position) const { Vehicle::setSortColumn(position); }
+
+void VehiclesPage::locate(const QString& key) const { Vehicle::locate(key); }

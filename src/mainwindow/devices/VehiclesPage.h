@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/MainPage.h"
+#include "mainwindow/devices/ServicePage.h"
 
 #include <memory>
 
@@ -8,17 +8,24 @@ namespace Ui {
 class VehiclesPage;
 }
 
-// The register of vehicles ("Pojazdy", the car-service edition): the list, the record of the chosen row with its owner, and
-// the service orders of that row.
-class VehiclesPage : public MainPage {
+// The register of vehicles ("Pojazdy", the car-service edition), keyed by the registration
+// number; any owner text is taken.
+class VehiclesPage : public ServicePage {
   Q_OBJECT
  public:
   VehiclesPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
   ~VehiclesPage() override;
 
-  void bindData() override;
-  // In its edition: refills the owner boxes and reloads the list.
-  void refreshShown() override;
+ protected:
+  int edition() const override { return 1; }
+  int emptyKeyMessage() const override { return 41; }
+  bool ownerMustBePurchaser() const override { return false; }
+  bool loadRecord(const QString& key, QStringList& values) const override;
+  bool saveRecord(const QStringList& values) const override;
+  void sort(const QString& numberFilter, const QString& ownerId) const override;
+  void setSortColumn(int position) const override;
+  void locate(const QString& key) const override;
+  QString keyColumn() const override { return QStringLiteral("NR_REJ"); }
 
  private:
   std::unique_ptr<Ui::VehiclesPage> ui;

@@ -113,6 +113,21 @@ class IIssueTab {
   // The registration numbers (car service) or device numbers (service) of the purchaser.
   virtual void fillRejestracjaComboBox(QComboBox* combo) = 0;
 
+  // ---- what the registers ask of the tab after they changed records
+  // The seller box anew from the sellers in use (no empty item), keeping its seller; with
+  // reapply the seller is then applied again as if chosen (its default kind too).
+  virtual void refillSellers(bool reapply) = 0;
+  // The purchaser box (no empty item) and the recipient box (an empty item first) anew for
+  // the tab's purchaser group.
+  virtual void refillPurchasers() = 0;
+  // The ware box anew for the tab's ware group.
+  virtual void refillWares() = 0;
+  // The purchaser (kind 1) or ware (kind 0) group box anew from the groups, its "all" entry
+  // first, then applied as if chosen.
+  virtual void refillGroups(int kind) = 0;
+  // Adds the ware as an item, as if chosen in the ware box and added there.
+  virtual void addWare(const QString& ident) = 0;
+
   // ---- texts the envelope dialog starts from: seller, purchaser and purchaser group
   virtual QString sellerText() const = 0;
   virtual QString purchaserText() const = 0;

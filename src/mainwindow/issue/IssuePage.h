@@ -92,6 +92,13 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget {
   QString purchaserText() const override;
   QString purchaserGroupText() const override;
 
+  // ---- IIssueTab: after the registers changed records
+  void refillSellers(bool reapply) override;
+  void refillPurchasers() override;
+  void refillWares() override;
+  void refillGroups(int kind) override;
+  void addWare(const QString& ident) override;
+
   // ---- IIssueTab: issuing
   std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes* kind, int mode) override;
   bool validateWystaw() override;

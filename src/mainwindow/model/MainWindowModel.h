@@ -5,6 +5,7 @@
 #include "documents/items/IDocumentItems.h"
 #include "documents/parts/Signature.h"
 #include "mainwindow/model/TabHistory.h"
+#include "mainwindow/model/TypeAhead.h"
 #include "rates/Currencies.h"
 #include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
@@ -124,7 +125,8 @@ class MainWindowModel {
   SavedWystawSettings savedWystawSettings;
   QString previousAdvanceNumber;
   QString sendingStatusText = QStringLiteral("Trwa wysyłanie...");
-  QString typedSearchText;
+  // The type-ahead text the register grids share.
+  TypeAhead typedSearchText;
   bool numberIsGenerated = true;
   bool interactiveMode = true;
   bool issueDateLocked = false;

@@ -2,25 +2,170 @@
 
 #include "ui_PurchasersPage.h"
 
-#include "core/grids/DBGrid.h"
-#include "core/utils/Vclmethods.h"
-#include "mainwindow/grids/GridBinding.h"
+#include "core/ini/IniFile.h"
+#include "core/messages/Messages.h"
+#include "database/DataAccess.h"
+#include "documents/lists/DocumentLists.h"
+#include "documents/lists/RecordLists.h"
+#include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/registers/IRegisterDialogs.h"
+#include "mainwindow/registers/RegisterColumns.h"
+#include "records/groups/Group.h"
+#include "records/groups/GroupSettings.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
+
+#include <QMenu>
+
+namespace {
+
+const QString& allPurchasers() { return groupSettings(1).allLabel; }
+
+}  // namespace
 
 PurchasersPage::PurchasersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::PurchasersPage>()) {
+    : RegisterPage(model, handlers, parent), ui(std::make_unique<Ui::PurchasersPage>()) {
   ui->setupUi(this);
-  GridColumns::attach(ui->DBGrid_Kontrahenci);
+  attachRegisterColumns(ui->DBGrid_Kontrahenci, RegisterColumns::Purchasers);
+
+  auto* popup = new QMenu(this);
+  popup->setObjectName(QStringLiteral("popupMenuNabywcy"));
+  const auto item = [popup](const char* name, const QString& text, auto handler) {
+    popup->addAction(text, handler)->setObjectName(QLatin1String(name));
+  };
+  item("pmWczytajNabywce", QStringLiteral("Wczytaj nabywcę do zakładki Wystaw [Enter]"), [this] { loadClick(); });
+  item("pmEdytujNabywce", QStringLiteral("Edytuj nabywcę [F4]"), [this] { editClick(); });
+  item("pmNotatkaNabywcy", QStringLiteral("Dodaj notatkę"), [this] { handlers_.run(QStringLiteral("sbtnNotatka1")); });
+  item("pmDodajNabywce", QStringLiteral("Dodaj nabywcę"), [this] { addClick(); });
+  item("pmZestawienieNabywcow", QStringLiteral("Generuj zestawienie"), [this] { pnZestawienieKontrahentowClick(); });
+  item("pmZestawienieDluznikow", QStringLiteral("Generuj zestawienie dłużników"), [this] { btnDluznicyClick(); });
+  item("pmCopyToVendors", QStringLiteral("Skopiuj do bazy sprzedawców"), [this] { pmCopyToVendorsClick(); });
+  popup->addSeparator();
+  item("pmSzukajNabywcy", QStringLiteral("Szukaj nabywcy"), [] {});
+
+  Controls controls;
+  controls.grid = ui->DBGrid_Kontrahenci;
+  controls.dataSource = QStringLiteral("DS_L_Kontrahenci");
+  controls.search = ui->edtWantedPurchaser;
+  controls.found = ui->lblFoundPurchasers;
+  controls.first = ui->btnKontrahenciFirst;
+  controls.prior = ui->btnKontrahenciPrior;
+  controls.next = ui->btnKontrahenciNext;
+  controls.last = ui->btnKontrahenciLast;
+  controls.remove = ui->btnKontrahenciDelete;
+  controls.refresh = ui->btnRefreshNabycow;
+  controls.clearSearch = ui->btnClearSearchNabywcy;
+  controls.add = ui->pnDodajKontrahenta;
+  controls.edit = ui->pnEdytujKontrahenta;
+  controls.load = ui->pnWczytajKontrahenta;
+  controls.showHide = ui->btnShowHidePurchaser;
+  controls.note = ui->sbtnNotatkaNab;
+  controls.popup = popup;
+  setUpRegister(controls);
+
+  connect(ui->pnZestawienieKontrahentow, &QAbstractButton::clicked, this,
+          &PurchasersPage::pnZestawienieKontrahentowClick);
+  connect(ui->btnDluznicy, &QAbstractButton::clicked, this, &PurchasersPage::btnDluznicyClick);
+  connect(ui->btnGrupyKontrahentow, &QAbstractButton::clicked, this, &PurchasersPage::btnGrupyKontrahentowClick);
+  connect(ui->cbKontrahenciFiltruj, &QComboBox::activated, this, &PurchasersPage::cbKontrahenciFiltrujChange);
+  connect(ui->cbDomyslnyKontrahent, &QComboBox::activated, this, &PurchasersPage::cbDomyslnyKontrahentChange);
+  handlers_.add(QStringLiteral("cbKontrahenciFiltruj"), [this] { cbKontrahenciFiltrujChange(); });
+  handlers_.add(QStringLiteral("cbDomyslnyKontrahent"), [this] { cbDomyslnyKontrahentChange(); });
 }
 
 PurchasersPage::~PurchasersPage() = default;
 
-void PurchasersPage::bindData() {
-  bindList(ui->DBGrid_Kontrahenci, QStringLiteral("DS_L_Kontrahenci"));
-  drawRemovedColumn(ui->DBGrid_Kontrahenci, notePicture());
+// ---------------------------------------------------------------- the family
+
+int PurchasersPage::reopen(const QString& searchText) { return Purchaser::sort(searchText); }
+
+void PurchasersPage::setSortColumn(const QString& field) { Purchaser::setSortColumn(field); }
+
+void PurchasersPage::locatePrefix(const QString& text) { Purchaser::locate(text, false); }
+
+bool PurchasersPage::removeCurrent(platform::Dataset* list) { return Purchaser::remove(list); }
+
+bool PurchasersPage::registerIsEmpty() const {
+  return !DataAccessI::exists(QStringLiteral("SELECT FIRST 1 1 FROM KONTRAHENCI"), {});
 }
 
-void PurchasersPage::refreshShown() {
-  handlers_.run(QStringLiteral("btnRefreshNabycow"));
-  focusControl(ui->DBGrid_Kontrahenci);
+void PurchasersPage::afterRefresh() { Purchaser::fillComboBox(ui->cbDomyslnyKontrahent, allPurchasers(), true); }
+
+void PurchasersPage::refillAfterChange() {
+  if (issueTab()) issueTab()->refillPurchasers();
+  Purchaser::fillComboBox(ui->cbDomyslnyKontrahent, allPurchasers(), true);
+}
+
+// ---------------------------------------------------------------- commands
+
+void PurchasersPage::loadClick() {
+  if (currentRowHidden()) {
+    showMessageById(115);
+    return;
+  }
+  if (!checkSelection(false)) return;
+  if (issueTab()) issueTab()->setWystawNabywca(currentIdent());
+  showIssueTab();
+}
+
+void PurchasersPage::addClick() {
+  QString ident;
+  if (!dialogs().addPurchaser(ident)) return;
+  cbKontrahenciFiltrujChange();
+  if (issueTab()) issueTab()->refreshNabywcy(ident);
+  markCurrentSelected();
+}
+
+void PurchasersPage::editClick() {
+  if (!checkSelection(false)) return;
+  QString ident = currentIdent();
+  if (!dialogs().editPurchaser(ident)) return;
+  if (issueTab()) issueTab()->refreshNabywcy(ident);
+  markCurrentSelected();
+}
+
+void PurchasersPage::pnZestawienieKontrahentowClick() {
+  PurchasersList printout(ui->cbKontrahenciFiltruj->currentText());
+  dialogs().output(printout, 0);
+}
+
+void PurchasersPage::btnDluznicyClick() {
+  DebtorsList printout;
+  dialogs().output(printout, 0);
+}
+
+void PurchasersPage::btnGrupyKontrahentowClick() {
+  dialogs().assignGroups(1);
+  fillGroupComboBox(1, ui->cbKontrahenciFiltruj, true);
+  cbKontrahenciFiltrujChange();
+  if (issueTab()) issueTab()->refillGroups(1);
+}
+
+void PurchasersPage::cbKontrahenciFiltrujChange() {
+  QComboBox* box = ui->cbKontrahenciFiltruj;
+  if (box->currentText().isEmpty()) {
+    const int all = box->findText(allPurchasers());
+    box->setCurrentIndex(all >= 0 ? all : 0);
+  }
+  // A box without items still filters by the "all" entry.
+  Purchaser::setGroupFilter(box->currentText().isEmpty() ? allPurchasers() : box->currentText());
+  reopen(searchText());
+}
+
+void PurchasersPage::cbDomyslnyKontrahentChange() {
+  const QString ident = ui->cbDomyslnyKontrahent->currentText();
+  Purchaser::setDefaultIdent(ident);
+  if (model_.iniFile) model_.iniFile->setString(QStringLiteral("Kontrahenci"), QStringLiteral("UlubionyKontrahent"), ident);
+}
+
+void PurchasersPage::pmCopyToVendorsClick() {
+  copySelectedRecords([](const QString& ident) {
+    Purchaser purchaser;
+    if (!purchaser.load(ident, true)) return false;
+    Vendor seller;
+    seller.copyFromPurchaser(purchaser);
+    return seller.save(2);
+  });
 }

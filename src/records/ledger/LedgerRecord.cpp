@@ -4,6 +4,7 @@
 #include "core/messages/Messages.h"
 #include "core/messages/Questions.h"
 #include "database/DataAccess.h"
+#include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
 #include "records/numbering/Numeration.h"
@@ -65,11 +66,23 @@ bool LedgerRecord::locate(const QString& number) {
 }
 
 void LedgerRecord::filter(const QDate& first, const QDate& last, const QString& vendorIdent) {
+  // The rows made from documents have no entry number: their document numbers tell them
+  // apart, so that a selection holds each of them.
+  if (platform::Dataset* list = recordQuery(kKsiega))
+    list->setKeyFields({QStringLiteral("NR_KSIEGA"), QStringLiteral("NR_DOKUMENTU")});
   DataAccessI::openQuery(kKsiega, kLedgerList, {first, last, vendorIdent});
 }
 
 bool LedgerRecord::save(Numeration& ledgerNumeration) {
-  if (!Vendor::exists(vendorIdent_, true) || !Purchaser::exists(purchaserIdent_, true)) return false;
+  // An empty seller or purchaser is missing too, and is told as such.
+  const auto missing = [](const QString& ident, bool exists) {
+    if (exists) return false;
+    if (ident.isEmpty()) showMessageById(117);
+    return true;
+  };
+  if (missing(vendorIdent_, Vendor::exists(vendorIdent_, true)) ||
+      missing(purchaserIdent_, Purchaser::exists(purchaserIdent_, true)))
+    return false;
   const bool replace = exists(number_);
   if (replace && !askQuestionById(7)) return false;
   DocumentTypes ledgerEntry;

@@ -8,29 +8,18 @@
 QString partyFilterCondition(const QString& table, const QString& text) {
   QString condition = table + QStringLiteral(".WIDOCZNY = 1");
   if (text.isEmpty()) return condition;
+  // CONTAINING ignores the letter case and takes every character literally ('%' and '_'
+  // too), without an UPPER call for every column of every row the server passes.
   QStringList tests;
-  for (const char* column : {"IDENT", "FIRMA", "NAZWISKO"})
-    tests << QStringLiteral("UPPER(%1.%2) LIKE UPPER(?)").arg(table, QLatin1String(column));
-  for (int i = 0; i < 3; ++i) tests << QStringLiteral("UPPER(%1.NIP) LIKE ?").arg(table);
-  for (const char* column : {"MIEJSCOWOSC", "ULICA"})
-    tests << QStringLiteral("UPPER(%1.%2) LIKE UPPER(?)").arg(table, QLatin1String(column));
-  tests << QStringLiteral("%1.TELEFON LIKE ?").arg(table);
+  for (const char* column : {"IDENT", "FIRMA", "NAZWISKO", "NIP", "NIP", "NIP", "MIEJSCOWOSC", "ULICA", "TELEFON"})
+    tests << QStringLiteral("%1.%2 CONTAINING ?").arg(table, QLatin1String(column));
   return condition + QStringLiteral(" AND (") + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 QVariantList partyFilterParameters(const QString& text) {
   if (text.isEmpty()) return {};
-  auto contains = [](const QString& part) { return QVariant(QLatin1Char('%') + part + QLatin1Char('%')); };
-  const QVariant typed = contains(text);
-  return {typed,
-          typed,
-          typed,
-          contains(formatNip(text, 0)),
-          contains(formatNip(text, 1)),
-          typed,
-          typed,
-          typed,
-          typed};
+  const QVariant typed(text);
+  return {typed, typed, typed, typed, formatNip(text, 0), formatNip(text, 1), typed, typed, typed};
 }
 
 QString partySortKey(const QString& column, const QStringList& caselessColumns, const QStringList& listColumns,

@@ -24,7 +24,8 @@ const QString& allPurchasers() { return groupSettings(1).allLabel; }
 struct PurchasersState {
   QString defaultIdent;
   QString groupFilter = allPurchasers();
-  QString order = QStringLiteral("lower(ident)");
+  // The key's own index orders the list, so a long list is read a window at a time.
+  QString order = QStringLiteral("IDENT");
 };
 
 PurchasersState& state() {
@@ -96,16 +97,16 @@ int Purchaser::sort(const QString& text) {
 
 int Purchaser::find(platform::Dataset* query, const QString& text) {
   if (!query) return 0;
-  QString sql = QStringLiteral(
-      "SELECT IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, ULICA, TELEFON, NIP, NOTATKA, USUNIETY FROM Kontrahenci WHERE ");
+  // Ordered by the key, so the dialog reads only the rows it shows.
+  QString from = QStringLiteral("FROM Kontrahenci WHERE ");
   if (text.isEmpty())
-    sql += QStringLiteral("USUNIETY = 0 AND WIDOCZNY = 1 ORDER BY IDENT");
+    from += QStringLiteral("USUNIETY = 0 AND WIDOCZNY = 1");
   else
-    sql += filterCondition(text) + QStringLiteral(" AND USUNIETY = 0 ORDER BY lower(Kontrahenci.Ident)");
+    from += filterCondition(text) + QStringLiteral(" AND USUNIETY = 0");
   try {
-    query->close();
-    query->setSql(QString());
-    return reopenAndCount(*query, sql, filterParameters(text));
+    return reopenAndCountOnServer(
+        *query, QStringLiteral("SELECT IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, ULICA, TELEFON, NIP, NOTATKA, USUNIETY"), from,
+        QStringLiteral("IDENT"), filterParameters(text));
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Purchaser::find"), e);
     return 0;

@@ -24,7 +24,8 @@ struct WaresState {
   bool warehouseMode = false;
   QString defaultIdent;
   QString groupFilter = QStringLiteral("--wszystkie--");
-  QString order = QStringLiteral("lower(ident)");
+  // The key's own index orders the list, so a long list is read a window at a time.
+  QString order = QStringLiteral("IDENT");
 };
 
 WaresState& state() {
@@ -34,7 +35,6 @@ WaresState& state() {
 
 const QString kListColumns =
     QStringLiteral("IDENT,NAZWA,MAGAZYN,JM,NETTO,VAT,BRUTTO,KLASA,PKWIU,OPIS,MINIMUM,NOTATKA, USUNIETY");
-const QString kListStatement = QStringLiteral("SELECT ") + kListColumns + QStringLiteral(" FROM TOWARY");
 
 QStringList readIdents(const QString& sql, const QVariantList& params) {
   return readColumnTexts(sql, params, QStringLiteral("IDENT"));
@@ -71,39 +71,40 @@ void Ware::setSortColumn(const QString& column) {
 QString Ware::filterCondition(const QString& text) {
   if (text.isEmpty()) return {};
   QStringList parts;
+  // CONTAINING ignores the letter case and takes every character literally, without an
+  // UPPER call for every column of every row the server passes.
   for (const char* column : {"Towary.Ident", "Towary.Nazwa", "Towary.PKWIU", "Towary.Opis", "Towary.Kod"})
-    parts << QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'").arg(QLatin1String(column));
+    parts << QStringLiteral("%1 CONTAINING ?").arg(QLatin1String(column));
   return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 QVariantList Ware::filterParameters(const QString& text) {
   if (text.isEmpty()) return {};
-  const QString pattern = containsPattern(text);
-  return {pattern, pattern, pattern, pattern, pattern};
+  return {text, text, text, text, text};
 }
 
 int Ware::sort(const QString& filterText) {
   platform::Dataset* list = recordQuery(kWares);
   if (!list) return 0;
-  QString sql = kListStatement;
+  QString from = QStringLiteral("FROM TOWARY");
   QVariantList params;
   const QString condition = filterCondition(filterText);
   if (!isAllWares(state().groupFilter)) {
-    sql += QStringLiteral(" JOIN GRUPY_TOWARY ON ID_TOWARU = IDENT AND ID_GRUPY = ?");
+    from += QStringLiteral(" JOIN GRUPY_TOWARY ON ID_TOWARU = IDENT AND ID_GRUPY = ?");
     params << state().groupFilter;
   }
   if (!condition.isEmpty()) {
-    sql += QStringLiteral(" WHERE ") + condition;
+    from += QStringLiteral(" WHERE ") + condition;
     params << filterParameters(filterText);
   }
-  sql += QStringLiteral(" ORDER BY ") + state().order;
+  const QString select = QStringLiteral("SELECT ") + kListColumns;
   try {
-    return reopenAndCount(*list, sql, params);
+    return reopenAndCountOnServer(*list, select, from, state().order, params);
   } catch (const std::exception& e) {
-    logRecordError(kSource, QStringLiteral("Ware::sort"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+    logRecordError(kSource, QStringLiteral("Ware::sort"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + from);
   }
   try {
-    return reopenAndCount(*list, kListStatement, {});
+    return reopenAndCountOnServer(*list, select, QStringLiteral("FROM TOWARY"), QString(), {});
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Ware::sort"), e);
     return 0;
@@ -112,11 +113,13 @@ int Ware::sort(const QString& filterText) {
 
 int Ware::find(platform::Dataset* dataset, const QString& text) {
   if (!dataset) return 0;
-  QString sql = QStringLiteral(
-      "SELECT IDENT,NAZWA,JM,NETTO,VAT,BRUTTO,PKWIU,OPIS,KLASA,MAGAZYN,MINIMUM,NOTATKA,USUNIETY FROM Towary");
-  if (!text.isEmpty()) sql += QStringLiteral(" WHERE USUNIETY = 0 AND ") + filterCondition(text) + QStringLiteral(" ORDER BY lower(ident)");
+  // Ordered by the key (also without a text), so the dialog reads only the rows it shows.
+  QString from = QStringLiteral("FROM Towary");
+  if (!text.isEmpty()) from += QStringLiteral(" WHERE USUNIETY = 0 AND ") + filterCondition(text);
   try {
-    return reopenAndCount(*dataset, sql, filterParameters(text));
+    return reopenAndCountOnServer(
+        *dataset, QStringLiteral("SELECT IDENT,NAZWA,JM,NETTO,VAT,BRUTTO,PKWIU,OPIS,KLASA,MAGAZYN,MINIMUM,NOTATKA,USUNIETY"),
+        from, QStringLiteral("IDENT"), filterParameters(text));
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Ware::find"), e);
     return 0;

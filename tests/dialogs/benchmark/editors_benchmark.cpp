@@ -1,12 +1,14 @@
 // Prints how long the search windows and the purchaser editor take on larger data:
 //   editors_benchmark [records]   (default 50 000 purchasers and 50 000 wares)
 // Each key typed into the purchaser and ware searches (the window's own list, its status
-// and its grid), beside the same statement read whole by the raw client as the floor; and
+// and its grid), beside the raw client reading the rows a grid shows and counting the rows
+// the text finds as the floor; and
 // opening the purchaser editor with every purchaser offered as its default receiver, beside
 // reading those idents raw. It works on a copy of the template database in a temporary
 // folder with the embedded engine. The figures are for reading; nothing here passes or fails.
 
 #include "BenchmarkProgram.h"
+#include "RawSearchFloor.h"
 
 #include "dialogs/purchasers/PurchaserEditor.h"
 #include "dialogs/purchasers/PurchaserSearch.h"
@@ -75,6 +77,9 @@ double rawMs(platform::Connection& db, const QString& sql, const QVariantList& p
   return msSince(timer);
 }
 
+// The rows a search window's grid shows at most.
+constexpr int kShownRows = 100;
+
 struct Typed {
   double window = 0;
   double raw = 0;
@@ -82,8 +87,15 @@ struct Typed {
 
 // Types the text into the search field letter by letter and prints each key's time in the
 // window beside the raw statement of the same text.
+// The columns the dialog's list reads, and its FROM and WHERE part for a text.
+struct SearchStatement {
+  QString columns;
+  QString fromWhere;
+  QVariantList params;
+};
+
 void typeInto(const char* what, QLineEdit* field, const QString& text,
-              const std::function<QString(const QString&, QVariantList&)>& statementOf, platform::Connection& db) {
+              const std::function<SearchStatement(const QString&)>& statementOf, platform::Connection& db) {
   std::printf("%s, typed \"%s\":\n", what, text.toUtf8().constData());
   std::printf("  %-14s %10s %10s %7s %8s\n", "text", "window ms", "raw ms", "ratio", "rows");
   field->clear();
@@ -95,10 +107,10 @@ void typeInto(const char* what, QLineEdit* field, const QString& text,
     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(text.at(length - 1)), Qt::NoModifier);
     QApplication::processEvents();
     const double window = msSince(timer);
-    QVariantList params;
-    const QString sql = statementOf(text.left(length), params);
+    const SearchStatement statement = statementOf(text.left(length));
     int rows = 0;
-    const double raw = rawMs(db, sql, params, &rows);
+    const double raw = rawShownRowsAndCount(db, statement.columns, statement.fromWhere, QStringLiteral("IDENT"),
+                                            statement.params, kShownRows, &rows);
     std::printf("  %-14s %10.1f %10.1f %7.1f %8d\n", text.left(length).toUtf8().constData(), window, raw,
                 raw > 0 ? window / raw : 0.0, rows);
     worst.window = std::max(worst.window, window);
@@ -138,17 +150,16 @@ int main(int argc, char** argv) {
     form.show();
     QApplication::processEvents();
     int rows = 0;
-    const double floor = rawMs(*raw,
-                               QStringLiteral("SELECT IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, ULICA, TELEFON, NIP, NOTATKA, "
-                                              "USUNIETY FROM Kontrahenci WHERE USUNIETY = 0 AND WIDOCZNY = 1 ORDER BY IDENT"),
-                               {}, &rows);
+    const double floor = rawShownRowsAndCount(
+        *raw, QStringLiteral("IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, ULICA, TELEFON, NIP, NOTATKA, USUNIETY"),
+        QStringLiteral("FROM Kontrahenci WHERE USUNIETY = 0 AND WIDOCZNY = 1"), QStringLiteral("IDENT"), {}, kShownRows, &rows);
     std::printf("%-40s %8.1f ms   raw %8.1f ms   ratio %5.1f   %d rows\n", "purchaser search opened (every row)",
                 msSince(timer), floor, floor > 0 ? msSince(timer) / floor : 0.0, rows);
-    const auto purchasers = [](const QString& text, QVariantList& params) {
-      params = Purchaser::filterParameters(text);
-      return QStringLiteral("SELECT IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, ULICA, TELEFON, NIP, NOTATKA, USUNIETY FROM "
-                            "Kontrahenci WHERE ") +
-             Purchaser::filterCondition(text) + QStringLiteral(" AND USUNIETY = 0 ORDER BY lower(Kontrahenci.Ident)");
+    const auto purchasers = [](const QString& text) {
+      return SearchStatement{
+          QStringLiteral("IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, ULICA, TELEFON, NIP, NOTATKA, USUNIETY"),
+          QStringLiteral("FROM Kontrahenci WHERE ") + Purchaser::filterCondition(text) + QStringLiteral(" AND USUNIETY = 0"),
+          Purchaser::filterParameters(text)};
     };
     auto* field = form.findChild<QLineEdit*>(QStringLiteral("edtFind"));
     typeInto("purchaser search", field, QStringLiteral("kowalski i syn 4"), purchasers, *raw);
@@ -160,11 +171,10 @@ int main(int argc, char** argv) {
     form.resize(900, 480);
     form.show();
     QApplication::processEvents();
-    const auto wares = [](const QString& text, QVariantList& params) {
-      params = Ware::filterParameters(text);
-      return QStringLiteral("SELECT IDENT,NAZWA,JM,NETTO,VAT,BRUTTO,PKWIU,OPIS,KLASA,MAGAZYN,MINIMUM,NOTATKA,USUNIETY "
-                            "FROM Towary WHERE USUNIETY = 0 AND ") +
-             Ware::filterCondition(text) + QStringLiteral(" ORDER BY lower(ident)");
+    const auto wares = [](const QString& text) {
+      return SearchStatement{QStringLiteral("IDENT,NAZWA,JM,NETTO,VAT,BRUTTO,PKWIU,OPIS,KLASA,MAGAZYN,MINIMUM,NOTATKA,USUNIETY"),
+                             QStringLiteral("FROM Towary WHERE USUNIETY = 0 AND ") + Ware::filterCondition(text),
+                             Ware::filterParameters(text)};
     };
     typeInto("ware search", form.findChild<QLineEdit*>(QStringLiteral("edtSzukanyText")), QStringLiteral("klucz 42"),
              wares, *raw);

@@ -32,7 +32,8 @@ TEST_F(ColumnFilesTest, TheFirstCloseWritesEveryFileThenTheVersion) {
   // Files of an earlier layout version are not read.
   writeLayout("Towary2.col", {{QStringLiteral("IDENT"), QStringLiteral("Ident"), 99, true}});
   TFormMain& window = startWindow();
-  EXPECT_TRUE(columnsOf(window, "DBGrid_Towary")->columns().empty());
+  ASSERT_FALSE(columnsOf(window, "DBGrid_Towary")->columns().empty());
+  EXPECT_EQ(columnsOf(window, "DBGrid_Towary")->columns().front().title, QStringLiteral("Identyfikator"));  // as designed
   window.close();
 
   EXPECT_EQ(ini->getInt(QStringLiteral("Admin"), QStringLiteral("Kolumny"), 0), kColumnLayoutVersion);
@@ -55,9 +56,11 @@ TEST_F(ColumnFilesTest, StoredLayoutsComeBackAndAnUnreadableOneKeepsItsGridAsDes
   TFormMain& window = startWindow();
 
   EXPECT_EQ(columnsOf(window, "DBGrid_Pozycje")->columns(), pozycjeWith(QStringLiteral("PKWIU")));
-  EXPECT_TRUE(columnsOf(window, "DBGrid_Towary")->columns().empty());  // as designed
+  ASSERT_FALSE(columnsOf(window, "DBGrid_Towary")->columns().empty());
+  EXPECT_EQ(columnsOf(window, "DBGrid_Towary")->columns().front().title, QStringLiteral("Identyfikator"));  // as designed
   EXPECT_EQ(columnsOf(window, "DBGrid_Kontrahenci")->columns(), purchasers);  // a later file still counts
-  EXPECT_TRUE(columnsOf(window, "DBGrid_Sprzedawcy")->columns().empty());     // no file: as designed
+  ASSERT_FALSE(columnsOf(window, "DBGrid_Sprzedawcy")->columns().empty());
+  EXPECT_EQ(columnsOf(window, "DBGrid_Sprzedawcy")->columns().front().width, 110);  // no file: as designed
   EXPECT_TRUE(logText().contains(QStringLiteral("TFormMain::loadColumns")));
   // The hidden PKWiU column unticks its menu item.
   const QList<QAction*> menu = window.findChild<QMenu*>(QStringLiteral("Popup_Pozycje"))->actions();

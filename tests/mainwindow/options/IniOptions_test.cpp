@@ -125,8 +125,11 @@ TEST_F(IniOptionsTest, OptionsChangedByTheUserComeBackAfterARestart) {
   const std::map<QString, QString> again = iniValues();
 
   int differentFromDefaults = 0;
+  // At a start the ledger's dates follow its period, unless the period is "Inne".
+  const bool datesFollowPeriod = changed.at(QStringLiteral("PKWIU/Okres")) != QLatin1String("0");
   for (const auto& [key, value] : changed) {
-    if (key != QLatin1String("MainForm/DataNumeracji")) {
+    const bool ledgerDate = key == QLatin1String("PKWIU/Poczatek") || key == QLatin1String("PKWIU/Koniec");
+    if (key != QLatin1String("MainForm/DataNumeracji") && !(ledgerDate && datesFollowPeriod)) {
       EXPECT_EQ(again.at(key), value) << key.toStdString();
     }
     if (defaults.count(key) && defaults.at(key) != value) ++differentFromDefaults;
@@ -242,7 +245,8 @@ TEST_F(IniOptionsTest, AFirstStartShowsTheDefaults) {
   EXPECT_EQ(text("cbbWystawPrintCopy"), QStringLiteral("2"));
   EXPECT_EQ(text("cbbRozmiarCzcionki"), QStringLiteral("9"));
   EXPECT_EQ(text("cbbFiltrationPeriodPKPiR"), QStringLiteral("Bieżący miesiąc"));
-  EXPECT_EQ(text("cbbDefaultSalesEconomicEvent"), QString());  // not an item yet: no events in the table
+  // The box takes a typed event: it shows the default before the table holds it.
+  EXPECT_EQ(text("cbbDefaultSalesEconomicEvent"), QStringLiteral("Sprzedaż wyrobów, usług i towarów"));
   EXPECT_EQ(getDefaultSalesEvent(), QStringLiteral("Sprzedaż wyrobów, usług i towarów"));
   EXPECT_EQ(getDefaultPurchaseEvent(), QStringLiteral("Kupno wyrobów, usług i towarów"));
   EXPECT_EQ(text("comboRodzaj"), QStringLiteral("faktura"));

@@ -249,3 +249,30 @@ TEST_F(LargeTablesTest, AProgrammaticReadOfAHundredRowsRunsTheAfterScrollHandler
   EXPECT_EQ(names, (QStringList{reached + QStringLiteral(" poz. 1"), reached + QStringLiteral(" poz. 2")}));
   list.afterScroll = handler;
 }
+
+// The register's search and the search dialog's read the rows a grid shows, in the key's
+// order, however many rows the text finds; only their number comes from the server.
+TEST_F(LargeTablesTest, ASearchReadsOnlyTheRowsShown) {
+  Purchaser::setSortColumn(QStringLiteral("IDENT"));
+  // "Jan Nowak 1", 10…19, 100…199 and so on up to 100 000…199 999.
+  const QString text = QStringLiteral("nowak 1");
+  constexpr int kFound = 111111;
+  platform::Dataset& list = purchaserList();
+  platform::DatasetStatistics before = list.statistics();
+  EXPECT_EQ(Purchaser::sort(text), kFound);
+  ASSERT_TRUE(list.isWindowed());
+  EXPECT_EQ(list.asString(QStringLiteral("IDENT")), purchaserKey(1));
+  EXPECT_EQ(list.recordCount(), kFound);
+  EXPECT_LE(list.statistics().rowsFetched - before.rowsFetched, list.windowRows());
+
+  platform::Dataset dialogList(QStringLiteral("search"), &module->MainDatabase);
+  dialogList.setKeyFields({QStringLiteral("IDENT")});
+  dialogList.setWindowRows(TFormDatabase::kWindowRows);
+  EXPECT_EQ(Purchaser::find(&dialogList, text), kFound);
+  ASSERT_TRUE(dialogList.isWindowed());
+  EXPECT_EQ(dialogList.asString(QStringLiteral("IDENT")), purchaserKey(1));
+  EXPECT_LE(dialogList.statistics().rowsFetched, dialogList.windowRows());
+  dialogList.last();
+  EXPECT_EQ(dialogList.asString(QStringLiteral("IDENT")), purchaserKey(199999));
+  EXPECT_LE(dialogList.statistics().rowsFetched, 2 * dialogList.windowRows());
+}

@@ -51,18 +51,20 @@ struct SearchCase {
   const char* found;
 };
 
-TEST_F(PurchaserListsTest, SearchFindsNipsInBothDashLayoutsAndVisibleRowsOnly) {
+TEST_F(PurchaserListsTest, SearchFindsNipsInBothDashLayoutsVisibleRowsOnlyAndPatternCharactersLiterally) {
   exec(QStringLiteral("INSERT INTO GRUPYK (IDENT) VALUES ('Hurt')"));
   purchaser("alfa", "123-456-78-90", "Alfa Sp. z o.o.");
-  purchaser("Beta", "123-45-67-890", "beta s.c.", 0, 1, "Hurt");
+  purchaser("Beta", "123-45-67-890", "beta 100% s.c.", 0, 1, "Hurt");
   purchaser("gamma", "9876543210", "Gamma", 1);
   purchaser("alfa2017-01-01 10:00:00", "123-456-78-90", "Alfa stara", 0, 0);
   Purchaser::setSortColumn(QStringLiteral("FIRMA"));
   const SearchCase cases[] = {
       {"1234567890", "alfa,Beta"}, {"123-456-78-90", "alfa"}, {"123-45-67-890", "Beta"},
       {"9876543210", "gamma"},     {"ALFA", "alfa"},          {"kraKÓW", "alfa,Beta,gamma"},
-      {"12 3", "alfa,Beta,gamma"}, {"B_ta", "Beta"},          {"", "alfa,Beta,gamma"},
+      {"12 3", "alfa,Beta,gamma"}, {"", "alfa,Beta,gamma"},
       {"nic", ""},
+      // '%' and '_' are characters like any other.
+      {"100%", "Beta"},            {"%", "Beta"},             {"B_ta", ""},                {"_", ""},
   };
   for (const SearchCase& c : cases) {
     const QString text = QString::fromUtf8(c.text);

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "mainwindow/issue/IIssueTab.h"
+#include "documents/base/IBasicReport.h"
+#include "documents/base/IMainDocument.h"
+#include "mainwindow/registers/IRegisterDialogs.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <typeinfo>
+
+// The issue tab as the register pages see it: every call the pages make is written down as
+// "name(argument)"; the answers are the test's.
+class RecordingIssueTab final : public IIssueTab {
+ public:
+  QStringList calls;
+  bool itemsChangeable = true;
+  int basis = 0;
+  QDate date{2017, 3, 15};
+
+  void btnNowaClick() override { calls << QStringLiteral("btnNowaClick"); }
+  void keepWystawSettings() override {}
+  void restoreWystawSettings() override {}
+  void reissueArchiveRow() override {}
+  void btnPotwierdzPozClick() override {}
+  void btnDodajTowarClick() override { calls << QStringLiteral("btnDodajTowarClick"); }
+  void recalculateDocument() override {}
+  bool canModifyItems() const override { return itemsChangeable; }
+  QDate issueDate() const override { return date; }
+  int priceBasis() const override { return basis; }
+  void setVatPickList(const QStringList&) override {}
+  QStringList vatPickList() const override { return {}; }
+  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes*, int) override { return nullptr; }
+  bool validateWystaw() override { return true; }
+  bool DrukujWystaw(int) override { return true; }
+  bool ZapiszWystaw(bool) override { return true; }
+  bool outputWystawDocument(DocumentTypes*, int) override { return true; }
+  void sbtnMailClick() override {}
+  void setWystawLayout() override {}
+  void applyWystawKindSettings() override {}
+  void setPodpisSprzedawcy(const QString&) override {}
+  void setPodpisNabywcy(const QString&, bool) override {}
+  void setWystawSprzedawca(const QString& ident) override { record("setWystawSprzedawca", ident); }
+  bool setWystawNabywca(const QString& ident) override {
+    record("setWystawNabywca", ident);
+    return !ident.isEmpty();
+  }
+  void setWystawOdbiorca(const QString&) override {}
+  void setWystawRodzaj(const QString&) override {}
+  void setWystawWaluta(const QString&, const QString&) override {}
+  void setUwagiMode(int) override {}
+  void setLiczOd(int) override {}
+  void setLiczOdText(const QString&) override {}
+  void setWystawPaid(double) override {}
+  void setPreviousAdvances(double) override {}
+  void setWystawRemaining(double) override {}
+  void updatePaidAndRemaining() override {}
+  void setWystawDates(const QDate&) override {}
+  void setIssueDateLock(bool) override {}
+  void setPrecision(int) override {}
+  void raisePrecisionFromTexts(const QString&, const QString&, const QString&, int&) override {}
+  void refreshNabywcy(const QString& ident) override { record("refreshNabywcy", ident); }
+  void refreshTowary(const QString& ident) override { record("refreshTowary", ident); }
+  void refreshWystawComboBoxes() override {}
+  void refreshWystawNumber(bool) override {}
+  void fillRejestracjaComboBox(QComboBox*) override {}
+  QString sellerText() const override { return {}; }
+  QString purchaserText() const override { return {}; }
+  QString purchaserGroupText() const override { return {}; }
+  void refillSellers(bool reapply) override { record("refillSellers", reapply ? "reapply" : ""); }
+  void refillPurchasers() override { calls << QStringLiteral("refillPurchasers"); }
+  void refillWares() override { calls << QStringLiteral("refillWares"); }
+  void refillGroups(int kind) override { record("refillGroups", QString::number(kind)); }
+  void addWare(const QString& ident) override { record("addWare", ident); }
+
+  // The calls of one name, by their arguments.
+  QStringList argumentsOf(const QString& name) const {
+    QStringList found;
+    for (const QString& call : calls)
+      if (call.startsWith(name + QLatin1Char('('))) found << call.mid(name.size() + 1).chopped(1);
+    return found;
+  }
+
+ private:
+  void record(const char* name, const QString& argument) {
+    calls << QLatin1String(name) + QLatin1Char('(') + argument + QLatin1Char(')');
+  }
+};
+
+// The windows of the register pages, answered by the test: each editor "saves" the ident the
+// test gives (or is cancelled when it gives none), and the windows opened are written down.
+class RecordingRegisterDialogs final : public IRegisterDialogs {
+ public:
+  QStringList opened;
+  // The ident the next editor hands back; empty: the editor is cancelled.
+  QString savedIdent;
+  // Runs when an editor opens, as the user's work in it (a record stored by the test).
+  std::function<void()> whileOpen;
+
+  bool addVendor(QString& ident) override { return editor("addVendor", ident); }
+  bool addPurchaser(QString& ident) override { return editor("addPurchaser", ident); }
+  bool addWare(int priceBasis, QString& ident) override { return editor("addWare/" + QString::number(priceBasis), ident); }
+  bool editVendor(QString& ident) override { return editor("editVendor", ident); }
+  bool editPurchaser(QString& ident) override { return editor("editPurchaser", ident); }
+  bool editWare(int priceBasis, QString& ident) override { return editor("editWare/" + QString::number(priceBasis), ident); }
+  bool cloneWare(int priceBasis, QString& ident) override { return editor("cloneWare/" + QString::number(priceBasis), ident); }
+  void assignGroups(int kind) override { opened << QStringLiteral("assignGroups(%1)").arg(kind); }
+  void warrantyCard(const QString& wareName) override { opened << QStringLiteral("warrantyCard(%1)").arg(wareName); }
+  void output(IBasicReport& printout, int mode) override {
+    opened << QStringLiteral("output(%1,%2)").arg(QLatin1String(typeid(printout).name())).arg(mode);
+  }
+
+ private:
+  bool editor(const QString& name, QString& ident) {
+    opened << name + QLatin1Char('(') + ident + QLatin1Char(')');
+    if (whileOpen) whileOpen();
+    if (savedIdent.isEmpty()) return false;
+    ident = savedIdent;
+    return true;
+  }
+};
