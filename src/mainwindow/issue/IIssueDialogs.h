@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class IAdvanceTakeOverTarget;
 class IDocumentItems;
 
 // The windows the issue tab opens over itself: the editors and searches of purchasers,
@@ -35,8 +36,8 @@ class IIssueDialogs {
   virtual bool findWares(IDocumentItems& items, int priceBasis) = 0;
   // The earlier advance invoice that the one being made continues (final: the last of its
   // chain): its number goes into previousAdvanceNumber, which stays empty when none is
-  // chosen; the chooser brings the chosen chain into the tab.
-  virtual void chooseAdvanceInvoice(QString& previousAdvanceNumber, bool final) = 0;
+  // chosen; the chooser brings the chosen invoice over into the tab.
+  virtual void chooseAdvanceInvoice(IAdvanceTakeOverTarget& tab, QString& previousAdvanceNumber, bool final) = 0;
   // A picture file for the remarks (.jpg or .bmp); empty when none was chosen.
   virtual QString remarksPictureFile() = 0;
 

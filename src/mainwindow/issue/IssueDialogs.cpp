@@ -1,5 +1,7 @@
 #include "mainwindow/issue/IssueDialogs.h"
 
+#include "dialogs/advance/IAdvanceChooserModel.h"
+#include "dialogs/advance/TFormZaliczkowa.h"
 #include "dialogs/numbering/NumerationDialogs.h"
 #include "dialogs/purchasers/PurchaserDialogs.h"
 #include "dialogs/sellers/VendorDialogs.h"
@@ -37,9 +39,11 @@ bool IssueDialogs::findWares(IDocumentItems& items, int priceBasis) {
   return showFormFindTowary(owner_, &items, priceBasis, model_.configuration, model_.colors, model_.documentPrintSettings);
 }
 
-// The chooser of the earlier advance invoice is not part of the program yet: until it is,
-// none is chosen and the advance invoice starts a chain of its own.
-void IssueDialogs::chooseAdvanceInvoice(QString&, bool) {}
+void IssueDialogs::chooseAdvanceInvoice(IAdvanceTakeOverTarget& tab, QString& previousAdvanceNumber, bool final) {
+  AdvanceChooserModel chooser(tab);
+  TFormZaliczkowa dialog(owner_, chooser, previousAdvanceNumber, final);
+  dialog.exec();
+}
 
 QString IssueDialogs::remarksPictureFile() {
   return QFileDialog::getOpenFileName(owner_, QString(), QString(),

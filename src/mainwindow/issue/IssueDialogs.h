@@ -17,7 +17,7 @@ class IssueDialogs final : public IIssueDialogs {
   bool editNumeration(const QString& vendorIdent, bool currentPeriod, QString& scheme) override;
   bool editWare(int priceBasis, QString& ident) override;
   bool findWares(IDocumentItems& items, int priceBasis) override;
-  void chooseAdvanceInvoice(QString& previousAdvanceNumber, bool final) override;
+  void chooseAdvanceInvoice(IAdvanceTakeOverTarget& tab, QString& previousAdvanceNumber, bool final) override;
   QString remarksPictureFile() override;
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/memory/SmartClass.h"
+#include "documents/advance/AdvanceTakeOver.h"
 #include "mainwindow/MainPage.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/WystawLayout.h"
@@ -37,7 +38,7 @@ class IssuePage;
 // btnPotwierdzPozClick, ...). Code that sets a check box or an edit field runs its handler
 // (through the signal); code that chooses a combo item or a page runs the handler itself
 // where the change must take effect.
-class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget {
+class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, public IAdvanceTakeOverTarget {
   Q_OBJECT
  public:
   IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
@@ -125,7 +126,18 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget {
   void selectPurchaser(const QString& ident) override;
   void setOrderNumber(const QString& number) override;
   void appendItem(const OrderLine& line) override;
+  // (also the advance take-over's last step)
   void confirmItems() override;
+
+  // ---- the earlier advance invoice taken over by the chooser
+  void setPaidBefore(double amount) override;
+  void applySeller(const QString& ident) override;
+  void applyPurchaser(const QString& ident) override;
+  void setHeader(const AdvanceHeaderFields& header) override;
+  void setCurrency(const QString& currency, const QString& rate) override;
+  void setExemption(int kind, const QString& basis) override;
+  void replaceItems(const QVector<AdvanceItemRow>& rows) override;
+  void setPaid(double amount) override;
 
   // ---- totals, payments and precision
   void confirmWystawItems(IDocumentItems& items);

@@ -234,7 +234,7 @@ void IssuePage::chooseAdvanceInvoice() {
   model_.previousAdvanceNumber.clear();
   const int stage = list->getDocumentType().advanceStage;
   if (stage != 0) {
-    if (model_.issueDialogs) model_.issueDialogs->chooseAdvanceInvoice(model_.previousAdvanceNumber, stage == 2);
+    if (model_.issueDialogs) model_.issueDialogs->chooseAdvanceInvoice(*this, model_.previousAdvanceNumber, stage == 2);
     if (!model_.issueDateLocked) controls::setDateQuietly(ui->dtWystawDataWystawienia, currentDate());
   }
   if (!model_.previousAdvanceNumber.isEmpty()) return;

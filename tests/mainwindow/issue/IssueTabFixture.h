@@ -47,8 +47,9 @@ class IssueDialogsDouble final : public IIssueDialogs {
     calls << QStringLiteral("findWares %1").arg(priceBasis);
     return onFindWares ? onFindWares(items) : false;
   }
-  void chooseAdvanceInvoice(QString& previousAdvanceNumber, bool final) override {
+  void chooseAdvanceInvoice(IAdvanceTakeOverTarget& tab, QString& previousAdvanceNumber, bool final) override {
     calls << QStringLiteral("chooseAdvanceInvoice %1").arg(final);
+    advanceTab = &tab;
     if (onChooseAdvance) onChooseAdvance(previousAdvanceNumber);
   }
   QString remarksPictureFile() override {
@@ -61,6 +62,7 @@ class IssueDialogsDouble final : public IIssueDialogs {
   std::function<bool(const std::function<void(const QString&)>&)> onFindPurchaser;
   std::function<bool(IDocumentItems&)> onFindWares;
   std::function<void(QString&)> onChooseAdvance;
+  IAdvanceTakeOverTarget* advanceTab = nullptr;  // the tab the last chooser was opened over
   QString pictureFile;
   QStringList calls;
 
