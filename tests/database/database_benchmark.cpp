@@ -12,6 +12,7 @@
 // figures are for reading; nothing here passes or fails.
 
 #include "BenchmarkFigures.h"
+#include "RawSearchFloor.h"
 #include "TestDatabase.h"
 
 #include "core/config/Editions.h"
@@ -235,16 +236,6 @@ void fillArchive(platform::Connection& db, int count) {
       "lp = lp + 1; END n = n + 1; END END")
                        .arg(count)
                        .arg(kItems));
-}
-
-// The bare reading of a statement: prepared, opened with its values, `rows` rows fetched.
-int bareRead(platform::Connection& db, const QString& sql, const QVariantList& params, int rows = 1 << 30) {
-  platform::Statement st(db);
-  st.prepare(sql);
-  st.open(params);
-  int n = 0;
-  for (platform::Row row; n < rows && st.fetch(row);) ++n;
-  return n;
 }
 
 }  // namespace

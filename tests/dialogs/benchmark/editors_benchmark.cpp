@@ -32,34 +32,6 @@
 
 namespace {
 
-const char* kSurnames[] = {"Kowalski", "Nowak", "Wiśniewski", "Wójcik", "Kowalczyk", "Kamiński", "Lewandowski",
-                           "Zieliński", "Szymański", "Woźniak"};
-const char* kWares[] = {"Młotek", "Wkrętak", "Klucz płaski", "Piła", "Wiertło", "Śruba", "Nakrętka", "Podkładka"};
-
-void fill(platform::Connection& db, int count) {
-  auto unit = db.newTransaction();
-  platform::Statement purchaser(db, unit.get());
-  purchaser.prepare(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, NAZWISKO, FIRMA, NIP, MIEJSCOWOSC, ULICA, TELEFON, "
-                                   "USUNIETY, WIDOCZNY) VALUES (?, ?, ?, ?, 'Warszawa', 'Długa 1', ?, 0, 1)"));
-  platform::Statement ware(db, unit.get());
-  ware.prepare(QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, KOD, PKWIU, OPIS, NETTO, BRUTTO, VAT, JM, ZESTAW, "
-                              "IDENT2, MINIMUM, MAGAZYN, USUNIETY) VALUES (?, ?, ?, '25.73.30', 'stal', 10, 12.3, '23', "
-                              "'szt.', 1, ?, -1, 0, 0)"));
-  for (int i = 0; i < count; ++i) {
-    const QString surname = QString::fromUtf8(kSurnames[i % 10]);
-    const QString nip = QStringLiteral("%1").arg(1000000000LL + i * 7919LL % 8999999999LL);
-    purchaser.execute({QStringLiteral("K%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("Jan ") + surname,
-                       surname + QStringLiteral(" i syn %1 Sp. z o.o.").arg(i),
-                       nip.left(3) + QLatin1Char('-') + nip.mid(3, 3) + QLatin1Char('-') + nip.mid(6, 2) +
-                           QLatin1Char('-') + nip.mid(8),
-                       QStringLiteral("22 %1").arg(i)});
-    const QString ident = QStringLiteral("T%1").arg(i, 6, 10, QLatin1Char('0'));
-    ware.execute({ident, QString::fromUtf8(kWares[i % 8]) + QStringLiteral(" %1 mm").arg(i % 500),
-                  QStringLiteral("590%1").arg(i, 10, 10, QLatin1Char('0')), ident});
-  }
-  unit->commit();
-}
-
 double msSince(QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
 // Reads every row of the statement with the raw client: the least any list can take.
@@ -130,7 +102,7 @@ int main(int argc, char** argv) {
   BenchmarkProgram program;
   {
     const auto business = program.openBusiness();
-    fill(*business, records);
+    fillSearchedRecords(*business, records);
     business->close();
   }
   std::printf("%d purchasers, %d wares\n", records, records);

@@ -8,6 +8,7 @@
 // figures are for reading; nothing here passes or fails.
 #include "BenchmarkDatabase.h"
 #include "BenchmarkFigures.h"
+#include "RawSearchFloor.h"
 
 #include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
@@ -58,12 +59,7 @@ void fillArchive(platform::Connection& db, int count) {
 // The bare reading of a statement: prepared, opened with its values, every row fetched (or
 // the first `rows`).
 int bareRead(platform::Connection& db, const ListStatement& statement, int rows = 1 << 30) {
-  platform::Statement st(db);
-  st.prepare(statement.sql);
-  st.open(statement.params);
-  int n = 0;
-  for (platform::Row row; n < rows && st.fetch(row);) ++n;
-  return n;
+  return ::bareRead(db, statement.sql, statement.params, rows);
 }
 
 }  // namespace
