@@ -101,6 +101,16 @@ class IIssueTab {
   virtual void raisePrecisionFromTexts(const QString& text1, const QString& text2, const QString& text3,
                                        int& code) = 0;
 
+  // ---- reopening stored documents: the loader the archive and the orders tab use
+  // Reopens the stored document of that number of archive sub-tab subTab (the sub-tab index
+  // of the archive page) into the tab. interactive: the user drives the tab (the tab is
+  // brought up and the number shown); otherwise an archive batch drives it document by
+  // document. True when the document was loaded; on a failure the reason was shown and the
+  // tab holds a clean new document.
+  virtual bool reopenStoredDocument(int subTab, const QString& number, bool interactive) = 0;
+  // The same for a stored service order.
+  virtual bool reopenServiceOrder(const QString& number, bool interactive) = 0;
+
   // ---- refreshes
   // After a purchaser or a ware was added or edited in a register or a dialog.
   virtual void refreshNabywcy(const QString& ident) = 0;

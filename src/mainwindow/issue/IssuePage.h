@@ -52,6 +52,8 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void keepWystawSettings() override;
   void restoreWystawSettings() override;
   void reissueArchiveRow() override;
+  bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override;
+  bool reopenServiceOrder(const QString& number, bool interactive) override;
   void btnPotwierdzPozClick() override;
   void btnDodajTowarClick() override;
   void recalculateDocument() override;

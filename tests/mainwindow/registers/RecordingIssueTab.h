@@ -23,6 +23,8 @@ class RecordingIssueTab final : public IIssueTab {
   void keepWystawSettings() override {}
   void restoreWystawSettings() override {}
   void reissueArchiveRow() override {}
+  bool reopenStoredDocument(int, const QString&, bool) override { return false; }
+  bool reopenServiceOrder(const QString&, bool) override { return false; }
   void btnPotwierdzPozClick() override {}
   void btnDodajTowarClick() override { calls << QStringLiteral("btnDodajTowarClick"); }
   void recalculateDocument() override {}
