@@ -308,10 +308,9 @@ void TFormMain::wireToolbar() {
   connect(ui->btnJpk, &QPushButton::clicked, this, &TFormMain::btnJpkClick);
   forms::onClick(ui->Image1, [this] { Image1Click(); });
   forms::onClick(ui->Image2, [this] { Image1Click(); });
-  // These come with their features: envelopes and the weekly planner. Until then they
-  // cannot be pressed.
-  for (QWidget* later : {static_cast<QWidget*>(ui->btnMainKoperty), static_cast<QWidget*>(ui->btnMainNotes)})
-    later->setEnabled(false);
+  connect(ui->btnMainKoperty, &QPushButton::clicked, this, &TFormMain::btnMainKopertyClick);
+  // The weekly planner comes with its feature. Until then it cannot be pressed.
+  ui->btnMainNotes->setEnabled(false);
 }
 
 void TFormMain::btnWyjscieClick() { close(); }

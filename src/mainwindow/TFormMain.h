@@ -109,6 +109,16 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void btnJpkClick();
   void btnMainExportClick();
   void btnMainImportClick();
+  // The envelopes of the shown list's selected documents, or preset from the issue tab.
+  void btnMainKopertyClick();
+
+ public:
+  // True when the grid of the shown page (on the archive: of the shown sub-page) has a
+  // selected row, its current row first marked when asked; otherwise the page's message.
+  // Pages without a list answer false silently.
+  bool checkGridSelection(bool markCurrent);
+  // Reloads the shown page's list and returns to the row that was current.
+  void refreshShownList();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,8 @@
 #include "ui_ArchivePage.h"
 
 #include "core/grids/DBGrid.h"
+#include "mainwindow/archive/ArchiveDialogs.h"
+#include "mainwindow/archive/ArchiveSubTabs.h"
 #include "database/TFormDatabase.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
@@ -13,30 +15,6 @@
 
 namespace {
 
-// The sub-pages in page order: the grid, the data source of its list, the table whose rows
-// decide whether the sub-page is shown (none: always shown), and whether its rows are
-// coloured by their payment state (the documents that can be paid) or only show notes.
-struct ArchiveList {
-  const char* grid;
-  const char* dataSource;
-  const char* table;
-  bool paymentColours;
-};
-
-const ArchiveList kLists[] = {
-    {"dbgrdLumeno0", "dsQ_Lumeno", nullptr, true},
-    {"dbgrdWZ", "dsQ_Lumeno_zbiorcze", "Lumeno_zbiorcze", true},
-    {"dbgrdLumeno1", "dsQ_Lumeno_proforma", "Lumeno_proforma", true},
-    {"dbgrdLumeno7", "dsQ_Zakupowe", "Zakupowe", true},
-    {"dbgrdLumeno4", "dsQ_Lumeno_koryg", "Lumeno_koryg", false},
-    {"dbgrdLumeno3", "dsQ_Lumeno_zal", "Lumeno_zal", true},
-    {"dbgrdLumeno2", "dsQ_Lumeno_expo", "Lumeno_expo", true},
-    {"dbgrdArchiwumNoty", "dsQ_Noty", "Noty", false},
-    {"dbgrdLumeno6", "dsQ_KP", "KP", false},
-    {"dbgrdLumenoZagraniczne", "dsQ_Zagraniczne", "Lumeno_zagr", true},
-    {"dbgrdKorygujaceRR", "dsQ_Lumeno_koryg_RR", "Lumeno_koryg_RR", false},
-};
-
 // The paid box of each document list that has one on this page.
 const std::pair<DatasetKind, const char*> kPaidBoxes[] = {
     {DatasetKind::Lumeno, "checkZaplacona0"},          {DatasetKind::Lumeno_zbiorcze, "checkZaplacona1"},
@@ -44,12 +22,6 @@ const std::pair<DatasetKind, const char*> kPaidBoxes[] = {
     {DatasetKind::Lumeno_zal, "checkZaplacona5"},       {DatasetKind::Lumeno_expo, "checkZaplacona6"},
     {DatasetKind::Lumeno_zagr, "checkZaplacona10"},
 };
-
-bool tableHasRows(const char* table) {
-  if (!table) return true;
-  const platform::Dataset* rows = FormDatabase ? FormDatabase->dataset(QLatin1String(table)) : nullptr;
-  return rows && rows->isOpen() && !rows->isEmpty();
-}
 
 }  // namespace
 
@@ -75,7 +47,11 @@ void ArchivePage::showPurchaseRrButtons(bool visible) {
 }
 
 ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::ArchivePage>()), periods_(model, handlers) {
+    : MainPage(model, handlers, parent),
+      ui(std::make_unique<Ui::ArchivePage>()),
+      periods_(model, handlers),
+      ownDialogs_(std::make_unique<ArchiveDialogs>(this, model.iniFile, model.documentPrintSettings)),
+      dialogs_(ownDialogs_.get()) {
   ui->setupUi(this);
   using Handler = void (ArchivePage::*)();
   const std::pair<Handler, Handler> periodHandlers[] = {
@@ -94,17 +70,20 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
     connectPeriodRow(this, handlers, periodRows()[n], [this, combo = combo] { (this->*combo)(); },
                      [this, date = date] { (this->*date)(); }, [this, date = date] { (this->*date)(); });
   }
-  for (const ArchiveList& list : kLists) GridColumns::attach(findChild<QTableView*>(QLatin1String(list.grid)));
+  for (const ArchiveSubTab& tab : archive::subTabs()) GridColumns::attach(gridOf(tab.index));
   GridColumns::attach(ui->dbgrdWystawionePozycje);
+  wireSubTabs();
+  registerSubTabHandlers();
+  wireMenus();
 }
 
 ArchivePage::~ArchivePage() = default;
 
 void ArchivePage::bindData() {
-  for (const ArchiveList& list : kLists) {
-    auto* grid = findChild<QTableView*>(QLatin1String(list.grid));
-    bindList(grid, QLatin1String(list.dataSource));
-    if (list.paymentColours)
+  for (const ArchiveSubTab& tab : archive::subTabs()) {
+    QTableView* grid = gridOf(tab.index);
+    bindList(grid, QLatin1String(tab.dataSource));
+    if (tab.paymentColours)
       drawInvoiceColumn(grid, [this] { return model_.colourArchiveRows; }, notePicture());
     else
       drawNoteColumn(grid, notePicture());
@@ -157,8 +136,3 @@ void ArchivePage::changeSortingDateKorygujaceRR() {
   periods_.setPeriodOther(ui->cbbPeriodKorygujaceRR, ui->dtpSortBeginningKorygujaceRR, ui->dtpSortEndingKorygujaceRR);
 }
 
-void ArchivePage::refreshShown() {
-  for (int page = 0; page < ui->ZakladkiArchiwum->count() && page < int(std::size(kLists)); ++page)
-    ui->ZakladkiArchiwum->setTabVisible(page, tableHasRows(kLists[page].table));
-  handlers_.run(QStringLiteral("ZakladkiArchiwum"));
-}

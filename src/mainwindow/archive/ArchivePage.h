@@ -6,6 +6,10 @@
 
 #include <memory>
 
+class IArchiveDialogs;
+class QTableView;
+struct ArchiveSubTab;
+
 namespace Ui {
 class ArchivePage;
 }
@@ -50,7 +54,53 @@ class ArchivePage : public MainPage {
   void cbbPeriodKorygujaceRRChange();
   void changeSortingDateKorygujaceRR();
 
+  // ---- the sub-pages and their lists
+  // The change of ZakladkiArchiwum: the visit into the tab history, the buttons below the
+  // sub-pages, the seller and purchaser filter boxes refilled, the list reloaded, the focus
+  // into its grid. A failure is logged and its reason shown.
+  void ZakladkiArchiwumChange();
+  int shownSubTab() const;
+  QTableView* gridOf(int subTab) const;
+  // True when the shown sub-page's grid has a selected row (its current row first marked when
+  // asked); otherwise message 89 and false.
+  bool checkGridSelection(bool markCurrent);
+  // Reloads the shown sub-page's list through its refresh handler and returns to the row
+  // that was current.
+  void refreshShownList();
+  // The refresh button of a sub-page: reloads its list and finds the document that was
+  // current again (the last row when it is gone), and marks it selected.
+  void refreshSubTab(int subTab);
+  // The filter switch of a sub-page: its state becomes the list's filter flag, and the list
+  // is reloaded (through the period box while the filter is on, where the list has one).
+  void reloadSubTab(int subTab);
+
+  // ---- operations on the selected documents
+  // "Popraw dokument": reopens the selected document of the shown sub-page in the issue tab.
+  bool btnWczytajFaktureClick();
+  // "Duplikat": reopens it and ticks "duplikat".
+  void btnDuplicateClick();
+  // The correcting note of the current sales invoice, or of the purchase invoice on the
+  // purchase sub-page.
+  void btnNotaKorygujacaClick();
+  // The toolbar's envelope button on the archive: false on the sub-pages that print none.
+  bool printEnvelopesOfShownList();
+
+  void setDialogs(IArchiveDialogs* dialogs) { dialogs_ = dialogs; }
+  IArchiveDialogs& dialogs() const { return *dialogs_; }
+
  private:
+  void wireSubTabs();
+  void registerSubTabHandlers();
+  void wireMenus();
+  void showButtonsOf(const ArchiveSubTab& tab);
+  void refillFilterCombos(const ArchiveSubTab& tab);
+  // The number of the document the reopening acts on, after the selection check of the
+  // shown sub-page; false when it refused (its message shown).
+  bool selectedDocumentNumber(const ArchiveSubTab& tab, QString& number);
+  void offerNotesSubTab();
+
   std::unique_ptr<Ui::ArchivePage> ui;
   PeriodFilters periods_;
+  std::unique_ptr<IArchiveDialogs> ownDialogs_;
+  IArchiveDialogs* dialogs_ = nullptr;
 };

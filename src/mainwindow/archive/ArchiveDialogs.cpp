@@ -1,0 +1,18 @@
+#include "mainwindow/archive/ArchiveDialogs.h"
+
+#include "dialogs/envelopes/TFormEnvelopeF.h"
+#include "dialogs/notes/TFormCorrectingNote.h"
+
+#include <QWidget>
+
+void ArchiveDialogs::correctingNote(CorrectingNote& note) {
+  showFormCorrectingNote(owner_->window(), printSettings_, note);
+}
+
+void ArchiveDialogs::envelope(const QString& seller, const QString& receiver, const QString& group) {
+  if (ini_) showFormEnvelopeF(owner_->window(), *ini_, seller, receiver, group);
+}
+
+void ArchiveDialogs::envelopeList(Envelope::PersonsList list) {
+  if (ini_) showFormEnvelopeFList(owner_->window(), *ini_, std::move(list));
+}

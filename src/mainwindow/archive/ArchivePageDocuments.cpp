@@ -1,0 +1,99 @@
+// What the archive does with the selected documents of a list: reopening one in the issue
+// tab (to correct it or to issue its duplicate), the correcting note of an invoice and the
+// envelopes of the selected documents.
+#include "mainwindow/archive/ArchivePage.h"
+
+#include "ui_ArchivePage.h"
+
+#include "core/app/Weakmethods.h"
+#include "core/memory/SmartClass.h"
+#include "core/errors/Errors.h"
+#include "core/messages/Messages.h"
+#include "database/DataAccess.h"
+#include "documents/notes/CorrectingNote.h"
+#include "mainwindow/archive/ArchiveEnvelopes.h"
+#include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/archive/IArchiveDialogs.h"
+#include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/ControlHandlers.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/widgets/ControlValues.h"
+#include "platform/widgets/DataGrid.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
+
+#include <QCheckBox>
+#include <QTableView>
+
+bool ArchivePage::selectedDocumentNumber(const ArchiveSubTab& tab, QString& number) {
+  // The cash receipts are no document the issue tab reopens: nothing counts as selected.
+  platform::DataGrid* helper = tab.offersReopen ? platform::DataGrid::of(gridOf(tab.index)) : nullptr;
+  platform::Dataset* rows = helper ? helper->dataset() : nullptr;
+  const int selected = rows && rows->isOpen() && rows->hasCurrentRow() ? helper->selectedCount() : 0;
+  // A batch driving the issue tab reopens the current row, whatever else is selected.
+  if (selected == 0 || (selected > 1 && model_.interactiveMode)) {
+    showMessageById(89);
+    return false;
+  }
+  number = rows->asString(QLatin1String(tab.numberColumn)).trimmed();
+  if (number.isEmpty()) {
+    showMessageById(89);
+    return false;
+  }
+  return true;
+}
+
+bool ArchivePage::btnWczytajFaktureClick() {
+  const ArchiveSubTab* tab = archive::subTab(shownSubTab());
+  if (!tab) return false;
+  if (tab->index == archive::Noty) {
+    // A correcting note opens in its own editor, with the archive's outputs.
+    handlers_.run(QStringLiteral("loadArchiveNote"));
+    return false;
+  }
+  QString number;
+  if (!selectedDocumentNumber(*tab, number) || !model_.issueTab) return false;
+  return model_.issueTab->reopenStoredDocument(tab->index, number, model_.interactiveMode);
+}
+
+void ArchivePage::btnDuplicateClick() {
+  // Nothing reopened: the new document the tab holds is no duplicate of anything.
+  if (!btnWczytajFaktureClick()) return;
+  if (auto* duplicate = window()->findChild<QCheckBox*>(QStringLiteral("checkDuplikat")))
+    controls::setValue(duplicate, QMetaType::Bool, true);
+}
+
+void ArchivePage::btnNotaKorygujacaClick() {
+  const bool purchase = shownSubTab() == archive::Zakupowe;
+  QTableView* grid = gridOf(purchase ? archive::Zakupowe : archive::Podstawowe);
+  platform::DataGrid* helper = platform::DataGrid::of(grid);
+  platform::Dataset* rows = helper ? helper->dataset() : nullptr;
+  if (!rows || !rows->isOpen() || !rows->hasCurrentRow() || helper->selectedCount() == 0) {
+    showMessageById(89);
+    return;
+  }
+  const SmartRef<Vendor> seller = SmartRef<Vendor>::adopt(new Vendor());
+  const SmartRef<Purchaser> purchaser = SmartRef<Purchaser>::adopt(new Purchaser());
+  if (seller->load(rows->asString(QStringLiteral("ID_SPRZEDAWCY")), true) != 1) return;
+  if (!purchaser->load(rows->asString(QStringLiteral("ID_KONTRAHENTA")), true)) return;
+  CorrectingNote note(model_.documentPrintSettings, seller.get(), purchaser.get(), QString(),
+                      rows->asString(QStringLiteral("NR_LUMENO")), QString(), QString(), currentDate(),
+                      rows->asDateTime(QStringLiteral("DATA_WYST")).date(),
+                      purchase ? CorrectingNote::PurchaseInvoice : CorrectingNote::SalesInvoice);
+  dialogs_->correctingNote(note);
+  offerNotesSubTab();
+}
+
+// The notes' sub-page is offered exactly when a note is stored.
+void ArchivePage::offerNotesSubTab() {
+  const bool anyNote = isStartupOk() && DataAccessI::exists(QStringLiteral("SELECT 1 FROM LUMENO_NOTY"));
+  ui->ZakladkiArchiwum->setTabVisible(archive::Noty, anyNote);
+}
+
+bool ArchivePage::printEnvelopesOfShownList() {
+  const ArchiveSubTab* tab = archive::subTab(shownSubTab());
+  if (!tab || !tab->printsEnvelopes) return false;
+  printEnvelopes(gridOf(tab->index), QLatin1String(tab->numberColumn), *dialogs_);
+  return true;
+}

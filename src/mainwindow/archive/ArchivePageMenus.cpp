@@ -1,0 +1,127 @@
+// The buttons below the archive's sub-pages and the menus of its document lists. Every
+// entry runs its operation through the handler of that name, so that the operations the
+// archive's output and issuing bring later take their buttons and entries over as they are;
+// until their handler is there, their buttons and entries cannot be pressed.
+#include "mainwindow/archive/ArchivePage.h"
+
+#include "ui_ArchivePage.h"
+
+#include "mainwindow/options/ControlHandlers.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+// One menu entry: its object name, its text and the handler it runs.
+struct MenuEntry {
+  const char* name;
+  const char* text;
+  const char* handler;
+};
+
+// The list menus: the menu, the grids that offer it and its entries.
+struct ListMenu {
+  const char* name;
+  std::initializer_list<const char*> grids;
+  std::initializer_list<MenuEntry> entries;
+};
+
+// The four outputs, with entry names made of the menu's name.
+#define OUTPUT_ENTRIES(menu)                                                         \
+  {menu "Podglad", "Podgląd", "btnShowArchiveDocument"},                              \
+      {menu "Drukuj", "Drukuj", "btnPrintArchiveDocument"},                          \
+      {menu "PDF", "Zapisz do PDF", "btnPDFArchiveDocument"},                         \
+      {menu "Email", "Wyślij e-mail", "btnEmailArchiveDocument"}
+
+const ListMenu kMenus[] = {
+    {"PopupBasic",
+     {"dbgrdLumeno0"},
+     {{"Wczytaj1", "Popraw", "btnWczytajFakture"},
+      OUTPUT_ENTRIES("PopupBasic"),
+      {"PopupBasicDuplikat", "Wystaw duplikat", "btnDuplicate"},
+      {"PopupBasicKoperty", "Drukuj koperty", "printEnvelopes"}}},
+    {"PopupLumeno",
+     {"dbgrdWZ", "dbgrdLumeno1", "dbgrdLumeno3"},
+     {{"MenuItem6", "Popraw", "btnWczytajFakture"},
+      OUTPUT_ENTRIES("PopupLumeno"),
+      {"PopupLumenoDuplikat", "Wystaw duplikat", "btnDuplicate"}}},
+    {"PopupMenu1",
+     {"dbgrdLumeno7"},
+     {{"MenuItem10", "Popraw", "btnWczytajFakture"},
+      OUTPUT_ENTRIES("PopupMenu1"),
+      {"PopupMenu1Nota", "Wystaw notę korygującą", "btnNotaKorygujaca"}}},
+    {"PopupMenuKorygujace",
+     {"dbgrdLumeno4"},
+     {{"MenuItem25", "Popraw", "btnWczytajFakture"},
+      OUTPUT_ENTRIES("PopupMenuKorygujace"),
+      {"PopupMenuKorygujaceDuplikat", "Wystaw duplikat", "btnDuplicate"}}},
+    {"PopupEksportowe",
+     {"dbgrdLumeno2"},
+     {{"MenuItem16", "Popraw", "btnWczytajFakture"}, OUTPUT_ENTRIES("PopupEksportowe")}},
+    {"PopupKP", {"dbgrdLumeno6"}, {OUTPUT_ENTRIES("PopupKP")}},
+    {"PopupZagraniczne",
+     {"dbgrdLumenoZagraniczne"},
+     {{"MenuItem12", "Popraw", "btnWczytajFakture"},
+      {"PopupZagraniczneDuplikat", "Wystaw duplikat", "btnDuplicate"}}},
+};
+
+#undef OUTPUT_ENTRIES
+
+// The buttons below the sub-pages and on their panels, by the handler each runs.
+const char* const kButtons[] = {
+    "btnWystawNowa",          "btnWczytajFakture",       "btnWystawFakture",      "btnNotaKorygZakupowe",
+    "btnShowArchiveDocument", "btnPrintArchiveDocument", "btnPDFArchiveDocument", "btnEmailArchiveDocument",
+    "btnNotaKorygujaca",      "btnDuplicate",
+};
+
+// The purchase panel's button and menu entry make the same note as the sales panel's.
+QString handlerOf(const char* button) {
+  const QString name = QLatin1String(button);
+  return name == QLatin1String("btnNotaKorygZakupowe") ? QStringLiteral("btnNotaKorygujaca") : name;
+}
+
+}  // namespace
+
+void ArchivePage::wireMenus() {
+  const std::pair<const char*, std::function<void()>> own[] = {
+      {"btnWczytajFakture", [this] { btnWczytajFaktureClick(); }},
+      {"btnDuplicate", [this] { btnDuplicateClick(); }},
+      {"btnNotaKorygujaca", [this] { btnNotaKorygujacaClick(); }},
+      {"printEnvelopes", [this] { printEnvelopesOfShownList(); }},
+  };
+  for (const auto& [name, handler] : own) handlers_.add(QLatin1String(name), handler);
+
+  for (const char* name : kButtons) {
+    auto* button = findChild<QPushButton*>(QLatin1String(name));
+    const QString handler = handlerOf(name);
+    button->setEnabled(handlers_.has(handler));
+    connect(button, &QPushButton::clicked, this, [this, handler] { handlers_.run(handler); });
+  }
+
+  for (const ListMenu& list : kMenus) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QLatin1String(list.name));
+    for (const MenuEntry& entry : list.entries) {
+      QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+      action->setObjectName(QLatin1String(entry.name));
+      const QString handler = QLatin1String(entry.handler);
+      action->setEnabled(handlers_.has(handler));
+      connect(action, &QAction::triggered, this, [this, handler] { handlers_.run(handler); });
+    }
+    for (const char* gridName : list.grids) {
+      auto* grid = findChild<QTableView*>(QLatin1String(gridName));
+      grid->setContextMenuPolicy(Qt::CustomContextMenu);
+      connect(grid, &QWidget::customContextMenuRequested, menu,
+              [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    }
+  }
+
+  // A double click on a document reopens it, as "Popraw dokument" does.
+  for (const char* gridName : {"dbgrdLumeno0", "dbgrdWZ", "dbgrdLumeno1", "dbgrdLumeno7", "dbgrdLumeno4", "dbgrdLumeno3",
+                               "dbgrdLumeno2", "dbgrdLumenoZagraniczne", "dbgrdKorygujaceRR"})
+    connect(findChild<QTableView*>(QLatin1String(gridName)), &QAbstractItemView::doubleClicked, this,
+            [this] { btnWczytajFaktureClick(); });
+}

@@ -1,0 +1,175 @@
+// The archive's sub-pages: offering them, switching between them, reloading and refreshing
+// their lists, and the selection check the operations on their documents start with.
+#include "mainwindow/archive/ArchivePage.h"
+
+#include "ui_ArchivePage.h"
+
+#include "core/errors/Errors.h"
+#include "core/messages/Messages.h"
+#include "core/utils/Vclmethods.h"
+#include "database/DataAccess.h"
+#include "database/TFormDatabase.h"
+#include "documents/notes/CorrectingNote.h"
+#include "mainwindow/MainWindowLog.h"
+#include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/sorting/Sorting.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/widgets/DataGrid.h"
+#include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableView>
+
+namespace {
+
+bool tableHasRows(const char* table) {
+  if (!table) return true;
+  const platform::Dataset* rows = FormDatabase ? FormDatabase->dataset(QLatin1String(table)) : nullptr;
+  return rows && rows->isOpen() && !rows->isEmpty();
+}
+
+platform::Dataset* rowsOf(QTableView* grid) {
+  platform::DataGrid* helper = grid ? platform::DataGrid::of(grid) : nullptr;
+  return helper ? helper->dataset() : nullptr;
+}
+
+// The state of the sub-page's filter switch; until its panel has one, the list's stored state.
+bool filterSwitchState(const QWidget* page, const ArchiveSubTab& tab, bool stored) {
+  const auto* box = tab.filterBox ? page->findChild<QCheckBox*>(QLatin1String(tab.filterBox)) : nullptr;
+  return box ? box->isChecked() : stored;
+}
+
+}  // namespace
+
+int ArchivePage::shownSubTab() const { return ui->ZakladkiArchiwum->currentIndex(); }
+
+QTableView* ArchivePage::gridOf(int subTab) const {
+  const ArchiveSubTab* tab = archive::subTab(subTab);
+  return tab ? findChild<QTableView*>(QLatin1String(tab->grid)) : nullptr;
+}
+
+void ArchivePage::wireSubTabs() {
+  connect(ui->ZakladkiArchiwum, &QTabWidget::currentChanged, this, [this] { ZakladkiArchiwumChange(); });
+}
+
+// The handlers other pages and the start-up run by name. Those of controls a later panel
+// brings (the filter switches, the refresh buttons) are the lists' own operations already.
+void ArchivePage::registerSubTabHandlers() {
+  handlers_.add(QStringLiteral("ZakladkiArchiwum"), [this] { ZakladkiArchiwumChange(); });
+  for (const ArchiveSubTab& tab : archive::subTabs()) {
+    const int index = tab.index;
+    // The RR corrections' own handlers, where that sub-page registers them, are kept.
+    if (!handlers_.has(QLatin1String(tab.reloadHandler)))
+      handlers_.add(QLatin1String(tab.reloadHandler), [this, index] { reloadSubTab(index); });
+    if (!handlers_.has(QLatin1String(tab.refreshHandler)))
+      handlers_.add(QLatin1String(tab.refreshHandler), [this, index] { refreshSubTab(index); });
+  }
+}
+
+// Offers the first sub-page and every other one whose table holds a document, then shows
+// the chosen one as if it had been picked.
+void ArchivePage::refreshShown() {
+  for (const ArchiveSubTab& tab : archive::subTabs())
+    if (tab.index < ui->ZakladkiArchiwum->count()) ui->ZakladkiArchiwum->setTabVisible(tab.index, tableHasRows(tab.table));
+  handlers_.run(QStringLiteral("ZakladkiArchiwum"));
+}
+
+void ArchivePage::ZakladkiArchiwumChange() {
+  try {
+    const ArchiveSubTab* tab = archive::subTab(shownSubTab());
+    if (!tab) return;
+    model_.tabHistory.record(archive::kArchivePage, tab->index);
+    showButtonsOf(*tab);
+    refillFilterCombos(*tab);
+    handlers_.run(QLatin1String(tab->reloadHandler));
+    focusControl(gridOf(tab->index));
+    // The purchase list shows the items, amounts and paid flag of its current document at once.
+    if (tab->index == archive::Zakupowe && FormDatabase)
+      if (platform::Dataset* rows = rowsOf(gridOf(tab->index)); rows && rows->isOpen())
+        FormDatabase->Q_ZakupoweAfterScroll(*rows);
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, "ZakladkiArchiwumChange", __LINE__, e);
+    // The reason, not the start-up state's text: the sub-page stays as far as it got.
+    showMessageBox(MessageType::Error,
+                   QStringLiteral("Nie udało się wyświetlić listy dokumentów:\n") + QString::fromUtf8(e.what()));
+  }
+}
+
+void ArchivePage::showButtonsOf(const ArchiveSubTab& tab) {
+  for (QWidget* output : {ui->btnShowArchiveDocument, ui->btnPrintArchiveDocument, ui->btnPDFArchiveDocument,
+                          ui->btnEmailArchiveDocument})
+    output->setVisible(true);
+  ui->btnWczytajFakture->setVisible(tab.offersReopen);
+  ui->btnWystawNowa->setVisible(tab.offersIssueAsNew);
+  ui->btnNotaKorygZakupowe->setVisible(tab.offersPurchaseNote);
+  ui->btnWystawFakture->setVisible(tab.invoiceHint != nullptr);
+  if (tab.invoiceHint) ui->btnWystawFakture->setToolTip(QString::fromUtf8(tab.invoiceHint));
+}
+
+void ArchivePage::refillFilterCombos(const ArchiveSubTab& tab) {
+  if (!tab.sellerCombo) return;
+  Purchaser::fillComboBox(findChild<QComboBox*>(QLatin1String(tab.purchaserCombo)), QStringLiteral("-- wszyscy --"),
+                          true);
+  Vendor::fillComboBox(findChild<QComboBox*>(QLatin1String(tab.sellerCombo)), true);
+}
+
+void ArchivePage::reloadSubTab(int subTab) {
+  const ArchiveSubTab* tab = archive::subTab(subTab);
+  QTableView* grid = gridOf(subTab);
+  platform::Dataset* rows = rowsOf(grid);
+  if (!tab || !rows || !model_.sorting || !isStartupOk()) return;
+  if (tab->index == archive::Noty) {
+    CorrectingNote::reopenQuery();
+  } else if (tab->list == 21) {
+    getSortKasa().filterOn = filterSwitchState(this, *tab, getSortKasa().filterOn);
+    refreshDocumentList(21, *rows);
+  } else {
+    FilterPreferences& preferences = model_.sorting->getPreferences(tab->list);
+    const bool on = filterSwitchState(this, *tab, preferences.getFilterOn());
+    preferences.setFilterOn(on);
+    if (on && tab->periodHandler)
+      handlers_.run(QLatin1String(tab->periodHandler));
+    else
+      model_.sorting->refresh(tab->list, *rows);
+  }
+  if (platform::DataGrid* helper = platform::DataGrid::of(grid)) helper->selectCurrentRow();
+  grid->viewport()->update();
+}
+
+void ArchivePage::refreshSubTab(int subTab) {
+  const ArchiveSubTab* tab = archive::subTab(subTab);
+  platform::Dataset* rows = rowsOf(gridOf(subTab));
+  if (!tab || !rows) return;
+  const QString number = rows->isOpen() && rows->hasCurrentRow() ? rows->asString(QLatin1String(tab->numberColumn)) : QString();
+  reloadSubTab(subTab);
+  // A document deleted or filtered out meanwhile leaves the list on its last row, silently.
+  if (!number.isEmpty() && tab->locateInList(number, false))
+    if (platform::DataGrid* helper = platform::DataGrid::of(gridOf(subTab))) {
+      helper->clearSelection();
+      helper->selectCurrentRow();
+    }
+}
+
+bool ArchivePage::checkGridSelection(bool markCurrent) {
+  const ArchiveSubTab* tab = archive::subTab(shownSubTab());
+  if (!tab) return false;
+  platform::DataGrid* helper = platform::DataGrid::of(gridOf(tab->index));
+  platform::Dataset* rows = helper ? helper->dataset() : nullptr;
+  if (markCurrent && rows && rows->isOpen() && rows->hasCurrentRow()) helper->selectCurrentRow();
+  if (helper && helper->selectedCount() > 0) return true;
+  showMessageById(89);
+  return false;
+}
+
+void ArchivePage::refreshShownList() {
+  const ArchiveSubTab* tab = archive::subTab(shownSubTab());
+  platform::Dataset* rows = tab ? rowsOf(gridOf(tab->index)) : nullptr;
+  if (!rows) return;
+  const platform::Dataset::Bookmark kept = rows->bookmark();
+  handlers_.run(QLatin1String(tab->refreshHandler));
+  if (rows->isOpen() && rows->bookmarkValid(kept)) rows->gotoBookmark(kept);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "records/parties/Envelope.h"
+
+#include <QString>
+
+class CorrectingNote;
+
+// The windows the archive opens over itself: the correcting-note editor and the envelope
+// dialog, preset with one sender and receiver or holding a ready list of envelopes. The page
+// holds the program's implementation; tests hand it a double.
+class IArchiveDialogs {
+ public:
+  virtual ~IArchiveDialogs() = default;
+
+  virtual void correctingNote(CorrectingNote& note) = 0;
+  // The envelope dialog with that seller, receiver and purchaser group chosen.
+  virtual void envelope(const QString& seller, const QString& receiver, const QString& group) = 0;
+  // The envelope dialog printing one envelope per pair of the list.
+  virtual void envelopeList(Envelope::PersonsList list) = 0;
+};
