@@ -218,9 +218,9 @@ TEST_F(TFormMainTest, TheWindowSizeComesBack) {
 
 TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   TFormMain& window = startWindow();
-  for (const char* later : {"btnMainKoperty", "btnMainExport", "btnMainImport", "btnMainNotes"})
+  for (const char* later : {"btnMainExport", "btnMainImport", "btnMainNotes"})
     EXPECT_FALSE(control(window, later)->isEnabled()) << later;
-  for (const char* ready : {"btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
+  for (const char* ready : {"btnMainKoperty", "btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
                             "btnMainNext", "btnWeb", "btnSklep", "btnJpk"})
     EXPECT_TRUE(control(window, ready)->isEnabled()) << ready;
   EXPECT_EQ(window.getDatabaseDir(), configuration->getDataFolder());

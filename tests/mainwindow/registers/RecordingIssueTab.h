@@ -23,7 +23,12 @@ class RecordingIssueTab final : public IIssueTab {
   void keepWystawSettings() override {}
   void restoreWystawSettings() override {}
   void reissueArchiveRow() override {}
-  bool reopenStoredDocument(int, const QString&, bool) override { return false; }
+  // Written down as "reopenStoredDocument(sub-tab,number,interactive|driven)"; answers reopened.
+  bool reopened = false;
+  bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override {
+    record("reopenStoredDocument", QStringLiteral("%1,%2,%3").arg(subTab).arg(number, interactive ? "interactive" : "driven"));
+    return reopened;
+  }
   bool reopenServiceOrder(const QString&, bool) override { return false; }
   void btnPotwierdzPozClick() override {}
   void btnDodajTowarClick() override { calls << QStringLiteral("btnDodajTowarClick"); }

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "RegisterPagesFixture.h"
+
+#include "documents/notes/CorrectingNote.h"
+#include "mainwindow/archive/ArchivePage.h"
+#include "mainwindow/archive/IArchiveDialogs.h"
+#include "mainwindow/sorting/Sorting.h"
+#include "records/purchasers/Purchaser.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+// The archive's windows, written down: "correctingNote(invoice,typ,purchaser)",
+// "envelope(seller,receiver,group)" and "envelopeList(receiver company;…)".
+class RecordingArchiveDialogs final : public IArchiveDialogs {
+ public:
+  QStringList opened;
+
+  void correctingNote(CorrectingNote& note) override {
+    opened << QStringLiteral("correctingNote(%1,%2,%3)")
+                  .arg(note.getInvoiceNumber())
+                  .arg(note.getTyp())
+                  .arg(note.getPurchaser()->getIdent());
+  }
+  void envelope(const QString& seller, const QString& receiver, const QString& group) override {
+    opened << QStringLiteral("envelope(%1,%2,%3)").arg(seller, receiver, group);
+  }
+  void envelopeList(Envelope::PersonsList list) override {
+    QStringList receivers;
+    for (const Envelope::Pair& pair : list) receivers << pair.sender.company + QLatin1String(">") + pair.receiver.company;
+    opened << QStringLiteral("envelopeList(%1)").arg(receivers.join(QLatin1Char(';')));
+  }
+};
+
+// The archive page alone over a copy of the shipped database, its lists' filter settings
+// made as the window makes them, the issue tab and the windows recording stand-ins, and the
+// issue tab's "duplikat" box beside it in the window.
+class ArchivePageFixture : public RegisterPagesFixture {
+ protected:
+  void SetUp() override {
+    RegisterPagesFixture::SetUp();
+    model.sorting = newSorting(*ini);
+    model.sorting->init();
+    duplicate = new QCheckBox(QStringLiteral("duplikat"), host.get());
+    duplicate->setObjectName(QStringLiteral("checkDuplikat"));
+    seller(QStringLiteral("SPRZEDAWCA"));
+    purchaser(QStringLiteral("NABYWCA"));
+    purchaser(QStringLiteral("INNY"));
+  }
+
+  ArchivePage& openArchive(const QSize& size = QSize(1024, 700)) {
+    auto* page = new ArchivePage(model, handlers);
+    page->setDialogs(&archiveDialogs);
+    pages->addTab(page, QStringLiteral("Lumeno"));
+    controls::setPageQuietly(pages, pages->count() - 1);
+    page->bindData();
+    host->resize(size);
+    host->show();
+    page->refreshShown();
+    QApplication::processEvents();
+    archive = page;
+    subTabs = control<QTabWidget>("ZakladkiArchiwum");
+    return *page;
+  }
+
+  // A sales invoice (or, with table, a document of that table and number column).
+  void document(const QString& number, const QString& purchaserIdent = QStringLiteral("NABYWCA"),
+                const QString& sellerIdent = QStringLiteral("SPRZEDAWCA"), const char* table = "LUMENO",
+                const char* numberColumn = "NR_LUMENO") {
+    exec(QStringLiteral("INSERT INTO %1 (%2, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST, NOTATKA) "
+                        "VALUES (?, ?, ?, '2017-03-01', '')")
+             .arg(QLatin1String(table), QLatin1String(numberColumn)),
+         {number, sellerIdent, purchaserIdent});
+  }
+
+  // Shows the sub-page as the user picks it (every sub-page offered).
+  void showSubTab(int index) {
+    for (int page = 0; page < subTabs->count(); ++page) subTabs->setTabVisible(page, true);
+    if (subTabs->currentIndex() == index)
+      archive->ZakladkiArchiwumChange();
+    else
+      subTabs->setCurrentIndex(index);
+    QApplication::processEvents();
+  }
+
+  // Selects the rows of the numbers alone and makes the row of current the current one.
+  static void selectNumbers(QTableView* view, const QStringList& numbers, const QString& current,
+                            const QString& column = QStringLiteral("NR_LUMENO")) {
+    platform::Dataset& rows = rowsOf(view);
+    auto rowOfNumber = [&rows, &column](const QString& number) {
+      for (int row = 0; row < rows.recordCount(); ++row)
+        if (rows.valueAt(row, rows.fieldIndex(column)).toString().trimmed() == number) return row;
+      return -1;
+    };
+    gridOf(view)->clearSelection();
+    for (const QString& number : numbers) gridOf(view)->setRowSelected(rowOfNumber(number), true);
+    rows.moveTo(rowOfNumber(current));
+  }
+
+  bool visible(const char* button) const { return control<QPushButton>(button)->isVisibleTo(archive); }
+
+  RecordingArchiveDialogs archiveDialogs;
+  ArchivePage* archive = nullptr;
+  QTabWidget* subTabs = nullptr;
+  QCheckBox* duplicate = nullptr;
+};
