@@ -51,18 +51,11 @@ class ArchivePageFixture : public RegisterPagesFixture {
   }
 
   ArchivePage& openArchive(const QSize& size = QSize(1024, 700)) {
-    auto* page = new ArchivePage(model, handlers);
-    page->setDialogs(&archiveDialogs);
-    pages->addTab(page, QStringLiteral("Lumeno"));
-    controls::setPageQuietly(pages, pages->count() - 1);
-    page->bindData();
-    host->resize(size);
-    host->show();
-    page->refreshShown();
-    QApplication::processEvents();
-    archive = page;
+    archive = &open<ArchivePage>(size);
+    // The windows are opened only by the user's actions, which come after this.
+    archive->setDialogs(&archiveDialogs);
     subTabs = control<QTabWidget>("ZakladkiArchiwum");
-    return *page;
+    return *archive;
   }
 
   // A sales invoice (or, with table, a document of that table and number column).
