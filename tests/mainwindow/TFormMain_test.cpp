@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "mainwindow/options/ControlHandlers.h"
+#include "platform/widgets/ControlValues.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -123,7 +124,8 @@ TEST_F(TFormMainTest, BackAndNextOverTwelvePageChanges) {
   TFormMain& window = startWindow();
   QTabWidget* tabs = pages(window);
   auto* archive = control<QTabWidget>(window, "ZakladkiArchiwum");
-  archive->setCurrentIndex(10);
+  // The sub-page is set without showing it: a shown sub-page is a visit of its own.
+  controls::setPageQuietly(archive, 10);
   const int picked[] = {2, 3, 4, 5, 6, 8, 9, 2, 3, 4, 5, 6};
   for (int page : picked) tabs->setCurrentIndex(page);
   // With the page of the start, thirteen visits were recorded: the last ten are kept.
@@ -131,7 +133,7 @@ TEST_F(TFormMainTest, BackAndNextOverTwelvePageChanges) {
   ASSERT_EQ(entries.size(), 10u);
   EXPECT_EQ(entries.front(), (TabHistory::Entry{6, 10}));
 
-  archive->setCurrentIndex(3);
+  controls::setPageQuietly(archive, 3);
   std::vector<int> walkedBack;
   for (int i = 0; i < 12; ++i) {
     window.btnMainBackClick();
@@ -156,10 +158,11 @@ TEST_F(TFormMainTest, BackAndNextOverTwelvePageChanges) {
   EXPECT_EQ(tabs->currentIndex(), 9);
   window.btnMainBackClick();
   EXPECT_EQ(tabs->currentIndex(), 8);
-  // Visits of the archive are not recorded.
+  // A visit of the archive is recorded once, by the sub-page it shows, in place of the
+  // newer entry.
   tabs->setCurrentIndex(TFormMain::PageArchiwum);
   EXPECT_EQ(entries.size(), 5u);
-  EXPECT_EQ(entries.front().page, 9);
+  EXPECT_EQ(entries.front(), (TabHistory::Entry{TFormMain::PageArchiwum, archive->currentIndex()}));
 }
 
 TEST_F(TFormMainTest, AFailingCloseStepStillSavesTheOptionsAndTheSize) {

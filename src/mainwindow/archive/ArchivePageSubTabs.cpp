@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QTableView>
 
 namespace {
@@ -73,8 +74,13 @@ void ArchivePage::registerSubTabHandlers() {
 // Offers the first sub-page and every other one whose table holds a document, then shows
 // the chosen one as if it had been picked.
 void ArchivePage::refreshShown() {
-  for (const ArchiveSubTab& tab : archive::subTabs())
-    if (tab.index < ui->ZakladkiArchiwum->count()) ui->ZakladkiArchiwum->setTabVisible(tab.index, tableHasRows(tab.table));
+  {
+    // Hiding the shown sub-page chooses another one, which is shown once, below.
+    const QSignalBlocker blocker(ui->ZakladkiArchiwum);
+    for (const ArchiveSubTab& tab : archive::subTabs())
+      if (tab.index < ui->ZakladkiArchiwum->count())
+        ui->ZakladkiArchiwum->setTabVisible(tab.index, tableHasRows(tab.table));
+  }
   handlers_.run(QStringLiteral("ZakladkiArchiwum"));
 }
 
