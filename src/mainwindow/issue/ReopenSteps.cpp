@@ -82,7 +82,7 @@ const KindPlan& serviceOrderPlan() {
       -1, DatasetKind::Zlecenia, "NR_LUMENO", 13, "",
       {S::Seller, S::Purchaser, S::Recipient, S::Number, S::Header, S::Paid, S::CurrencyText, S::Registration,
        S::OrderMemos, S::RecipientVersion, S::Remarks, S::OrderCurrency, S::KindBox, S::Items},
-      {"POZYCJE_ZLECENIA", "NR_LUMENO", true, kSalesColumns}};
+      {"POZYCJE_ZLECENIA", "NR_LUMENO", true, kSalesColumns, true, 2}};
   return order;
 }
 

@@ -89,6 +89,7 @@ struct ItemCopy {
   // driven); RABATOLD takes the stored RABATPR.
   QStringList columns;
   bool ordered = true;  // by LP
+  int unitGrossDecimals = -1;  // BRUTTO_JEDN rounded to these; -1: the run's precision
 };
 
 // The plan of one archive sub-tab.
