@@ -2,8 +2,10 @@
 //   reopen_benchmark [rounds]      (default 20)
 // Beside the raw floor, the same 200 rows written into the emptied working item table from
 // memory (no reading, no controls), and with the ratio to it: the reopening driven by an
-// archive action and the reopening the user starts (which also brings the tab up and
-// confirms the items). It works on a copy of the template database in a temporary folder
+// archive action and the reopening the user starts (which also brings the tab up). Both
+// start from the archive page with the tab holding the previous round's 200 items, so they
+// include the new document that empties them, the read of the stored rows and the one
+// recalculation of the confirmation. It works on a copy of the template database in a temporary folder
 // with the embedded engine. Nothing here passes or fails.
 
 #include "BenchmarkProgram.h"
@@ -15,6 +17,7 @@
 #include "platform/firebird/Dataset.h"
 
 #include <QApplication>
+#include <QTabWidget>
 
 #include <cstdio>
 
@@ -98,11 +101,15 @@ int main(int argc, char** argv) {
 
   const qint64 floor = timedRounds(rounds, nullptr, [&](int) { writeRaw(items, rows); });
   printFigure("floor: the 200 rows written into the working items", rounds, floor);
+  // Documents are reopened from the archive page, which is shown before each round.
+  auto* pages = window.findChild<QTabWidget*>(QStringLiteral("ZakladkaMain"));
+  const auto showArchive = [pages](int) { pages->setCurrentIndex(1); };
   bool loaded = true;
   printRatio("reopened by an archive action (driven)", rounds,
-             timedRounds(rounds, nullptr, [&](int) { loaded &= tab.reopenStoredDocument(0, kNumber, false); }), floor);
+             timedRounds(rounds, showArchive, [&](int) { loaded &= tab.reopenStoredDocument(0, kNumber, false); }),
+             floor);
   printRatio("reopened by the user (\"Popraw dokument\")", rounds,
-             timedRounds(rounds, nullptr, [&](int) { loaded &= tab.reopenStoredDocument(0, kNumber, true); }), floor);
+             timedRounds(rounds, showArchive, [&](int) { loaded &= tab.reopenStoredDocument(0, kNumber, true); }), floor);
   std::printf("%d working items after the last reopening%s\n", items.getCount(), loaded ? "" : " (a reopening failed)");
   window.close();
   return 0;
