@@ -78,8 +78,8 @@ void ArchivePage::wireRrCorrections() {
   // Code that ticks the filter box runs its handler too, as a click would.
   connect(ui->chkFiltrujKorygujaceRR, &QAbstractButton::toggled, this, &ArchivePage::chkFiltrujKorygujaceRRClick);
   handlers_.add(QStringLiteral("chkFiltrujKorygujaceRR"), [this] { chkFiltrujKorygujaceRRClick(); });
-  for (QAbstractButton* mode : {static_cast<QAbstractButton*>(ui->rbNumberKorygRR), static_cast<QAbstractButton*>(ui->rbItemKorygRR)})
-    connect(mode, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
+  connect(ui->rbNumberKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
+  connect(ui->rbItemKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
   handlers_.add(QStringLiteral("gbSearchKorygRR"), [this] { gbSearchKorygRRClick(); });
   new KeyUpFilter(ui->edtWantedKorygRR, [this] { edtWantedKorygRRKeyUp(); });
   forms::onKey(ui->dbgrdKorygujaceRR, [this](const QKeyEvent& key) {
