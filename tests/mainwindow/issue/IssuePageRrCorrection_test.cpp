@@ -1,6 +1,6 @@
-// An RR correction made of a purchase or RR document reopened into the issue tab: the items
-// before, the corrected number, the kind with its fund tick, a new "/RR/KOR" number and the
-// dates.
+// An RR correction made of a purchase or RR document reopened into the issue tab by the
+// loader the archive uses: the items before, the corrected number, the kind with its fund
+// tick, a new "/RR/KOR" number and the dates.
 #include "IssueTabFixture.h"
 
 namespace {
@@ -14,13 +14,19 @@ class IssuePageRrCorrectionTest : public IssueTabFixture {
     startWindow();
     nowy();
   }
-  // The tab as a reopened RR purchase of two items, issued on 1 March 2017, leaves it.
-  void reopenedPurchase() {
-    choose(box("comboRodzaj"), QStringLiteral("faktura RR"));
-    addItems({100, 50});
-    edit("edtWystawNumerDokumentu")->setText(QStringLiteral("RR/7/2017"));
-    picker("dtWystawDataWystawienia")->setDate(QDate(2017, 3, 1));
-    items().setFromArchive(true);
+  // An RR purchase of that kind with two items, issued on 1 March 2017, reopened into the
+  // tab as "Popraw dokument" reopens it.
+  void reopenedPurchase(int kind) {
+    const QString number = QStringLiteral("RR/%1/2017").arg(kind);
+    exec(QStringLiteral("INSERT INTO ZAKUPOWE (NR_LUMENO, RODZAJ, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST, DATA_PL) "
+                        "VALUES (?, ?, 'SERWIS', 'ZGODA', '2017-03-01', '2017-03-01')"),
+         {number, kind});
+    for (int lp : {1, 2})
+      exec(QStringLiteral("INSERT INTO POZYCJE_ZAK (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, "
+                          "BRUTTO) VALUES (?, ?, ?, 1, '0', 'kg', 100, 100, 0, 100)"),
+           {number, lp, QStringLiteral("Pszenica %1").arg(lp)});
+    ASSERT_TRUE(tab->reopenStoredDocument(3, number, true));
+    ASSERT_EQ(picker("dtWystawDataWystawienia")->date(), QDate(2017, 3, 1));
     shown.clear();
   }
 };
@@ -28,11 +34,13 @@ class IssuePageRrCorrectionTest : public IssueTabFixture {
 TEST_F(IssuePageRrCorrectionTest, TheReopenedPurchaseBecomesItsNewRrCorrection) {
   for (int kind : {32, 33}) {
     SCOPED_TRACE(kind);
-    reopenedPurchase();
-    tab->turnIntoRrCorrection(QStringLiteral("RR/7/2017"), kind);
+    reopenedPurchase(kind);
+    const QString corrected = QStringLiteral("RR/%1/2017").arg(kind);
+    tab->turnIntoRrCorrection(corrected, kind);
 
     EXPECT_EQ(model().correctedItems->getCount(), 2);
-    EXPECT_EQ(edit("edtWystawStaryNumer")->text(), QStringLiteral("RR/7/2017"));
+    EXPECT_EQ(edit("edtWystawStaryNumer")->text(), corrected);
+    EXPECT_EQ(items().getCount(), 2) << "the correction starts from the corrected items";
     EXPECT_EQ(types().correction, 3);
     EXPECT_EQ(box("comboRodzaj")->currentText(), QStringLiteral("faktura RR"));
     EXPECT_EQ(button("checkRR")->isChecked(), kind == 33) << "only the fund's RR purchase ticks \"fundusz\"";
@@ -47,9 +55,9 @@ TEST_F(IssuePageRrCorrectionTest, TheReopenedPurchaseBecomesItsNewRrCorrection) 
 }
 
 TEST_F(IssuePageRrCorrectionTest, ALockedIssueDateStays) {
-  reopenedPurchase();
+  reopenedPurchase(32);
   tab->setIssueDateLock(true);
-  tab->turnIntoRrCorrection(QStringLiteral("RR/7/2017"), 32);
+  tab->turnIntoRrCorrection(QStringLiteral("RR/32/2017"), 32);
   EXPECT_EQ(picker("dtWystawDataWystawienia")->date(), QDate(2017, 3, 1));
   EXPECT_EQ(types().correction, 3);
 }
