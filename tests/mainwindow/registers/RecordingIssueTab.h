@@ -24,7 +24,10 @@ class RecordingIssueTab final : public IIssueTab {
   void restoreWystawSettings() override {}
   void reissueArchiveRow() override {}
   bool reopenStoredDocument(int, const QString&, bool) override { return false; }
-  bool reopenServiceOrder(const QString&, bool) override { return false; }
+  bool reopenServiceOrder(const QString& number, bool interactive) override {
+    record("reopenServiceOrder", number + (interactive ? QStringLiteral(",interactive") : QStringLiteral(",driven")));
+    return false;
+  }
   void btnPotwierdzPozClick() override {}
   void btnDodajTowarClick() override { calls << QStringLiteral("btnDodajTowarClick"); }
   void recalculateDocument() override {}
