@@ -6,27 +6,16 @@
 // chooser's fillList (through fakturaZal::fillOpenAdvances) is printed beside its raw floor,
 // the bare SELECT of the same rows in the same order, read in the same run, with their ratio.
 // The figures are for reading; nothing here passes or fails.
-#include "BenchmarkDatabase.h"
 #include "BenchmarkFigures.h"
+#include "BenchmarkModule.h"
 #include "RawSearchFloor.h"
 
-#include "core/log/Logging.h"
-#include "database/DatabaseHooks.h"
-#include "database/TFormDatabase.h"
-#include "database/schema/UpdateDatabase.h"
 #include "dialogs/advance/IAdvanceChooserModel.h"
 #include "dialogs/advance/TFormZaliczkowa.h"
 #include "documents/advance/AdvanceTakeOver.h"
-#include "platform/firebird/Statement.h"
-#include "platform/text/Cp1250.h"
-#include "records/common/RecordSupport.h"
-
-#include <firebird/Interface.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QListWidget>
 
 #include <cstdio>
@@ -35,8 +24,8 @@ namespace {
 
 // Advance invoices 1 .. count, open (KONCOWA 0), a day each round the year 2016, and a fifth
 // as many final ones, which the chooser leaves out.
-void fillAdvances(platform::Connection& db, int count) {
-  const QByteArray text = platform::toCp1250(QStringLiteral(
+QString advancesBlock(int count) {
+  return QStringLiteral(
       "EXECUTE BLOCK AS DECLARE n INTEGER = 1; DECLARE d DATE; "
       "BEGIN WHILE (n <= %1) DO BEGIN "
       "d = DATEADD(MOD(n, 365) DAY TO DATE '2016-01-01'); "
@@ -44,14 +33,7 @@ void fillAdvances(platform::Connection& db, int count) {
       "VALUES ('FZ ' || :n || '/' || EXTRACT(MONTH FROM :d) || '/2016', 'Sprzedawca', 'Kontrahent ' || MOD(:n, 500), "
       "1230, :d, :d, IIF(MOD(:n, 6) = 0, 1, 0), ''); "
       "n = n + 1; END END")
-                                                     .arg(count + count / 5));
-  Firebird::ThrowStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
-  const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
-  Firebird::ITransaction* transaction = db.handle()->startTransaction(&status, sizeof tpb, tpb);
-  db.handle()->execute(&status, transaction, unsigned(text.size()), text.constData(), 3, nullptr, nullptr, nullptr,
-                       nullptr);
-  transaction->commit(&status);
-  status.dispose();
+                                                     .arg(count + count / 5);
 }
 
 // The issue tab stands in for nothing here: the chooser only lists.
@@ -77,26 +59,10 @@ int main(int argc, char** argv) {
       argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : benchmarkSize("TOCARRA_BENCH_ADVANCES", 10000);
   BenchmarkDatabase folders(QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR),
                             QStringLiteral(TOCARRA_BENCHMARK_PROGRAM_DIR) + QStringLiteral("/db/Lumeno.fdb"));
-  IConfiguration* configuration = folders.configuration.get();
-  const QString archive = configuration->getWorkingDatabase();
-  if (!QFile::exists(archive)) {
-    std::fprintf(stderr, "no template database (build the template_database target)\n");
-    return 1;
-  }
-  {
-    platform::Connection db;
-    db.setDatabaseName(archive);
-    db.open();
-    std::printf("making %d open advance invoices: %.0f ms\n", count, milliseconds([&] { fillAdvances(db, count); }));
-    db.close();
-  }
-  databaseHooks().updateDatabase = updateDatabase;
+  if (!hasBenchmarkDatabase(folders)) return 1;
+  std::printf("making %d open advance invoices: %.0f ms\n", count, folders.fill(advancesBlock(count)));
   TFormDatabase module;
-  module.init(configuration, folders.ini.get(), &getLogging());
-  if (!connectDatabaseFromIni()) {
-    std::fprintf(stderr, "cannot connect\n");
-    return 1;
-  }
+  if (!connectBenchmarkModule(module, folders)) return 1;
   platform::Connection& db = module.MainDatabase;
   NoTarget target;
   AdvanceChooserModel model(target);

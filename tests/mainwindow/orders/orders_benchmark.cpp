@@ -5,25 +5,15 @@
 // operation of list 8 is printed beside its raw floor, the bare statement that gives the same
 // rows, read in the same run, with their ratio. The figures are for reading; nothing here
 // passes or fails.
-#include "BenchmarkDatabase.h"
 #include "BenchmarkFigures.h"
+#include "BenchmarkModule.h"
 #include "RawSearchFloor.h"
 
-#include "core/log/Logging.h"
-#include "database/DatabaseHooks.h"
-#include "database/TFormDatabase.h"
-#include "database/schema/UpdateDatabase.h"
 #include "documents/order/Zlecenie.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
-#include "platform/firebird/Statement.h"
-#include "platform/text/Cp1250.h"
-#include "records/common/RecordSupport.h"
-
-#include <firebird/Interface.h>
 
 #include <QApplication>
-#include <QFile>
 
 #include <cstdio>
 
@@ -31,8 +21,8 @@ namespace {
 
 // Orders 1 .. count, a day each round the year, 500 purchasers (one stored, so that the buyer
 // filter applies), 3 items each.
-void fillOrders(platform::Connection& db, int count) {
-  const QByteArray text = platform::toCp1250(QStringLiteral(
+QString ordersBlock(int count) {
+  return QStringLiteral(
       "EXECUTE BLOCK AS DECLARE n INTEGER = 1; DECLARE lp INTEGER; DECLARE nr VARCHAR(25); DECLARE d DATE; "
       "BEGIN WHILE (n <= %1) DO BEGIN "
       "d = DATEADD(MOD(n, 365) DAY TO DATE '2016-01-01'); "
@@ -47,14 +37,7 @@ void fillOrders(platform::Connection& db, int count) {
       "lp = lp + 1; END n = n + 1; END "
       "INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('Kontrahent 17', 'Kontrahent 17', 1, 0); "
       "END")
-                                                     .arg(count));
-  Firebird::ThrowStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
-  const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
-  Firebird::ITransaction* transaction = db.handle()->startTransaction(&status, sizeof tpb, tpb);
-  db.handle()->execute(&status, transaction, unsigned(text.size()), text.constData(), 3, nullptr, nullptr, nullptr,
-                       nullptr);
-  transaction->commit(&status);
-  status.dispose();
+                                                     .arg(count);
 }
 
 int bareRead(platform::Connection& db, const ListStatement& statement, int rows = 1 << 30) {
@@ -69,30 +52,13 @@ int main(int argc, char** argv) {
   const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : benchmarkSize("TOCARRA_BENCH_ORDERS", 100000);
   BenchmarkDatabase folders(QStringLiteral(TOCARRA_BENCHMARK_SOURCE_DIR),
                             QStringLiteral(TOCARRA_BENCHMARK_PROGRAM_DIR) + QStringLiteral("/db/Lumeno.fdb"));
-  IConfiguration* configuration = folders.configuration.get();
-  IIniFile* ini = folders.ini.get();
-  const QString archive = configuration->getWorkingDatabase();
-  if (!QFile::exists(archive)) {
-    std::fprintf(stderr, "no template database (build the template_database target)\n");
-    return 1;
-  }
-  {
-    platform::Connection db;
-    db.setDatabaseName(archive);
-    db.open();
-    std::printf("making %d orders with 3 items: %.0f ms\n", count, milliseconds([&] { fillOrders(db, count); }));
-    db.close();
-  }
-  databaseHooks().updateDatabase = updateDatabase;
+  if (!hasBenchmarkDatabase(folders)) return 1;
+  std::printf("making %d orders with 3 items: %.0f ms\n", count, folders.fill(ordersBlock(count)));
   TFormDatabase module;
-  module.init(configuration, ini, &getLogging());
-  if (!connectDatabaseFromIni()) {
-    std::fprintf(stderr, "cannot connect\n");
-    return 1;
-  }
+  if (!connectBenchmarkModule(module, folders)) return 1;
   platform::Connection& db = module.MainDatabase;
   platform::Dataset& list = *module.getQuery(DatasetKind::Zlecenia);
-  auto sorting = newSorting(*ini);
+  auto sorting = newSorting(*folders.ini);
   sorting->init();
   FilterPreferences& orders = sorting->getPreferences(8);
   constexpr int kBest = 5;
@@ -104,6 +70,13 @@ int main(int argc, char** argv) {
   printFloorHeading("the orders list, list 8 (best of 5)");
   printAgainstFloor("shown, newest row current (filter off)", bestMilliseconds(kBest, shown),
                     bestMilliseconds(kBest, [&] { bareRead(db, orders.selectSql()); }));
+  // The least a windowed list can read: the rows a grid shows, from the last one back.
+  const ListStatement newest{QStringLiteral("SELECT D.* FROM (") +
+                                 orders.selectSql().sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
+                                 QStringLiteral(") D ORDER BY D.LIST_ORDER DESC ROWS 1 TO 100"),
+                             {}};
+  printAgainstFloor("... beside the bare reading of its last 100 rows", bestMilliseconds(kBest, shown),
+                    bestMilliseconds(kBest, [&] { bareRead(db, newest); }));
   std::printf("  windowed: %s, rows held %d\n", list.isWindowed() ? "yes" : "no", list.heldRows());
 
   orders.setFilterOn(true);
