@@ -33,7 +33,7 @@ QString advancesBlock(int count) {
       "VALUES ('FZ ' || :n || '/' || EXTRACT(MONTH FROM :d) || '/2016', 'Sprzedawca', 'Kontrahent ' || MOD(:n, 500), "
       "1230, :d, :d, IIF(MOD(:n, 6) = 0, 1, 0), ''); "
       "n = n + 1; END END")
-                                                     .arg(count + count / 5);
+      .arg(count + count / 5);
 }
 
 // The issue tab stands in for nothing here: the chooser only lists.

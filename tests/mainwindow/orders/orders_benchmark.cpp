@@ -37,7 +37,7 @@ QString ordersBlock(int count) {
       "lp = lp + 1; END n = n + 1; END "
       "INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('Kontrahent 17', 'Kontrahent 17', 1, 0); "
       "END")
-                                                     .arg(count);
+      .arg(count);
 }
 
 int bareRead(platform::Connection& db, const ListStatement& statement, int rows = 1 << 30) {

@@ -38,7 +38,7 @@ QString archiveBlock(int count) {
       "INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO) "
       "VALUES (:nr, :lp, 'Towar ' || MOD(:n * 5 + :lp, 40), 1, '23', 'szt.', 100, 100, 23, 123); "
       "lp = lp + 1; END n = n + 1; END END")
-                                                     .arg(count);
+      .arg(count);
 }
 
 // The bare reading of a statement: prepared, opened with its values, every row fetched (or
