@@ -306,6 +306,11 @@ TEST_F(OrdersPageTest, ReopeningHandsTheCurrentNumberToTheLoaderOr89WithoutARow)
   EXPECT_EQ(reopened(), QStringList({"ZL 2/03/2017,interactive", "ZL 1/03/2017,interactive",
                                      "ZL 1/03/2017,interactive", "ZL 2/03/2017,interactive"}));
   EXPECT_EQ(shown.size(), 1);
+
+  // "Nowe zlecenie" starts a new document on the issue tab and shows that tab.
+  QTest::mouseClick(control<QAbstractButton>("SpeedButton1"), Qt::LeftButton);
+  EXPECT_TRUE(issueTab.calls.contains(QStringLiteral("btnNowaClick")));
+  EXPECT_EQ(pages->currentIndex(), 0);
 }
 
 // The orders tab at both window sizes: empty, with ten orders, and with long names. The
