@@ -29,7 +29,10 @@ class RecordingIssueTab final : public IIssueTab {
     record("reopenStoredDocument", QStringLiteral("%1 %2 %3").arg(subTab).arg(number).arg(interactive));
     return reopens;
   }
-  bool reopenServiceOrder(const QString&, bool) override { return false; }
+  bool reopenServiceOrder(const QString& number, bool interactive) override {
+    record("reopenServiceOrder", number + (interactive ? QStringLiteral(",interactive") : QStringLiteral(",driven")));
+    return false;
+  }
   void turnIntoRrCorrection(const QString& correctedNumber, int purchaseKind) override {
     record("turnIntoRrCorrection", QStringLiteral("%1 %2").arg(correctedNumber).arg(purchaseKind));
   }
