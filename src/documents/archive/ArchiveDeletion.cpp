@@ -132,10 +132,11 @@ StockItemsOf storedItems(const DeletionTable& t, const QString& number) {
 }
 
 // One document in one unit of work; throws, with the unit undone, when any part fails.
-void deleteOne(const DeletionTable& t, const QString& number, int kind) {
+void deleteOne(const DeletionTable& t, const QString& number, int kind, StockOnDeletion stock) {
   BusinessWork work;
   if (t.itemTable) {
-    if (const std::optional<int> operation = stockUndo(t, kind); operation && Ware::isWarehouseMode())
+    if (const std::optional<int> operation = stockUndo(t, kind);
+        operation && stock == StockOnDeletion::MovedBack && Ware::isWarehouseMode())
       if (!Ware::updateStock(storedItems(t, number), *operation, work))
         throw std::runtime_error("the stock of " + number.toStdString() + " could not be moved back");
     if (!work.run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(text(t.itemTable), text(t.itemColumn)), {number}))
@@ -176,7 +177,7 @@ int deletionRefusal(int subTab, const QString& number) {
   return 0;
 }
 
-DeletionOutcome deleteArchivedDocuments(int subTab, const QStringList& numbers) {
+DeletionOutcome deleteArchivedDocuments(int subTab, const QStringList& numbers, StockOnDeletion stock) {
   DeletionOutcome outcome;
   const DeletionTable* t = tableOf(subTab);
   if (!t) return outcome;
@@ -190,7 +191,7 @@ DeletionOutcome deleteArchivedDocuments(int subTab, const QStringList& numbers) 
       }
       const std::optional<int> kind = storedKind(*t, number);
       if (!kind) continue;
-      deleteOne(*t, number, *kind);
+      deleteOne(*t, number, *kind, stock);
       outcome.deleted << number;
       if (t->counter == Counter::KindOfRow) addKind(kinds, *kind, 0);
     }

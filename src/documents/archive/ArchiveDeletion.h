@@ -31,7 +31,12 @@ struct DeletionOutcome {
 // step back afterwards: on the basic sub-tab for the kinds (RODZAJ) of the deleted documents
 // (also after a failure), on the others for the sub-tab's kind unless the run failed; the
 // goods-release sub-tab has no counter. An unknown sub-tab does nothing.
-DeletionOutcome deleteArchivedDocuments(int subTab, const QStringList& numbers);
+//
+// Kept leaves the stock alone: goods-release notes merged into an invoice handed their
+// stock movement on to it.
+enum class StockOnDeletion { MovedBack, Kept };
+DeletionOutcome deleteArchivedDocuments(int subTab, const QStringList& numbers,
+                                        StockOnDeletion stock = StockOnDeletion::MovedBack);
 
 // The issue tab proposes its number anew after a deletion on the basic sub-tab, and only
 // while its number is still the generated one (the user typed none of their own).
