@@ -5,6 +5,8 @@
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
 
+#include <QSet>
+
 #include <array>
 #include <stdexcept>
 
@@ -30,6 +32,15 @@ constexpr std::array<PaidTable, 7> kTables{{
     {archivetab::Foreign, DatasetKind::Lumeno_zagr, "LUMENO_ZAGR", "NR_LUMENO"},
 }};
 
+// Numbers per statement: few statements for a long selection, short statements all the same.
+constexpr qsizetype kChunk = 100;
+
+QString placeholders(qsizetype n) {
+  QStringList marks;
+  for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
+  return marks.join(QLatin1Char(','));
+}
+
 const PaidTable* tableOf(int subTab) {
   for (const PaidTable& t : kTables)
     if (t.subTab == subTab) return &t;
@@ -46,22 +57,30 @@ int writePaidMarks(int subTab, const QStringList& numbers, bool paid) {
   const QString table = QString::fromLatin1(t->table);
   const QString column = QString::fromLatin1(t->numberColumn);
   const int mark = paid ? 0 : 1;
-  // The numbers whose stored mark differs; an empty mark counts as paid, as the lists show it.
-  const QString read = QStringLiteral("SELECT COALESCE(ZAPLACONA, 0) AS ZAPLACONA FROM %1 WHERE %2 = ?").arg(table, column);
-  const QString write = QStringLiteral("UPDATE %1 SET ZAPLACONA = ? WHERE %2 = ?").arg(table, column);
-  int changed = 0;
+  QStringList changed;
   BusinessWork work;
   try {
-    for (const QString& number : numbers) {
-      bool differs = false;
-      if (!forEachRow(read, {number}, [&](platform::Dataset& q) {
-            differs = q.asInteger(QStringLiteral("ZAPLACONA")) != mark;
-          }))
-        throw std::runtime_error("the paid mark of " + number.toStdString() + " could not be read");
-      if (!differs) continue;
-      if (!work.run(write, {mark, number}))
-        throw std::runtime_error("the paid mark of " + number.toStdString() + " could not be written");
-      ++changed;
+    // The stored marks are read, and the changed ones written, a chunk of numbers per
+    // statement; every number is a bound value.
+    for (qsizetype from = 0; from < numbers.size(); from += kChunk) {
+      const QStringList chunk = numbers.mid(from, kChunk);
+      const QVariantList values(chunk.cbegin(), chunk.cend());
+      // An empty mark counts as paid, as the lists show it.
+      const QString read = QStringLiteral("SELECT %2 AS NR FROM %1 WHERE %2 IN (%3) AND COALESCE(ZAPLACONA, 0) <> ?")
+                               .arg(table, column, placeholders(chunk.size()));
+      QSet<QString> differing;
+      if (!forEachRow(read, values + QVariantList{mark},
+                      [&](platform::Dataset& q) { differing.insert(q.asString(QStringLiteral("NR"))); }))
+        throw std::runtime_error("the paid marks could not be read");
+      for (const QString& number : chunk)
+        if (differing.remove(number)) changed << number;
+    }
+    for (qsizetype from = 0; from < changed.size(); from += kChunk) {
+      const QStringList chunk = changed.mid(from, kChunk);
+      const QString write = QStringLiteral("UPDATE %1 SET ZAPLACONA = ? WHERE %2 IN (%3)")
+                                .arg(table, column, placeholders(chunk.size()));
+      if (!work.run(write, QVariantList{mark} + QVariantList(chunk.cbegin(), chunk.cend())))
+        throw std::runtime_error("the paid marks could not be written");
     }
     if (!work.commit()) throw std::runtime_error("the paid marks could not be committed");
   } catch (const std::exception& e) {
@@ -69,7 +88,7 @@ int writePaidMarks(int subTab, const QStringList& numbers, bool paid) {
     logRecordError(kSource, QStringLiteral("writePaidMarks"), e);
     return -1;
   }
-  if (changed > 0) {
+  if (!changed.isEmpty()) {
     for (platform::Dataset* dataset : {recordTable(t->dataset), recordQuery(t->dataset)}) {
       try {
         if (dataset && dataset->isOpen()) dataset->refresh();
@@ -78,7 +97,7 @@ int writePaidMarks(int subTab, const QStringList& numbers, bool paid) {
       }
     }
   }
-  return changed;
+  return int(changed.size());
 }
 
 bool markPaidByReceipt(const QString& invoiceNumber) {
