@@ -4,23 +4,14 @@
 
 #include "DocumentsFixture.h"
 
-#include "core/app/Weakmethods.h"
 #include "documents/archive/ArchiveDeletion.h"
 #include "documents/archive/ArchiveTabs.h"
 #include "records/numbering/Numeration.h"
 
 namespace {
 
-class ArchiveDeletionTest : public DocumentsFixture {
+class ArchiveDeletionTest : public DatedDocumentsFixture {
  protected:
-  void SetUp() override {
-    DocumentsFixture::SetUp();
-    setCurrentDateTime(QDateTime(QDate(2017, 3, 20), QTime(10, 0)));
-  }
-  void TearDown() override {
-    setCurrentDateTime(std::nullopt);
-    DocumentsFixture::TearDown();
-  }
   void invoice(const QString& number, int day, int kind = 0) {
     exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, DATA_WYST, POZOSTALO, "
                         "BRUTTO, WPLACONO_KP, ZAPLACONA, WALUTA) VALUES (?, 'SERWIS', 'ZGODA', ?, ?, 100, 100, 0, 1, 'zł')"),

@@ -3,21 +3,12 @@
 
 #include "DocumentsFixture.h"
 
-#include "core/app/Weakmethods.h"
 #include "documents/cash/CashReceiptRemoval.h"
 
 namespace {
 
-class CashReceiptRemovalTest : public DocumentsFixture {
+class CashReceiptRemovalTest : public DatedDocumentsFixture {
  protected:
-  void SetUp() override {
-    DocumentsFixture::SetUp();
-    setCurrentDateTime(QDateTime(QDate(2017, 3, 20), QTime(10, 0)));
-  }
-  void TearDown() override {
-    setCurrentDateTime(std::nullopt);
-    DocumentsFixture::TearDown();
-  }
   void invoice(const QString& number, double remaining, double cash, int paidMark) {
     exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, DATA_WYST, POZOSTALO, "
                         "BRUTTO, WPLACONO_KP, ZAPLACONA, WALUTA) VALUES (?, 'SERWIS', 'ZGODA', 0, '2017-03-10', ?, ?, ?, ?, 'zł')"),
