@@ -156,17 +156,6 @@ void addKind(std::vector<DocumentTypes>& kinds, int kind, int proForma) {
   kinds.push_back(types);
 }
 
-// The data module's table and list of the kind show what is stored now.
-void rereadDatasets(DatasetKind kind) {
-  for (platform::Dataset* dataset : {recordTable(kind), recordQuery(kind)}) {
-    try {
-      if (dataset && dataset->isOpen()) dataset->refresh();
-    } catch (const std::exception& e) {
-      logRecordError(kSource, QStringLiteral("deleteArchivedDocuments"), e);
-    }
-  }
-}
-
 }  // namespace
 
 int deletionRefusal(int subTab, const QString& number) {
@@ -206,7 +195,7 @@ DeletionOutcome deleteArchivedDocuments(int subTab, const QStringList& numbers, 
     numeration.rollBackCounters(kinds);
     outcome.countersStepped = true;
   }
-  rereadDatasets(t->dataset);
+  rereadRecords(t->dataset, kSource, QStringLiteral("deleteArchivedDocuments"));
   return outcome;
 }
 

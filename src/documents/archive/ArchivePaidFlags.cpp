@@ -88,15 +88,7 @@ int writePaidMarks(int subTab, const QStringList& numbers, bool paid) {
     logRecordError(kSource, QStringLiteral("writePaidMarks"), e);
     return -1;
   }
-  if (!changed.isEmpty()) {
-    for (platform::Dataset* dataset : {recordTable(t->dataset), recordQuery(t->dataset)}) {
-      try {
-        if (dataset && dataset->isOpen()) dataset->refresh();
-      } catch (const std::exception& e) {
-        logRecordError(kSource, QStringLiteral("writePaidMarks"), e);
-      }
-    }
-  }
+  if (!changed.isEmpty()) rereadRecords(t->dataset, kSource, QStringLiteral("writePaidMarks"));
   return int(changed.size());
 }
 

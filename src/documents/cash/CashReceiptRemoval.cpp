@@ -34,16 +34,6 @@ void deleteOne(const QString& id, const QString& invoice) {
   if (!work.commit()) throw std::runtime_error("the deletion of " + id.toStdString() + " could not be committed");
 }
 
-void reread(DatasetKind kind) {
-  for (platform::Dataset* dataset : {recordTable(kind), recordQuery(kind)}) {
-    try {
-      if (dataset && dataset->isOpen()) dataset->refresh();
-    } catch (const std::exception& e) {
-      logRecordError(kSource, QStringLiteral("deleteCashReceipts"), e);
-    }
-  }
-}
-
 }  // namespace
 
 QStringList deleteCashReceipts(const QStringList& ids, bool* failed) {
@@ -66,8 +56,8 @@ QStringList deleteCashReceipts(const QStringList& ids, bool* failed) {
     kp.kind = kKp;
     Numeration().rollBackCounters({kp});
   }
-  reread(DatasetKind::KP);
-  reread(DatasetKind::Lumeno);
+  rereadRecords(DatasetKind::KP, kSource, QStringLiteral("deleteCashReceipts"));
+  rereadRecords(DatasetKind::Lumeno, kSource, QStringLiteral("deleteCashReceipts"));
   if (failed) *failed = failure;
   return deleted;
 }
