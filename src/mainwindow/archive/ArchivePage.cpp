@@ -75,6 +75,7 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   wireSubTabs();
   registerSubTabHandlers();
   wireMenus();
+  wireRrCorrections();
 }
 
 ArchivePage::~ArchivePage() = default;

@@ -88,6 +88,22 @@ class ArchivePage : public MainPage {
   void setDialogs(IArchiveDialogs* dialogs) { dialogs_ = dialogs; }
   IArchiveDialogs& dialogs() const { return *dialogs_; }
 
+  // ---- RR corrections: "Faktura korygująca" on the purchase list, and the list of
+  // sub-page "Korygujące RR" (list 9 of the filter settings) with its buttons, filter and search
+  void btnCorrectionRRClick();
+  void dbgrdKorygujaceRRKeyDown(int key);
+  void dbgrdKorygujaceRRTitleClick(int column);
+  void btnKorygujaceRRFirstClick();
+  void btnKorygujaceRRPriorClick();
+  void btnKorygujaceRRNextClick();
+  void btnKorygujaceRRLastClick();
+  void btnKorygujaceRRDeleteClick();
+  void btnKorygujaceRRRefreshClick();
+  void chkFiltrujKorygujaceRRClick();
+  void gbSearchKorygRRClick();
+  void edtWantedKorygRRKeyUp();
+  void btnCleanSearchKorygRRClick();
+
  private:
   void wireSubTabs();
   void registerSubTabHandlers();
@@ -100,6 +116,7 @@ class ArchivePage : public MainPage {
   void offerNotesSubTab();
 
   std::unique_ptr<Ui::ArchivePage> ui;
+  void wireRrCorrections();
   PeriodFilters periods_;
   std::unique_ptr<IArchiveDialogs> ownDialogs_;
   IArchiveDialogs* dialogs_ = nullptr;

@@ -118,11 +118,11 @@ TEST_F(ArchivePageTest, ReopeningDispatchesBySubTabAndChecksTheSelection) {
     bool refused;          // message 89
   };
   const Case cases[] = {
-      {"one invoice", 0, {"FV/2"}, "FV/2", true, "0,FV/2,interactive", false},
+      {"one invoice", 0, {"FV/2"}, "FV/2", true, "0 FV/2 1", false},
       {"nothing selected", 0, {}, "FV/2", true, nullptr, true},
       {"several, user", 0, {"FV/1", "FV/3"}, "FV/3", true, nullptr, true},
-      {"several, batch", 0, {"FV/1", "FV/3"}, "FV/1", false, "0,FV/1,driven", false},
-      {"correction", 4, {"KOR/1"}, "KOR/1", true, "4,KOR/1,interactive", false},
+      {"several, batch", 0, {"FV/1", "FV/3"}, "FV/1", false, "0 FV/1 0", false},
+      {"correction", 4, {"KOR/1"}, "KOR/1", true, "4 KOR/1 1", false},
       {"cash receipt", 8, {"KP 1"}, "KP 1", true, nullptr, true},
   };
   for (const Case& c : cases) {
@@ -151,14 +151,14 @@ TEST_F(ArchivePageTest, ADuplicateTicksDuplikatOnlyWhenTheDocumentWasReopened) {
   openArchive();
   showSubTab(archive::Podstawowe);
   selectNumbers(archive->gridOf(0), {QStringLiteral("FV/7")}, QStringLiteral("FV/7"));
-  issueTab.reopened = false;
+  issueTab.reopens = false;
   QTest::mouseClick(control<QPushButton>("btnDuplicate"), Qt::LeftButton);
   EXPECT_FALSE(duplicate->isChecked());
-  issueTab.reopened = true;
+  issueTab.reopens = true;
   QTest::mouseClick(control<QPushButton>("btnDuplicate"), Qt::LeftButton);
   EXPECT_TRUE(duplicate->isChecked());
   EXPECT_EQ(issueTab.argumentsOf(QStringLiteral("reopenStoredDocument")),
-            QStringList({QStringLiteral("0,FV/7,interactive"), QStringLiteral("0,FV/7,interactive")}));
+            QStringList({QStringLiteral("0 FV/7 1"), QStringLiteral("0 FV/7 1")}));
 }
 
 // The refresh keeps the current document; one deleted meanwhile leaves the last row current.
