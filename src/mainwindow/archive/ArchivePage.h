@@ -50,6 +50,9 @@ class ArchivePage : public MainPage {
   void cbbPeriodKorygujaceRRChange();
   void changeSortingDateKorygujaceRR();
 
+  // The lists' notes, mouse release, Enter and double click, shared with the window's other lists.
+  void installListGrids();
+
  private:
   std::unique_ptr<Ui::ArchivePage> ui;
   PeriodFilters periods_;

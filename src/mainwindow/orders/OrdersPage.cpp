@@ -18,6 +18,7 @@ OrdersPage::OrdersPage(MainWindowModel& model, ControlHandlers& handlers, QWidge
   connectPeriodRow(this, handlers, periodRows().back(), [this] { cbbOkres20Change(); }, [this] { sortDateOd20Change(); },
                    [this] { sortDateDo20Change(); });
   GridColumns::attach(ui->dbgrdArchiwum20);
+  installListGrids();
 }
 
 OrdersPage::~OrdersPage() = default;

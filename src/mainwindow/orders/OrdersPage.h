@@ -30,6 +30,9 @@ class OrdersPage : public MainPage {
   void sortDateOd20Change();
   void sortDateDo20Change();
 
+  // The list's notes and mouse release, shared with the window's other lists.
+  void installListGrids();
+
  private:
   std::unique_ptr<Ui::OrdersPage> ui;
   PeriodFilters periods_;
