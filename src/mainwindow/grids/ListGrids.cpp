@@ -13,6 +13,7 @@
 #include "platform/widgets/DataGrid.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -31,6 +32,23 @@ bool onShownPages(const QWidget* widget) {
     if (const auto* stack = qobject_cast<const QStackedWidget*>(child->parentWidget()))
       if (stack->currentWidget() != child) return false;
   return true;
+}
+
+// The first untitled column of the grid in the order the user sees the columns (the fields
+// the grid does not show left out); -1 when there is none or when it is the first column,
+// which never holds the note.
+int firstUntitledColumn(const QTableView* grid) {
+  const QHeaderView* header = grid->horizontalHeader();
+  const QAbstractItemModel* model = grid->model();
+  if (!model) return -1;
+  int position = 0;
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    if (header->isSectionHidden(column)) continue;
+    if (model->headerData(column, Qt::Horizontal).toString().isEmpty()) return position > 0 ? column : -1;
+    ++position;
+  }
+  return -1;
 }
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -151,8 +169,8 @@ void ListGrids::GridMouseUp(QTableView* grid, const QPoint& at) {
 bool ListGrids::openNoteOnNoteColumn(QTableView* grid, const QPoint& at) {
   const platform::DataGrid* helper = platform::DataGrid::of(grid);
   if (!helper) return false;
-  const int column = helper->findColumnByCaption(QString());
-  if (column <= 0 || !helper->isOverDataRows(column, at)) return false;
+  const int column = firstUntitledColumn(grid);
+  if (column < 0 || !helper->isOverDataRows(column, at)) return false;
   editNote(grid);
   return true;
 }

@@ -52,8 +52,8 @@ class ListGrids : public QObject {
   void editNote(QTableView* grid);
   // A mouse release over a list: the type-ahead text emptied, then the note column.
   void GridMouseUp(QTableView* grid, const QPoint& at);
-  // A release over the data rows of the list's first untitled column (not the list's first
-  // column) opens the row's note. True when it did.
+  // A release over the data rows of the list's first untitled column (in the order shown;
+  // never the list's first column) opens the row's note. True when it did.
   bool openNoteOnNoteColumn(QTableView* grid, const QPoint& at);
   // A key released in an archive list: Enter reopens the selected document.
   void InvoiceGridKeyUp(int key);
