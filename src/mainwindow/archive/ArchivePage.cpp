@@ -96,7 +96,6 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   }
   for (const ArchiveList& list : kLists) GridColumns::attach(findChild<QTableView*>(QLatin1String(list.grid)));
   GridColumns::attach(ui->dbgrdWystawionePozycje);
-  installListGrids();
 }
 
 ArchivePage::~ArchivePage() = default;
@@ -111,6 +110,7 @@ void ArchivePage::bindData() {
       drawNoteColumn(grid, notePicture());
   }
   bindGrid(ui->dbgrdWystawionePozycje, QStringLiteral("DS_wystawionePozycje"));
+  installListGrids();
 }
 
 // ---------------------------------------------------------------- periods

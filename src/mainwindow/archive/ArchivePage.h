@@ -50,7 +50,8 @@ class ArchivePage : public MainPage {
   void cbbPeriodKorygujaceRRChange();
   void changeSortingDateKorygujaceRR();
 
-  // The lists' notes, mouse release, Enter and double click, shared with the window's other lists.
+  // The lists' notes, mouse release, Enter and double click, shared with the window's other lists;
+  // once the lists are bound, their note columns untitled.
   void installListGrids();
 
  private:

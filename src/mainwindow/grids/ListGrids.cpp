@@ -24,6 +24,7 @@ namespace {
 const QString kNoteHandler = QStringLiteral("sbtnNotatka1");
 const QString kReopenHandler = QStringLiteral("btnWczytajFakture");
 const QString kOrderPreviewHandler = QStringLiteral("SpeedButton99");
+const QString kNoteColumn = QStringLiteral("NOTATKA");
 const QString kOrdersList = QStringLiteral("dbgrdArchiwum20");
 
 // Every page control between the widget and its window shows the page that holds it.
@@ -77,7 +78,12 @@ void ListGrids::installOnPage(QWidget* page) {
 }
 
 void ListGrids::installList(QTableView* grid) {
-  if (!grid || lists_.contains(grid)) return;
+  if (!grid) return;
+  // The note of a row shows as a picture in the untitled note column.
+  if (listNoteOf(grid->objectName()))
+    if (auto* fields = qobject_cast<platform::DatasetModel*>(grid->model()))
+      fields->setColumnCaption(kNoteColumn, QString());
+  if (lists_.contains(grid)) return;
   lists_ << grid;
   grid->viewport()->installEventFilter(this);
   const QString name = grid->objectName();
@@ -92,7 +98,9 @@ void ListGrids::installHistory(QTableView* history) {
 }
 
 void ListGrids::installNoteButton(QAbstractButton* button) {
-  if (button) connect(button, &QAbstractButton::clicked, this, [this] { handlers_.run(kNoteHandler); });
+  if (!button || noteButtons_.contains(button)) return;
+  noteButtons_ << button;
+  connect(button, &QAbstractButton::clicked, this, [this] { handlers_.run(kNoteHandler); });
 }
 
 bool ListGrids::eventFilter(QObject* watched, QEvent* event) {

@@ -33,10 +33,11 @@ class ListGrids : public QObject {
   ListGrids(MainWindowModel& model, ControlHandlers& handlers, QObject* parent = nullptr);
 
   // Everything of a page: each of its lists that has notes or reopens documents, and each of
-  // its note buttons (by their names).
+  // its note buttons (by their names). Pages install it once their lists are bound.
   void installOnPage(QWidget* page);
   // The list's shared events, by its grid's name: its note, the mouse release, and where
-  // the list reopens documents, Enter and the double click.
+  // the list reopens documents, Enter and the double click. A list with notes bound to its
+  // data shows the note column untitled. Installing again only untitles the column anew.
   void installList(QTableView* grid);
   // An order history: its double click previews the order.
   void installHistory(QTableView* history);
@@ -77,4 +78,5 @@ class ListGrids : public QObject {
   MainWindowModel& model_;
   ControlHandlers& handlers_;
   QList<QPointer<QTableView>> lists_;
+  QList<QPointer<QAbstractButton>> noteButtons_;
 };

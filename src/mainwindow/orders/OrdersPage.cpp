@@ -18,7 +18,6 @@ OrdersPage::OrdersPage(MainWindowModel& model, ControlHandlers& handlers, QWidge
   connectPeriodRow(this, handlers, periodRows().back(), [this] { cbbOkres20Change(); }, [this] { sortDateOd20Change(); },
                    [this] { sortDateDo20Change(); });
   GridColumns::attach(ui->dbgrdArchiwum20);
-  installListGrids();
 }
 
 OrdersPage::~OrdersPage() = default;
@@ -26,6 +25,7 @@ OrdersPage::~OrdersPage() = default;
 void OrdersPage::bindData() {
   bindList(ui->dbgrdArchiwum20, QStringLiteral("dsQ_Zlecenia"));
   drawInvoiceColumn(ui->dbgrdArchiwum20, [this] { return model_.colourArchiveRows; }, notePicture());
+  installListGrids();
 }
 
 void OrdersPage::refreshShown() {

@@ -16,7 +16,9 @@
 #include "mainwindow/registers/SellersPage.h"
 #include "records/devices/Service.h"
 
+#include <QDir>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,6 +88,12 @@ TEST_F(ListGridsTest, TheNoteButtonEditsTheNoteOfTheShownListsCurrentRow) {
   EXPECT_EQ(currentIdentOf(grid), QStringLiteral("KAROL"));
   EXPECT_TRUE(rowHasNote(rowsOf(grid), rowOf(grid, QStringLiteral("KAROL"))));
   EXPECT_TRUE(gridOf(grid)->rowLook(rowsOf(grid), rowOf(grid, QStringLiteral("KAROL"))).note);
+  // The picture to look at: the note picture in the untitled last column of KAROL's row.
+  QDir().mkpath(QStringLiteral("/tmp/tocarra-grids"));
+  host->resize(1024, 700);
+  QApplication::processEvents();
+  grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+  host->grab().save(QStringLiteral("/tmp/tocarra-grids/PurchasersNote_1024x700.png"));
   EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
 
   ModalAnswerer<TFormMemoBox> cancel([](TFormMemoBox* form) {
@@ -167,7 +175,8 @@ TEST_F(ListGridsTest, AClickOnTheNoteColumnOpensTheNoteOfTheClickedRow) {
 }
 
 // On the archive, Enter and a double click on a document list reopen the selected
-// document; the cash receipts reopen on Enter only, and keep their notes by ID.
+// document; the cash receipts reopen on Enter only, and keep their notes by ID, shown in the
+// list's untitled note column.
 TEST_F(ListGridsTest, TheArchiveListsReopenOnEnterAndDoubleClickAndCashReceiptsKeepNotesById) {
   purchaser(QStringLiteral("NOWAK"));
   invoiceOf(QStringLiteral("NOWAK"));
@@ -203,6 +212,9 @@ TEST_F(ListGridsTest, TheArchiveListsReopenOnEnterAndDoubleClickAndCashReceiptsK
   runNoteHandler();
   EXPECT_EQ(answer.caption, QStringLiteral("Notatka dla dokumentu: KP/7/2017"));
   EXPECT_EQ(noteOf("KP", "ID", QStringLiteral("KP/7/2017")), QStringLiteral("gotówka"));
+  // The list shows it as the picture in its untitled note column.
+  EXPECT_GT(noteColumnOf(receipts), 0);
+  EXPECT_TRUE(gridOf(receipts)->rowLook(rowsOf(receipts), rowsOf(receipts).recNo()).note);
 }
 
 // A double click on a device's order history previews the order through the orders tab when
