@@ -3,6 +3,7 @@
 #include "core/convert/Converter.h"
 #include "core/messages/Messages.h"
 #include "documents/advance/FakturaZal.h"
+#include "documents/issuing/ReopenRules.h"
 #include "documents/parts/DecimalPlaces.h"
 #include "platform/firebird/Dataset.h"
 #include "records/common/RecordSupport.h"
@@ -24,9 +25,11 @@ void applyAdvanceTakeOver(const AdvanceTakeOver& data, QString& previousAdvanceN
 }
 
 double sumChainPayments(const QString& number,
-                        const std::function<std::optional<AdvanceChainLink>(const QString&)>& find) {
+                        const std::function<std::optional<AdvanceChainLink>(const QString&)>& find,
+                        const QString& leftOut) {
   double sum = 0;
   QSet<QString> visited;
+  if (!leftOut.trimmed().isEmpty()) visited.insert(leftOut.trimmed());
   for (QString cursor = number.trimmed(); !cursor.isEmpty() && !visited.contains(cursor);) {
     visited.insert(cursor);
     const std::optional<AdvanceChainLink> link = find(cursor);
@@ -38,7 +41,7 @@ double sumChainPayments(const QString& number,
 }
 
 double advanceUnitGross(double gross, double quantity, int precisionCode) {
-  return roundTo(safeDivide(gross, quantity), precisionCode);
+  return reopenrules::unitGross(gross, quantity, precisionCode);
 }
 
 namespace {
@@ -47,7 +50,9 @@ QString text(const platform::Dataset& row, const char* column) {
   return row.asString(QString::fromLatin1(column)).trimmed();
 }
 
-std::optional<AdvanceChainLink> storedLink(const QString& number) {
+}  // namespace
+
+std::optional<AdvanceChainLink> storedAdvanceLink(const QString& number) {
   std::optional<AdvanceChainLink> link;
   forEachRow(QStringLiteral("SELECT NR_F_ZAL, NR_POD, WPLACONO FROM LUMENO_ZAL WHERE NR_F_ZAL = ?"), {number},
              [&](platform::Dataset& row) {
@@ -55,6 +60,8 @@ std::optional<AdvanceChainLink> storedLink(const QString& number) {
              });
   return link;
 }
+
+namespace {
 
 AdvanceItemRow readItem(const platform::Dataset& row, int precisionCode) {
   AdvanceItemRow item;
@@ -103,6 +110,6 @@ std::optional<AdvanceTakeOver> readAdvanceTakeOver(const QString& number, bool w
                                {data.number},
                                [&](platform::Dataset& item) { data.items.append(readItem(item, precision)); });
   if (!read) return std::nullopt;
-  data.paidOnChain = sumChainPayments(data.number, storedLink);
+  data.paidOnChain = sumChainPayments(data.number, storedAdvanceLink);
   return data;
 }

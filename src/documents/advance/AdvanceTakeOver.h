@@ -90,9 +90,14 @@ struct AdvanceChainLink {
 
 // WPLACONO summed from the invoice of the number back along its predecessors, the invoice
 // itself included. The walk ends at an empty, missing or already visited number (a row
-// naming itself counts once), so looping links end it too.
+// naming itself counts once), so looping links end it too. A leftOut number counts as
+// visited before the walk starts: reaching it ends the walk without adding it.
 double sumChainPayments(const QString& number,
-                        const std::function<std::optional<AdvanceChainLink>(const QString&)>& find);
+                        const std::function<std::optional<AdvanceChainLink>(const QString&)>& find,
+                        const QString& leftOut = QString());
+
+// The stored link of the advance invoice of the number; none when it is not stored.
+std::optional<AdvanceChainLink> storedAdvanceLink(const QString& number);
 
 // The unit gross of a taken-over item: gross by quantity at the item precision; a quantity
 // of 0 gives the gross itself (safeDivide).

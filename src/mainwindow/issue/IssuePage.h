@@ -240,6 +240,14 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The loading steps of a reopened document write the tab's controls directly.
+  friend class StoredDocumentLoader;
+  // ---- reopening stored documents
+  // A failed reopening copies nothing more: the item events back on, a clean new document
+  // with the tab's own settings.
+  void abandonReopen();
+  // The issue tab brought to the front (its change handler runs).
+  void bringIssueTabUp();
   void wireParties();
   void wireItems();
   void wireDatesAndKind();

@@ -110,7 +110,9 @@ void IssuePage::comboRodzajChange() {
   list->getDocumentType().kind = documentTypeFromName(ui->comboRodzaj->currentText());
   adjustRrKind();
   setPreviousAdvances(0.0);
-  if (list->getDocumentType().kind == kAdvanceInvoice && list->getDocumentType().correction == 0 && isShown())
+  // A stored advance invoice reopened keeps its own chain: the chooser starts a new one.
+  if (list->getDocumentType().kind == kAdvanceInvoice && list->getDocumentType().correction == 0 && isShown() &&
+      !list->isFromArchive())
     chooseAdvanceInvoice();
   setWystawLayout();
   if (model_.numberIsGenerated && !list->isFromArchive()) refreshWystawNumber(false);

@@ -1,7 +1,132 @@
+// Reopening a stored document or a stored service order into the issue tab: the frame
+// around the loading steps (what is kept before, the preparation, the ending and the
+// failures). The steps and their order per kind are StoredDocumentLoader's and
+// ReopenSteps'.
+
 #include "mainwindow/issue/IssuePage.h"
 
-// Reopening stored documents into the tab. Until the per-kind loading steps are in place
-// nothing is loaded.
-bool IssuePage::reopenStoredDocument(int, const QString&, bool) { return false; }
+#include "ui_IssuePage.h"
 
-bool IssuePage::reopenServiceOrder(const QString&, bool) { return false; }
+#include "core/messages/Messages.h"
+#include "documents/items/IDocumentItems.h"
+#include "mainwindow/MainWindowLog.h"
+#include "mainwindow/issue/StoredDocumentLoader.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "platform/util/ScopeExit.h"
+#include "platform/widgets/ControlValues.h"
+
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kNoDocumentChosen = 89;
+constexpr int kLoadFailed = 126;
+
+}  // namespace
+
+bool IssuePage::reopenStoredDocument(int subTab, const QString& number, bool interactive) {
+  const reopensteps::KindPlan* plan = reopensteps::planForSubTab(subTab);
+  // Correcting notes and cash receipts are no documents of the tab.
+  if (!plan || !model_.wystawItems || !model_.correctedItems) return false;
+  if (number.trimmed().isEmpty()) {
+    showMessageById(kNoDocumentChosen);
+    return false;
+  }
+  const bool wasInteractive = model_.interactiveMode;
+  model_.interactiveMode = interactive;
+  const platform::ScopeExit modeBack([this, wasInteractive] { model_.interactiveMode = wasInteractive; });
+
+  // The tab's own settings are those it had before the first of several reopenings.
+  if (!model_.wystawItems->isFromArchive()) keepWystawSettings();
+  setIssueDateLock(false);
+  StoredDocumentLoader loader(*this, *plan, interactive);
+  try {
+    ui->ComboZlecenie->hide();
+    ui->checkProforma->setChecked(false);
+    btnNowaClick();
+    ui->chkDodatkowy->setChecked(true);
+    ui->GroupBox9->setEnabled(true);
+    model_.wystawItems->setFromArchive(true);
+    if (!loader.find(number)) {
+      abandonReopen();
+      return false;
+    }
+    loader.runSteps();
+
+    applyWystawKindSettings();
+    if (interactive) {
+      model_.loadedNumber = ui->edtWystawNumerDokumentu->text();
+      ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->TabSheet22), false);
+      ui->GroupBox9->setEnabled(true);
+      ui->PageControl2->setCurrentIndex(0);
+      cbbWystawPaymentDateChange();
+      bringIssueTabUp();
+    }
+    setPreviousAdvances(loader.paidBefore());
+    btnPotwierdzPozClick();
+    return true;
+  } catch (const ReopenAbandoned&) {
+    // The reason was shown by the search that did not find the document.
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, "btnWczytajFaktureClick", __LINE__, e);
+    showMessageById(kLoadFailed);
+  }
+  abandonReopen();
+  return false;
+}
+
+bool IssuePage::reopenServiceOrder(const QString& number, bool interactive) {
+  if (!model_.wystawItems) return false;
+  // An empty list gives no number: nothing happens.
+  if (number.trimmed().isEmpty()) return false;
+  const bool wasInteractive = model_.interactiveMode;
+  model_.interactiveMode = interactive;
+  const platform::ScopeExit modeBack([this, wasInteractive] { model_.interactiveMode = wasInteractive; });
+
+  StoredDocumentLoader loader(*this, reopensteps::serviceOrderPlan(), interactive);
+  try {
+    // An order no longer stored is told (58) and the tab stays as the user left it.
+    if (!loader.find(number)) return false;
+    if (!model_.wystawItems->isFromArchive()) keepWystawSettings();
+    btnNowaClick();
+    ui->TypLumeno->hide();
+    ui->checkProforma->setChecked(false);
+    ui->GroupBox9->setEnabled(false);
+    model_.wystawItems->setFromArchive(true);
+    ui->chkDodatkowy->setChecked(true);
+    loader.runSteps();
+    applyWystawKindSettings();
+    if (interactive) {
+      updatePaidAndRemaining();
+      cbbWystawPaymentDateChange();
+      btnPotwierdzPozClick();
+      bringIssueTabUp();
+    } else {
+      // The batch outputs the order as loaded; the item events come back for the next edit.
+      model_.wystawItems->setChangeEventsEnabled(true);
+    }
+    return true;
+  } catch (const ReopenAbandoned&) {
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, "btnLoadZlecenieClick", __LINE__, e);
+    showMessageById(kLoadFailed);
+  }
+  abandonReopen();
+  return false;
+}
+
+void IssuePage::abandonReopen() {
+  try {
+    model_.wystawItems->setChangeEventsEnabled(true);
+    // Still marked as loaded from a stored document, "Nowy" puts the tab's own settings back.
+    btnNowaClick();
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, "btnWczytajFaktureClick", __LINE__, e);
+  }
+}
+
+void IssuePage::bringIssueTabUp() {
+  auto* pages = window()->findChild<QTabWidget*>(QStringLiteral("ZakladkaMain"));
+  // Changing the page runs the frame's change handler (history, refresh).
+  if (pages && pages->currentIndex() != 0) pages->setCurrentIndex(0);
+}
