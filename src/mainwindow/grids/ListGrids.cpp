@@ -12,7 +12,6 @@
 #include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/DataGrid.h"
 
-#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -73,8 +72,6 @@ void ListGrids::installOnPage(QWidget* page) {
     const QString name = grid->objectName();
     if (listNoteOf(name) || reopensOnEnter(name)) installList(grid);
   }
-  for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
-    if (isNoteButton(button->objectName())) installNoteButton(button);
 }
 
 void ListGrids::installList(QTableView* grid) {
@@ -95,12 +92,6 @@ void ListGrids::installList(QTableView* grid) {
 void ListGrids::installHistory(QTableView* history) {
   if (!history) return;
   connect(history, &QAbstractItemView::doubleClicked, this, [this, history] { openHistoryOrder(history); });
-}
-
-void ListGrids::installNoteButton(QAbstractButton* button) {
-  if (!button || noteButtons_.contains(button)) return;
-  noteButtons_ << button;
-  connect(button, &QAbstractButton::clicked, this, [this] { handlers_.run(kNoteHandler); });
 }
 
 bool ListGrids::eventFilter(QObject* watched, QEvent* event) {

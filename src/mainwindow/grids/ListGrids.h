@@ -7,7 +7,6 @@
 
 class ControlHandlers;
 class MainWindowModel;
-class QAbstractButton;
 class QPoint;
 class QTableView;
 class QWidget;
@@ -16,7 +15,7 @@ class QWidget;
 // page on its grids (the pages never reach each other; what a page needs of another it runs
 // by control name through ControlHandlers):
 // - the note of a list row: every note button and "Dodaj notatkę" menu entry runs the handler
-//   registered as "sbtnNotatka1", which edits the note of the current row of the list shown
+//   registered as "sbtnNotatka1" (each page connects its own), which edits the note of the current row of the list shown
 //   now; a click over the rows of a list's untitled column does the same for that list;
 // - a mouse release on a list empties the registers' type-ahead text;
 // - Enter and a double click on the archive's document lists run "btnWczytajFakture";
@@ -32,8 +31,8 @@ class ListGrids : public QObject {
  public:
   ListGrids(MainWindowModel& model, ControlHandlers& handlers, QObject* parent = nullptr);
 
-  // Everything of a page: each of its lists that has notes or reopens documents, and each of
-  // its note buttons (by their names). Pages install it once their lists are bound.
+  // Everything of a page: each of its lists that has notes or reopens documents. Pages
+  // install it once their lists are bound.
   void installOnPage(QWidget* page);
   // The list's shared events, by its grid's name: its note, the mouse release, and where
   // the list reopens documents, Enter and the double click. A list with notes bound to its
@@ -41,8 +40,6 @@ class ListGrids : public QObject {
   void installList(QTableView* grid);
   // An order history: its double click previews the order.
   void installHistory(QTableView* history);
-  // A note button: its click edits the note of the shown list's current row.
-  void installNoteButton(QAbstractButton* button);
 
   // ---- the handlers
   // "sbtnNotatka1": the note of the shown list's current row; nothing on a page without notes.
@@ -78,5 +75,4 @@ class ListGrids : public QObject {
   MainWindowModel& model_;
   ControlHandlers& handlers_;
   QList<QPointer<QTableView>> lists_;
-  QList<QPointer<QAbstractButton>> noteButtons_;
 };

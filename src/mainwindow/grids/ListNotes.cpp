@@ -45,9 +45,6 @@ const char* const kReopenedByDoubleClick[] = {"dbgrdLumeno0", "dbgrdWZ",      "d
                                               "dbgrdLumeno3", "dbgrdLumeno2", "dbgrdLumenoZagraniczne",
                                               "dbgrdLumeno4", "dbgrdArchiwumNoty", "dbgrdKorygujaceRR"};
 
-const char* const kNoteButtons[] = {"btnKorygujaceRRNotatka", "sbtnNotatkaSprzed", "sbtnNotatkaNab",
-                                    "sbtnNotatkaTowary", "sbtnNotatkaZlecenia"};
-
 template <class Range>
 bool namedIn(const Range& names, const QString& gridName) {
   for (const char* name : names)
@@ -62,16 +59,6 @@ std::optional<ListNote> listNoteOf(const QString& gridName) {
     if (gridName == QLatin1String(row.grid))
       return ListNote{row.kind, QLatin1String(row.keyColumn), row.noSelectionMessage};
   return std::nullopt;
-}
-
-bool isNoteButton(const QString& name) {
-  static const QLatin1String archivePrefix("sbtnNotatka");
-  if (name.startsWith(archivePrefix)) {
-    bool numbered = false;
-    const int number = name.mid(archivePrefix.size()).toInt(&numbered);
-    if (numbered && number >= 1 && number <= 10) return true;
-  }
-  return namedIn(kNoteButtons, name);
 }
 
 bool reopensOnDoubleClick(const QString& gridName) { return namedIn(kReopenedByDoubleClick, gridName); }

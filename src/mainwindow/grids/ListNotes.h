@@ -17,11 +17,6 @@ struct ListNote {
 // The note of a list by the name of its grid; nothing for a list without notes.
 std::optional<ListNote> listNoteOf(const QString& gridName);
 
-// The buttons that edit the note of the shown list's current row: "sbtnNotatka1" to
-// "sbtnNotatka10" and "btnKorygujaceRRNotatka" of the archive, and those of the registers and
-// the orders tab.
-bool isNoteButton(const QString& name);
-
 // Grids whose double click and Enter reopen the selected document into the issue tab
 // (the archive's document lists); the cash receipts take Enter only.
 bool reopensOnDoubleClick(const QString& gridName);

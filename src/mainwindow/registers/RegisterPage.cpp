@@ -64,8 +64,9 @@ void RegisterPage::setUpRegister(const Controls& controls) {
   onClick(controls.edit, &RegisterPage::editClick);
   onClick(controls.load, &RegisterPage::loadClick);
   onClick(controls.showHide, &RegisterPage::showHideClick);
-  // The note button and the grid's note column, mouse release and type-ahead reset are the
-  // behaviour every list of the window shares.
+  if (controls.note) connect(controls.note, &QAbstractButton::clicked, this, [this] { handlers_.run(kNoteHandler); });
+  // The grid's note column, mouse release and type-ahead reset are the behaviour every list
+  // of the window shares.
   if (model_.listGrids) model_.listGrids->installOnPage(this);
 
   controls.search->installEventFilter(this);

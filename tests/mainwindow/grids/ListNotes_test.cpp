@@ -1,4 +1,4 @@
-// Which list keeps its rows' notes where, which buttons edit them, and which lists reopen
+// Which list keeps its rows' notes where, and which lists reopen
 // documents on Enter and on a double click.
 #include "mainwindow/grids/ListNotes.h"
 
@@ -33,14 +33,6 @@ TEST(ListNotesTest, EachListKeepsItsNotesUnderItsKindAndKeyWithItsOwnMessage) {
   // The ledger, the devices, the vehicles, the order histories and the items have no notes.
   for (const char* grid : {"dbgrdPKPiR", "dbgridRepair", "dbgridVehicle", "dbgridVehicleArchives", "DBGrid_Pozycje", ""})
     EXPECT_FALSE(listNoteOf(QLatin1String(grid))) << grid;
-}
-
-TEST(ListNotesTest, TheNoteButtonsAreKnownByName) {
-  for (const char* name : {"sbtnNotatka1", "sbtnNotatka5", "sbtnNotatka10", "btnKorygujaceRRNotatka", "sbtnNotatkaSprzed",
-                           "sbtnNotatkaNab", "sbtnNotatkaTowary", "sbtnNotatkaZlecenia"})
-    EXPECT_TRUE(isNoteButton(QLatin1String(name))) << name;
-  for (const char* name : {"sbtnNotatka0", "sbtnNotatka11", "sbtnNotatka", "sbtnNotatka1x", "btnNotyKorygRefresh"})
-    EXPECT_FALSE(isNoteButton(QLatin1String(name))) << name;
 }
 
 TEST(ListNotesTest, TheArchiveDocumentListsReopenOnEnterAndDoubleClickTheCashReceiptsOnEnterOnly) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where a kind of stored document lives: its header table, its item table and the column
+// both key the document by. Fixed by the caller, never taken from input.
+struct StoredDocumentTables {
+  const char* table;
+  const char* itemTable;
+  const char* keyColumn;
+};
+
+// Deletes the stored documents of the numbers, each one's items and header row in one unit
+// of work, so that no document is left without its items nor items without their document.
+// A number that is not stored is passed over. At the first document that cannot be deleted
+// (it stays whole) the failure is logged under source and method, message 127 is shown and
+// the answer is false; the documents before it stay deleted.
+bool deleteStoredDocuments(const StoredDocumentTables& tables, const QStringList& numbers, const QString& source,
+                           const QString& method);
