@@ -1,20 +1,9 @@
 #include "documents/release/ReleaseRemoval.h"
 
-#include "database/TFormDatabase.h"
-#include "documents/base/DocumentRemoval.h"
-#include "platform/firebird/Dataset.h"
-
-namespace {
-
-const QString kSource = QStringLiteral("LumenoCode\\class\\wydanie");
-
-}  // namespace
+#include "documents/archive/ArchiveDeletion.h"
+#include "documents/archive/ArchiveTabs.h"
 
 bool deleteReleaseNotes(const QStringList& numbers) {
-  const bool done = deleteStoredDocuments({"ZBIORCZE", "POZYCJE_ZBIORCZE", "NR_LUMENO"}, numbers, kSource,
-                                          QStringLiteral("deleteReleaseNotes"));
-  if (platform::Dataset* list = FormDatabase ? FormDatabase->dataset(QStringLiteral("Q_Lumeno_zbiorcze")) : nullptr;
-      list && list->isOpen())
-    list->refresh();
-  return done;
+  // The invoice the notes went into took over their stock movement.
+  return !deleteArchivedDocuments(archivetab::Release, numbers, StockOnDeletion::Kept).failed;
 }
