@@ -111,6 +111,7 @@ void ArchivePage::bindData() {
       drawNoteColumn(grid, notePicture());
   }
   bindGrid(ui->dbgrdWystawionePozycje, QStringLiteral("DS_wystawionePozycje"));
+  installListGrids();
 }
 
 // ---------------------------------------------------------------- periods
