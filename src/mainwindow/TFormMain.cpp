@@ -21,6 +21,7 @@
 #include "mainwindow/archive/ArchivePage.h"
 #include "mainwindow/devices/DevicesPage.h"
 #include "mainwindow/devices/VehiclesPage.h"
+#include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/issue/IssueDialogs.h"
 #include "mainwindow/issue/IssuePage.h"
 #include "mainwindow/ledger/LedgerPage.h"
@@ -56,6 +57,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   ui->setupUi(this);
   FormMain = this;
 
+  // Before the pages: they install the shared list behaviour on their grids as they are built.
+  model_.listGrids = new ListGrids(model_, handlers_, this);
   issuePage_ = new IssuePage(model_, handlers_);
   model_.issueTab = issuePage_;
   issueDialogs_ = std::make_unique<IssueDialogs>(this, model_);

@@ -4,6 +4,7 @@
 #include "database/DataAccess.h"
 #include "documents/advance/FakturaZal.h"
 #include "documents/archive/ArchiveTabs.h"
+#include "documents/base/DocumentRemoval.h"
 #include "documents/corrections/ISalesCorrectionDocument.h"
 #include "documents/corrections/InvoiceRRCorrection.h"
 #include "documents/items/ADocumentItems.h"
@@ -139,11 +140,8 @@ void deleteOne(const DeletionTable& t, const QString& number, int kind, StockOnD
         operation && stock == StockOnDeletion::MovedBack && Ware::isWarehouseMode())
       if (!Ware::updateStock(storedItems(t, number), *operation, work))
         throw std::runtime_error("the stock of " + number.toStdString() + " could not be moved back");
-    if (!work.run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(text(t.itemTable), text(t.itemColumn)), {number}))
-      throw std::runtime_error("the items of " + number.toStdString() + " could not be deleted");
   }
-  if (!work.run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(text(t.headerTable), text(t.numberColumn)), {number}))
-    throw std::runtime_error("the document " + number.toStdString() + " could not be deleted");
+  deleteDocumentRows(work, {t.headerTable, t.itemTable, t.numberColumn}, number);
   if (!work.commit()) throw std::runtime_error("the deletion of " + number.toStdString() + " could not be committed");
 }
 

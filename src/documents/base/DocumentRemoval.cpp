@@ -6,17 +6,22 @@
 
 #include <stdexcept>
 
+void deleteDocumentRows(BusinessWork& work, const StoredDocumentTables& tables, const QString& number) {
+  const QString key = QLatin1String(tables.keyColumn);
+  // The items first: a failure there leaves the header row untouched as well.
+  if (tables.itemTable &&
+      !work.run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(tables.itemTable), key), {number}))
+    throw std::runtime_error("the items of " + number.toStdString() + " of " + tables.table + " could not be deleted");
+  if (!work.run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(tables.table), key), {number}))
+    throw std::runtime_error("the document " + number.toStdString() + " of " + tables.table + " could not be deleted");
+}
+
 namespace {
 
 void deleteOne(const StoredDocumentTables& tables, const QString& number) {
-  const QString items = QLatin1String(tables.itemTable);
-  const QString header = QLatin1String(tables.table);
-  const QString key = QLatin1String(tables.keyColumn);
   BusinessWork work;
-  // The items first: a failure there leaves the header row untouched as well.
-  if (!work.run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(items, key), {number}) ||
-      !work.run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(header, key), {number}) || !work.commit())
-    throw std::runtime_error("the document " + number.toStdString() + " of " + tables.table + " could not be deleted");
+  deleteDocumentRows(work, tables, number);
+  if (!work.commit()) throw std::runtime_error("the deletion of " + number.toStdString() + " could not be committed");
 }
 
 }  // namespace

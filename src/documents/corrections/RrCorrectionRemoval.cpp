@@ -1,5 +1,6 @@
 #include "documents/corrections/RrCorrectionRemoval.h"
 
+#include "documents/base/DocumentRemoval.h"
 #include "records/classification/DocumentTypes.h"
 #include "records/common/BusinessWork.h"
 #include "records/numbering/Numeration.h"
@@ -14,9 +15,8 @@ constexpr int kRrCorrection = 3;
 
 void deleteRrCorrection(const QString& number) {
   BusinessWork work;
-  if (!work.run(QStringLiteral("DELETE FROM WYST_POZYCJE_KORYG_RR WHERE NR_F_KORYG = ?"), {number}) ||
-      !work.run(QStringLiteral("DELETE FROM LUMENO_KORYG_RR WHERE NR_F_KORYG = ?"), {number}) || !work.commit())
-    throw std::runtime_error("the RR correction " + number.toStdString() + " could not be deleted");
+  deleteDocumentRows(work, {"LUMENO_KORYG_RR", "WYST_POZYCJE_KORYG_RR", "NR_F_KORYG"}, number);
+  if (!work.commit()) throw std::runtime_error("the RR correction " + number.toStdString() + " could not be deleted");
 }
 
 void rollBackRrCorrectionNumbers() {

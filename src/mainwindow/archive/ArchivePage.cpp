@@ -90,6 +90,7 @@ void ArchivePage::bindData() {
       drawNoteColumn(grid, notePicture());
   }
   bindGrid(ui->dbgrdWystawionePozycje, QStringLiteral("DS_wystawionePozycje"));
+  installListGrids();
 }
 
 // ---------------------------------------------------------------- periods

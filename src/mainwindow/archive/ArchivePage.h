@@ -88,6 +88,10 @@ class ArchivePage : public MainPage {
   void setDialogs(IArchiveDialogs* dialogs) { dialogs_ = dialogs; }
   IArchiveDialogs& dialogs() const { return *dialogs_; }
 
+  // The lists' notes, mouse release, Enter and double click, shared with the window's other lists;
+  // once the lists are bound, their note columns untitled.
+  void installListGrids();
+
   // ---- RR corrections: "Faktura korygująca" on the purchase list, and the list of
   // sub-page "Korygujące RR" (list 9 of the filter settings) with its buttons, filter and search
   void btnCorrectionRRClick();

@@ -118,10 +118,4 @@ void ArchivePage::wireMenus() {
               [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
     }
   }
-
-  // A double click on a document reopens it, as "Popraw dokument" does.
-  for (const char* gridName : {"dbgrdLumeno0", "dbgrdWZ", "dbgrdLumeno1", "dbgrdLumeno7", "dbgrdLumeno4", "dbgrdLumeno3",
-                               "dbgrdLumeno2", "dbgrdLumenoZagraniczne", "dbgrdKorygujaceRR"})
-    connect(findChild<QTableView*>(QLatin1String(gridName)), &QAbstractItemView::doubleClicked, this,
-            [this] { btnWczytajFaktureClick(); });
 }

@@ -167,9 +167,9 @@ void GridColumns::apply() {
     }
     if (section < 0) continue;  // the dataset has no such field now
     placed[std::size_t(section)] = true;
-    // The header shows the column's title, not the field's name.
-    if (auto* fields = qobject_cast<platform::DatasetModel*>(view_->model());
-        fields && !c.title.isEmpty() && c.title != c.field)
+    // The header shows the column's title, not the field's name; an empty title too (the
+    // untitled column where a list shows its rows' note pictures).
+    if (auto* fields = qobject_cast<platform::DatasetModel*>(view_->model()); fields && c.title != c.field)
       fields->setColumnCaption(c.field, c.title);
     header->moveSection(header->visualIndex(section), position++);
     header->resizeSection(section, c.width);

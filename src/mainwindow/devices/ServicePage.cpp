@@ -6,6 +6,7 @@
 #include "core/messages/Messages.h"
 #include "core/utils/Vclmethods.h"
 #include "mainwindow/grids/GridBinding.h"
+#include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
@@ -57,6 +58,7 @@ void ServicePage::setUpService(const Controls& controls) {
   controls.numberFilter->installEventFilter(this);
   connect(controls.byOwner, &QCheckBox::toggled, this, &ServicePage::refreshList);
   connect(controls.ownerFilter, &QComboBox::activated, this, &ServicePage::refreshList);
+  if (model_.listGrids) model_.listGrids->installHistory(controls.history);
   controls.grid->installEventFilter(this);
   connect(controls.grid, &QAbstractItemView::doubleClicked, this, &ServicePage::loadClick);
   connect(controls.grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &ServicePage::titleClick);

@@ -13,6 +13,7 @@
 #include "documents/parts/EconomicEvents.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/grids/GridBinding.h"
+#include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -94,6 +95,8 @@ LedgerPage::LedgerPage(MainWindowModel& model, ControlHandlers& handlers, QWidge
   handlers_.add(QStringLiteral("cbbFiltrationVendorPKPiR"), [this] { cbbFiltrationVendorPKPiRChange(); });
   ui->edtAmountPKPiR->installEventFilter(this);
   ui->dbgrdPKPiR->installEventFilter(this);
+  // The mouse release every list of the window shares.
+  if (model_.listGrids) model_.listGrids->installList(ui->dbgrdPKPiR);
   ui->dbgrdEconomicEvents->installEventFilter(this);
   ui->dbgrdEconomicEvents->viewport()->installEventFilter(this);
 }

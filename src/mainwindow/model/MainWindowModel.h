@@ -24,6 +24,7 @@ class IIssueDialogs;
 class IIssueTab;
 class ISettingsTab;
 class IExportImport;
+class ListGrids;
 class IIniFile;
 class ILogging;
 class IMailService;
@@ -97,6 +98,10 @@ class MainWindowModel {
   IIssueTab* issueTab = nullptr;
   // The windows the issue tab opens (set by the frame; tests hand in their own).
   IIssueDialogs* issueDialogs = nullptr;
+
+  // ---- the behaviour the lists of every page share (set by the frame; pages install it on
+  // their grids when it is there)
+  ListGrids* listGrids = nullptr;
 
   // ---- the settings tab, reached through its interface by the options of the INI file
   ISettingsTab* settingsTab = nullptr;

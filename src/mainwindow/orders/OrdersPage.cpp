@@ -131,6 +131,7 @@ void OrdersPage::bindData() {
   drawInvoiceColumn(ui->dbgrdArchiwum20, [this] { return model_.colourArchiveRows; }, notePicture());
   bindGrid(ui->dbgrdWystawionePozycjeZlecenia, QStringLiteral("DS_wystawionePozycje"));
   enableSharedHandlers();
+  installListGrids();
 }
 
 // The note editor and the adding of items belong to other pages; until they are there,

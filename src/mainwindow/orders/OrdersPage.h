@@ -41,6 +41,10 @@ class OrdersPage : public MainPage {
   void sortDateOd20Change();
   void sortDateDo20Change();
 
+  // The list's notes and mouse release, shared with the window's other lists;
+  // once the lists are bound, their note columns untitled.
+  void installListGrids();
+
   // The list's own handlers.
   void btnLoadZlecenieClick();
   void SpeedButton112Click();

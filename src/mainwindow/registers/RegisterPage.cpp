@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/grids/GridBinding.h"
+#include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -64,6 +65,9 @@ void RegisterPage::setUpRegister(const Controls& controls) {
   onClick(controls.load, &RegisterPage::loadClick);
   onClick(controls.showHide, &RegisterPage::showHideClick);
   if (controls.note) connect(controls.note, &QAbstractButton::clicked, this, [this] { handlers_.run(kNoteHandler); });
+  // The grid's note column, mouse release and type-ahead reset are the behaviour every list
+  // of the window shares.
+  if (model_.listGrids) model_.listGrids->installOnPage(this);
 
   controls.search->installEventFilter(this);
   QTableView* view = controls.grid;

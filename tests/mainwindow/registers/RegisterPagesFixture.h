@@ -6,6 +6,7 @@
 #include "core/grids/DBGrid.h"
 #include "core/print/PrintSettings.h"
 #include "mainwindow/MainPage.h"
+#include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
@@ -46,6 +47,9 @@ class RegisterPagesFixture : public RecordsFixture {
     model.logging = &getLogging();
     model.documentPrintSettings = &print;
     model.issueTab = &issueTab;
+    // The list behaviour the frame shares among its pages, there before the pages are.
+    listGrids = std::make_unique<ListGrids>(model, handlers);
+    model.listGrids = listGrids.get();
     model.createRunObjects();
     host = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host.get());
@@ -60,6 +64,8 @@ class RegisterPagesFixture : public RecordsFixture {
 
   void TearDown() override {
     host.reset();
+    model.listGrids = nullptr;
+    listGrids.reset();
     model.freeRunObjects();
     RecordsFixture::TearDown();
   }
@@ -143,6 +149,7 @@ class RegisterPagesFixture : public RecordsFixture {
   ControlHandlers handlers;
   LumenoPrintSettings print;
   RecordingIssueTab issueTab;
+  std::unique_ptr<ListGrids> listGrids;
   RecordingRegisterDialogs dialogs;
   std::unique_ptr<QWidget> host;
   QTabWidget* pages = nullptr;
