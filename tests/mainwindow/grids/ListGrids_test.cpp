@@ -183,6 +183,8 @@ TEST_F(ListGridsTest, TheArchiveListsReopenOnEnterAndDoubleClickAndCashReceiptsK
   exec(QStringLiteral("INSERT INTO KP (ID, FAKTURA, KWOTA, DATA, MIEJSCE) VALUES ('KP/7/2017', 'FV/NOWAK', 100, "
                       "'2017-03-01', 'Tarnów')"));
   ArchivePage& archive = open<ArchivePage>();
+  // The page registers its own reopening under that name: the test's recording takes it back.
+  handlers.add(QStringLiteral("btnWczytajFakture"), [this] { ran << QStringLiteral("btnWczytajFakture"); });
   auto* subPages = archive.findChild<QTabWidget*>(QStringLiteral("ZakladkiArchiwum"));
   QTableView* invoices = control<QTableView>("dbgrdLumeno0");
   QTableView* receipts = control<QTableView>("dbgrdLumeno6");
