@@ -3,6 +3,7 @@
 #include "documents/items/ADocumentItems.h"
 #include "documents/items/Item.h"
 
+#include <QItemSelectionModel>
 #include <QPointer>
 
 #include <vector>
@@ -67,6 +68,7 @@ class DocumentItemsDB final : public ADocumentItems {
   platform::Dataset* dataSet_;
   QPointer<QAbstractItemView> grid_;
   QPointer<QAbstractItemModel> savedModel_;
+  QPointer<QItemSelectionModel> savedSelection_;
   QByteArray savedHeader_;
   int updateDepth_ = 0;
   SmartRef<ItemDB> cursorItem_;

@@ -10,6 +10,7 @@
 #include "core/messages/Messages.h"
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/issue/ItemsBatch.h"
 #include "mainwindow/issue/StoredDocumentLoader.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/util/ScopeExit.h"
@@ -44,25 +45,27 @@ bool IssuePage::reopenStoredDocument(int subTab, const QString& number, bool int
     ui->ComboZlecenie->hide();
     ui->checkProforma->setChecked(false);
     btnNowaClick();
-    ui->chkDodatkowy->setChecked(true);
-    ui->GroupBox9->setEnabled(true);
-    model_.wystawItems->setFromArchive(true);
-    if (!loader.find(number)) {
-      abandonReopen();
-      return false;
-    }
-    loader.runSteps();
-
-    applyWystawKindSettings();
-    if (interactive) {
-      model_.loadedNumber = ui->edtWystawNumerDokumentu->text();
-      ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->TabSheet22), false);
+    {
+      // The steps empty, fill and confirm the items several times: the grid follows once,
+      // at the end of the batch, and the confirmation below has its batch of its own.
+      const auto batch = itemsBatch(*model_.wystawItems);
+      ui->chkDodatkowy->setChecked(true);
       ui->GroupBox9->setEnabled(true);
-      ui->PageControl2->setCurrentIndex(0);
-      cbbWystawPaymentDateChange();
-      bringIssueTabUp();
+      model_.wystawItems->setFromArchive(true);
+      if (!loader.find(number)) throw ReopenAbandoned();
+      loader.runSteps();
+
+      applyWystawKindSettings();
+      if (interactive) {
+        model_.loadedNumber = ui->edtWystawNumerDokumentu->text();
+        ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->TabSheet22), false);
+        ui->GroupBox9->setEnabled(true);
+        ui->PageControl2->setCurrentIndex(0);
+        cbbWystawPaymentDateChange();
+        bringIssueTabUp();
+      }
+      setPreviousAdvances(loader.paidBefore());
     }
-    setPreviousAdvances(loader.paidBefore());
     btnPotwierdzPozClick();
     return true;
   } catch (const ReopenAbandoned&) {

@@ -8,6 +8,7 @@
 #include "platform/firebird/Dataset.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -181,6 +182,29 @@ TEST_F(DocumentItemsDBTest, ANestedBatchGivesTheGridBackOnceWithItsColumns) {
   EXPECT_EQ(header->logicalIndex(0), 3);
   EXPECT_EQ(header->sectionSize(1), 177);
   EXPECT_TRUE(header->isSectionHidden(2));
+}
+
+// Each model a view is given makes it (and its headers) a new selection model; the old ones
+// stay alive listening to every row the model inserts, so batch after batch made each new
+// row slower, and whoever followed the grid's current row lost it after the first batch.
+TEST_F(DocumentItemsDBTest, BatchesLeaveTheGridItsOwnSelectionModelAndNoneBehind) {
+  add(*list, QStringLiteral("A"), 1, 10, "23");
+  model.setRowCount(2);
+  model.setColumnCount(2);
+  QItemSelectionModel* own = grid.selectionModel();
+  ASSERT_NE(own, nullptr);
+  for (int round = 0; round < 5; ++round) {
+    list->recalculate(false);
+    list->beginUpdate();
+    list->sumVatRates(false);
+    list->endUpdate();
+  }
+  EXPECT_EQ(grid.selectionModel(), own);
+  EXPECT_EQ(grid.horizontalHeader()->selectionModel(), own);
+  EXPECT_EQ(grid.verticalHeader()->selectionModel(), own);
+  EXPECT_EQ(grid.findChildren<QItemSelectionModel*>().size(), 1);
+  grid.setCurrentIndex(model.index(1, 0));
+  EXPECT_EQ(own->currentIndex(), model.index(1, 0)) << "the kept selection model follows the grid";
 }
 
 TEST_F(DocumentItemsDBTest, WaresComeFromTheRegisterWithTheUnitWaresPriceAndTheStockLimit) {
