@@ -2,6 +2,7 @@
 
 #include "documents/items/ReportTables.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/DatasetModel.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -131,6 +132,12 @@ void DocumentItemsDB::beginUpdate() {
     // The grid's own selection model is given back afterwards, so whoever follows the
     // grid's current row through it keeps following it.
     savedSelection_ = grid_->selectionModel();
+    if (auto* rows = qobject_cast<platform::DatasetModel*>(savedModel_.data()); rows && rows->boundSelection()) {
+      unboundRows_ = rows;
+      unboundSelection_ = rows->boundSelection();
+      unboundSelectsCurrent_ = rows->selectsCurrent();
+      rows->bindSelection(nullptr);
+    }
     grid_->setModel(nullptr);
   }
 }
@@ -141,11 +148,14 @@ void DocumentItemsDB::endUpdate() {
     grid_->setModel(savedModel_);
     if (savedSelection_ && savedSelection_->model() == savedModel_) grid_->setSelectionModel(savedSelection_);
     dropUnusedSelectionModels(*grid_);
+    if (unboundRows_ && unboundSelection_) unboundRows_->bindSelection(unboundSelection_, unboundSelectsCurrent_);
     if (auto* table = qobject_cast<QTableView*>(grid_); table && !savedHeader_.isEmpty())
       table->horizontalHeader()->restoreState(savedHeader_);
   }
   savedModel_ = nullptr;
   savedSelection_ = nullptr;
+  unboundRows_ = nullptr;
+  unboundSelection_ = nullptr;
   savedHeader_.clear();
   if (dataSet_->isOpen() && dataSet_->bookmarkValid(bookmark_)) dataSet_->gotoBookmark(bookmark_);
 }

@@ -46,8 +46,9 @@ bool IssuePage::reopenStoredDocument(int subTab, const QString& number, bool int
     ui->checkProforma->setChecked(false);
     btnNowaClick();
     {
-      // The steps empty, fill and confirm the items several times: the grid follows once,
-      // at the end of the batch, and the confirmation below has its batch of its own.
+      // The steps fill and confirm the items more than once: the grid follows once, at the
+      // end. The batch begins on the emptied list, so it moves no row back at its end: the
+      // confirmation leaves the current row where its recalculation ends, as on its own.
       const auto batch = itemsBatch(*model_.wystawItems);
       ui->chkDodatkowy->setChecked(true);
       ui->GroupBox9->setEnabled(true);
@@ -65,8 +66,8 @@ bool IssuePage::reopenStoredDocument(int subTab, const QString& number, bool int
         bringIssueTabUp();
       }
       setPreviousAdvances(loader.paidBefore());
+      btnPotwierdzPozClick();
     }
-    btnPotwierdzPozClick();
     return true;
   } catch (const ReopenAbandoned&) {
     // The reason was shown by the search that did not find the document.

@@ -6,6 +6,7 @@
 
 #include "documents/items/DocumentItems.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/DatasetModel.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -205,6 +206,30 @@ TEST_F(DocumentItemsDBTest, BatchesLeaveTheGridItsOwnSelectionModelAndNoneBehind
   EXPECT_EQ(grid.findChildren<QItemSelectionModel*>().size(), 1);
   grid.setCurrentIndex(model.index(1, 0));
   EXPECT_EQ(own->currentIndex(), model.index(1, 0)) << "the kept selection model follows the grid";
+}
+
+// A grid over the rows themselves: a batch passes every row without moving the grid along,
+// and afterwards the grid and the dataset follow each other's current row again.
+TEST_F(DocumentItemsDBTest, AfterABatchTheGridOverTheRowsFollowsTheCurrentRowBothWays) {
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) add(*list, QString::fromLatin1(name), 1, 10, "23");
+  QTableView view;
+  platform::DatasetModel shown;
+  shown.setDataset(rows);
+  view.setModel(&shown);
+  shown.bindSelection(view.selectionModel(), false);
+  const SmartRef<IDocumentItems> viewed = held(newDocumentItemsDB(rows, changeEvents, &view));
+  rows->moveTo(1);
+  int moves = 0;
+  QObject::connect(view.selectionModel(), &QItemSelectionModel::currentChanged, [&moves] { ++moves; });
+  viewed->recalculate(false);
+  EXPECT_EQ(rows->recNo(), 1) << "the batch keeps the current row";
+  EXPECT_EQ(view.currentIndex().row(), 1);
+  // Following the batch row by row would move it at least once per row.
+  EXPECT_LT(moves, rows->recordCount()) << "the rows the batch passed did not move the grid";
+  rows->moveTo(2);
+  EXPECT_EQ(view.currentIndex().row(), 2) << "the grid follows the dataset";
+  view.setCurrentIndex(shown.index(0, 0));
+  EXPECT_EQ(rows->recNo(), 0) << "the dataset follows the grid";
 }
 
 TEST_F(DocumentItemsDBTest, WaresComeFromTheRegisterWithTheUnitWaresPriceAndTheStockLimit) {
