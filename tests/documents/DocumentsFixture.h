@@ -105,6 +105,20 @@ class DocumentsFixture : public RecordsFixture {
   LumenoPrintSettings options;
 };
 
+// The documents fixture on 20 March 2017, so that March 2017 is the numbering's current
+// period (the counters step back only over the current period's numbers).
+class DatedDocumentsFixture : public DocumentsFixture {
+ protected:
+  void SetUp() override {
+    DocumentsFixture::SetUp();
+    setCurrentDateTime(QDateTime(QDate(2017, 3, 20), QTime(10, 0)));
+  }
+  void TearDown() override {
+    setCurrentDateTime(std::nullopt);
+    DocumentsFixture::TearDown();
+  }
+};
+
 // Holds a reference counted part for the length of a test.
 template <class T>
 SmartRef<T> held(T* part) {

@@ -1,8 +1,14 @@
 #include "BenchmarkDatabase.h"
 
 #include "core/config/Editions.h"
+#include "BenchmarkFigures.h"
+
 #include "core/log/Logging.h"
+#include "platform/firebird/Connection.h"
 #include "platform/firebird/SqlScript.h"
+#include "platform/text/Cp1250.h"
+
+#include <firebird/Interface.h>
 
 #include <QDir>
 #include <QFile>
@@ -20,4 +26,22 @@ BenchmarkDatabase::BenchmarkDatabase(const QString& sourceFolder, const QString&
   QFile::setPermissions(business, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
   ini = newIniFile(configuration->getIniPath(), getLogging());
+}
+
+double BenchmarkDatabase::fill(const QString& block) const {
+  platform::Connection db;
+  db.setDatabaseName(configuration->getWorkingDatabase());
+  db.open();
+  const QByteArray text = platform::toCp1250(block);
+  const double spent = milliseconds([&] {
+    Firebird::ThrowStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
+    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+    Firebird::ITransaction* transaction = db.handle()->startTransaction(&status, sizeof tpb, tpb);
+    db.handle()->execute(&status, transaction, unsigned(text.size()), text.constData(), 3, nullptr, nullptr, nullptr,
+                         nullptr);
+    transaction->commit(&status);
+    status.dispose();
+  });
+  db.close();
+  return spent;
 }

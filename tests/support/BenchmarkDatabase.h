@@ -15,6 +15,10 @@ struct BenchmarkDatabase {
   // shipped template to copy.
   BenchmarkDatabase(const QString& sourceFolder, const QString& templateDatabase);
 
+  // Runs one block of statements (an EXECUTE BLOCK that fills tables) on the business
+  // database in a unit of its own through the bare client; its milliseconds.
+  double fill(const QString& block) const;
+
   TestDatabaseHome home;
   ReleasePtr<IConfiguration> configuration;
   ReleasePtr<IIniFile> ini;

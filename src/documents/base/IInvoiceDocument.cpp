@@ -7,6 +7,7 @@
 #include "database/TFormDatabase.h"
 #include "documents/base/DocumentRowUnit.h"
 #include "documents/base/HeldCommit.h"
+#include "documents/cash/CashCoverage.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/ADocumentItems.h"
 #include "documents/parts/Signature.h"
@@ -158,7 +159,7 @@ void IInvoiceDocument::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("IN_SPRZED"), getSignature()->getSellerPerson());
   row.setValue(QStringLiteral("IN_NAB"), getSignature()->getPerson());
   const double paidByCash = row.state() == platform::DatasetState::Edit ? row.asDouble(QStringLiteral("WPLACONO_KP")) : 0;
-  row.setValue(QStringLiteral("WPLACONO_KP"), minOf(paidByCash, items->getRemaining()));
+  row.setValue(QStringLiteral("WPLACONO_KP"), cashPaidFor(paidByCash, items->getRemaining()));
   const bool receiptNip = types.printPurchaserNip != 0 && !getPurchaser()->getNip().isEmpty();
   row.setValue(QStringLiteral("ITYP"), types.kind == kReceipt ? (receiptNip ? 1 : 0) : types.vatProcedure);
   row.setValue(QStringLiteral("JEZYK"), types.language);
@@ -212,7 +213,7 @@ bool IInvoiceDocument::updatePaidByCash(const QString& invoiceNumber, bool commi
   std::optional<HeldCommit> held;
   if (!commit) held.emplace(*table);
   table->edit();
-  table->setValue(QStringLiteral("WPLACONO_KP"), minOf(*sum, table->asDouble(QStringLiteral("POZOSTALO"))));
+  table->setValue(QStringLiteral("WPLACONO_KP"), cashPaidFor(*sum, table->asDouble(QStringLiteral("POZOSTALO"))));
   table->post();
   return true;
 }

@@ -5,6 +5,7 @@
 #include "core/messages/Messages.h"
 #include "core/messages/Questions.h"
 #include "database/DataAccess.h"
+#include "documents/cash/CashCoverage.h"
 #include "documents/base/DocumentRowUnit.h"
 #include "documents/base/IInvoiceDocument.h"
 #include "documents/reportform/TFormReports.h"
@@ -27,18 +28,6 @@ const QString kSource = QStringLiteral("CommonCode\\reports\\RepCashRegisterRece
 constexpr int kReceiptReport = 11;
 constexpr int kUnlinked = 20;
 constexpr int kBill = 4;
-
-
-// Whether an invoice's cash receipts cover its whole remaining amount.
-std::optional<bool> coveredByCash(const QString& invoice) {
-  std::optional<bool> covered;
-  forEachRow(QStringLiteral("SELECT POZOSTALO, WPLACONO_KP FROM LUMENO WHERE NR_LUMENO = ?"), {invoice},
-             [&](platform::Dataset& q) {
-               const double remaining = q.asDouble(QStringLiteral("POZOSTALO"));
-               covered = remaining > 0 && q.asDouble(QStringLiteral("WPLACONO_KP")) >= remaining;
-             });
-  return covered;
-}
 
 }  // namespace
 
@@ -159,11 +148,7 @@ bool CashRegisterReceipt::save() {
         if (invoice == trimText(invoiceNumber_)) showMessageById(58);
         continue;
       }
-      if (!IInvoiceDocument::updatePaidByCash(invoice, false)) throw std::runtime_error("the cash paid was not updated");
-      const std::optional<bool> after = coveredByCash(invoice);
-      if (after && *after != *coveredBefore[invoice])
-        if (!work.run(QStringLiteral("UPDATE LUMENO SET ZAPLACONA = ? WHERE NR_LUMENO = ?"), {*after ? 0 : 1, invoice}))
-          throw std::runtime_error("the paid flag was not updated");
+      settleCashPaid(invoice, *coveredBefore[invoice], work);
     }
   };
   unit.source = kSource;

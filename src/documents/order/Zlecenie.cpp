@@ -4,6 +4,7 @@
 #include "core/print/PrintSettings.h"
 #include "documents/base/DocumentPrintout.h"
 #include "documents/currency/Currency.h"
+#include "documents/base/DocumentRemoval.h"
 #include "documents/base/DocumentRowUnit.h"
 #include "documents/further/FurtherDocuments.h"
 #include "documents/header/DocumentHeader.h"
@@ -14,6 +15,7 @@
 #include "documents/words/AmountInWords.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/report/Report.h"
+#include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
 #include "records/devices/Repair.h"
 #include "records/devices/Vehicle.h"
@@ -41,6 +43,25 @@ bool zlecenie::locate(const QString& number, bool warn) { return locateFurther(F
 
 bool zlecenie::locateInList(const QString& number, bool warn) {
   return locateFurtherInList(FurtherKind::Order, number, warn);
+}
+
+bool zlecenie::remove(const QStringList& numbers) {
+  return deleteStoredDocuments({"ZLECENIA", "POZYCJE_ZLECENIA", "NR_LUMENO"}, numbers, kSource,
+                               QStringLiteral("zlecenie::remove"));
+}
+
+bool zlecenie::setDone(const QStringList& numbers, bool done) {
+  if (numbers.isEmpty()) return true;
+  BusinessWork work;
+  for (const QString& number : numbers) {
+    if (work.run(QStringLiteral("UPDATE ZLECENIA SET ZAPLACONA = ? WHERE NR_LUMENO = ?"), {doneFlagValue(done), number}))
+      continue;
+    work.undo();
+    logRecordError(kSource, QStringLiteral("zlecenie::setDone"),
+                   QStringLiteral("the done flag of %1 could not be written").arg(number));
+    return false;
+  }
+  return work.commit();
 }
 
 bool zlecenie::save(bool ask) {

@@ -3,6 +3,7 @@
 #include "documents/base/IMainDocument.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class Dataset;
@@ -41,6 +42,17 @@ class zlecenie final : public IMainDocument {
 
   static bool locate(const QString& number, bool warn);
   static bool locateInList(const QString& number, bool warn);
+
+  // Deletes the stored orders of the numbers, each with its items in one unit of work; a
+  // number not stored is passed over. At the first order that cannot be deleted (it stays
+  // whole, items too) message 127 is shown and the answer is false; the orders before it
+  // stay deleted.
+  static bool remove(const QStringList& numbers);
+  // The orders' done flag ("Zrealizowane"): ZAPLACONA 0 when done, 1 when open, written for
+  // every number in one unit. False, with nothing written, when a write failed (logged).
+  static bool setDone(const QStringList& numbers, bool done);
+  // The ZAPLACONA value of a done or open order.
+  static int doneFlagValue(bool done) { return done ? 0 : 1; }
 
   const QString& getClientInfo() const { return clientInfo_; }
   const QString& getSellerInfo() const { return sellerInfo_; }

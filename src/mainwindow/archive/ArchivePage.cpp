@@ -96,6 +96,7 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   }
   for (const ArchiveList& list : kLists) GridColumns::attach(findChild<QTableView*>(QLatin1String(list.grid)));
   GridColumns::attach(ui->dbgrdWystawionePozycje);
+  wireRrCorrections();
 }
 
 ArchivePage::~ArchivePage() = default;

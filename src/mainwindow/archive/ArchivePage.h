@@ -50,7 +50,24 @@ class ArchivePage : public MainPage {
   void cbbPeriodKorygujaceRRChange();
   void changeSortingDateKorygujaceRR();
 
+  // ---- RR corrections: "Faktura korygująca" on the purchase list, and the list of
+  // sub-page "Korygujące RR" (list 9 of the filter settings) with its buttons, filter and search
+  void btnCorrectionRRClick();
+  void dbgrdKorygujaceRRKeyDown(int key);
+  void dbgrdKorygujaceRRTitleClick(int column);
+  void btnKorygujaceRRFirstClick();
+  void btnKorygujaceRRPriorClick();
+  void btnKorygujaceRRNextClick();
+  void btnKorygujaceRRLastClick();
+  void btnKorygujaceRRDeleteClick();
+  void btnKorygujaceRRRefreshClick();
+  void chkFiltrujKorygujaceRRClick();
+  void gbSearchKorygRRClick();
+  void edtWantedKorygRRKeyUp();
+  void btnCleanSearchKorygRRClick();
+
  private:
   std::unique_ptr<Ui::ArchivePage> ui;
+  void wireRrCorrections();
   PeriodFilters periods_;
 };

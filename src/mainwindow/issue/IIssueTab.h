@@ -110,6 +110,13 @@ class IIssueTab {
   virtual bool reopenStoredDocument(int subTab, const QString& number, bool interactive) = 0;
   // The same for a stored service order.
   virtual bool reopenServiceOrder(const QString& number, bool interactive) = 0;
+  // Turns the purchase or RR document just reopened into a new RR correction of it: its
+  // items become the items before the correction, the corrected number and the kind of the
+  // corrected document (purchaseKind, its RODZAJ; 33, of the fund, ticks "fundusz") are
+  // shown, the correction kind becomes 3, the items no longer count as a stored document's
+  // (so the correction's own number is generated), the dates become today unless the issue
+  // date is locked, and the kind with its dependent controls is applied.
+  virtual void turnIntoRrCorrection(const QString& correctedNumber, int purchaseKind) = 0;
 
   // ---- refreshes
   // After a purchaser or a ware was added or edited in a register or a dialog.

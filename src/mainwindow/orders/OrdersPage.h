@@ -3,13 +3,24 @@
 #include "mainwindow/MainPage.h"
 #include "mainwindow/filters/PeriodFilters.h"
 
+#include <QStringList>
+
 #include <memory>
+
+class QMenu;
 
 namespace Ui {
 class OrdersPage;
 }
 
-// The service orders ("Zlecenia"): the list of orders with its seller and purchaser filter.
+namespace platform {
+class DataGrid;
+class Dataset;
+}  // namespace platform
+
+// The service orders ("Zlecenia"): list 8 of the document lists with its period, seller and
+// buyer filter, the current order's items and information for the seller, the done flag,
+// deleting, a new order and reopening an order into the issue tab.
 class OrdersPage : public MainPage {
   Q_OBJECT
  public:
@@ -20,7 +31,7 @@ class OrdersPage : public MainPage {
   // Refills the seller and purchaser boxes, applies the filter again and focuses the list.
   void refreshShown() override;
 
-  // What the data module shows of the current order: whether it is paid, and the seller's
+  // What the data module shows of the current order: whether it is done, and the seller's
   // information.
   void showPaidState(bool paid);
   void showOrderSellerInfo(const QString& text);
@@ -30,7 +41,38 @@ class OrdersPage : public MainPage {
   void sortDateOd20Change();
   void sortDateDo20Change();
 
+  // The list's own handlers.
+  void btnLoadZlecenieClick();
+  void SpeedButton112Click();
+  void SpeedButton1Click();
+  void btnZleceniaFirstClick();
+  void btnZleceniaPriorClick();
+  void btnZleceniaNextClick();
+  void btnZleceniaLastClick();
+  void btnZleceniaDeleteClick();
+  void btnZleceniaRefreshClick();
+  void checkZaplacona20Click();
+  void checkFiltruj20Click();
+  void cbbSprzedawca20Change();
+  void cbbNabywca20Change();
+  void dbgrdArchiwum20TitleClick(int column);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void wireControls();
+  QMenu* makePopup();
+  void enableSharedHandlers();
+  platform::DataGrid* grid() const;
+  platform::Dataset* list() const;
+  QString currentNumber() const;
+  QStringList selectedNumbers() const;
+  void markCurrentSelected();
+  void refreshList();
+  void refillPartyBoxes();
+
   std::unique_ptr<Ui::OrdersPage> ui;
   PeriodFilters periods_;
+  QMenu* popup_ = nullptr;
 };

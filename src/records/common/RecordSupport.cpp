@@ -20,6 +20,16 @@ platform::Dataset* recordTable(DatasetKind kind) { return FormDatabase ? FormDat
 
 platform::Dataset* recordQuery(DatasetKind kind) { return FormDatabase ? FormDatabase->getQuery(kind) : nullptr; }
 
+void rereadRecords(DatasetKind kind, const QString& source, const QString& method) {
+  for (platform::Dataset* dataset : {recordTable(kind), recordQuery(kind)}) {
+    try {
+      if (dataset && dataset->isOpen()) dataset->refresh();
+    } catch (const std::exception& e) {
+      logRecordError(source, method, e);
+    }
+  }
+}
+
 bool forEachRow(const QString& sql, const QVariantList& params, const std::function<void(platform::Dataset&)>& reader) {
   // The static query of the data module.
   constexpr DatasetKind kStaticQuery = DatasetKind::StaticQuery;

@@ -26,6 +26,9 @@ void logRecordError(const QString& source, const QString& method, const std::exc
 // The data module's table or query of a kind; null without a data module.
 platform::Dataset* recordTable(DatasetKind kind);
 platform::Dataset* recordQuery(DatasetKind kind);
+// The data module's open table and list of the kind read their rows again, after a change
+// made by statements; a failure is logged under the source and method.
+void rereadRecords(DatasetKind kind, const QString& source, const QString& method);
 
 // Runs the SELECT on the static query and hands every row to the reader (the query is
 // positioned on the row). False when the statement failed (logged by the data layer).

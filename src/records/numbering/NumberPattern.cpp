@@ -2,6 +2,7 @@
 
 #include "core/convert/Converter.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -52,7 +53,15 @@ bool buildPattern(const QString& format, const QDate& date, QString& pattern) {
 int matchCounter(const QString& number, const QString& format, const QDate& date) {
   QString pattern;
   if (!buildPattern(format, date, pattern)) return -1;
-  const QRegularExpressionMatch match = QRegularExpression(pattern).match(number);
+  // The numbers of one period share their pattern: compiling it once per pattern, not once
+  // per number, keeps a counter's step back over a month of numbers quick.
+  static thread_local QHash<QString, QRegularExpression> compiled;
+  auto found = compiled.constFind(pattern);
+  if (found == compiled.cend()) {
+    if (compiled.size() >= 64) compiled.clear();
+    found = compiled.insert(pattern, QRegularExpression(pattern));
+  }
+  const QRegularExpressionMatch match = found->match(number);
   if (!match.hasMatch()) return -1;
   bool ok = false;
   const int counter = match.captured(1).toInt(&ok);

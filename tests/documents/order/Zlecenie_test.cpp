@@ -211,6 +211,36 @@ TEST_F(OrderTest, ATextLongerThanItsColumnIsToldAndNothingIsWritten) {
   }
 }
 
+// The done flag of several orders is written as one unit: when one of them cannot take it,
+// none does. Deleting passes over a number that is not stored and takes each order's items.
+TEST_F(OrderTest, TheDoneFlagOfSeveralOrdersIsAllOrNothingAndDeletingTakesTheItems) {
+  for (const char* number : {"ZL/1/03/2017", "ZL/2/03/2017", "ZL/3/03/2017"})
+    ASSERT_TRUE(order(QLatin1String(number), 2)->save(false));
+  const QStringList all = {QStringLiteral("ZL/1/03/2017"), QStringLiteral("ZL/2/03/2017"), QStringLiteral("ZL/3/03/2017")};
+  const auto flags = [&] {
+    QStringList found;
+    for (const QString& number : all) found << column("ZAPLACONA", number).toString();
+    return found;
+  };
+  EXPECT_TRUE(zlecenie::setDone(all, true));
+  EXPECT_EQ(flags(), QStringList({"0", "0", "0"}));
+
+  exec(QStringLiteral("CREATE EXCEPTION E_FLAG_KEPT 'flag kept'"));
+  exec(QStringLiteral("CREATE TRIGGER T_FLAG_KEPT FOR ZLECENIA BEFORE UPDATE AS BEGIN "
+                      "IF (OLD.NR_LUMENO = 'ZL/3/03/2017') THEN EXCEPTION E_FLAG_KEPT; END"));
+  EXPECT_FALSE(zlecenie::setDone(all, false));
+  EXPECT_EQ(flags(), QStringList({"0", "0", "0"}));
+  EXPECT_TRUE(zlecenie::setDone(all.mid(0, 2), false));
+  EXPECT_EQ(flags(), QStringList({"1", "1", "0"}));
+
+  shown.clear();
+  EXPECT_TRUE(zlecenie::remove({QStringLiteral("ZL/2/03/2017"), QStringLiteral("ZL/9/03/2017")}));
+  EXPECT_EQ(count(QStringLiteral("ZLECENIA WHERE NR_LUMENO = 'ZL/2/03/2017'")), 0);
+  EXPECT_EQ(itemNames(QStringLiteral("ZL/2/03/2017")), QStringList());
+  EXPECT_EQ(itemNames(QStringLiteral("ZL/1/03/2017")).size(), 2);
+  EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+}
+
 // The printout: its variables, the file name, the PDF.
 class OrderPrintoutTest : public OrderFixture {
  protected:

@@ -18,13 +18,24 @@ class RecordingIssueTab final : public IIssueTab {
   bool itemsChangeable = true;
   int basis = 0;
   QDate date{2017, 3, 15};
+  bool reopens = false;
 
   void btnNowaClick() override { calls << QStringLiteral("btnNowaClick"); }
   void keepWystawSettings() override {}
   void restoreWystawSettings() override {}
   void reissueArchiveRow() override {}
-  bool reopenStoredDocument(int, const QString&, bool) override { return false; }
-  bool reopenServiceOrder(const QString&, bool) override { return false; }
+  // The loader: recorded, and answered by the test (nothing reopened unless told).
+  bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override {
+    record("reopenStoredDocument", QStringLiteral("%1 %2 %3").arg(subTab).arg(number).arg(interactive));
+    return reopens;
+  }
+  bool reopenServiceOrder(const QString& number, bool interactive) override {
+    record("reopenServiceOrder", number + (interactive ? QStringLiteral(",interactive") : QStringLiteral(",driven")));
+    return false;
+  }
+  void turnIntoRrCorrection(const QString& correctedNumber, int purchaseKind) override {
+    record("turnIntoRrCorrection", QStringLiteral("%1 %2").arg(correctedNumber).arg(purchaseKind));
+  }
   void btnPotwierdzPozClick() override {}
   void btnDodajTowarClick() override { calls << QStringLiteral("btnDodajTowarClick"); }
   void recalculateDocument() override {}

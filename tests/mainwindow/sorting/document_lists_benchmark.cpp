@@ -6,34 +6,26 @@
 // makes the list indexes). Each operation of the list is printed beside its raw floor, the
 // bare statement that gives the same rows, read in the same run, with their ratio. The
 // figures are for reading; nothing here passes or fails.
-#include "BenchmarkDatabase.h"
 #include "BenchmarkFigures.h"
+#include "BenchmarkModule.h"
 #include "RawSearchFloor.h"
 
 #include "core/ini/IniFile.h"
-#include "core/log/Logging.h"
 #include "database/DataAccess.h"
-#include "database/DatabaseHooks.h"
-#include "database/TFormDatabase.h"
-#include "database/schema/UpdateDatabase.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/common/RecordSupport.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/Statement.h"
-#include "platform/text/Cp1250.h"
-
-#include <firebird/Interface.h>
 
 #include <QApplication>
-#include <QFile>
 
 #include <cstdio>
 
 namespace {
 
 // Invoices 1 .. count, a day each round the year, 500 purchasers, 5 items of 40 names.
-void fillArchive(platform::Connection& db, int count) {
-  const QByteArray text = platform::toCp1250(QStringLiteral(
+QString archiveBlock(int count) {
+  return QStringLiteral(
       "EXECUTE BLOCK AS DECLARE n INTEGER = 1; DECLARE lp INTEGER; DECLARE nr VARCHAR(25); DECLARE d DATE; "
       "BEGIN WHILE (n <= %1) DO BEGIN "
       "d = DATEADD(MOD(n, 365) DAY TO DATE '2016-01-01'); "
@@ -46,14 +38,7 @@ void fillArchive(platform::Connection& db, int count) {
       "INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO) "
       "VALUES (:nr, :lp, 'Towar ' || MOD(:n * 5 + :lp, 40), 1, '23', 'szt.', 100, 100, 23, 123); "
       "lp = lp + 1; END n = n + 1; END END")
-                                                     .arg(count));
-  Firebird::ThrowStatusWrapper status(Firebird::fb_get_master_interface()->getStatus());
-  const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
-  Firebird::ITransaction* transaction = db.handle()->startTransaction(&status, sizeof tpb, tpb);
-  db.handle()->execute(&status, transaction, unsigned(text.size()), text.constData(), 3, nullptr, nullptr, nullptr,
-                       nullptr);
-  transaction->commit(&status);
-  status.dispose();
+      .arg(count);
 }
 
 // The bare reading of a statement: prepared, opened with its values, every row fetched (or
@@ -73,27 +58,11 @@ int main(int argc, char** argv) {
   const QString programDir = QStringLiteral(TOCARRA_BENCHMARK_PROGRAM_DIR);
 
   BenchmarkDatabase folders(source, programDir + QStringLiteral("/db/Lumeno.fdb"));
-  IConfiguration* configuration = folders.configuration.get();
   IIniFile* ini = folders.ini.get();
-  const QString archive = configuration->getWorkingDatabase();
-  if (!QFile::exists(archive)) {
-    std::fprintf(stderr, "no template database in %s/db (build the template_database target)\n", qPrintable(programDir));
-    return 1;
-  }
-  {
-    platform::Connection db;
-    db.setDatabaseName(archive);
-    db.open();
-    std::printf("making %d invoices with 5 items: %.0f ms\n", documents, milliseconds([&] { fillArchive(db, documents); }));
-    db.close();
-  }
-  databaseHooks().updateDatabase = updateDatabase;
+  if (!hasBenchmarkDatabase(folders)) return 1;
+  std::printf("making %d invoices with 5 items: %.0f ms\n", documents, folders.fill(archiveBlock(documents)));
   TFormDatabase module;
-  module.init(configuration, ini, &getLogging());
-  if (!connectDatabaseFromIni()) {
-    std::fprintf(stderr, "cannot connect\n");
-    return 1;
-  }
+  if (!connectBenchmarkModule(module, folders)) return 1;
   platform::Connection& db = module.MainDatabase;
   platform::Dataset& list = *module.getQuery(DatasetKind::Lumeno);
   auto sorting = newSorting(*ini);

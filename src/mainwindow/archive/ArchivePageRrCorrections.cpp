@@ -1,0 +1,210 @@
+// The RR corrections on the archive: "Faktura korygująca" on the purchase list turns the
+// selected purchase or RR document into a new correction on the issue tab, and the sub-page
+// "Korygujące RR" lists the stored corrections (list 9) to move, sort, filter, search,
+// annotate and delete.
+
+#include "mainwindow/archive/ArchivePage.h"
+
+#include "ui_ArchivePage.h"
+
+#include "core/forms/FormSupport.h"
+#include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
+#include "documents/corrections/InvoiceRRCorrection.h"
+#include "documents/corrections/RrCorrectionRemoval.h"
+#include "mainwindow/MainWindowLog.h"
+#include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/sorting/Sorting.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/widgets/DataGrid.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kRrCorrectionList = 9;
+constexpr int kPurchaseSubPage = 3;
+constexpr int kNoSelection = 89;
+constexpr int kDeleteFailed = 127;
+constexpr int kDeleteQuestion = 5;
+constexpr int kSearchByNumber = 0;
+constexpr int kSearchInItems = 2;
+const QString kNumberColumn = QStringLiteral("NR_F_KORYG");
+
+// Runs the action after every key released in the watched widget (the arrow keys too).
+class KeyUpFilter final : public QObject {
+ public:
+  KeyUpFilter(QObject* watched, std::function<void()> action) : QObject(watched), action_(std::move(action)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) action_();
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+platform::Dataset* rowsOf(const platform::DataGrid* grid) { return grid ? grid->dataset() : nullptr; }
+
+bool hasCurrent(const platform::Dataset* rows) { return rows && rows->isOpen() && rows->hasCurrentRow(); }
+
+}  // namespace
+
+void ArchivePage::wireRrCorrections() {
+  const std::pair<QAbstractButton*, void (ArchivePage::*)()> buttons[] = {
+      {ui->btnCorrectionRR, &ArchivePage::btnCorrectionRRClick},
+      {ui->btnKorygujaceRRFirst, &ArchivePage::btnKorygujaceRRFirstClick},
+      {ui->btnKorygujaceRRPrior, &ArchivePage::btnKorygujaceRRPriorClick},
+      {ui->btnKorygujaceRRNext, &ArchivePage::btnKorygujaceRRNextClick},
+      {ui->btnKorygujaceRRLast, &ArchivePage::btnKorygujaceRRLastClick},
+      {ui->btnKorygujaceRRDelete, &ArchivePage::btnKorygujaceRRDeleteClick},
+      {ui->btnKorygujaceRRRefresh, &ArchivePage::btnKorygujaceRRRefreshClick},
+      {ui->btnCleanSearchKorygRR, &ArchivePage::btnCleanSearchKorygRRClick},
+  };
+  for (const auto& [button, handler] : buttons) {
+    connect(button, &QAbstractButton::clicked, this, handler);
+    handlers_.add(button->objectName(), [this, handler = handler] { (this->*handler)(); });
+  }
+  // The note of the row is the grids' shared note handler's.
+  connect(ui->btnKorygujaceRRNotatka, &QAbstractButton::clicked, this,
+          [this] { handlers_.run(QStringLiteral("sbtnNotatka1")); });
+  // Code that ticks the filter box runs its handler too, as a click would.
+  connect(ui->chkFiltrujKorygujaceRR, &QAbstractButton::toggled, this, &ArchivePage::chkFiltrujKorygujaceRRClick);
+  handlers_.add(QStringLiteral("chkFiltrujKorygujaceRR"), [this] { chkFiltrujKorygujaceRRClick(); });
+  connect(ui->rbNumberKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
+  connect(ui->rbItemKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
+  handlers_.add(QStringLiteral("gbSearchKorygRR"), [this] { gbSearchKorygRRClick(); });
+  new KeyUpFilter(ui->edtWantedKorygRR, [this] { edtWantedKorygRRKeyUp(); });
+  forms::onKey(ui->dbgrdKorygujaceRR, [this](const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Delete) return false;
+    dbgrdKorygujaceRRKeyDown(key.key());
+    return true;
+  });
+  connect(ui->dbgrdKorygujaceRR->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          &ArchivePage::dbgrdKorygujaceRRTitleClick);
+}
+
+// ---------------------------------------------------------------- a correction from the purchase list
+
+void ArchivePage::btnCorrectionRRClick() {
+  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdLumeno7);
+  platform::Dataset* rows = rowsOf(grid);
+  // The selection is checked as "Popraw dokument" checks it: one document while the user drives.
+  const int selected = grid ? grid->selectedCount() : 0;
+  if (!hasCurrent(rows) || selected == 0 || (model_.interactiveMode && selected > 1)) {
+    showMessageById(kNoSelection);
+    return;
+  }
+  const QString number = rows->asString(QStringLiteral("NR_LUMENO"));
+  const int kind = int(rows->asInteger(QStringLiteral("RODZAJ")));
+  // Nothing reopened (the reason was shown): no correction of a document the tab does not hold.
+  if (!model_.issueTab || !model_.issueTab->reopenStoredDocument(kPurchaseSubPage, number, model_.interactiveMode))
+    return;
+  model_.issueTab->turnIntoRrCorrection(number, kind);
+}
+
+// ---------------------------------------------------------------- the list of RR corrections
+
+void ArchivePage::dbgrdKorygujaceRRKeyDown(int key) {
+  if (key != Qt::Key_Delete) return;
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectCurrentRow();
+  btnKorygujaceRRDeleteClick();
+}
+
+void ArchivePage::dbgrdKorygujaceRRTitleClick(int column) {
+  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR);
+  if (!grid || !model_.sorting) return;
+  grid->boldColumnTitle(column);
+  // The list's preferences are its sort configuration as well: one order serves both.
+  model_.sorting->getPreferences(kRrCorrectionList).setOrder(GridColumns::fieldOfSection(ui->dbgrdKorygujaceRR, column));
+  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
+}
+
+void ArchivePage::btnKorygujaceRRFirstClick() {
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectFirstRow();
+}
+void ArchivePage::btnKorygujaceRRPriorClick() {
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectPriorRow();
+}
+void ArchivePage::btnKorygujaceRRNextClick() {
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectNextRow();
+}
+void ArchivePage::btnKorygujaceRRLastClick() {
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectLastRow();
+}
+
+void ArchivePage::btnKorygujaceRRDeleteClick() {
+  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR);
+  platform::Dataset* rows = rowsOf(grid);
+  if (!hasCurrent(rows) || grid->selectedCount() == 0) {
+    showMessageById(kNoSelection);
+    return;
+  }
+  if (!askConfirmation(kDeleteQuestion, unsigned(grid->selectedCount()))) return;
+  bool allDeleted = false;
+  try {
+    // Each correction goes with its items or stays whole; the ones before a failure stay deleted.
+    const QList<platform::RowKey> keys = rows->selectedKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+      if (!rows->gotoKey(keys[i])) continue;
+      const QString number = rows->asString(kNumberColumn);
+      if (keys.size() > 1 && i == keys.size() - 1) grid->clearSelection();
+      deleteRrCorrection(number);
+    }
+    allDeleted = true;
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, "btnKorygujaceRRDeleteClick", __LINE__, e);
+    showMessageById(kDeleteFailed);
+  }
+  // Also after a failure: the list shows no correction that is gone. The list is read anew
+  // from its statement, as the rows went by statements of their own and not through it.
+  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
+  grid->clearSelection();
+  grid->selectCurrentRow();
+  ui->dbgrdKorygujaceRR->viewport()->update();
+  if (allDeleted) rollBackRrCorrectionNumbers();
+}
+
+void ArchivePage::btnKorygujaceRRRefreshClick() {
+  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR);
+  platform::Dataset* rows = rowsOf(grid);
+  if (!rows) return;
+  const QString number = hasCurrent(rows) ? rows->asString(kNumberColumn) : QString();
+  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
+  // A correction no longer listed leaves the list where the reload put it.
+  // Back on it, it alone is selected, as the reload selected only the row it stood on.
+  if (InvoiceRRCorrection::locateInList(number, false)) grid->clearSelection();
+  grid->selectCurrentRow();
+}
+
+void ArchivePage::chkFiltrujKorygujaceRRClick() {
+  const bool on = ui->chkFiltrujKorygujaceRR->isChecked();
+  if (model_.sorting) model_.sorting->getPreferences(kRrCorrectionList).setFilterOn(on);
+  // The period box stays enabled: it chooses the dates the filter applies once on.
+  ui->dtpSortBeginningKorygujaceRR->setEnabled(on);
+  ui->dtpSortEndingKorygujaceRR->setEnabled(on);
+  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectCurrentRow();
+}
+
+void ArchivePage::gbSearchKorygRRClick() {
+  if (!model_.sorting) return;
+  FilterPreferences& preferences = model_.sorting->getPreferences(kRrCorrectionList);
+  preferences.setSearchText(ui->edtWantedKorygRR->text());
+  preferences.setSearchMode(ui->rbItemKorygRR->isChecked() ? kSearchInItems : kSearchByNumber);
+  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
+}
+
+void ArchivePage::edtWantedKorygRRKeyUp() { gbSearchKorygRRClick(); }
+
+void ArchivePage::btnCleanSearchKorygRRClick() {
+  ui->edtWantedKorygRR->clear();
+  gbSearchKorygRRClick();
+}
