@@ -10,6 +10,7 @@
 #include "core/messages/Messages.h"
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/issue/ItemsBatch.h"
 #include "mainwindow/issue/StoredDocumentLoader.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/util/ScopeExit.h"
@@ -44,26 +45,29 @@ bool IssuePage::reopenStoredDocument(int subTab, const QString& number, bool int
     ui->ComboZlecenie->hide();
     ui->checkProforma->setChecked(false);
     btnNowaClick();
-    ui->chkDodatkowy->setChecked(true);
-    ui->GroupBox9->setEnabled(true);
-    model_.wystawItems->setFromArchive(true);
-    if (!loader.find(number)) {
-      abandonReopen();
-      return false;
-    }
-    loader.runSteps();
-
-    applyWystawKindSettings();
-    if (interactive) {
-      model_.loadedNumber = ui->edtWystawNumerDokumentu->text();
-      ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->TabSheet22), false);
+    {
+      // The steps fill and confirm the items more than once: the grid follows once, at the
+      // end. The batch begins on the emptied list, so it moves no row back at its end: the
+      // confirmation leaves the current row where its recalculation ends, as on its own.
+      const auto batch = itemsBatch(*model_.wystawItems);
+      ui->chkDodatkowy->setChecked(true);
       ui->GroupBox9->setEnabled(true);
-      ui->PageControl2->setCurrentIndex(0);
-      cbbWystawPaymentDateChange();
-      bringIssueTabUp();
+      model_.wystawItems->setFromArchive(true);
+      if (!loader.find(number)) throw ReopenAbandoned();
+      loader.runSteps();
+
+      applyWystawKindSettings();
+      if (interactive) {
+        model_.loadedNumber = ui->edtWystawNumerDokumentu->text();
+        ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->TabSheet22), false);
+        ui->GroupBox9->setEnabled(true);
+        ui->PageControl2->setCurrentIndex(0);
+        cbbWystawPaymentDateChange();
+        bringIssueTabUp();
+      }
+      setPreviousAdvances(loader.paidBefore());
+      btnPotwierdzPozClick();
     }
-    setPreviousAdvances(loader.paidBefore());
-    btnPotwierdzPozClick();
     return true;
   } catch (const ReopenAbandoned&) {
     // The reason was shown by the search that did not find the document.

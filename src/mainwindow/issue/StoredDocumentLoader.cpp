@@ -332,7 +332,10 @@ void StoredDocumentLoader::items() {
   stored->setParams({row_.text(plan_.numberColumn)});
   stored->open();
   stored->first();
-  if (plan_.items.emptied) emptyWorkingTable(*working);
+  // "Nowy" has emptied the table just before: it is emptied again only when it holds rows.
+  const bool alreadyEmpty = working->isOpen() && working->state() == platform::DatasetState::Browse &&
+                            working->allFetched() && working->isEmpty();
+  if (plan_.items.emptied && !alreadyEmpty) emptyWorkingTable(*working);
   if (!working->isOpen()) working->open();
   // Appending recalculates nothing; the confirmation at the end recalculates once.
   list.setChangeEventsEnabled(false);
