@@ -9,6 +9,7 @@
 
 #include "core/messages/Messages.h"
 #include "documents/items/IDocumentItems.h"
+#include "records/classification/CodeTables.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/issue/ItemsBatch.h"
 #include "mainwindow/issue/StoredDocumentLoader.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int kNoDocumentChosen = 89;
+constexpr int kInvoiceKind = 0;
 constexpr int kLoadFailed = 126;
 
 }  // namespace
@@ -113,6 +115,42 @@ bool IssuePage::reopenServiceOrder(const QString& number, bool interactive) {
   } catch (const ReopenAbandoned&) {
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "btnLoadZlecenieClick", __LINE__, e);
+    showMessageById(kLoadFailed);
+  }
+  abandonReopen();
+  return false;
+}
+
+bool IssuePage::issueInvoiceFromServiceOrder(const QString& number, bool interactive) {
+  if (!model_.wystawItems || number.trimmed().isEmpty()) return false;
+  const bool wasInteractive = model_.interactiveMode;
+  model_.interactiveMode = interactive;
+  const platform::ScopeExit modeBack([this, wasInteractive] { model_.interactiveMode = wasInteractive; });
+
+  StoredDocumentLoader loader(*this, reopensteps::invoiceFromOrderPlan(), interactive);
+  try {
+    // A new invoice: its own number and dates from "Nowy", not the order's.
+    setWystawRodzaj(documentTypeName(kInvoiceKind));
+    btnNowaClick();
+    ui->TypLumeno->hide();
+    ui->checkProforma->setChecked(false);
+    model_.wystawItems->setFromArchive(false);
+    // An order no longer stored is told (58); the tab keeps the new empty invoice.
+    if (!loader.find(number)) return false;
+    loader.runSteps();
+    applyWystawKindSettings();
+    if (interactive) {
+      updatePaidAndRemaining();
+      cbbWystawPaymentDateChange();
+      btnPotwierdzPozClick();
+      bringIssueTabUp();
+    }
+    model_.wystawItems->setChangeEventsEnabled(true);
+    btnPotwierdzPozClick();
+    return true;
+  } catch (const ReopenAbandoned&) {
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, "SpeedButton112Click", __LINE__, e);
     showMessageById(kLoadFailed);
   }
   abandonReopen();
