@@ -325,6 +325,17 @@ TEST_F(DatasetWindowTest, RefreshAfterOtherStatementsChangedTheRowsCountsAndRead
       EXPECT_EQ(d->recNo(), after.size() - 1) << what;
     }
   }
+  // The first row stays first until a row comes before it.
+  auto d = windowed(kOrderings[0]);
+  d->refresh();
+  EXPECT_TRUE(d->bof());
+  EXPECT_EQ(d->recNo(), 0);
+  other->execute(QStringLiteral("INSERT INTO DOK (NR) VALUES ('A')"));
+  other->defaultTransaction().commit();
+  d->refresh();
+  EXPECT_FALSE(d->bof());
+  EXPECT_EQ(d->recNo(), 1);
+  EXPECT_EQ(d->rowForDisplay(0)->front().toString(), QStringLiteral("A"));
 }
 
 // A table read through a window in the order of its key: a row found far down is edited,
