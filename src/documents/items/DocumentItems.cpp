@@ -2,9 +2,11 @@
 
 #include "documents/items/ReportTables.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/DatasetModel.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QSet>
 #include <QTableView>
 
 // ---- in memory
@@ -47,6 +49,20 @@ void DocumentItems::clear() {
 IDocumentItems* newDocumentItems() { return new DocumentItems(); }
 
 // ---- over a dataset
+
+namespace {
+
+// Every view (the grid, its headers) makes a selection model for each model it is given and
+// never deletes the old one, which keeps listening to the model's rows: the ones no view
+// uses any more are deleted.
+void dropUnusedSelectionModels(QAbstractItemView& grid) {
+  QSet<QItemSelectionModel*> used{grid.selectionModel()};
+  for (const QAbstractItemView* view : grid.findChildren<QAbstractItemView*>()) used.insert(view->selectionModel());
+  for (QItemSelectionModel* selection : grid.findChildren<QItemSelectionModel*>())
+    if (!used.contains(selection)) delete selection;
+}
+
+}  // namespace
 
 DocumentItemsDB::DocumentItemsDB(platform::Dataset* dataSet, bool* changeEventsFlag, QAbstractItemView* grid)
     : dataSet_(dataSet),
@@ -113,6 +129,15 @@ void DocumentItemsDB::beginUpdate() {
     // A view given its model again lays its columns out anew: the user's order, widths and
     // hidden columns are kept here and put back.
     if (auto* table = qobject_cast<QTableView*>(grid_)) savedHeader_ = table->horizontalHeader()->saveState();
+    // The grid's own selection model is given back afterwards, so whoever follows the
+    // grid's current row through it keeps following it.
+    savedSelection_ = grid_->selectionModel();
+    if (auto* rows = qobject_cast<platform::DatasetModel*>(savedModel_.data()); rows && rows->boundSelection()) {
+      unboundRows_ = rows;
+      unboundSelection_ = rows->boundSelection();
+      unboundSelectsCurrent_ = rows->selectsCurrent();
+      rows->bindSelection(nullptr);
+    }
     grid_->setModel(nullptr);
   }
 }
@@ -121,10 +146,16 @@ void DocumentItemsDB::endUpdate() {
   if (updateDepth_ > 0 && --updateDepth_ > 0) return;
   if (grid_ && savedModel_) {
     grid_->setModel(savedModel_);
+    if (savedSelection_ && savedSelection_->model() == savedModel_) grid_->setSelectionModel(savedSelection_);
+    dropUnusedSelectionModels(*grid_);
+    if (unboundRows_ && unboundSelection_) unboundRows_->bindSelection(unboundSelection_, unboundSelectsCurrent_);
     if (auto* table = qobject_cast<QTableView*>(grid_); table && !savedHeader_.isEmpty())
       table->horizontalHeader()->restoreState(savedHeader_);
   }
   savedModel_ = nullptr;
+  savedSelection_ = nullptr;
+  unboundRows_ = nullptr;
+  unboundSelection_ = nullptr;
   savedHeader_.clear();
   if (dataSet_->isOpen() && dataSet_->bookmarkValid(bookmark_)) dataSet_->gotoBookmark(bookmark_);
 }

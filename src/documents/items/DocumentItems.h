@@ -3,12 +3,16 @@
 #include "documents/items/ADocumentItems.h"
 #include "documents/items/Item.h"
 
+#include <QItemSelectionModel>
 #include <QPointer>
 
 #include <vector>
 
 class QAbstractItemModel;
 class QAbstractItemView;
+namespace platform {
+class DatasetModel;
+}
 
 // An item list in memory: it owns one reference to every item it stores.
 class DocumentItems final : public ADocumentItems {
@@ -67,6 +71,12 @@ class DocumentItemsDB final : public ADocumentItems {
   platform::Dataset* dataSet_;
   QPointer<QAbstractItemView> grid_;
   QPointer<QAbstractItemModel> savedModel_;
+  QPointer<QItemSelectionModel> savedSelection_;
+  // The rows' model stops following the dataset's current row while the grid is detached
+  // (nothing shows it; every row a batch passes would move the selection): bound again after.
+  QPointer<platform::DatasetModel> unboundRows_;
+  QPointer<QItemSelectionModel> unboundSelection_;
+  bool unboundSelectsCurrent_ = false;
   QByteArray savedHeader_;
   int updateDepth_ = 0;
   SmartRef<ItemDB> cursorItem_;

@@ -110,6 +110,10 @@ class IIssueTab {
   virtual bool reopenStoredDocument(int subTab, const QString& number, bool interactive) = 0;
   // The same for a stored service order.
   virtual bool reopenServiceOrder(const QString& number, bool interactive) = 0;
+  // A new VAT invoice with its own number and dates from the stored service order: its
+  // parties, paid amount, currency, title, remarks text and items, the order's number as the
+  // order reference. False when the order is no longer stored (the tab keeps the new invoice).
+  virtual bool issueInvoiceFromServiceOrder(const QString& number, bool interactive) = 0;
   // Turns the purchase or RR document just reopened into a new RR correction of it: its
   // items become the items before the correction, the corrected number and the kind of the
   // corrected document (purchaseKind, its RODZAJ; 33, of the fund, ticks "fundusz") are

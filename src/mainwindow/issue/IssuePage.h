@@ -54,6 +54,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void reissueArchiveRow() override;
   bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override;
   bool reopenServiceOrder(const QString& number, bool interactive) override;
+  bool issueInvoiceFromServiceOrder(const QString& number, bool interactive) override;
   void turnIntoRrCorrection(const QString& correctedNumber, int purchaseKind) override;
   void btnPotwierdzPozClick() override;
   void btnDodajTowarClick() override;

@@ -160,6 +160,13 @@ void IssuePage::restoreRemarksPicture(const QByteArray& picture) {
     ui->dbimgLogo->setPixmap(shown);
     return;
   }
+  // The picture already stored is not written again: every write is a commit of its own,
+  // and "Nowy" and each reopening put the picture back.
+  if (table->isOpen() && table->state() == platform::DatasetState::Browse && table->allFetched() &&
+      table->heldRows() == 1 && table->hasCurrentRow() && table->asBytes(QStringLiteral("OBRAZ")) == picture) {
+    showRemarksPicture();
+    return;
+  }
   // A failure leaves the stored picture as it was.
   try {
     replaceRemarksPicture(picture);

@@ -9,7 +9,9 @@
 
 #include "core/messages/Messages.h"
 #include "documents/items/IDocumentItems.h"
+#include "records/classification/CodeTables.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/issue/ItemsBatch.h"
 #include "mainwindow/issue/StoredDocumentLoader.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/util/ScopeExit.h"
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int kNoDocumentChosen = 89;
+constexpr int kInvoiceKind = 0;
 constexpr int kLoadFailed = 126;
 
 }  // namespace
@@ -44,26 +47,29 @@ bool IssuePage::reopenStoredDocument(int subTab, const QString& number, bool int
     ui->ComboZlecenie->hide();
     ui->checkProforma->setChecked(false);
     btnNowaClick();
-    ui->chkDodatkowy->setChecked(true);
-    ui->GroupBox9->setEnabled(true);
-    model_.wystawItems->setFromArchive(true);
-    if (!loader.find(number)) {
-      abandonReopen();
-      return false;
-    }
-    loader.runSteps();
-
-    applyWystawKindSettings();
-    if (interactive) {
-      model_.loadedNumber = ui->edtWystawNumerDokumentu->text();
-      ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->TabSheet22), false);
+    {
+      // The steps fill and confirm the items more than once: the grid follows once, at the
+      // end. The batch begins on the emptied list, so it moves no row back at its end: the
+      // confirmation leaves the current row where its recalculation ends, as on its own.
+      const auto batch = itemsBatch(*model_.wystawItems);
+      ui->chkDodatkowy->setChecked(true);
       ui->GroupBox9->setEnabled(true);
-      ui->PageControl2->setCurrentIndex(0);
-      cbbWystawPaymentDateChange();
-      bringIssueTabUp();
+      model_.wystawItems->setFromArchive(true);
+      if (!loader.find(number)) throw ReopenAbandoned();
+      loader.runSteps();
+
+      applyWystawKindSettings();
+      if (interactive) {
+        model_.loadedNumber = ui->edtWystawNumerDokumentu->text();
+        ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->TabSheet22), false);
+        ui->GroupBox9->setEnabled(true);
+        ui->PageControl2->setCurrentIndex(0);
+        cbbWystawPaymentDateChange();
+        bringIssueTabUp();
+      }
+      setPreviousAdvances(loader.paidBefore());
+      btnPotwierdzPozClick();
     }
-    setPreviousAdvances(loader.paidBefore());
-    btnPotwierdzPozClick();
     return true;
   } catch (const ReopenAbandoned&) {
     // The reason was shown by the search that did not find the document.
@@ -109,6 +115,42 @@ bool IssuePage::reopenServiceOrder(const QString& number, bool interactive) {
   } catch (const ReopenAbandoned&) {
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "btnLoadZlecenieClick", __LINE__, e);
+    showMessageById(kLoadFailed);
+  }
+  abandonReopen();
+  return false;
+}
+
+bool IssuePage::issueInvoiceFromServiceOrder(const QString& number, bool interactive) {
+  if (!model_.wystawItems || number.trimmed().isEmpty()) return false;
+  const bool wasInteractive = model_.interactiveMode;
+  model_.interactiveMode = interactive;
+  const platform::ScopeExit modeBack([this, wasInteractive] { model_.interactiveMode = wasInteractive; });
+
+  StoredDocumentLoader loader(*this, reopensteps::invoiceFromOrderPlan(), interactive);
+  try {
+    // A new invoice: its own number and dates from "Nowy", not the order's.
+    setWystawRodzaj(documentTypeName(kInvoiceKind));
+    btnNowaClick();
+    ui->TypLumeno->hide();
+    ui->checkProforma->setChecked(false);
+    model_.wystawItems->setFromArchive(false);
+    // An order no longer stored is told (58); the tab keeps the new empty invoice.
+    if (!loader.find(number)) return false;
+    loader.runSteps();
+    applyWystawKindSettings();
+    if (interactive) {
+      updatePaidAndRemaining();
+      cbbWystawPaymentDateChange();
+      btnPotwierdzPozClick();
+      bringIssueTabUp();
+    }
+    model_.wystawItems->setChangeEventsEnabled(true);
+    btnPotwierdzPozClick();
+    return true;
+  } catch (const ReopenAbandoned&) {
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, "SpeedButton112Click", __LINE__, e);
     showMessageById(kLoadFailed);
   }
   abandonReopen();

@@ -86,6 +86,15 @@ const KindPlan& serviceOrderPlan() {
   return order;
 }
 
+const KindPlan& invoiceFromOrderPlan() {
+  static const KindPlan invoice{
+      -1, DatasetKind::Zlecenia, "NR_LUMENO", 0, "",
+      {S::Seller, S::Purchaser, S::Recipient, S::NumberAsOrderReference, S::Paid, S::PlaceOfIssue, S::CurrencyText,
+       S::Registration, S::OrderTitle, S::PriceBasis, S::OrderCurrency, S::RemarksText, S::Items},
+      {"POZYCJE_ZLECENIA", "NR_LUMENO", true, kSalesColumns, true, 2, false}};
+  return invoice;
+}
+
 QString itemStatement(const ItemCopy& items) {
   QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(items.table, items.keyColumn);
   if (items.ordered) sql += QStringLiteral(" ORDER BY LP");

@@ -72,6 +72,10 @@ enum class Step {
   // service orders
   OrderMemos,              // client and seller memos, order title
   OrderCurrency,           // the stored code chosen (zł: the first entry), the rate in general format
+  // a new invoice from a service order
+  NumberAsOrderReference,  // the order's number as the invoice's order reference
+  PlaceOfIssue,
+  OrderTitle,
   // foreign-language invoices
   ForeignParties,
   ForeignDates,
@@ -90,6 +94,7 @@ struct ItemCopy {
   QStringList columns;
   bool ordered = true;  // by LP
   int unitGrossDecimals = -1;  // BRUTTO_JEDN rounded to these; -1: the run's precision
+  bool raisesPrecision = true;  // a driven copy raises the precision to the stored decimals
 };
 
 // The plan of one archive sub-tab.
@@ -109,6 +114,10 @@ const KindPlan* planForSubTab(int subTab);
 
 // The plan of a stored service order reopened as itself.
 const KindPlan& serviceOrderPlan();
+
+// The plan of a new VAT invoice made from a stored service order: its parties, paid amount,
+// place, currency, title, price basis, remarks text and items; no dates, terms or number.
+const KindPlan& invoiceFromOrderPlan();
 
 // The statement that reads the plan's item rows, one parameter: the document number.
 QString itemStatement(const ItemCopy& items);

@@ -191,6 +191,9 @@ void StoredDocumentLoader::run(Step step) {
     case Step::ForeignCountryAndVariant: return foreignCountryAndVariant();
     case Step::OrderMemos: return orderMemos();
     case Step::OrderCurrency: return orderCurrency();
+    case Step::NumberAsOrderReference: ui_.ED_Zamowienie->setText(row_.text(plan_.numberColumn)); return;
+    case Step::PlaceOfIssue: ui_.ED_MiejscWyst->setText(row_.text(nameOf("MIEJSCE_WYST"))); return;
+    case Step::OrderTitle: controls::setComboTextQuietly(ui_.ComboZlecenie, row_.text(nameOf("TYTUL"))); return;
   }
 }
 
@@ -332,7 +335,10 @@ void StoredDocumentLoader::items() {
   stored->setParams({row_.text(plan_.numberColumn)});
   stored->open();
   stored->first();
-  if (plan_.items.emptied) emptyWorkingTable(*working);
+  // "Nowy" has emptied the table just before: it is emptied again only when it holds rows.
+  const bool alreadyEmpty = working->isOpen() && working->state() == platform::DatasetState::Browse &&
+                            working->allFetched() && working->isEmpty();
+  if (plan_.items.emptied && !alreadyEmpty) emptyWorkingTable(*working);
   if (!working->isOpen()) working->open();
   // Appending recalculates nothing; the confirmation at the end recalculates once.
   list.setChangeEventsEnabled(false);
@@ -355,7 +361,7 @@ void StoredDocumentLoader::copyItemRow(const platform::Dataset& stored, platform
     if (column == QStringLiteral("BRUTTO_JEDN")) {
       // The stored amounts may carry more decimals than the run's precision: a driven
       // output then computes with as many (up to 4).
-      if (!interactive_)
+      if (!interactive_ && plan_.items.raisesPrecision)
         page_.raisePrecisionFromTexts(platform::formatFloat(number("BRUTTO")), platform::formatFloat(number("NETTO")),
                                       platform::formatFloat(number("KWOTAVAT")), precision_);
       const int decimals = plan_.items.unitGrossDecimals >= 0 ? plan_.items.unitGrossDecimals : getDecimalPlaces();

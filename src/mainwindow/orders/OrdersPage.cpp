@@ -275,11 +275,18 @@ void OrdersPage::btnLoadZlecenieClick() {
     showMessageById(89);
     return;
   }
-  if (model_.issueTab) model_.issueTab->reopenServiceOrder(number, true);
+  if (model_.issueTab) model_.issueTab->reopenServiceOrder(number, model_.interactiveMode);
 }
 
-// The order's number goes to the issue tab's loader of stored orders as for "Popraw".
-void OrdersPage::SpeedButton112Click() { btnLoadZlecenieClick(); }
+// The current order becomes a new VAT invoice on the issue tab.
+void OrdersPage::SpeedButton112Click() {
+  const QString number = currentNumber();
+  if (number.isEmpty()) {
+    showMessageById(89);
+    return;
+  }
+  if (model_.issueTab) model_.issueTab->issueInvoiceFromServiceOrder(number, model_.interactiveMode);
+}
 
 void OrdersPage::SpeedButton1Click() {
   IIssueTab* tab = model_.issueTab;

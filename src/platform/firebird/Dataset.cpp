@@ -13,7 +13,16 @@ namespace platform {
 
 namespace {
 
-QString key(const QString& field) { return field.trimmed().toUpper(); }
+// Column names are mostly written as the server gives them (upper case, no spaces): such a
+// name is its own key, without the copies trimming and upper-casing make on every lookup.
+bool isOwnKey(const QString& field) {
+  return std::all_of(field.begin(), field.end(), [](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'$';
+  });
+}
+
+QString key(const QString& field) { return isOwnKey(field) ? field : field.trimmed().toUpper(); }
 
 bool sameValue(const QVariant& a, const QVariant& b) {
   if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();

@@ -36,6 +36,8 @@ class DatasetModel : public QAbstractTableModel {
   // view's selection becomes the current row unless the rows keep a selection of their
   // own (the grid helper's multi-row selection).
   void bindSelection(QItemSelectionModel* selection, bool selectCurrent = true);
+  QItemSelectionModel* boundSelection() const { return selection_; }
+  bool selectsCurrent() const { return selectCurrent_; }
 
   // Cells may be typed into (not those of the read-only fields): the text goes into the
   // cell's row of the dataset, put into edit, through the field's text rules, as a grid of

@@ -434,8 +434,10 @@ void Dataset::refillAround(const QVariantList& orderValues, std::optional<int> p
 
 void Dataset::refreshWindowed() {
   forgetPages();
+  // Other statements may have deleted or inserted rows since the list was counted: the
+  // count and the window's place in the list are counted again when someone asks for them.
+  total_.reset();
   if (!hasCurrentRow()) {
-    total_.reset();
     placeWindow({}, 0, true, false);
     openForward(true);
     fetchForwardBlock();
@@ -445,16 +447,17 @@ void Dataset::refreshWindowed() {
     // that followed it takes its place.
     const Row old = rows_[size_t(current_)];
     const QVariantList place = order_->valuesOf(old);
-    const std::optional<int> position = base_ ? std::optional<int>(*base_ + current_) : std::nullopt;
+    const bool wasFirst = positionOf(current_) == 0;
     std::optional<Row> fresh = readByKey(keyOfRow(old, -1).values());
     if (fresh) {
-      const bool samePlace = order_->valuesOf(*fresh) == place;
+      // The first row stays first while no row comes before it (one row read by the index).
+      const bool first = wasFirst && readNear(order_->valuesOf(*fresh), true, 0, 1).empty();
       std::vector<Row> one;
       one.push_back(std::move(*fresh));
-      placeWindow(std::move(one), samePlace ? position : std::nullopt, samePlace && position == 0, false);
+      placeWindow(std::move(one), first ? std::optional<int>(0) : std::nullopt, first, false);
       current_ = 0;
     } else {
-      refillAround(place, position);
+      refillAround(place, std::nullopt);
     }
   }
   bof_ = positionOf(current_) == 0;

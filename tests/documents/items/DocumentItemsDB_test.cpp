@@ -6,8 +6,10 @@
 
 #include "documents/items/DocumentItems.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/DatasetModel.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -181,6 +183,53 @@ TEST_F(DocumentItemsDBTest, ANestedBatchGivesTheGridBackOnceWithItsColumns) {
   EXPECT_EQ(header->logicalIndex(0), 3);
   EXPECT_EQ(header->sectionSize(1), 177);
   EXPECT_TRUE(header->isSectionHidden(2));
+}
+
+// Each model a view is given makes it (and its headers) a new selection model; the old ones
+// stay alive listening to every row the model inserts, so batch after batch made each new
+// row slower, and whoever followed the grid's current row lost it after the first batch.
+TEST_F(DocumentItemsDBTest, BatchesLeaveTheGridItsOwnSelectionModelAndNoneBehind) {
+  add(*list, QStringLiteral("A"), 1, 10, "23");
+  model.setRowCount(2);
+  model.setColumnCount(2);
+  QItemSelectionModel* own = grid.selectionModel();
+  ASSERT_NE(own, nullptr);
+  for (int round = 0; round < 5; ++round) {
+    list->recalculate(false);
+    list->beginUpdate();
+    list->sumVatRates(false);
+    list->endUpdate();
+  }
+  EXPECT_EQ(grid.selectionModel(), own);
+  EXPECT_EQ(grid.horizontalHeader()->selectionModel(), own);
+  EXPECT_EQ(grid.verticalHeader()->selectionModel(), own);
+  EXPECT_EQ(grid.findChildren<QItemSelectionModel*>().size(), 1);
+  grid.setCurrentIndex(model.index(1, 0));
+  EXPECT_EQ(own->currentIndex(), model.index(1, 0)) << "the kept selection model follows the grid";
+}
+
+// A grid over the rows themselves: a batch passes every row without moving the grid along,
+// and afterwards the grid and the dataset follow each other's current row again.
+TEST_F(DocumentItemsDBTest, AfterABatchTheGridOverTheRowsFollowsTheCurrentRowBothWays) {
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) add(*list, QString::fromLatin1(name), 1, 10, "23");
+  QTableView view;
+  platform::DatasetModel shown;
+  shown.setDataset(rows);
+  view.setModel(&shown);
+  shown.bindSelection(view.selectionModel(), false);
+  const SmartRef<IDocumentItems> viewed = held(newDocumentItemsDB(rows, changeEvents, &view));
+  rows->moveTo(1);
+  int moves = 0;
+  QObject::connect(view.selectionModel(), &QItemSelectionModel::currentChanged, [&moves] { ++moves; });
+  viewed->recalculate(false);
+  EXPECT_EQ(rows->recNo(), 1) << "the batch keeps the current row";
+  EXPECT_EQ(view.currentIndex().row(), 1);
+  // Following the batch row by row would move it at least once per row.
+  EXPECT_LT(moves, rows->recordCount()) << "the rows the batch passed did not move the grid";
+  rows->moveTo(2);
+  EXPECT_EQ(view.currentIndex().row(), 2) << "the grid follows the dataset";
+  view.setCurrentIndex(shown.index(0, 0));
+  EXPECT_EQ(rows->recNo(), 0) << "the dataset follows the grid";
 }
 
 TEST_F(DocumentItemsDBTest, WaresComeFromTheRegisterWithTheUnitWaresPriceAndTheStockLimit) {

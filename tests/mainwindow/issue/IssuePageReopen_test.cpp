@@ -358,4 +358,33 @@ TEST_F(IssuePageReopenTest, AServiceOrderComesBackAsItself) {
   EXPECT_EQ(numberShown(), QStringLiteral("ZL 1/2017")) << "an order no longer stored changes nothing";
 }
 
+// "Wczytaj jako fakturę": the order becomes a new invoice with its own number and dates; the
+// order's number is the order reference, and the order's paid amount, currency, title and
+// items come along.
+TEST_F(IssuePageReopenTest, AServiceOrderBecomesANewInvoice) {
+  exec(QStringLiteral("INSERT INTO ZLECENIA (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST, DATA_PL, DATA_SP, "
+                      "WALUTA, KURS, TYTUL, UWAGI, MIEJSCE_WYST, WPLACONO) VALUES ('ZL 2/2017', 'SERWIS', 'ZGODA', "
+                      "'2016-01-04', '2016-01-18', '2016-01-04', 'EUR', 4.3123, 'Naprawa drukarki', 'Odbiór osobisty', "
+                      "'Kraków', 10)"));
+  storeItem("POZYCJE_ZLECENIA", "NR_LUMENO", QStringLiteral("ZL 2/2017"), 2, QStringLiteral("Wałek"), 1, 30);
+  storeItem("POZYCJE_ZLECENIA", "NR_LUMENO", QStringLiteral("ZL 2/2017"), 1, QStringLiteral("Robocizna"), 1, 100);
+  const QString ownNumber = numberShown();
+
+  ASSERT_TRUE(tab->issueInvoiceFromServiceOrder(QStringLiteral("ZL 2/2017"), true));
+  EXPECT_EQ(kindShown(), documentTypeName(0));
+  EXPECT_EQ(numberShown(), ownNumber) << "the invoice keeps a number of its own";
+  EXPECT_NE(control<QDateEdit>("dtWystawDataWystawienia")->date(), QDate(2016, 1, 4)) << "and its own dates";
+  EXPECT_EQ(edit("ED_Zamowienie")->text(), QStringLiteral("ZL 2/2017"));
+  EXPECT_EQ(edit("ED_MiejscWyst")->text(), QStringLiteral("Kraków"));
+  EXPECT_EQ(box("CB_Waluta")->currentText(), QStringLiteral("EUR"));
+  EXPECT_EQ(memo("edtWystawUwagi"), QStringLiteral("Odbiór osobisty"));
+  EXPECT_EQ(column("NAZWA"), QStringList({"Robocizna", "Wałek"}));
+  EXPECT_FALSE(items().isFromArchive()) << "saving makes a new invoice, not the order again";
+
+  shown.clear();
+  EXPECT_FALSE(tab->issueInvoiceFromServiceOrder(QStringLiteral("ZL 404"), true));
+  EXPECT_EQ(shown, QStringList{message(58)});
+  EXPECT_EQ(items().getDataSet()->recordCount(), 0) << "the tab keeps the new empty invoice";
+}
+
 }  // namespace

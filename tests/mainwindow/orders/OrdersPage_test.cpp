@@ -307,6 +307,14 @@ TEST_F(OrdersPageTest, ReopeningHandsTheCurrentNumberToTheLoaderOr89WithoutARow)
                                      "ZL 1/03/2017,interactive", "ZL 2/03/2017,interactive"}));
   EXPECT_EQ(shown.size(), 1);
 
+  // "Wczytaj jako fakturę" and its menu entry make a new invoice from the current order.
+  QTest::mouseClick(control<QAbstractButton>("SpeedButton112"), Qt::LeftButton);
+  for (QAction* action : popup->actions())
+    if (action->objectName() == QLatin1String("WystawjakonowfaktureVAT1")) action->trigger();
+  EXPECT_EQ(issueTab.argumentsOf(QStringLiteral("issueInvoiceFromServiceOrder")),
+            QStringList({"ZL 2/03/2017,interactive", "ZL 2/03/2017,interactive"}));
+  EXPECT_EQ(reopened().size(), 4) << "the order itself is not reopened";
+
   // "Nowe zlecenie" starts a new document on the issue tab and shows that tab.
   QTest::mouseClick(control<QAbstractButton>("SpeedButton1"), Qt::LeftButton);
   EXPECT_TRUE(issueTab.calls.contains(QStringLiteral("btnNowaClick")));

@@ -33,6 +33,11 @@ class RecordingIssueTab final : public IIssueTab {
     record("reopenServiceOrder", number + (interactive ? QStringLiteral(",interactive") : QStringLiteral(",driven")));
     return false;
   }
+  bool issueInvoiceFromServiceOrder(const QString& number, bool interactive) override {
+    record("issueInvoiceFromServiceOrder",
+           number + (interactive ? QStringLiteral(",interactive") : QStringLiteral(",driven")));
+    return false;
+  }
   void turnIntoRrCorrection(const QString& correctedNumber, int purchaseKind) override {
     record("turnIntoRrCorrection", QStringLiteral("%1 %2").arg(correctedNumber).arg(purchaseKind));
   }

@@ -115,6 +115,26 @@ int main(int argc, char** argv) {
                     bestMilliseconds(kBest, [&] {
                       bareRead(db, {QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?"), {wantedNumber}});
                     }));
+  // A refresh standing on that row with nothing changed, alone and with what a grid asks
+  // next: the row's number and the row count.
+  const auto refreshed = [&] {
+    list.refresh();
+    QCoreApplication::processEvents();
+  };
+  const double keyedRead = bestMilliseconds(kBest, [&] {
+    bareRead(db, {QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?"), {wantedNumber}});
+  });
+  printAgainstFloor("refresh standing on it (nothing changed)", bestMilliseconds(kBest, refreshed), keyedRead);
+  printAgainstFloor("... with its row number and the row count for a grid", bestMilliseconds(kBest, [&] {
+                      refreshed();
+                      list.recNo();
+                      list.recordCount();
+                    }),
+                    keyedRead + bestMilliseconds(kBest, [&] {
+                      bareRead(db, {QStringLiteral("SELECT COUNT(*) FROM LUMENO"), {}});
+                    }));
+  std::printf("  standing on %s, row %d of %d\n", qPrintable(list.asString(QStringLiteral("NR_LUMENO"))), list.recNo(),
+              list.recordCount());
   invoices.setSearchMode(0);
   invoices.setSearchText(wanted);
   printAgainstFloor("number search", bestMilliseconds(kBest, shown),

@@ -261,6 +261,83 @@ TEST_F(DatasetWindowTest, RefreshKeepsTheCurrentRowAndTheSelectionByKey) {
   EXPECT_EQ(d->asString(QStringLiteral("NR")), expected.back());
 }
 
+// Rows deleted or inserted by other statements while a list stands on a row in its middle,
+// having counted its rows and its position and read pages for a grid: a refresh forgets what
+// it counted, so the count, the current row's position and every row a grid reads are the
+// server's again. Where the current row itself is gone, the row that followed it is current.
+TEST_F(DatasetWindowTest, RefreshAfterOtherStatementsChangedTheRowsCountsAndReadsThemAgain) {
+  struct Change {
+    const char* what;
+    QList<int> deleted;  // positions in the list before the change
+    int insertedBefore = 0;
+    int insertedAfter = 0;
+  };
+  constexpr int kCurrent = 60;
+  const Change changes[] = {
+      {"rows deleted before and after the current row", {0, 5, 20, kCurrent - 1, kCurrent + 1, 100, -1}},
+      {"rows inserted before and after the current row", {}, 3, 4},
+      {"the current row deleted with rows around it", {10, kCurrent, kCurrent + 2, -2}},
+      {"rows deleted and inserted", {1, 2, 3, 90}, 2, 1},
+  };
+  auto other = home.openDatabase(QStringLiteral("window.fdb"));
+  int made = 0;
+  for (const QString& sql : {kOrderings[0], kOrderings[1]}) {
+    for (const Change& change : changes) {
+      const std::string what = sql.toStdString() + ": " + change.what;
+      const QStringList before = serverOrder(sql);
+      auto d = windowed(sql);
+      ASSERT_EQ(d->recordCount(), before.size()) << what;
+      d->moveTo(kCurrent);
+      ASSERT_EQ(d->recNo(), kCurrent) << what;
+      for (int row : {0, int(before.size()) - 1, kCurrent + 40}) d->rowForDisplay(row);
+
+      for (int position : change.deleted) {
+        const int at = position < 0 ? int(before.size()) + position : position;
+        other->execute(QStringLiteral("DELETE FROM DOK WHERE NR = ?"), {before[at]});
+      }
+      // A date before or after every stored one puts a new row on one side of the current
+      // row, whose date is among the stored ones.
+      const bool ascending = !sql.contains(QLatin1String("DESC"));
+      for (int i = 0; i < change.insertedBefore + change.insertedAfter; ++i) {
+        const bool early = (i < change.insertedBefore) == ascending;
+        other->execute(QStringLiteral("INSERT INTO DOK (NR, DATA_WYST, KWOTA) VALUES (?, ?, 1)"),
+                       {QStringLiteral("N%1").arg(++made, 3, 10, QLatin1Char('0')),
+                        early ? QDate(2023, 6, 1) : QDate(2025, 6, 1)});
+      }
+      other->defaultTransaction().commit();
+
+      d->refresh();
+      const QStringList after = serverOrder(sql);
+      QString current = before[kCurrent];
+      for (int next = kCurrent + 1; !after.contains(current); ++next) current = before[next];
+      EXPECT_EQ(d->asString(QStringLiteral("NR")), current) << what;
+      EXPECT_EQ(d->recordCount(), after.size()) << what;
+      EXPECT_EQ(d->recNo(), after.indexOf(current)) << what;
+      QStringList shown;
+      for (int row = 0; row < d->recordCount(); ++row) {
+        const Row* values = d->rowForDisplay(row);
+        shown << (values ? values->front().toString() : QStringLiteral("(none)"));  // NR comes first
+      }
+      EXPECT_EQ(shown.join(QLatin1Char(' ')).toStdString(), after.join(QLatin1Char(' ')).toStdString()) << what;
+      EXPECT_EQ(d->rowForDisplay(int(after.size())), nullptr) << what;
+      // Moving on from the current row reaches the last row at the new count.
+      while (!d->eof()) d->next();
+      EXPECT_EQ(d->recNo(), after.size() - 1) << what;
+    }
+  }
+  // The first row stays first until a row comes before it.
+  auto d = windowed(kOrderings[0]);
+  d->refresh();
+  EXPECT_TRUE(d->bof());
+  EXPECT_EQ(d->recNo(), 0);
+  other->execute(QStringLiteral("INSERT INTO DOK (NR) VALUES ('A')"));
+  other->defaultTransaction().commit();
+  d->refresh();
+  EXPECT_FALSE(d->bof());
+  EXPECT_EQ(d->recNo(), 1);
+  EXPECT_EQ(d->rowForDisplay(0)->front().toString(), QStringLiteral("A"));
+}
+
 // A table read through a window in the order of its key: a row found far down is edited,
 // a row appended and one removed, and the server has them.
 TEST_F(DatasetWindowTest, RowsWrittenThroughTheWindowReachTheServer) {
