@@ -75,12 +75,20 @@ const char* const kButtons[] = {
     "btnWystawNowa",          "btnWczytajFakture",       "btnWystawFakture",      "btnNotaKorygZakupowe",
     "btnShowArchiveDocument", "btnPrintArchiveDocument", "btnPDFArchiveDocument", "btnEmailArchiveDocument",
     "btnNotaKorygujaca",      "btnDuplicate",
+    // the note buttons of the sub-pages 0 to 9 (the RR corrections' own is wired with its sub-page)
+    "sbtnNotatka1", "sbtnNotatka2", "sbtnNotatka3", "sbtnNotatka4", "sbtnNotatka5",
+    "sbtnNotatka6", "sbtnNotatka7", "sbtnNotatka8", "sbtnNotatka9", "sbtnNotatka10",
 };
 
-// The purchase panel's button and menu entry make the same note as the sales panel's.
+const QString kNoteHandler = QStringLiteral("sbtnNotatka1");
+
+// The purchase panel's button and menu entry make the same note as the sales panel's; every
+// note button edits the note of the shown list's current row through the one note handler.
 QString handlerOf(const char* button) {
   const QString name = QLatin1String(button);
-  return name == QLatin1String("btnNotaKorygZakupowe") ? QStringLiteral("btnNotaKorygujaca") : name;
+  if (name == QLatin1String("btnNotaKorygZakupowe")) return QStringLiteral("btnNotaKorygujaca");
+  if (name.startsWith(QLatin1String("sbtnNotatka"))) return kNoteHandler;
+  return name;
 }
 
 }  // namespace
@@ -111,6 +119,9 @@ void ArchivePage::wireMenus() {
       action->setEnabled(handlers_.has(handler));
       connect(action, &QAction::triggered, this, [this, handler] { handlers_.run(handler); });
     }
+    QAction* note = menu->addAction(QStringLiteral("Dodaj notatkę"));
+    note->setObjectName(QLatin1String(list.name) + QStringLiteral("Notatka"));
+    connect(note, &QAction::triggered, this, [this] { handlers_.run(kNoteHandler); });
     for (const char* gridName : list.grids) {
       auto* grid = findChild<QTableView*>(QLatin1String(gridName));
       grid->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -248,6 +250,31 @@ TEST_F(ArchivePageTest, EnvelopesSkipRowsWhosePartyIsMissingAndSayWhich) {
 }
 
 // The page at both window sizes on a few sub-pages, for the eye.
+// Every sub-page's note button and every list menu's "Dodaj notatkę" edit the note of the
+// shown list through the one note handler.
+TEST_F(ArchivePageTest, NoteButtonsAndMenuEntriesRunTheOneNoteHandler) {
+  int notes = 0;
+  handlers.add(QStringLiteral("sbtnNotatka1"), [&notes] { ++notes; });
+  openArchive();
+  for (int n = 1; n <= 10; ++n) {
+    auto* button = control<QPushButton>(QStringLiteral("sbtnNotatka%1").arg(n).toLatin1().constData());
+    ASSERT_NE(button, nullptr) << n;
+    showSubTab(n - 1);
+    EXPECT_TRUE(button->isVisible() && button->isEnabled()) << n;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  EXPECT_EQ(notes, 10);
+  int entries = 0;
+  for (QMenu* menu : host.get()->findChildren<QMenu*>())
+    for (QAction* action : menu->actions())
+      if (action->text() == QStringLiteral("Dodaj notatkę") && action->objectName().endsWith(QLatin1String("Notatka"))) {
+        action->trigger();
+        ++entries;
+      }
+  EXPECT_GT(entries, 0);
+  EXPECT_EQ(notes, 10 + entries);
+}
+
 TEST_F(ArchivePageTest, GrabsOfTheArchivePage) {
   for (int n = 1; n <= 30; ++n) document(QStringLiteral("FV/%1/2017").arg(n), n % 2 ? QStringLiteral("NABYWCA") : QStringLiteral("INNY"));
   const QString folder = QDir::tempPath() + QStringLiteral("/tocarra-archive-frame");
