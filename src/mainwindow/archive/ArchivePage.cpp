@@ -74,6 +74,7 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   GridColumns::attach(ui->dbgrdWystawionePozycje);
   wireSubTabs();
   registerSubTabHandlers();
+  registerDerivedHandlers();
   wireMenus();
   wireRrCorrections();
 }

@@ -7,6 +7,9 @@
 #include <memory>
 
 class IArchiveDialogs;
+namespace platform {
+class Dataset;
+}
 class QTableView;
 struct ArchiveSubTab;
 
@@ -92,6 +95,19 @@ class ArchivePage : public MainPage {
   // once the lists are bound, their note columns untitled.
   void installListGrids();
 
+  // ---- documents derived from the selected stored invoice
+  // "Faktura korygująca" (and the list menu's entry) of the basic list: the selected invoice
+  // reopened and turned into a new correction of it on the issue tab.
+  void btnFakturaKorygujacaClick();
+  // The same for a final advance invoice; any other is refused (108).
+  void btnKorektaZaliczkowaClick();
+  // "Nota księgowa": the menu of a new accounting note and the notes archive.
+  void btnNotaKsiegowaClick();
+  // "Wystaw fakturę": the goods-release notes or pro forma invoices selected on their
+  // sub-page, one converted or several of one purchaser merged, as a new VAT invoice on the
+  // issue tab. A failure is logged.
+  void btnWystawFaktureClick();
+
   // ---- RR corrections: "Faktura korygująca" on the purchase list, and the list of
   // sub-page "Korygujące RR" (list 9 of the filter settings) with its buttons, filter and search
   void btnCorrectionRRClick();
@@ -118,6 +134,11 @@ class ArchivePage : public MainPage {
   // shown sub-page; false when it refused (its message shown).
   bool selectedDocumentNumber(const ArchiveSubTab& tab, QString& number);
   void offerNotesSubTab();
+  void registerDerivedHandlers();
+  // The list of the sub-page when it is open and on a row; otherwise null.
+  platform::Dataset* currentRowOf(int subTab) const;
+  // The selection check and the reopening of the sub-page's selected document.
+  bool reopenForCorrection(int subTab, QString& number);
 
   std::unique_ptr<Ui::ArchivePage> ui;
   void wireRrCorrections();

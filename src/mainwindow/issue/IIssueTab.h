@@ -5,10 +5,12 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class IMainDocument;
 class QComboBox;
 struct DocumentTypes;
+struct MergeItem;
 
 // What the rest of the main window asks of the issue tab ("Wystaw"). The frame, the
 // registers, the archive, the settings and the reopening of stored documents reach the
@@ -121,6 +123,21 @@ class IIssueTab {
   // (so the correction's own number is generated), the dates become today unless the issue
   // date is locked, and the kind with its dependent controls is applied.
   virtual void turnIntoRrCorrection(const QString& correctedNumber, int purchaseKind) = 0;
+  // Turns the invoice just reopened into a new correction of it: correctionKind 1 of a sales
+  // invoice (its stored kind storedKind is chosen again; 9, of the fund, ticks "fundusz"), 2 of
+  // a final advance invoice (the advance kind is chosen). The reopened items become the items
+  // before the correction, the corrected number is shown, the items no longer count as a
+  // stored document's, the dates follow the correction's date rule unless the issue date is
+  // locked, and the kind with its dependent controls is applied.
+  virtual void turnIntoCorrection(const QString& correctedNumber, int correctionKind, int storedKind) = 0;
+  // Turns what the tab holds into a new VAT invoice ("faktura", not pro forma) made of
+  // goods-release notes or pro forma invoices: the lines (several documents merged) are
+  // appended to the items first, with the item events off, and the tab is brought up; then
+  // the dates become today unless locked, the seller (empty: the one shown) and the purchaser
+  // (empty: the one shown) are applied, the stock is skipped when the notes moved it already,
+  // and every item and the totals are recalculated once.
+  virtual void turnIntoInvoice(const QString& seller, const QString& purchaser, bool skipStock,
+                               const std::vector<MergeItem>& lines) = 0;
 
   // ---- refreshes
   // After a purchaser or a ware was added or edited in a register or a dialog.

@@ -56,6 +56,9 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   bool reopenServiceOrder(const QString& number, bool interactive) override;
   bool issueInvoiceFromServiceOrder(const QString& number, bool interactive) override;
   void turnIntoRrCorrection(const QString& correctedNumber, int purchaseKind) override;
+  void turnIntoCorrection(const QString& correctedNumber, int correctionKind, int storedKind) override;
+  void turnIntoInvoice(const QString& seller, const QString& purchaser, bool skipStock,
+                       const std::vector<MergeItem>& lines) override;
   void btnPotwierdzPozClick() override;
   void btnDodajTowarClick() override;
   void recalculateDocument() override;

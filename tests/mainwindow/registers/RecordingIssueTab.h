@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/issue/IIssueTab.h"
+#include "documents/archive/ItemMerge.h"
 #include "documents/base/IBasicReport.h"
 #include "documents/base/IMainDocument.h"
 #include "mainwindow/registers/IRegisterDialogs.h"
@@ -40,6 +41,15 @@ class RecordingIssueTab final : public IIssueTab {
   }
   void turnIntoRrCorrection(const QString& correctedNumber, int purchaseKind) override {
     record("turnIntoRrCorrection", QStringLiteral("%1 %2").arg(correctedNumber).arg(purchaseKind));
+  }
+  void turnIntoCorrection(const QString& correctedNumber, int correctionKind, int storedKind) override {
+    record("turnIntoCorrection", QStringLiteral("%1 %2 %3").arg(correctedNumber).arg(correctionKind).arg(storedKind));
+  }
+  void turnIntoInvoice(const QString& seller, const QString& purchaser, bool skipStock,
+                       const std::vector<MergeItem>& lines) override {
+    QStringList names;
+    for (const MergeItem& line : lines) names << QStringLiteral("%1x%2").arg(line.name).arg(line.quantity);
+    record("turnIntoInvoice", QStringLiteral("%1 %2 %3 [%4]").arg(seller, purchaser).arg(skipStock).arg(names.join(u',')));
   }
   void btnPotwierdzPozClick() override {}
   void btnDodajTowarClick() override { calls << QStringLiteral("btnDodajTowarClick"); }
