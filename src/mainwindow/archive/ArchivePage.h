@@ -7,6 +7,7 @@
 #include <memory>
 
 class IArchiveDialogs;
+class IArchiveReports;
 class QTableView;
 struct ArchiveSubTab;
 
@@ -108,6 +109,20 @@ class ArchivePage : public MainPage {
   void edtWantedKorygRRKeyUp();
   void btnCleanSearchKorygRRClick();
 
+  // ---- deleting: the selected documents of a document sub-page (its delete button, by name
+  // "btnLumenoPDelete" … "btnZagraniczneDelete"), and the selected cash receipts
+  void deleteSelectedDocuments(int subTab);
+  void btnWplatyKPDeleteClick();
+
+  // ---- the printouts of the sales and purchase lists, the registers and the envelopes
+  void btnZestawienieFakturClick();
+  void btnRejestrClick();
+  void btnWykresyClick();
+  void btnZestawienieZakupowClick();
+  void btnRejestrZakopowClick();
+  void printEnvelopes1Click();
+  void setReports(IArchiveReports* reports) { reports_ = reports; }
+
  private:
   void wireSubTabs();
   void registerSubTabHandlers();
@@ -121,7 +136,11 @@ class ArchivePage : public MainPage {
 
   std::unique_ptr<Ui::ArchivePage> ui;
   void wireRrCorrections();
+  void registerDeleteHandlers();
+  void registerReportHandlers();
   PeriodFilters periods_;
   std::unique_ptr<IArchiveDialogs> ownDialogs_;
   IArchiveDialogs* dialogs_ = nullptr;
+  std::unique_ptr<IArchiveReports> ownReports_;
+  IArchiveReports* reports_ = nullptr;
 };
