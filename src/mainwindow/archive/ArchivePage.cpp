@@ -74,6 +74,10 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   GridColumns::attach(ui->dbgrdWystawionePozycje);
   wireSubTabs();
   registerSubTabHandlers();
+  wirePanels();
+  wireFilters();
+  wirePaidBoxes();
+  wireCashFilter();
   wireMenus();
   wireRrCorrections();
 }
