@@ -83,7 +83,9 @@ void ArchivePage::wireCashFilter() {
 void ArchivePage::reloadCashList() {
   platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdLumeno6);
   platform::Dataset* rows = grid ? grid->dataset() : nullptr;
-  if (!rows) return;
+  // The list is first read when its sub-page is shown; settings put into the boxes before
+  // that (at start or on a reconnect) wait for it.
+  if (!rows || (!rows->isOpen() && shownSubTab() != archive::Wplaty)) return;
   refreshDocumentList(21, *rows);
   ui->dbgrdLumeno6->viewport()->update();
 }
