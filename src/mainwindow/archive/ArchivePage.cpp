@@ -79,6 +79,10 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   registerSubTabHandlers();
   registerDeleteHandlers();
   registerReportHandlers();
+  wirePanels();
+  wireFilters();
+  wirePaidBoxes();
+  wireCashFilter();
   wireMenus();
   wireRrCorrections();
 }
