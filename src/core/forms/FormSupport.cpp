@@ -76,7 +76,24 @@ class ExitFilter final : public QObject {
   std::function<void()> action_;
 };
 
+// Runs the action after every key released in the watched widget.
+class KeyUpFilter final : public QObject {
+ public:
+  KeyUpFilter(QObject* watched, std::function<void()> action) : QObject(watched), action_(std::move(action)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) action_();
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
 }  // namespace
+
+void onKeyUp(QWidget* widget, std::function<void()> action) { new KeyUpFilter(widget, std::move(action)); }
 
 void onExit(QWidget* widget, std::function<void()> action) { new ExitFilter(widget, std::move(action)); }
 

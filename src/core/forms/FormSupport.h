@@ -20,6 +20,9 @@ void onEscape(QWidget* widget, std::function<void()> action);
 // Hands every key pressed in the widget or any of its children to the handler before the
 // widget sees it; a handler that answers true has used the key up.
 void onKey(QWidget* widget, std::function<bool(const QKeyEvent& key)> handler);
+// Runs the action after every key released in the widget (the arrow keys too); the key goes
+// on to the widget.
+void onKeyUp(QWidget* widget, std::function<void()> action);
 // Enter (either key, no modifier) in the widget or its children runs the action; the key
 // goes on to the widget too.
 void onEnter(QWidget* widget, std::function<void()> action);

@@ -4,6 +4,7 @@
 
 #include "core/grids/DBGrid.h"
 #include "mainwindow/archive/ArchiveDialogs.h"
+#include "mainwindow/archive/ArchiveReports.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "database/TFormDatabase.h"
 #include "mainwindow/grids/GridBinding.h"
@@ -51,7 +52,9 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
       ui(std::make_unique<Ui::ArchivePage>()),
       periods_(model, handlers),
       ownDialogs_(std::make_unique<ArchiveDialogs>(this, model.iniFile, model.documentPrintSettings)),
-      dialogs_(ownDialogs_.get()) {
+      dialogs_(ownDialogs_.get()),
+      ownReports_(std::make_unique<ArchiveReports>(this, model.iniFile)),
+      reports_(ownReports_.get()) {
   ui->setupUi(this);
   using Handler = void (ArchivePage::*)();
   const std::pair<Handler, Handler> periodHandlers[] = {
@@ -75,6 +78,12 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   wireSubTabs();
   registerSubTabHandlers();
   registerDerivedHandlers();
+  registerDeleteHandlers();
+  registerReportHandlers();
+  wirePanels();
+  wireFilters();
+  wirePaidBoxes();
+  wireCashFilter();
   wireMenus();
   wireRrCorrections();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class IArchiveDialogs;
+class IArchiveReports;
 namespace platform {
 class Dataset;
 }
@@ -124,7 +125,47 @@ class ArchivePage : public MainPage {
   void edtWantedKorygRRKeyUp();
   void btnCleanSearchKorygRRClick();
 
+  // ---- deleting: the selected documents of a document sub-page (its delete button, by name
+  // "btnLumenoPDelete" … "btnZagraniczneDelete"), and the selected cash receipts
+  void deleteSelectedDocuments(int subTab);
+  void btnWplatyKPDeleteClick();
+
+  // ---- the printouts of the sales and purchase lists, the registers and the envelopes
+  void btnZestawienieFakturClick();
+  void btnRejestrClick();
+  void btnWykresyClick();
+  void btnZestawienieZakupowClick();
+  void btnRejestrZakopowClick();
+  void printEnvelopes1Click();
+  void setReports(IArchiveReports* reports) { reports_ = reports; }
+
+  // ---- the panels of the sub-pages 0 to 9
+  // The numbers (the list's number column) of the rows selected on a sub-page's grid.
+  QStringList selectedNumbers(int subTab) const;
+  // The filter switch of a sub-page: its filter controls enabled to its state, then the
+  // list reloaded (through the period box while on, where the sub-page has one).
+  void filterSwitchClick(int subTab);
+  // The search group of a sub-page: mode and text into the list's settings, list reloaded.
+  void searchClick(int subTab);
+  // The paid box of a sub-page after the user's toggle: the selected documents take its state.
+  void paidBoxClick(int subTab, bool paid);
+  // The cash receipts' period box, comparison, amount and invoice-number search.
+  void cbbOkres8Change();
+  void rgSortKwota8Click();
+  void edtKwotaKasaExit();
+  void edtKasaSzukajPoNumerzeLumenoKeyUp();
+  void sortDateOd8Change();
+  void sortDateDo8Change();
+
  private:
+  void wirePanels();
+  void wireFilters();
+  void wirePaidBoxes();
+  void wireCashFilter();
+  void enableFilterControls(int subTab, bool on);
+  void deleteKeyDown(int subTab);
+  void titleClick(int subTab, int column);
+  void reloadCashList();
   void wireSubTabs();
   void registerSubTabHandlers();
   void wireMenus();
@@ -142,7 +183,11 @@ class ArchivePage : public MainPage {
 
   std::unique_ptr<Ui::ArchivePage> ui;
   void wireRrCorrections();
+  void registerDeleteHandlers();
+  void registerReportHandlers();
   PeriodFilters periods_;
   std::unique_ptr<IArchiveDialogs> ownDialogs_;
   IArchiveDialogs* dialogs_ = nullptr;
+  std::unique_ptr<IArchiveReports> ownReports_;
+  IArchiveReports* reports_ = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "ui_ArchivePage.h"
 
+#include "mainwindow/archive/ArchiveEnvelopes.h"
 #include "mainwindow/options/ControlHandlers.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ const ListMenu kMenus[] = {
      {{"Wczytaj1", "Popraw", "btnWczytajFakture"},
       OUTPUT_ENTRIES("PopupBasic"),
       {"PopupBasicDuplikat", "Wystaw duplikat", "btnDuplicate"},
-      {"PopupBasicKoperty", "Drukuj koperty", "printEnvelopes"},
+      {"printEnvelopes1", "Drukuj koperty", "printEnvelopes1"},
       {"pm1FakturaKoryg", "Wystaw fakturę korygującą", "btnFakturaKorygujaca"}}},
     {"PopupLumeno",
      {"dbgrdWZ", "dbgrdLumeno1", "dbgrdLumeno3"},
@@ -76,6 +77,13 @@ const char* const kButtons[] = {
     "btnWystawNowa",          "btnWczytajFakture",       "btnWystawFakture",      "btnNotaKorygZakupowe",
     "btnShowArchiveDocument", "btnPrintArchiveDocument", "btnPDFArchiveDocument", "btnEmailArchiveDocument",
     "btnNotaKorygujaca",      "btnDuplicate",
+    // the delete buttons of the sub-pages' panels
+    "btnLumenoPDelete", "btnZbiorczeDelete", "btnProformaDelete", "btnZakupoweDelete", "btnKorygujaceDelete",
+    "btnZaliczkoweDelete", "btnEksportoweDelete", "btnNotyKorygDelete", "btnWplatyKPDelete", "btnZagraniczneDelete",
+    // the reports and the documents made from a stored one
+    "btnZestawienieFaktur", "btnRejestr", "btnWykresy", "btnZestawienieZakupow", "btnRejestrZakopow",
+    "btnFakturaKorygujaca", "btnKorektaZaliczkowa", "btnWydanie", "btnWydanieZaliczkowa", "btnKasa", "btnWezwanie",
+    "btnNotaKsiegowa", "Panel6",
     // the note buttons of the sub-pages 0 to 9 (the RR corrections' own is wired with its sub-page)
     "sbtnNotatka1", "sbtnNotatka2", "sbtnNotatka3", "sbtnNotatka4", "sbtnNotatka5",
     "sbtnNotatka6", "sbtnNotatka7", "sbtnNotatka8", "sbtnNotatka9", "sbtnNotatka10",

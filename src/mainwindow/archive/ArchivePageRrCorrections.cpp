@@ -36,21 +36,6 @@ constexpr int kSearchByNumber = 0;
 constexpr int kSearchInItems = 2;
 const QString kNumberColumn = QStringLiteral("NR_F_KORYG");
 
-// Runs the action after every key released in the watched widget (the arrow keys too).
-class KeyUpFilter final : public QObject {
- public:
-  KeyUpFilter(QObject* watched, std::function<void()> action) : QObject(watched), action_(std::move(action)) {
-    watched->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyRelease) action_();
-    return false;
-  }
-
- private:
-  std::function<void()> action_;
-};
-
 platform::Dataset* rowsOf(const platform::DataGrid* grid) { return grid ? grid->dataset() : nullptr; }
 
 bool hasCurrent(const platform::Dataset* rows) { return rows && rows->isOpen() && rows->hasCurrentRow(); }
@@ -81,7 +66,7 @@ void ArchivePage::wireRrCorrections() {
   connect(ui->rbNumberKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
   connect(ui->rbItemKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
   handlers_.add(QStringLiteral("gbSearchKorygRR"), [this] { gbSearchKorygRRClick(); });
-  new KeyUpFilter(ui->edtWantedKorygRR, [this] { edtWantedKorygRRKeyUp(); });
+  forms::onKeyUp(ui->edtWantedKorygRR, [this] { edtWantedKorygRRKeyUp(); });
   forms::onKey(ui->dbgrdKorygujaceRR, [this](const QKeyEvent& key) {
     if (key.key() != Qt::Key_Delete) return false;
     dbgrdKorygujaceRRKeyDown(key.key());

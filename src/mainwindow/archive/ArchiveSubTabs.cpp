@@ -63,7 +63,7 @@ const std::array<ArchiveSubTab, kSubTabCount> kSubTabs = {{
      false, true, nullptr, false, false},
     {Wplaty, "ArchiwumWplaty", "Wpłaty KP", 21, "dbgrdLumeno6", "dsQ_KP", "KP", "ID",
      &CashRegisterReceipt::locateInList, false,
-     nullptr, nullptr, "checkFiltruj8", nullptr,
+     nullptr, nullptr, "checkFiltruj8", "cbbOkres8",
      "checkFiltruj8", "btnWplatyKPRefresh",
      false, false, nullptr, false, false},
     {Zagraniczne, "ArchiwumZagraniczne", "Zagraniczne", 7, "dbgrdLumenoZagraniczne", "dsQ_Zagraniczne", "Lumeno_zagr",

@@ -251,6 +251,13 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   // A failed reopening copies nothing more: the item events back on, a clean new document
   // with the tab's own settings.
   void abandonReopen();
+  // Runs one loading with the interactive mode set for its length: a failure is logged under
+  // method and shown (126), a vanished document stops it (its reason shown), and either
+  // leaves a clean new document. load answers false when it stopped before changing the tab.
+  bool runReopen(const char* method, bool interactive, const std::function<bool()>& load);
+  // The ending of an order's loading: the kind's settings, and for the user the amounts, the
+  // payment term, the current item confirmed and the tab brought up.
+  void finishOrderLoad(bool interactive);
   // The issue tab brought to the front (its change handler runs).
   void bringIssueTabUp();
   void wireParties();

@@ -19,6 +19,8 @@
 
 #include <QTabWidget>
 
+#include <functional>
+
 namespace {
 
 constexpr int kNoDocumentChosen = 89;
@@ -26,6 +28,23 @@ constexpr int kInvoiceKind = 0;
 constexpr int kLoadFailed = 126;
 
 }  // namespace
+
+bool IssuePage::runReopen(const char* method, bool interactive, const std::function<bool()>& load) {
+  const bool wasInteractive = model_.interactiveMode;
+  model_.interactiveMode = interactive;
+  const platform::ScopeExit modeBack([this, wasInteractive] { model_.interactiveMode = wasInteractive; });
+  try {
+    // false: stopped before the tab was changed (the reason was shown); nothing to undo.
+    return load();
+  } catch (const ReopenAbandoned&) {
+    // The reason was shown by the search that did not find the document.
+  } catch (const std::exception& e) {
+    logMainWindowError(model_.logging, method, __LINE__, e);
+    showMessageById(kLoadFailed);
+  }
+  abandonReopen();
+  return false;
+}
 
 bool IssuePage::reopenStoredDocument(int subTab, const QString& number, bool interactive) {
   const reopensteps::KindPlan* plan = reopensteps::planForSubTab(subTab);
@@ -35,62 +54,54 @@ bool IssuePage::reopenStoredDocument(int subTab, const QString& number, bool int
     showMessageById(kNoDocumentChosen);
     return false;
   }
-  const bool wasInteractive = model_.interactiveMode;
-  model_.interactiveMode = interactive;
-  const platform::ScopeExit modeBack([this, wasInteractive] { model_.interactiveMode = wasInteractive; });
-
-  // The tab's own settings are those it had before the first of several reopenings.
-  if (!model_.wystawItems->isFromArchive()) keepWystawSettings();
-  setIssueDateLock(false);
-  StoredDocumentLoader loader(*this, *plan, interactive);
-  try {
+  return runReopen("btnWczytajFaktureClick", interactive, [&] {
+    // The tab's own settings are those it had before the first of several reopenings.
+    if (!model_.wystawItems->isFromArchive()) keepWystawSettings();
+    setIssueDateLock(false);
+    StoredDocumentLoader loader(*this, *plan, interactive);
     ui->ComboZlecenie->hide();
     ui->checkProforma->setChecked(false);
     btnNowaClick();
-    {
-      // The steps fill and confirm the items more than once: the grid follows once, at the
-      // end. The batch begins on the emptied list, so it moves no row back at its end: the
-      // confirmation leaves the current row where its recalculation ends, as on its own.
-      const auto batch = itemsBatch(*model_.wystawItems);
-      ui->chkDodatkowy->setChecked(true);
-      ui->GroupBox9->setEnabled(true);
-      model_.wystawItems->setFromArchive(true);
-      if (!loader.find(number)) throw ReopenAbandoned();
-      loader.runSteps();
+    // The steps fill and confirm the items more than once: the grid follows once, at the
+    // end. The batch begins on the emptied list, so it moves no row back at its end: the
+    // confirmation leaves the current row where its recalculation ends, as on its own.
+    const auto batch = itemsBatch(*model_.wystawItems);
+    ui->chkDodatkowy->setChecked(true);
+    ui->GroupBox9->setEnabled(true);
+    model_.wystawItems->setFromArchive(true);
+    if (!loader.find(number)) throw ReopenAbandoned();
+    loader.runSteps();
 
-      applyWystawKindSettings();
-      if (interactive) {
-        model_.loadedNumber = ui->edtWystawNumerDokumentu->text();
-        ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->TabSheet22), false);
-        ui->GroupBox9->setEnabled(true);
-        ui->PageControl2->setCurrentIndex(0);
-        cbbWystawPaymentDateChange();
-        bringIssueTabUp();
-      }
-      setPreviousAdvances(loader.paidBefore());
-      btnPotwierdzPozClick();
+    applyWystawKindSettings();
+    if (interactive) {
+      model_.loadedNumber = ui->edtWystawNumerDokumentu->text();
+      ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->TabSheet22), false);
+      ui->GroupBox9->setEnabled(true);
+      ui->PageControl2->setCurrentIndex(0);
+      cbbWystawPaymentDateChange();
+      bringIssueTabUp();
     }
+    setPreviousAdvances(loader.paidBefore());
+    btnPotwierdzPozClick();
     return true;
-  } catch (const ReopenAbandoned&) {
-    // The reason was shown by the search that did not find the document.
-  } catch (const std::exception& e) {
-    logMainWindowError(model_.logging, "btnWczytajFaktureClick", __LINE__, e);
-    showMessageById(kLoadFailed);
-  }
-  abandonReopen();
-  return false;
+  });
+}
+
+void IssuePage::finishOrderLoad(bool interactive) {
+  applyWystawKindSettings();
+  if (!interactive) return;
+  updatePaidAndRemaining();
+  cbbWystawPaymentDateChange();
+  btnPotwierdzPozClick();
+  bringIssueTabUp();
 }
 
 bool IssuePage::reopenServiceOrder(const QString& number, bool interactive) {
   if (!model_.wystawItems) return false;
   // An empty list gives no number: nothing happens.
   if (number.trimmed().isEmpty()) return false;
-  const bool wasInteractive = model_.interactiveMode;
-  model_.interactiveMode = interactive;
-  const platform::ScopeExit modeBack([this, wasInteractive] { model_.interactiveMode = wasInteractive; });
-
-  StoredDocumentLoader loader(*this, reopensteps::serviceOrderPlan(), interactive);
-  try {
+  return runReopen("btnLoadZlecenieClick", interactive, [&] {
+    StoredDocumentLoader loader(*this, reopensteps::serviceOrderPlan(), interactive);
     // An order no longer stored is told (58) and the tab stays as the user left it.
     if (!loader.find(number)) return false;
     if (!model_.wystawItems->isFromArchive()) keepWystawSettings();
@@ -101,34 +112,17 @@ bool IssuePage::reopenServiceOrder(const QString& number, bool interactive) {
     model_.wystawItems->setFromArchive(true);
     ui->chkDodatkowy->setChecked(true);
     loader.runSteps();
-    applyWystawKindSettings();
-    if (interactive) {
-      updatePaidAndRemaining();
-      cbbWystawPaymentDateChange();
-      btnPotwierdzPozClick();
-      bringIssueTabUp();
-    } else {
-      // The batch outputs the order as loaded; the item events come back for the next edit.
-      model_.wystawItems->setChangeEventsEnabled(true);
-    }
+    finishOrderLoad(interactive);
+    // A batch outputs the order as loaded; the item events come back for the next edit.
+    if (!interactive) model_.wystawItems->setChangeEventsEnabled(true);
     return true;
-  } catch (const ReopenAbandoned&) {
-  } catch (const std::exception& e) {
-    logMainWindowError(model_.logging, "btnLoadZlecenieClick", __LINE__, e);
-    showMessageById(kLoadFailed);
-  }
-  abandonReopen();
-  return false;
+  });
 }
 
 bool IssuePage::issueInvoiceFromServiceOrder(const QString& number, bool interactive) {
   if (!model_.wystawItems || number.trimmed().isEmpty()) return false;
-  const bool wasInteractive = model_.interactiveMode;
-  model_.interactiveMode = interactive;
-  const platform::ScopeExit modeBack([this, wasInteractive] { model_.interactiveMode = wasInteractive; });
-
-  StoredDocumentLoader loader(*this, reopensteps::invoiceFromOrderPlan(), interactive);
-  try {
+  return runReopen("SpeedButton112Click", interactive, [&] {
+    StoredDocumentLoader loader(*this, reopensteps::invoiceFromOrderPlan(), interactive);
     // A new invoice: its own number and dates from "Nowy", not the order's.
     setWystawRodzaj(documentTypeName(kInvoiceKind));
     btnNowaClick();
@@ -138,23 +132,11 @@ bool IssuePage::issueInvoiceFromServiceOrder(const QString& number, bool interac
     // An order no longer stored is told (58); the tab keeps the new empty invoice.
     if (!loader.find(number)) return false;
     loader.runSteps();
-    applyWystawKindSettings();
-    if (interactive) {
-      updatePaidAndRemaining();
-      cbbWystawPaymentDateChange();
-      btnPotwierdzPozClick();
-      bringIssueTabUp();
-    }
+    finishOrderLoad(interactive);
     model_.wystawItems->setChangeEventsEnabled(true);
     btnPotwierdzPozClick();
     return true;
-  } catch (const ReopenAbandoned&) {
-  } catch (const std::exception& e) {
-    logMainWindowError(model_.logging, "SpeedButton112Click", __LINE__, e);
-    showMessageById(kLoadFailed);
-  }
-  abandonReopen();
-  return false;
+  });
 }
 
 void IssuePage::abandonReopen() {

@@ -91,7 +91,7 @@ class RecordingIssueTab final : public IIssueTab {
   void refreshNabywcy(const QString& ident) override { record("refreshNabywcy", ident); }
   void refreshTowary(const QString& ident) override { record("refreshTowary", ident); }
   void refreshWystawComboBoxes() override {}
-  void refreshWystawNumber(bool) override {}
+  void refreshWystawNumber(bool askNext) override { calls << QStringLiteral("refreshWystawNumber(%1)").arg(int(askNext)); }
   void fillRejestracjaComboBox(QComboBox*) override {}
   QString sellerText() const override { return {}; }
   QString purchaserText() const override { return {}; }

@@ -1,0 +1,115 @@
+// The panels of the archive's sub-pages 0 to 9: moving through a list, refreshing it, the
+// Delete key on its grid and ordering it by a column title. The buttons are named by the
+// sub-page's prefix (the refresh handler's name without "Refresh") and First, Prior, Next,
+// Last, Refresh and Delete; the delete operations are run by name.
+#include "mainwindow/archive/ArchivePage.h"
+
+#include "ui_ArchivePage.h"
+
+#include "core/forms/FormSupport.h"
+#include "documents/notes/CorrectingNote.h"
+#include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/filters/PeriodFilters.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/sorting/Sorting.h"
+#include "platform/firebird/Dataset.h"
+#include "platform/widgets/DataGrid.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+
+namespace {
+
+QString prefixOf(const ArchiveSubTab& tab) {
+  return QString::fromLatin1(tab.refreshHandler).chopped(int(qstrlen("Refresh")));
+}
+
+// The sub-pages whose panel is wired here (the RR corrections wire their own).
+bool hasPanel(const ArchiveSubTab& tab) { return tab.index != archive::KorygujaceRR; }
+
+}  // namespace
+
+QStringList ArchivePage::selectedNumbers(int subTab) const {
+  const ArchiveSubTab* tab = archive::subTab(subTab);
+  platform::DataGrid* grid = platform::DataGrid::of(gridOf(subTab));
+  platform::Dataset* rows = grid ? grid->dataset() : nullptr;
+  QStringList numbers;
+  if (!tab || !rows || !rows->isOpen()) return numbers;
+  const int column = rows->fieldIndex(QLatin1String(tab->numberColumn));
+  if (column < 0) return numbers;
+  for (int row : grid->selectedRows()) numbers << rows->valueAt(row, column).toString();
+  return numbers;
+}
+
+void ArchivePage::wirePanels() {
+  using Move = void (platform::DataGrid::*)();
+  const std::pair<const char*, Move> moves[] = {
+      {"First", &platform::DataGrid::selectFirstRow},
+      {"Prior", &platform::DataGrid::selectPriorRow},
+      {"Next", &platform::DataGrid::selectNextRow},
+      {"Last", &platform::DataGrid::selectLastRow},
+  };
+  for (const ArchiveSubTab& tab : archive::subTabs()) {
+    if (!hasPanel(tab)) continue;
+    const QString prefix = prefixOf(tab);
+    QTableView* view = gridOf(tab.index);
+    for (const auto& [suffix, move] : moves) {
+      QString handler = prefix + QLatin1String(suffix);
+      // The corrections' next button has always run the handler of this name.
+      if (tab.index == archive::Korygujace && QLatin1String(suffix) == QLatin1String("Next"))
+        handler = QStringLiteral("lick");
+      handlers_.add(handler, [view, move = move] {
+        if (platform::DataGrid* grid = platform::DataGrid::of(view)) (grid->*move)();
+      });
+      connect(findChild<QAbstractButton*>(prefix + QLatin1String(suffix)), &QAbstractButton::clicked, this,
+              [this, handler] { handlers_.run(handler); });
+    }
+    const QString refresh = QLatin1String(tab.refreshHandler);
+    connect(findChild<QAbstractButton*>(refresh), &QAbstractButton::clicked, this,
+            [this, refresh] { handlers_.run(refresh); });
+
+    const int index = tab.index;
+    forms::onKey(view, [this, index](const QKeyEvent& key) {
+      if (key.key() != Qt::Key_Delete) return false;
+      deleteKeyDown(index);
+      return true;
+    });
+    connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, index](int column) { titleClick(index, column); });
+  }
+}
+
+void ArchivePage::deleteKeyDown(int subTab) {
+  const ArchiveSubTab* tab = archive::subTab(subTab);
+  platform::DataGrid* grid = platform::DataGrid::of(gridOf(subTab));
+  if (!tab || !grid) return;
+  const QString handler = prefixOf(*tab) + QStringLiteral("Delete");
+  // The corrections' list deletes first and marks the row it is left on afterwards.
+  if (subTab != archive::Korygujace) grid->selectCurrentRow();
+  if (handlers_.has(handler)) handlers_.run(handler);
+  if (subTab == archive::Korygujace && grid->dataset() && grid->dataset()->isOpen() && grid->dataset()->hasCurrentRow())
+    grid->selectCurrentRow();
+}
+
+void ArchivePage::titleClick(int subTab, int column) {
+  const ArchiveSubTab* tab = archive::subTab(subTab);
+  QTableView* view = gridOf(subTab);
+  platform::DataGrid* grid = platform::DataGrid::of(view);
+  if (!tab || !grid) return;
+  const QString field = GridColumns::fieldOfSection(view, column);
+  if (field.isEmpty()) return;
+  grid->boldColumnTitle(column);
+  if (subTab == archive::Noty) {
+    CorrectingNote::openQuery(field);
+  } else if (tab->list == 21) {
+    getSortKasa().setOrder(field);
+    reloadCashList();
+  } else if (model_.sorting) {
+    model_.sorting->getPreferences(tab->list).setOrder(field);
+    refreshListGrid(model_, tab->list, view);
+  }
+}
