@@ -11,30 +11,6 @@
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 
-#include <QCheckBox>
-#include <QSignalBlocker>
-
-namespace {
-
-// The paid box of each document list that has one on this page.
-const std::pair<DatasetKind, const char*> kPaidBoxes[] = {
-    {DatasetKind::Lumeno, "checkZaplacona0"},          {DatasetKind::Lumeno_zbiorcze, "checkZaplacona1"},
-    {DatasetKind::Lumeno_proforma, "checkZaplacona2"},  {DatasetKind::Zakupowe, "checkZaplacona3"},
-    {DatasetKind::Lumeno_zal, "checkZaplacona5"},       {DatasetKind::Lumeno_expo, "checkZaplacona6"},
-    {DatasetKind::Lumeno_zagr, "checkZaplacona10"},
-};
-
-}  // namespace
-
-void ArchivePage::showPaidState(DatasetKind list, bool paid) {
-  for (const auto& [kind, name] : kPaidBoxes) {
-    if (kind != list) continue;
-    auto* box = findChild<QCheckBox*>(QLatin1String(name));
-    // Showing the stored state is no click of the user's.
-    const QSignalBlocker blocker(box);
-    box->setChecked(paid);
-  }
-}
 
 void ArchivePage::showPaidAmounts(const QString& paid, const QString& remaining) {
   ui->edtWplacono->setText(paid);

@@ -22,23 +22,44 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace {
 
-// The paid box of each sub-page whose documents can be paid.
-const std::pair<int, const char*> kPaidBoxes[] = {
-    {archive::Podstawowe, "checkZaplacona0"}, {archive::WZ, "checkZaplacona1"},
-    {archive::ProForma, "checkZaplacona2"},   {archive::Zakupowe, "checkZaplacona3"},
-    {archive::Zaliczkowe, "checkZaplacona5"}, {archive::Eksportowe, "checkZaplacona6"},
-    {archive::Zagraniczne, "checkZaplacona10"},
+// The paid box of each sub-page whose documents can be paid, with the data module's list of
+// that sub-page (which tells the box the current document's state).
+struct PaidBox {
+  int subTab;
+  DatasetKind list;
+  const char* name;
+};
+const PaidBox kPaidBoxes[] = {
+    {archive::Podstawowe, DatasetKind::Lumeno, "checkZaplacona0"},
+    {archive::WZ, DatasetKind::Lumeno_zbiorcze, "checkZaplacona1"},
+    {archive::ProForma, DatasetKind::Lumeno_proforma, "checkZaplacona2"},
+    {archive::Zakupowe, DatasetKind::Zakupowe, "checkZaplacona3"},
+    {archive::Zaliczkowe, DatasetKind::Lumeno_zal, "checkZaplacona5"},
+    {archive::Eksportowe, DatasetKind::Lumeno_expo, "checkZaplacona6"},
+    {archive::Zagraniczne, DatasetKind::Lumeno_zagr, "checkZaplacona10"},
 };
 
 }  // namespace
 
 void ArchivePage::wirePaidBoxes() {
-  for (const auto& [subTab, name] : kPaidBoxes) {
-    auto* box = findChild<QCheckBox*>(QLatin1String(name));
-    connect(box, &QAbstractButton::clicked, this, [this, index = subTab](bool paid) { paidBoxClick(index, paid); });
+  for (const PaidBox& paidBox : kPaidBoxes) {
+    auto* box = findChild<QCheckBox*>(QLatin1String(paidBox.name));
+    connect(box, &QAbstractButton::clicked, this,
+            [this, index = paidBox.subTab](bool paid) { paidBoxClick(index, paid); });
+  }
+}
+
+void ArchivePage::showPaidState(DatasetKind list, bool paid) {
+  for (const PaidBox& paidBox : kPaidBoxes) {
+    if (paidBox.list != list) continue;
+    auto* box = findChild<QCheckBox*>(QLatin1String(paidBox.name));
+    // Showing the stored state is no click of the user's.
+    const QSignalBlocker blocker(box);
+    box->setChecked(paid);
   }
 }
 
