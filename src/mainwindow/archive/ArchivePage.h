@@ -139,6 +139,11 @@ class ArchivePage : public MainPage {
   void printEnvelopes1Click();
   void setReports(IArchiveReports* reports) { reports_ = reports; }
 
+  // ---- output of the stored documents: preview (0), print (1), PDF (2), e-mail (3); for the
+  // correcting notes also edit (6)
+  void outputCorrectingNotes(int mode);
+  void outputCashReceipts(int mode);
+
   // ---- the panels of the sub-pages 0 to 9
   // The numbers (the list's number column) of the rows selected on a sub-page's grid.
   QStringList selectedNumbers(int subTab) const;
