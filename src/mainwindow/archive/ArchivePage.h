@@ -143,6 +143,8 @@ class ArchivePage : public MainPage {
   // correcting notes also edit (6)
   void outputCorrectingNotes(int mode);
   void outputCashReceipts(int mode);
+  // The values of a column in the rows selected on a sub-page's grid, in the order of the selection.
+  QStringList selectedValues(int subTab, const char* column) const;
 
   // ---- the panels of the sub-pages 0 to 9
   // The numbers (the list's number column) of the rows selected on a sub-page's grid.
@@ -190,6 +192,9 @@ class ArchivePage : public MainPage {
   void wireRrCorrections();
   void registerDeleteHandlers();
   void registerReportHandlers();
+  // ---- output of the correcting notes and the cash receipts
+  // "loadArchiveNote": the reopen command of the notes' sub-page edits the current note.
+  void registerNoteOutputHandlers();
   PeriodFilters periods_;
   std::unique_ptr<IArchiveDialogs> ownDialogs_;
   IArchiveDialogs* dialogs_ = nullptr;

@@ -35,14 +35,18 @@ bool hasPanel(const ArchiveSubTab& tab) { return tab.index != archive::Korygujac
 
 QStringList ArchivePage::selectedNumbers(int subTab) const {
   const ArchiveSubTab* tab = archive::subTab(subTab);
+  return tab ? selectedValues(subTab, tab->numberColumn) : QStringList();
+}
+
+QStringList ArchivePage::selectedValues(int subTab, const char* column) const {
   platform::DataGrid* grid = platform::DataGrid::of(gridOf(subTab));
   platform::Dataset* rows = grid ? grid->dataset() : nullptr;
-  QStringList numbers;
-  if (!tab || !rows || !rows->isOpen()) return numbers;
-  const int column = rows->fieldIndex(QLatin1String(tab->numberColumn));
-  if (column < 0) return numbers;
-  for (int row : grid->selectedRows()) numbers << rows->valueAt(row, column).toString();
-  return numbers;
+  QStringList values;
+  if (!rows || !rows->isOpen()) return values;
+  const int field = rows->fieldIndex(QLatin1String(column));
+  if (field < 0) return values;
+  for (int row : grid->selectedRows()) values << rows->valueAt(row, field).toString();
+  return values;
 }
 
 void ArchivePage::wirePanels() {

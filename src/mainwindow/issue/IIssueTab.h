@@ -171,6 +171,11 @@ class IIssueTab {
   virtual QString purchaserText() const = 0;
   virtual QString purchaserGroupText() const = 0;
 
+  // ---- the document number as shown (edtWystawNumerDokumentu): read, and written back as
+  // it was (no handler runs; the number counts as typed or generated as before)
+  virtual QString documentNumberText() const = 0;
+  virtual void setDocumentNumberText(const QString& text) = 0;
+
  protected:
   ~IIssueTab() = default;
 };

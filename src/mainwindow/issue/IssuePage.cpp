@@ -378,3 +378,7 @@ QString IssuePage::sellerText() const { return ui->cbbWystawSprzedawca->currentT
 QString IssuePage::purchaserText() const { return ui->cbbWystawNabywca->currentText(); }
 
 QString IssuePage::purchaserGroupText() const { return ui->cbbWystawGrupyNabywcow->currentText(); }
+
+QString IssuePage::documentNumberText() const { return ui->edtWystawNumerDokumentu->text(); }
+
+void IssuePage::setDocumentNumberText(const QString& text) { ui->edtWystawNumerDokumentu->setText(text); }

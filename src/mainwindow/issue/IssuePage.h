@@ -99,6 +99,8 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   QString sellerText() const override;
   QString purchaserText() const override;
   QString purchaserGroupText() const override;
+  QString documentNumberText() const override;
+  void setDocumentNumberText(const QString& text) override;
 
   // ---- IIssueTab: after the registers changed records
   void refillSellers(bool reapply) override;

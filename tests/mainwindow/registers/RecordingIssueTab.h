@@ -20,6 +20,7 @@ class RecordingIssueTab final : public IIssueTab {
   int basis = 0;
   QDate date{2017, 3, 15};
   bool reopens = false;
+  QString numberText;
 
   void btnNowaClick() override { calls << QStringLiteral("btnNowaClick"); }
   void keepWystawSettings() override {}
@@ -96,6 +97,12 @@ class RecordingIssueTab final : public IIssueTab {
   QString sellerText() const override { return {}; }
   QString purchaserText() const override { return {}; }
   QString purchaserGroupText() const override { return {}; }
+  // The number field: read from numberText, a write recorded and kept there.
+  QString documentNumberText() const override { return numberText; }
+  void setDocumentNumberText(const QString& text) override {
+    numberText = text;
+    record("setDocumentNumberText", text);
+  }
   void refillSellers(bool reapply) override { record("refillSellers", reapply ? "reapply" : ""); }
   void refillPurchasers() override { calls << QStringLiteral("refillPurchasers"); }
   void refillWares() override { calls << QStringLiteral("refillWares"); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class IBasicReport;
+class MainWindowModel;
+class Purchaser;
+class QWidget;
+class Vendor;
+
+// Output of stored documents that print through their own class rather than through the issue
+// tab (the correcting notes and the cash receipts of the archive): each is read anew by its
+// key, then previewed, printed, saved as PDF or mailed.
+
+// A stored document read for output, with the seller and the purchaser it was issued between
+// (owned by the document).
+struct StoredReport {
+  std::unique_ptr<IBasicReport> report;
+  Vendor* seller = nullptr;
+  Purchaser* purchaser = nullptr;
+
+  explicit operator bool() const { return report != nullptr; }
+};
+
+// Reads the stored document of the key with its class's own warnings; empty when it does not
+// load (the document is then skipped).
+using StoredReportLoader = std::function<StoredReport(const QString& key)>;
+
+// Modes 0 preview, 1 print, 2 PDF. One document (and a preview, whatever is selected) is the
+// current one's; several are output one after another once the user confirmed the count.
+void prepareStoredReports(int mode, const QString& current, const QStringList& selected,
+                          const StoredReportLoader& load);
+
+// Mails the selected documents with their PDF attached. The first one gives the sender (its
+// seller's basic message) and the address the mail dialog proposes (its purchaser's contact
+// e-mail); severalRecipients hides the dialog's recipient panel. One document goes to the
+// recipients of the dialog; several each go to their own purchaser's contact e-mail.
+void mailStoredReports(QWidget* owner, MainWindowModel& model, const QStringList& selected, bool severalRecipients,
+                       const StoredReportLoader& load);
