@@ -39,6 +39,10 @@ class ArchiveOutputFixture : public ArchivePageFixture {
     reports->init(&print, configuration.get());
     mail = std::make_unique<RecordingMailService>();
     model.mailService = mail.get();
+    // A second seller, and the purchasers' contact addresses for the mailings.
+    seller(QStringLiteral("DRUGI"));
+    exec(QStringLiteral("UPDATE KONTRAHENCI SET EMAIL2 = 'nabywca@example.pl' WHERE IDENT = 'NABYWCA'"));
+    exec(QStringLiteral("UPDATE KONTRAHENCI SET EMAIL2 = 'inny@example.pl' WHERE IDENT = 'INNY'"));
   }
   void TearDown() override {
     model.mailService = nullptr;
@@ -46,10 +50,6 @@ class ArchiveOutputFixture : public ArchivePageFixture {
     ArchivePageFixture::TearDown();
   }
 
-  void purchaserWithMail(const QString& ident, const QString& email) {
-    purchaser(ident);
-    exec(QStringLiteral("UPDATE KONTRAHENCI SET EMAIL2 = ? WHERE IDENT = ?"), {email, ident});
-  }
   // The PDF files written so far, by name.
   QStringList pdfs() const { return QDir(pdfFolder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); }
 

@@ -17,9 +17,6 @@ class ArchivePageNotesOutputTest : public ArchiveOutputFixture {
  protected:
   void SetUp() override {
     ArchiveOutputFixture::SetUp();
-    seller(QStringLiteral("DRUGI"));
-    exec(QStringLiteral("UPDATE KONTRAHENCI SET EMAIL2 = 'nabywca@example.pl' WHERE IDENT = 'NABYWCA'"));
-    exec(QStringLiteral("UPDATE KONTRAHENCI SET EMAIL2 = 'inny@example.pl' WHERE IDENT = 'INNY'"));
     document(QStringLiteral("FV/1"));
     document(QStringLiteral("FV/2"), QStringLiteral("INNY"), QStringLiteral("DRUGI"));
     note(QStringLiteral("NK/1"), QStringLiteral("FV/1"));
