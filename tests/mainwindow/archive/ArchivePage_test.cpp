@@ -107,9 +107,10 @@ TEST_F(ArchivePageTest, ReopeningDispatchesBySubTabAndChecksTheSelection) {
   document(QStringLiteral("KOR/1"), QStringLiteral("NABYWCA"), QStringLiteral("SPRZEDAWCA"), "LUMENO_KORYG",
            "NR_F_KORYG");
   exec(QStringLiteral("INSERT INTO KP (ID, FAKTURA, KWOTA, DATA) VALUES ('KP 1', 'FV/1', 10, '2017-03-01')"));
+  openArchive();
+  // The notes' editor stood in for, in place of the page's own handler.
   int notesOpened = 0;
   handlers.add(QStringLiteral("loadArchiveNote"), [&notesOpened] { ++notesOpened; });
-  openArchive();
   struct Case {
     const char* name;
     int subTab;
