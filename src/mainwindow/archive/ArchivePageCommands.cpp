@@ -3,7 +3,6 @@
 // items of a service order added to the issue tab.
 #include "mainwindow/archive/ArchivePage.h"
 
-#include "core/memory/SmartClass.h"
 #include "core/messages/Messages.h"
 #include "database/TFormDatabase.h"
 #include "documents/archive/ArchiveTabs.h"
@@ -11,14 +10,13 @@
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
+#include "mainwindow/archive/RowParties.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/util/ScopeExit.h"
 #include "platform/widgets/DataGrid.h"
-#include "records/purchasers/Purchaser.h"
-#include "records/sellers/Vendor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -131,12 +129,9 @@ void ArchivePage::nowa1Click() {
     showMessageById(89);
     return;
   }
-  const SmartRef<Vendor> seller = SmartRef<Vendor>::adopt(new Vendor());
-  const SmartRef<Purchaser> purchaser = SmartRef<Purchaser>::adopt(new Purchaser());
   // Each record shows its own message when it cannot be loaded.
-  if (seller->load(rows->asString(QStringLiteral("ID_SPRZEDAWCY")), true) != 1) return;
-  if (!purchaser->load(rows->asString(QStringLiteral("ID_KONTRAHENTA")), true)) return;
-  dialogs_->accountingNoteNew(*seller, *purchaser);
+  if (const std::optional<RowParties> parties = loadRowParties(*rows))
+    dialogs_->accountingNoteNew(*parties->seller, *parties->purchaser);
 }
 
 void ArchivePage::archiwum3Click() { dialogs_->notesArchive(); }
