@@ -16,6 +16,11 @@ class ArchiveDialogs final : public IArchiveDialogs {
   void envelope(const QString& seller, const QString& receiver, const QString& group) override;
   void envelopeList(Envelope::PersonsList list) override;
 
+  // ---- issuing stored documents again, and the accounting notes
+  int newDocumentChoice(int count, bool purchase) override;
+  void accountingNoteNew(Vendor& issuer, Purchaser& receiver) override;
+  void notesArchive() override;
+
  private:
   QWidget* owner_;
   // The window's services arrive after the page is made: the references follow them.

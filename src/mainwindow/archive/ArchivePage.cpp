@@ -57,6 +57,7 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   registerDeleteHandlers();
   registerReportHandlers();
   registerNoteOutputHandlers();
+  registerCommandHandlers();
   wirePanels();
   wireFilters();
   wirePaidBoxes();

@@ -164,7 +164,23 @@ class ArchivePage : public MainPage {
   void sortDateOd8Change();
   void sortDateDo8Change();
 
+  // ---- commands that reuse stored documents
+  // "Wystaw jako nową" (basic, purchase and export lists): the selected documents issued
+  // again as new ones, loaded for the user or saved, printed, written to PDF or mailed one by one.
+  void btnWystawNowaClick();
+  // The basic list's menu: the current invoice's key data as a line on the clipboard.
+  void Kopiujdanedobuforapamici1Click();
+  // The accounting-note menu: a new note of the current invoice's seller to its purchaser,
+  // and the notes archive.
+  void nowa1Click();
+  void archiwum3Click();
+  // The orders list's menu: the current order's items appended to the issue tab's items.
+  void WczytajtowarydozakadkiWystaw1Click();
+
  private:
+  void registerCommandHandlers();
+  // Each selected document of the sub-page loaded as a new one and issued by the answer.
+  void reissueSelected(int subTab, int answer);
   void wirePanels();
   void wireFilters();
   void wirePaidBoxes();

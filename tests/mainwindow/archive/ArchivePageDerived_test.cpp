@@ -86,10 +86,8 @@ TEST_F(ArchivePageDerivedTest, CorrectionsReopenTheInvoiceAndTurnItIntoACorrecti
 }
 
 // "Nota księgowa" opens its menu of a new note and the notes archive, each entry running
-// its command when there is one.
+// its command.
 TEST_F(ArchivePageDerivedTest, TheAccountingNoteButtonOpensItsMenu) {
-  int newNotes = 0;
-  handlers.add(QStringLiteral("nowa1"), [&newNotes] { ++newNotes; });
   openArchive();
   handlers.run(QStringLiteral("btnNotaKsiegowa"));
   auto* menu = archive->findChild<QMenu*>(QStringLiteral("pop_nt"));
@@ -100,9 +98,9 @@ TEST_F(ArchivePageDerivedTest, TheAccountingNoteButtonOpensItsMenu) {
   EXPECT_EQ(entries[0]->text(), QStringLiteral("nowa"));
   EXPECT_EQ(entries[1]->text(), QStringLiteral("archiwum"));
   EXPECT_TRUE(entries[0]->isEnabled());
-  EXPECT_FALSE(entries[1]->isEnabled());
-  entries[0]->trigger();
-  EXPECT_EQ(newNotes, 1);
+  EXPECT_TRUE(entries[1]->isEnabled());
+  entries[1]->trigger();
+  EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("notesArchive")});
   menu->hide();
 }
 

@@ -7,13 +7,16 @@
 #include "mainwindow/archive/IArchiveDialogs.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/purchasers/Purchaser.h"
+#include "records/sellers/Vendor.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
 
 // The archive's windows, written down: "correctingNote(invoice,typ,purchaser)",
-// "envelope(seller,receiver,group)" and "envelopeList(receiver company;…)".
+// "envelope(seller,receiver,group)", "envelopeList(receiver company;…)",
+// "newDocumentChoice(count,purchase)" (answered by newDocumentAnswer),
+// "accountingNoteNew(seller,purchaser)" and "notesArchive".
 class RecordingArchiveDialogs final : public IArchiveDialogs {
  public:
   QStringList opened;
@@ -32,6 +35,16 @@ class RecordingArchiveDialogs final : public IArchiveDialogs {
     for (const Envelope::Pair& pair : list) receivers << pair.sender.company + QLatin1String(">") + pair.receiver.company;
     opened << QStringLiteral("envelopeList(%1)").arg(receivers.join(QLatin1Char(';')));
   }
+
+  int newDocumentAnswer = 7;
+  int newDocumentChoice(int count, bool purchase) override {
+    opened << QStringLiteral("newDocumentChoice(%1,%2)").arg(count).arg(int(purchase));
+    return newDocumentAnswer;
+  }
+  void accountingNoteNew(Vendor& issuer, Purchaser& receiver) override {
+    opened << QStringLiteral("accountingNoteNew(%1,%2)").arg(issuer.getIdent(), receiver.getIdent());
+  }
+  void notesArchive() override { opened << QStringLiteral("notesArchive"); }
 };
 
 // The archive page alone over a copy of the shipped database, its lists' filter settings
