@@ -3,7 +3,9 @@
 // demand of the selected invoices, the windows stood in for (the demand also shown for real).
 #include "ArchivePageFixture.h"
 
+#include "DialogTestSupport.h"
 #include "ModalAnswerer.h"
+#include "dialogs/cash/TFormKasa.h"
 #include "documents/archive/ArchiveTabs.h"
 #include "mainwindow/archive/ArchiveDialogs.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
@@ -124,9 +126,9 @@ TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptMarksOnlyItsOwnInvoicePaid) {
            {QStringLiteral("KP %1").arg(c.settles), paidFor.number});
       return c.settles;
     };
-    archive->showPaidAmounts(QStringLiteral("60.00"), QStringLiteral("40.00"));
+    archive->showPaidAmounts(QStringLiteral("60,00"), QStringLiteral("40,00"));
     handlers.run(QStringLiteral("btnKasa"));
-    EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("cashReceipt(FV/1 0 40.00 SPRZEDAWCA>NABYWCA)")})
+    EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("cashReceipt(FV/1 0 40,00 SPRZEDAWCA>NABYWCA)")})
         << c.name;
     QList<int> marks;
     for (const QString& number : numbers) marks << paidMark(number);
@@ -157,14 +159,14 @@ TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptTellsTheWindowWhetherTheInvoice
     QStringList opened;
   };
   const Case cases[] = {
-      {"FV/1", {"cashReceipt(FV/1 0 40.00 SPRZEDAWCA>NABYWCA)"}},
-      {"FV/2", {"cashReceipt(FV/2 1 40.00 SPRZEDAWCA>NABYWCA)"}},
-      {"FV/3", {"cashReceipt(FV/3 1 40.00 SPRZEDAWCA>NABYWCA)"}},
+      {"FV/1", {"cashReceipt(FV/1 0 40,00 SPRZEDAWCA>NABYWCA)"}},
+      {"FV/2", {"cashReceipt(FV/2 1 40,00 SPRZEDAWCA>NABYWCA)"}},
+      {"FV/3", {"cashReceipt(FV/3 1 40,00 SPRZEDAWCA>NABYWCA)"}},
       {"FV/9", {}},
   };
   for (const Case& c : cases) {
     showAndSelect(0, {QLatin1String(c.number)});
-    archive->showPaidAmounts(QStringLiteral("60.00"), QStringLiteral("40.00"));
+    archive->showPaidAmounts(QStringLiteral("60,00"), QStringLiteral("40,00"));
     copiesReapplied = 0;
     handlers.run(QStringLiteral("btnKasa"));
     EXPECT_EQ(archiveDialogs.opened, c.opened) << c.number;
@@ -211,6 +213,33 @@ TEST_F(ArchivePageInvoiceDialogsTest, RefusedDemandIsNotShown) {
     EXPECT_EQ(closer.answered(), c.windowsShown) << c.number;
     EXPECT_EQ(!shown.isEmpty(), c.refused) << c.number << shown.join(QLatin1Char('|')).toStdString();
   }
+}
+
+// With the program's own receipt window: it is told what the page shows as remaining, and a
+// receipt paying all of it is stored and marks its own invoice paid, not the other selected one.
+TEST_F(ArchivePageInvoiceDialogsTest, SettlingReceiptOfTheProgramsWindowMarksItsInvoicePaid) {
+  unpaidInvoice(QStringLiteral("FV/1"), 40);
+  unpaidInvoice(QStringLiteral("FV/2"), 40);
+  openArchive();
+  ArchiveDialogs programDialogs(archive, model.iniFile, model.documentPrintSettings);
+  archive->setDialogs(&programDialogs);
+  showAndSelect(0, {QStringLiteral("FV/1"), QStringLiteral("FV/2")});
+  subTabs->setTabVisible(archivetab::CashReceipts, false);
+  archive->showPaidAmounts(QStringLiteral("60,00"), QStringLiteral("40,00"));
+  QString due;
+  ModalAnswerer<TFormKasa> pay([&](TFormKasa* kasa) {
+    due = child<QLineEdit>(kasa, "edtKwotaDoZaplaty")->text();
+    child<QLineEdit>(kasa, "edtNumerKp")->setText(QStringLiteral("KP/1"));
+    typeAndLeave(kasa, "edtWplata0", QStringLiteral("40"));
+    clickButton(kasa, "btnZapisz");
+  });
+  handlers.run(QStringLiteral("btnKasa"));
+  EXPECT_EQ(pay.answered(), 1);
+  EXPECT_EQ(due, QStringLiteral("40,00"));
+  EXPECT_EQ(paidMark(QStringLiteral("FV/1")), 0);
+  EXPECT_EQ(paidMark(QStringLiteral("FV/2")), 1);
+  EXPECT_TRUE(subTabs->isTabVisible(archivetab::CashReceipts));
+  EXPECT_EQ(copiesReapplied, 1);
 }
 
 }  // namespace
