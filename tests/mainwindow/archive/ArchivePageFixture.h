@@ -8,6 +8,7 @@
 #include "documents/notes/CorrectingNote.h"
 #include "documents/parts/Signature.h"
 #include "mainwindow/archive/ArchivePage.h"
+#include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/purchasers/Purchaser.h"
@@ -127,6 +128,20 @@ class ArchivePageFixture : public RegisterPagesFixture {
     gridOf(view)->clearSelection();
     for (const QString& number : numbers) gridOf(view)->setRowSelected(rowOfNumber(number), true);
     rows.moveTo(rowOfNumber(current));
+  }
+
+  // Shows the sub-page and selects the documents alone, the first one current (with none, the
+  // list stays on its row); what was recorded before is forgotten.
+  void showAndSelect(int subTab, const QStringList& numbers) {
+    showSubTab(subTab);
+    if (numbers.isEmpty())
+      gridOf(archive->gridOf(subTab))->clearSelection();
+    else
+      selectNumbers(archive->gridOf(subTab), numbers, numbers.front(),
+                    QLatin1String(archive::subTab(subTab)->numberColumn));
+    issueTab.calls.clear();
+    archiveDialogs.opened.clear();
+    shown.clear();
   }
 
   bool visible(const char* button) const { return control<QPushButton>(button)->isVisibleTo(archive); }

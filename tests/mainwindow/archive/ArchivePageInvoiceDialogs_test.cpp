@@ -49,17 +49,6 @@ class ArchivePageInvoiceDialogsTest : public ArchivePageFixture {
                [&](platform::Dataset& row) { mark = int(row.asInteger(QStringLiteral("ZAPLACONA"))); });
     return mark;
   }
-  // Selects the documents alone, the first one current (with none, the list stays on its row).
-  void showAndSelect(int subTab, const QStringList& numbers) {
-    showSubTab(subTab);
-    if (numbers.isEmpty())
-      gridOf(archive->gridOf(subTab))->clearSelection();
-    else
-      selectNumbers(archive->gridOf(subTab), numbers, numbers.front(),
-                    QLatin1String(archive::subTab(subTab)->numberColumn));
-    archiveDialogs.opened.clear();
-    shown.clear();
-  }
 
   int copiesReapplied = 0;
 };
