@@ -20,6 +20,11 @@ class ArchiveDialogs final : public IArchiveDialogs {
   int newDocumentChoice(int count, bool purchase) override;
   void accountingNoteNew(Vendor& issuer, Purchaser& receiver) override;
   void notesArchive() override;
+  // ---- the documents made of a stored invoice
+  void releaseNote(const ReleaseNoteRequest& request) override;
+  bool cashReceipt(const KasaInvoice& invoice, Vendor& seller, Purchaser& purchaser) override;
+  bool paymentDemand(const QStringList& invoiceNumbers, const QString& place,
+                     const DemandMailServices& services) override;
 
  private:
   QWidget* owner_;

@@ -57,6 +57,7 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   registerDeleteHandlers();
   registerReportHandlers();
   registerCommandHandlers();
+  registerInvoiceDialogHandlers();
   wirePanels();
   wireFilters();
   wirePaidBoxes();

@@ -175,10 +175,24 @@ class ArchivePage : public MainPage {
   // The orders list's menu: the current order's items appended to the issue tab's items.
   void WczytajtowarydozakadkiWystaw1Click();
 
+  // ---- documents made of the selected stored invoice in their own windows
+  // "WZ" of the basic and of the advance list: the goods-release note of the current invoice.
+  void btnWydanieClick();
+  void btnWydanieZaliczkowaClick();
+  // "Kasa / KP": a cash receipt towards the current invoice; the one it settles is marked paid.
+  void btnKasaClick();
+  // "Wezwanie do zapłaty": the payment demand of the selected invoices.
+  void btnWezwanieClick();
+
  private:
   void registerCommandHandlers();
   // Each selected document of the sub-page loaded as a new one and issued by the answer.
   void reissueSelected(int subTab, int answer);
+  void registerInvoiceDialogHandlers();
+  // True when the sub-page's grid has a selected row; otherwise message 89.
+  bool hasSelectedRow(int subTab);
+  void releaseNoteOf(int subTab);
+  void receiptForCurrentInvoice();
   void wirePanels();
   void wireFilters();
   void wirePaidBoxes();
