@@ -56,6 +56,7 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   registerDerivedHandlers();
   registerDeleteHandlers();
   registerReportHandlers();
+  registerOutputHandlers();
   wirePanels();
   wireFilters();
   wirePaidBoxes();

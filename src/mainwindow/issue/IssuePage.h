@@ -51,6 +51,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void btnNowaClick() override;
   void keepWystawSettings() override;
   void restoreWystawSettings() override;
+  void writeBackWystawSettings(bool withCurrencyTicks) override;
   void reissueArchiveRow() override;
   bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override;
   bool reopenServiceOrder(const QString& number, bool interactive) override;

@@ -32,6 +32,15 @@ class RecordingArchiveDialogs final : public IArchiveDialogs {
     for (const Envelope::Pair& pair : list) receivers << pair.sender.company + QLatin1String(">") + pair.receiver.company;
     opened << QStringLiteral("envelopeList(%1)").arg(receivers.join(QLatin1Char(';')));
   }
+
+  // ---- output of stored documents: "mailSettings(several,recipient)"; the dialog ends
+  // with OK unless told.
+  bool mailAccepted = true;
+  bool mailSettings(IMailService&, IConfiguration&, IIniFile&, IColors*, ILogging&, const MailServiceSenderData&,
+                    bool severalRecipients, const QString& recipient) override {
+    opened << QStringLiteral("mailSettings(%1,%2)").arg(int(severalRecipients)).arg(recipient);
+    return mailAccepted;
+  }
 };
 
 // The archive page alone over a copy of the shipped database, its lists' filter settings

@@ -20,15 +20,27 @@ class RecordingIssueTab final : public IIssueTab {
   int basis = 0;
   QDate date{2017, 3, 15};
   bool reopens = false;
+  // Numbers the loader refuses even while reopens is set.
+  QStringList refusedNumbers;
+  // The tab's output (DrukujWystaw) and checks, answered by the test: true unless told.
+  std::function<bool(int mode)> output;
+  bool valid = true;
+  // The documents the factory builds; none unless told.
+  std::function<std::unique_ptr<IMainDocument>()> buildDocument;
+  // The precision last set (-1: none).
+  int precision = -1;
 
   void btnNowaClick() override { calls << QStringLiteral("btnNowaClick"); }
-  void keepWystawSettings() override {}
+  void keepWystawSettings() override { calls << QStringLiteral("keepWystawSettings"); }
   void restoreWystawSettings() override {}
+  void writeBackWystawSettings(bool withCurrencyTicks) override {
+    record("writeBackWystawSettings", QString::number(int(withCurrencyTicks)));
+  }
   void reissueArchiveRow() override {}
   // The loader: recorded, and answered by the test (nothing reopened unless told).
   bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override {
     record("reopenStoredDocument", QStringLiteral("%1 %2 %3").arg(subTab).arg(number).arg(interactive));
-    return reopens;
+    return reopens && !refusedNumbers.contains(number);
   }
   bool reopenServiceOrder(const QString& number, bool interactive) override {
     record("reopenServiceOrder", number + (interactive ? QStringLiteral(",interactive") : QStringLiteral(",driven")));
@@ -59,9 +71,18 @@ class RecordingIssueTab final : public IIssueTab {
   int priceBasis() const override { return basis; }
   void setVatPickList(const QStringList&) override {}
   QStringList vatPickList() const override { return {}; }
-  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes*, int) override { return nullptr; }
-  bool validateWystaw() override { return true; }
-  bool DrukujWystaw(int) override { return true; }
+  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes*, int mode) override {
+    record("createWystawDocument", QString::number(mode));
+    return buildDocument ? buildDocument() : nullptr;
+  }
+  bool validateWystaw() override {
+    calls << QStringLiteral("validateWystaw");
+    return valid;
+  }
+  bool DrukujWystaw(int mode) override {
+    record("DrukujWystaw", QString::number(mode));
+    return output ? output(mode) : true;
+  }
   bool ZapiszWystaw(bool) override { return true; }
   bool outputWystawDocument(DocumentTypes*, int) override { return true; }
   void sbtnMailClick() override {}
@@ -86,7 +107,7 @@ class RecordingIssueTab final : public IIssueTab {
   void updatePaidAndRemaining() override {}
   void setWystawDates(const QDate&) override {}
   void setIssueDateLock(bool) override {}
-  void setPrecision(int) override {}
+  void setPrecision(int code) override { precision = code; }
   void raisePrecisionFromTexts(const QString&, const QString&, const QString&, int&) override {}
   void refreshNabywcy(const QString& ident) override { record("refreshNabywcy", ident); }
   void refreshTowary(const QString& ident) override { record("refreshTowary", ident); }
