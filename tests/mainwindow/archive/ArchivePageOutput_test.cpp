@@ -12,6 +12,8 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 
 #include <QDate>
+#include <QDir>
+#include <QLabel>
 
 #include <stdexcept>
 
@@ -314,6 +316,30 @@ TEST_F(ArchivePageOutputTest, TheOverdueNoticeGoesOnlyForAnUnpaidInvoiceDue) {
   handlers.run(QStringLiteral("sendInfoExpiredPaymentDate"));
   EXPECT_TRUE(shown.isEmpty());
   EXPECT_TRUE(issueTab.calls.isEmpty());
+}
+
+// "wyślij potwierdzenie" stands beside the paid box of every sub-page that has one and mails
+// the payment confirmation (no PDF) of the selected documents.
+TEST_F(ArchivePageOutputTest, TheConfirmationLabelBesideAPaidBoxMailsTheConfirmation) {
+  document(QStringLiteral("FV/1"));
+  openArchive();
+  issueTab.reopens = true;
+  for (const char* paidSubTab : {"0", "1", "2", "3", "5", "6", "10"}) {
+    auto* label = control<QLabel>(qPrintable(QStringLiteral("lblSendConfirmation") + QLatin1String(paidSubTab)));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().contains(QStringLiteral("wyślij potwierdzenie")), true) << paidSubTab;
+    EXPECT_EQ(label->parentWidget(), control<QCheckBox>(qPrintable(QStringLiteral("checkZaplacona") +
+                                                                    QLatin1String(paidSubTab)))->parentWidget())
+        << paidSubTab;
+  }
+  // The panel of the basic list with its paid box, to look at.
+  showSubTab(0);
+  const QString picture = QDir::tempPath() + QStringLiteral("/tocarra-archive-confirmation-label.png");
+  EXPECT_TRUE(control<QLabel>("lblSendConfirmation0")->parentWidget()->grab().save(picture));
+  selectOn(0, {QStringLiteral("FV/1")}, QStringLiteral("FV/1"));
+  emit control<QLabel>("lblSendConfirmation0")->linkActivated(QStringLiteral("#"));
+  EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("mailSettings(0,nabywca@firma.pl)")});
+  EXPECT_EQ(sent(), QStringList{QStringLiteral("FV/1>//0")});
 }
 
 }  // namespace
