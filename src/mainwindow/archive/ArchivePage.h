@@ -196,9 +196,6 @@ class ArchivePage : public MainPage {
 
   // ---- output of the stored documents
   void registerOutputHandlers();
-  // Each selected row of the list reopened and put out in the mode (print or PDF); a failed
-  // PDF offers to stop the rest.
-  void printSelectedDocuments(platform::Dataset& rows, int mode);
   void mailSelectedDocuments(const ArchiveSubTab& tab, int mailKind);
   // The notice for the current document of the sub-page's list: refused when paid or not due.
   void sendOverdueNotice(int subTab);

@@ -10,6 +10,7 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/issue/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/issue/StoredDocumentOutput.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
@@ -32,7 +33,6 @@ constexpr int kPaymentConfirmation = 1;
 constexpr int kOverdueNotice = 2;
 
 constexpr int kNothingSelected = 89;
-constexpr int kStopSavingRest = 11;
 constexpr int kNoticeOfPaidInvoice = 146;
 constexpr int kPaymentNotDue = 145;
 
@@ -97,23 +97,11 @@ void ArchivePage::loadArchiveDocument(int mode, int mailKind) {
       if (mode == kMail)
         mailSelectedDocuments(*tab, mailKind);
       else
-        printSelectedDocuments(*rows, mode);
+        storedoutput::printSelectedRows(model_, *rows, mode, [this] { return btnWczytajFaktureClick(); });
     }
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "loadArchiveDocument", __LINE__, e);
     showMessageBox(MessageType::Error, QString::fromUtf8(e.what()));
-  }
-}
-
-void ArchivePage::printSelectedDocuments(platform::Dataset& rows, int mode) {
-  const QList<int> selected = rows.selectedRows();
-  for (qsizetype n = 0; n < selected.size(); ++n) {
-    rows.moveTo(selected[n]);
-    // A document that does not reopen is skipped: the tab would otherwise put out the
-    // previous document again.
-    const bool done = btnWczytajFaktureClick() && model_.issueTab->DrukujWystaw(mode);
-    const bool last = n + 1 == selected.size();
-    if (!done && !last && mode == kPdf && askQuestionById(kStopSavingRest)) break;
   }
 }
 
