@@ -14,27 +14,20 @@
 
 namespace {
 
-QString fieldText(const platform::Dataset& rows, const QString& field) {
-  return rows.hasField(field) ? rows.asString(field).trimmed() : QString();
-}
-
 // A correction's own parties: its list shows no seller.
 RowParties storedCorrectionParties(const QString& number) {
   RowParties own;
   forEachRow(QStringLiteral("SELECT ID_SPRZEDAWCY, ID_KONTRAHENTA FROM LUMENO_KORYG WHERE NR_F_KORYG = ?"), {number},
-             [&own](platform::Dataset& row) {
-               own = {fieldText(row, QStringLiteral("ID_SPRZEDAWCY")), fieldText(row, QStringLiteral("ID_KONTRAHENTA"))};
-             });
+             [&own](platform::Dataset& row) { own = storedoutput::ownParties(row); });
   return own;
 }
 
 // The parties the current row stands for: a correction's are those of the invoice it
 // corrects (its own when that invoice is gone).
 RowParties partiesOfRow(const platform::Dataset& rows, int subTab) {
-  if (subTab == archivetab::Corrections)
-    return correctionParties(fieldText(rows, QStringLiteral("NR_LUMENO")),
-                             storedCorrectionParties(fieldText(rows, QStringLiteral("NR_F_KORYG"))));
-  return {fieldText(rows, QStringLiteral("ID_SPRZEDAWCY")), fieldText(rows, QStringLiteral("ID_KONTRAHENTA"))};
+  if (subTab != archivetab::Corrections) return storedoutput::ownParties(rows);
+  return correctionParties(rows.asString(QStringLiteral("NR_LUMENO")).trimmed(),
+                           storedCorrectionParties(rows.asString(QStringLiteral("NR_F_KORYG")).trimmed()));
 }
 
 }  // namespace

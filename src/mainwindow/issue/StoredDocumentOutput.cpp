@@ -29,7 +29,15 @@ QString contactEmailOf(const QString& purchaserIdent) {
   return purchaser->load(purchaserIdent, true) ? purchaser->getContactEmail() : QString();
 }
 
+QString fieldText(const platform::Dataset& rows, const QString& field) {
+  return rows.hasField(field) ? rows.asString(field).trimmed() : QString();
+}
+
 }  // namespace
+
+RowParties ownParties(const platform::Dataset& rows) {
+  return {fieldText(rows, QStringLiteral("ID_SPRZEDAWCY")), fieldText(rows, QStringLiteral("ID_KONTRAHENTA"))};
+}
 
 void printSelectedRows(MainWindowModel& model, platform::Dataset& rows, int mode, const Reopen& reopen) {
   if (!model.issueTab) return;

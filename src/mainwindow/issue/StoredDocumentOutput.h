@@ -25,6 +25,9 @@ using PartiesOfRow = std::function<RowParties(const platform::Dataset& rows)>;
 using MailDialog =
     std::function<bool(const MailServiceSenderData& sender, bool severalRecipients, const QString& recipient)>;
 
+// The current row's own ID_SPRZEDAWCY and ID_KONTRAHENTA (empty where the list lacks one).
+RowParties ownParties(const platform::Dataset& rows);
+
 // Print (1) or PDF (2): each selected row in turn reopened and put out; a document that
 // does not reopen is skipped (the tab would put out the previous one again); when a PDF
 // fails before the last row, question 11 offers to stop.

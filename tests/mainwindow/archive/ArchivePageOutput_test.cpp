@@ -8,7 +8,6 @@
 
 #include "core/messages/Messages.h"
 #include "database/TFormDatabase.h"
-#include "documents/base/IMainDocument.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 
 #include <QDate>
@@ -18,26 +17,6 @@
 #include <stdexcept>
 
 namespace {
-
-// A document built by the tab for the mail: only its number matters to the test.
-class BuiltDocument final : public IMainDocument {
- public:
-  explicit BuiltDocument(const QString& number) : IMainDocument(nullptr), number_(number) {}
-  std::pair<bool, QString> prepare(int) override { return {true, {}}; }
-  bool save(bool) override { return true; }
-  QString getNumber() const override { return number_; }
-  QDate getIssueDate() const override { return {}; }
-  QDate getSaleDate() const override { return {}; }
-  QDate getPaymentDate() const override { return {}; }
-  QString getOrder() const override { return {}; }
-  double getGross() const override { return 0; }
-  double getPaid() const override { return 0; }
-  double getRemaining() const override { return 0; }
-  QString getCurrencyText() const override { return {}; }
-
- private:
-  QString number_;
-};
 
 const QStringList kPutBack = {QStringLiteral("btnNowaClick"), QStringLiteral("writeBackWystawSettings(1)"),
                               QStringLiteral("btnNowaClick")};
@@ -54,7 +33,7 @@ class ArchivePageOutputTest : public ArchivePageFixture {
     // The tab builds the document it last reopened.
     issueTab.buildDocument = [this] {
       const QStringList reopened = issueTab.argumentsOf(QStringLiteral("reopenStoredDocument"));
-      return std::make_unique<BuiltDocument>(reopened.isEmpty() ? QString() : reopened.last().section(u' ', 1, 1));
+      return std::make_unique<NumberedDocument>(reopened.isEmpty() ? QString() : reopened.last().section(u' ', 1, 1));
     };
   }
 

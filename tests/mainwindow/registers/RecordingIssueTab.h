@@ -11,6 +11,26 @@
 #include <functional>
 #include <typeinfo>
 
+// A document the stand-in tab builds (for the mail): only its number matters to a test.
+class NumberedDocument final : public IMainDocument {
+ public:
+  explicit NumberedDocument(const QString& number) : IMainDocument(nullptr), number_(number) {}
+  std::pair<bool, QString> prepare(int) override { return {true, {}}; }
+  bool save(bool) override { return true; }
+  QString getNumber() const override { return number_; }
+  QDate getIssueDate() const override { return {}; }
+  QDate getSaleDate() const override { return {}; }
+  QDate getPaymentDate() const override { return {}; }
+  QString getOrder() const override { return {}; }
+  double getGross() const override { return 0; }
+  double getPaid() const override { return 0; }
+  double getRemaining() const override { return 0; }
+  QString getCurrencyText() const override { return {}; }
+
+ private:
+  QString number_;
+};
+
 // The issue tab as the register pages see it: every call the pages make is written down as
 // "name(argument)"; the answers are the test's.
 class RecordingIssueTab final : public IIssueTab {
@@ -44,7 +64,7 @@ class RecordingIssueTab final : public IIssueTab {
   }
   bool reopenServiceOrder(const QString& number, bool interactive) override {
     record("reopenServiceOrder", number + (interactive ? QStringLiteral(",interactive") : QStringLiteral(",driven")));
-    return false;
+    return reopens && !refusedNumbers.contains(number);
   }
   bool issueInvoiceFromServiceOrder(const QString& number, bool interactive) override {
     record("issueInvoiceFromServiceOrder",
