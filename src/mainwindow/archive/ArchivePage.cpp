@@ -58,6 +58,8 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   registerReportHandlers();
   registerNoteOutputHandlers();
   registerCommandHandlers();
+  registerInvoiceDialogHandlers();
+  registerOutputHandlers();
   wirePanels();
   wireFilters();
   wirePaidBoxes();

@@ -145,6 +145,14 @@ class ArchivePage : public MainPage {
   void outputCashReceipts(int mode);
   // The values of a column in the rows selected on a sub-page's grid, in the order of the selection.
   QStringList selectedValues(int subTab, const char* column) const;
+  // The selected documents of the shown sub-page in an output mode; mail kind 0 the document,
+  // 1 payment confirmation, 2 overdue-payment notice (mode 3). Preview: the list's current
+  // document only; the other modes ask once with the count. The issue tab is put back after
+  // the run on every path; a failure is logged and shown.
+  void loadArchiveDocument(int mode, int mailKind);
+  // The overdue-payment notice of the current document of the shown pro forma, advance,
+  // foreign or basic list; nothing on the other sub-pages.
+  void sendInfoExpiredPaymentDate();
 
   // ---- the panels of the sub-pages 0 to 9
   // The numbers (the list's number column) of the rows selected on a sub-page's grid.
@@ -177,10 +185,24 @@ class ArchivePage : public MainPage {
   // The orders list's menu: the current order's items appended to the issue tab's items.
   void WczytajtowarydozakadkiWystaw1Click();
 
+  // ---- documents made of the selected stored invoice in their own windows
+  // "WZ" of the basic and of the advance list: the goods-release note of the current invoice.
+  void btnWydanieClick();
+  void btnWydanieZaliczkowaClick();
+  // "Kasa / KP": a cash receipt towards the current invoice; the one it settles is marked paid.
+  void btnKasaClick();
+  // "Wezwanie do zapłaty": the payment demand of the selected invoices.
+  void btnWezwanieClick();
+
  private:
   void registerCommandHandlers();
   // Each selected document of the sub-page loaded as a new one and issued by the answer.
   void reissueSelected(int subTab, int answer);
+  void registerInvoiceDialogHandlers();
+  // True when the sub-page's grid has a selected row; otherwise message 89.
+  bool hasSelectedRow(int subTab);
+  void releaseNoteOf(int subTab);
+  void receiptForCurrentInvoice();
   void wirePanels();
   void wireFilters();
   void wirePaidBoxes();
@@ -203,6 +225,12 @@ class ArchivePage : public MainPage {
   platform::Dataset* currentRowOf(int subTab) const;
   // The selection check and the reopening of the sub-page's selected document.
   bool reopenForCorrection(int subTab, QString& number);
+
+  // ---- output of the stored documents
+  void registerOutputHandlers();
+  void mailSelectedDocuments(const ArchiveSubTab& tab, int mailKind);
+  // The notice for the current document of the sub-page's list: refused when paid or not due.
+  void sendOverdueNotice(int subTab);
 
   std::unique_ptr<Ui::ArchivePage> ui;
   void wireRrCorrections();

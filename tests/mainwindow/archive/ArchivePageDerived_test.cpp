@@ -26,17 +26,6 @@ class ArchivePageDerivedTest : public ArchivePageFixture {
                         "VALUES (?, 1, ?, 2, '23', 'szt.', ?, 24.6)"),
          {number, ware, netUnit});
   }
-  // Selects the documents alone, the first one current (with none, the list stays on its row).
-  void showAndSelect(int subTab, const QStringList& numbers) {
-    showSubTab(subTab);
-    if (numbers.isEmpty())
-      gridOf(archive->gridOf(subTab))->clearSelection();
-    else
-      selectNumbers(archive->gridOf(subTab), numbers, numbers.front(),
-                    QLatin1String(archive::subTab(subTab)->numberColumn));
-    issueTab.calls.clear();
-    shown.clear();
-  }
 };
 
 // A correction reopens the selected invoice and turns it into a correction of its stored

@@ -1,51 +1,17 @@
 #pragma once
 
 #include "RegisterPagesFixture.h"
+#include "RecordingArchiveDialogs.h"
 
-#include "documents/notes/CorrectingNote.h"
 #include "mainwindow/archive/ArchivePage.h"
-#include "mainwindow/archive/IArchiveDialogs.h"
+#include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/sorting/Sorting.h"
-#include "records/purchasers/Purchaser.h"
-#include "records/sellers/Vendor.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
 
-// The archive's windows, written down: "correctingNote(invoice,typ,purchaser)",
-// "envelope(seller,receiver,group)", "envelopeList(receiver company;…)",
-// "newDocumentChoice(count,purchase)" (answered by newDocumentAnswer),
-// "accountingNoteNew(seller,purchaser)" and "notesArchive".
-class RecordingArchiveDialogs final : public IArchiveDialogs {
- public:
-  QStringList opened;
-
-  void correctingNote(CorrectingNote& note) override {
-    opened << QStringLiteral("correctingNote(%1,%2,%3)")
-                  .arg(note.getInvoiceNumber())
-                  .arg(note.getTyp())
-                  .arg(note.getPurchaser()->getIdent());
-  }
-  void envelope(const QString& seller, const QString& receiver, const QString& group) override {
-    opened << QStringLiteral("envelope(%1,%2,%3)").arg(seller, receiver, group);
-  }
-  void envelopeList(Envelope::PersonsList list) override {
-    QStringList receivers;
-    for (const Envelope::Pair& pair : list) receivers << pair.sender.company + QLatin1String(">") + pair.receiver.company;
-    opened << QStringLiteral("envelopeList(%1)").arg(receivers.join(QLatin1Char(';')));
-  }
-
-  int newDocumentAnswer = 7;
-  int newDocumentChoice(int count, bool purchase) override {
-    opened << QStringLiteral("newDocumentChoice(%1,%2)").arg(count).arg(int(purchase));
-    return newDocumentAnswer;
-  }
-  void accountingNoteNew(Vendor& issuer, Purchaser& receiver) override {
-    opened << QStringLiteral("accountingNoteNew(%1,%2)").arg(issuer.getIdent(), receiver.getIdent());
-  }
-  void notesArchive() override { opened << QStringLiteral("notesArchive"); }
-};
+#include <functional>
 
 // The archive page alone over a copy of the shipped database, its lists' filter settings
 // made as the window makes them, the issue tab and the windows recording stand-ins, and the
@@ -103,6 +69,20 @@ class ArchivePageFixture : public RegisterPagesFixture {
     gridOf(view)->clearSelection();
     for (const QString& number : numbers) gridOf(view)->setRowSelected(rowOfNumber(number), true);
     rows.moveTo(rowOfNumber(current));
+  }
+
+  // Shows the sub-page and selects the documents alone, the first one current (with none, the
+  // list stays on its row); what was recorded before is forgotten.
+  void showAndSelect(int subTab, const QStringList& numbers) {
+    showSubTab(subTab);
+    if (numbers.isEmpty())
+      gridOf(archive->gridOf(subTab))->clearSelection();
+    else
+      selectNumbers(archive->gridOf(subTab), numbers, numbers.front(),
+                    QLatin1String(archive::subTab(subTab)->numberColumn));
+    issueTab.calls.clear();
+    archiveDialogs.opened.clear();
+    shown.clear();
   }
 
   bool visible(const char* button) const { return control<QPushButton>(button)->isVisibleTo(archive); }
