@@ -4,10 +4,13 @@
 #include "mainwindow/MainPage.h"
 #include "mainwindow/filters/PeriodFilters.h"
 
+#include <functional>
+
 #include <memory>
 
 class IArchiveDialogs;
 class IArchiveReports;
+struct MailServiceSenderData;
 namespace platform {
 class Dataset;
 }
@@ -239,6 +242,11 @@ class ArchivePage : public MainPage {
   // ---- output of the correcting notes and the cash receipts
   // "loadArchiveNote": the reopen command of the notes' sub-page edits the current note.
   void registerNoteOutputHandlers();
+  // The archive's mail dialog over the window's mail service and settings (which the caller
+  // checked are there).
+  // (A storedoutput::MailDialog: true when it ended with the service connected.)
+  std::function<bool(const MailServiceSenderData&, bool severalRecipients, const QString& recipient)>
+  mailSettingsDialog();
   PeriodFilters periods_;
   std::unique_ptr<IArchiveDialogs> ownDialogs_;
   IArchiveDialogs* dialogs_ = nullptr;

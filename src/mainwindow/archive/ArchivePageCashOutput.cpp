@@ -45,7 +45,7 @@ void ArchivePage::outputCashReceipts(int mode) {
       showMessageById(kSeveralSellers);
       return;
     }
-    mailStoredReports(window(), model_, selected, purchasersDiffer, loadReceipt);
+    mailStoredReports(window(), model_, mailSettingsDialog(), selected, purchasersDiffer, loadReceipt);
     return;
   }
 

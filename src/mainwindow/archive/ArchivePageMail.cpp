@@ -36,12 +36,15 @@ void ArchivePage::mailSelectedDocuments(const ArchiveSubTab& tab, int mailKind) 
   platform::DataGrid* grid = platform::DataGrid::of(gridOf(tab.index));
   platform::Dataset* rows = grid ? grid->dataset() : nullptr;
   if (!rows || !model_.mailService || !model_.configuration || !model_.iniFile || !model_.logging) return;
-  const auto dialog = [this](const MailServiceSenderData& sender, bool severalRecipients, const QString& recipient) {
+  storedoutput::mailSelectedRows(
+      model_, window(), *rows, mailKind,
+      [subTab = tab.index](const platform::Dataset& current) { return partiesOfRow(current, subTab); },
+      mailSettingsDialog(), [this] { return btnWczytajFaktureClick(); });
+}
+
+std::function<bool(const MailServiceSenderData&, bool, const QString&)> ArchivePage::mailSettingsDialog() {
+  return [this](const MailServiceSenderData& sender, bool severalRecipients, const QString& recipient) {
     return dialogs_->mailSettings(*model_.mailService, *model_.configuration, *model_.iniFile, model_.colors,
                                   *model_.logging, sender, severalRecipients, recipient);
   };
-  storedoutput::mailSelectedRows(
-      model_, window(), *rows, mailKind,
-      [subTab = tab.index](const platform::Dataset& current) { return partiesOfRow(current, subTab); }, dialog,
-      [this] { return btnWczytajFaktureClick(); });
 }

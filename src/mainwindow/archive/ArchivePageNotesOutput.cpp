@@ -51,7 +51,7 @@ void ArchivePage::outputCorrectingNotes(int mode) {
     refreshSubTab(archivetab::CorrectingNotes);
   } else if (mode == kMail) {
     if (selected.size() > 1) showMessageById(kOneSellerWarning);
-    mailStoredReports(window(), model_, selected, selected.size() > 1, load);
+    mailStoredReports(window(), model_, mailSettingsDialog(), selected, selected.size() > 1, load);
   } else {
     prepareStoredReports(mode, current, selected, load);
   }

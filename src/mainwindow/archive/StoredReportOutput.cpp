@@ -5,7 +5,6 @@
 #include "documents/base/IBasicReport.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "online/mail/IMailService.h"
-#include "online/mail/TFormMailServiceConfig.h"
 #include "online/progress/TProgressBarForm.h"
 #include "platform/util/ScopeExit.h"
 #include "records/purchasers/Purchaser.h"
@@ -31,8 +30,8 @@ void prepareStoredReports(int mode, const QString& current, const QStringList& s
     if (const StoredReport stored = load(key)) stored.report->prepare(mode);
 }
 
-void mailStoredReports(QWidget* owner, MainWindowModel& model, const QStringList& selected, bool severalRecipients,
-                       const StoredReportLoader& load) {
+void mailStoredReports(QWidget* owner, MainWindowModel& model, const StoredReportMailDialog& dialog,
+                       const QStringList& selected, bool severalRecipients, const StoredReportLoader& load) {
   if (selected.isEmpty()) return;
   if (!model.mailService || !model.configuration || !model.iniFile || !model.logging) return;
   IMailService& mail = *model.mailService;
@@ -41,9 +40,7 @@ void mailStoredReports(QWidget* owner, MainWindowModel& model, const QStringList
   MailServiceSenderData sender;
   first.seller->fillSenderData(sender, kDocumentMessage);
   // Cancelled: nothing is sent.
-  if (!showFormMailServiceConfig(owner, mail, *model.configuration, *model.iniFile, model.colors, *model.logging,
-                                 sender, severalRecipients, first.purchaser->getContactEmail()))
-    return;
+  if (!dialog(sender, severalRecipients, first.purchaser->getContactEmail())) return;
 
   std::unique_ptr<TProgressBarForm> progress = showProgressBarForm(owner, model.sendingStatusText);
   // However the sending ends, the connection is closed and the progress window goes.

@@ -8,6 +8,7 @@
 
 class IBasicReport;
 class MainWindowModel;
+struct MailServiceSenderData;
 class Purchaser;
 class QWidget;
 class Vendor;
@@ -35,9 +36,14 @@ using StoredReportLoader = std::function<StoredReport(const QString& key)>;
 void prepareStoredReports(int mode, const QString& current, const QStringList& selected,
                           const StoredReportLoader& load);
 
-// Mails the selected documents with their PDF attached. The first one gives the sender (its
-// seller's basic message) and the address the mail dialog proposes (its purchaser's contact
-// e-mail); severalRecipients hides the dialog's recipient panel. One document goes to the
-// recipients of the dialog; several each go to their own purchaser's contact e-mail.
-void mailStoredReports(QWidget* owner, MainWindowModel& model, const QStringList& selected, bool severalRecipients,
-                       const StoredReportLoader& load);
+// The mail dialog: true when it ended with the service connected and holding the message.
+using StoredReportMailDialog =
+    std::function<bool(const MailServiceSenderData& sender, bool severalRecipients, const QString& recipient)>;
+
+// Mails the selected documents with their PDF attached, after the mail dialog. The first one
+// gives the sender (its seller's basic message) and the address the dialog proposes (its
+// purchaser's contact e-mail); severalRecipients hides the dialog's recipient panel. One
+// document goes to the recipients of the dialog; several each go to their own purchaser's
+// contact e-mail.
+void mailStoredReports(QWidget* owner, MainWindowModel& model, const StoredReportMailDialog& dialog,
+                       const QStringList& selected, bool severalRecipients, const StoredReportLoader& load);

@@ -6,12 +6,10 @@
 
 #include "documents/reportform/TFormReports.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
-#include "online/mail/TFormMailServiceConfig.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 // The mail service stand-in that also writes down every document handed to it:
@@ -27,7 +25,8 @@ class RecordingMailService final : public FakeMailService {
 };
 
 // The archive page with the report form (PDF files written straight into a folder of the test,
-// the previews answered) and the mail service stood in for.
+// the previews answered) and the mail service stood in for; the mail dialog is the recording
+// windows' "mailSettings(several,recipient)".
 class ArchiveOutputFixture : public ArchivePageFixture {
  protected:
   void SetUp() override {
@@ -63,18 +62,9 @@ class ArchiveOutputFixture : public ArchivePageFixture {
       selectNumbers(archive->gridOf(subTab), keys, keys.front(), column);
     shown.clear();
     issueTab.calls.clear();
+    archiveDialogs.opened.clear();
   }
 
-  // Answers the mail dialog with "Wyślij", noting the recipient it proposed and whether its
-  // recipient panel was shown.
-  std::unique_ptr<ModalAnswerer<TFormMailServiceConfig>> sendDialog() {
-    return std::make_unique<ModalAnswerer<TFormMailServiceConfig>>([this](TFormMailServiceConfig* dialog) {
-      auto* recipient = dialog->findChild<QLineEdit*>(QStringLiteral("edtOdbiorcaMail"));
-      dialogRecipient = recipient ? recipient->text() : QString();
-      recipientShown = recipient && recipient->isVisibleTo(dialog);
-      dialog->findChild<QAbstractButton*>(QStringLiteral("sbtnMail"))->click();
-    });
-  }
   // Closes the next previews, noting the document number each one showed (the printout's
   // variable of that name).
   std::unique_ptr<ModalAnswerer<platform::ReportPreview>> previews(const char* numberVariable, int times = 1) {
@@ -91,7 +81,5 @@ class ArchiveOutputFixture : public ArchivePageFixture {
   QTemporaryDir pdfFolder;
   std::unique_ptr<TFormReports> reports;
   std::unique_ptr<RecordingMailService> mail;
-  QString dialogRecipient;
-  bool recipientShown = false;
   QStringList previewedNumbers;
 };

@@ -48,30 +48,25 @@ TEST_F(ArchivePageCashOutputTest, AMailingNeedsTheInvoicesOfOneSeller) {
     const char* name;
     QStringList selected;
     QStringList messages;
-    int dialogs;
-    bool recipientPanel;
+    QStringList dialogs;
     QStringList sent;
   };
   const Case cases[] = {
-      {"nothing selected", {}, {kNotSelected}, 0, false, {}},
-      {"two sellers", {"KP/1", "KP/3"}, {kSeveralSellers}, 0, false, {}},
-      {"one seller, two payers", {"KP/1", "KP/2"}, {}, 1, false,
+      {"nothing selected", {}, {kNotSelected}, {}, {}},
+      {"two sellers", {"KP/1", "KP/3"}, {kSeveralSellers}, {}, {}},
+      {"one seller, two payers", {"KP/1", "KP/2"}, {}, {"mailSettings(1,nabywca@example.pl)"},
        {"nabywca@example.pl|NABYWCA|1", "inny@example.pl|INNY|1"}},
-      {"one receipt", {"KP/3"}, {}, 1, true, {"||1"}},
+      {"one receipt", {"KP/3"}, {}, {"mailSettings(0,inny@example.pl)"}, {"||1"}},
   };
   for (const Case& c : cases) {
     showSelected(archivetab::CashReceipts, c.selected);
     mail->sent.clear();
-    recipientShown = false;
-    const auto dialog = sendDialog();
     archive->outputCashReceipts(3);
-    EXPECT_EQ(dialog->answered(), c.dialogs) << c.name;
     EXPECT_EQ(shown, c.messages) << c.name;
-    EXPECT_EQ(recipientShown, c.recipientPanel) << c.name;
+    EXPECT_EQ(archiveDialogs.opened, c.dialogs) << c.name;
     EXPECT_EQ(mail->sent, c.sent) << c.name;
     EXPECT_EQ(numberPutBack(), 0) << c.name;
   }
-  EXPECT_EQ(dialogRecipient, QStringLiteral("inny@example.pl"));
 }
 
 // Preview, print and PDF: a preview shows the current receipt alone (selected or not, unasked);

@@ -104,32 +104,35 @@ TEST_F(ArchivePageNotesOutputTest, SeveralNotesAreConfirmedOnceAndEachOneThatLoa
 }
 
 // Notes of two sellers: warned, and each still goes to its own purchaser's contact address
-// with the dialog's recipient panel hidden; one note goes to the recipient of the dialog.
+// with the dialog's recipient panel hidden; one note goes to the recipient of the dialog; a
+// cancelled dialog sends nothing.
 TEST_F(ArchivePageNotesOutputTest, MailingNotesOfSeveralSellersIsWarnedAboutAndGoesOn) {
-  showSelected(archivetab::CorrectingNotes, {QStringLiteral("NK/1"), QStringLiteral("NK/2")});
-  {
-    const auto dialog = sendDialog();
+  struct Case {
+    const char* name;
+    QStringList selected;
+    bool accepted;
+    QStringList messages;
+    QString dialog;
+    QStringList sent;
+    int disconnects;
+  };
+  const Case cases[] = {
+      {"two sellers", {"NK/1", "NK/2"}, true, {kSellersWarning}, "mailSettings(1,nabywca@example.pl)",
+       {"nabywca@example.pl|NABYWCA|1", "inny@example.pl|INNY|1"}, 1},
+      {"one note", {"NK/2"}, true, {}, "mailSettings(0,inny@example.pl)", {"||1"}, 1},
+      {"cancelled", {"NK/2"}, false, {}, "mailSettings(0,inny@example.pl)", {}, 0},
+  };
+  for (const Case& c : cases) {
+    showSelected(archivetab::CorrectingNotes, c.selected);
+    mail->sent.clear();
+    mail->disconnects = 0;
+    archiveDialogs.mailAccepted = c.accepted;
     archive->outputCorrectingNotes(3);
-    EXPECT_EQ(dialog->answered(), 1);
+    EXPECT_EQ(shown, c.messages) << c.name;
+    EXPECT_EQ(archiveDialogs.opened, QStringList{c.dialog}) << c.name;
+    EXPECT_EQ(mail->sent, c.sent) << c.name;
+    EXPECT_EQ(mail->disconnects, c.disconnects) << c.name;
   }
-  EXPECT_EQ(shown, QStringList{kSellersWarning});
-  EXPECT_FALSE(recipientShown);
-  EXPECT_EQ(mail->sent, (QStringList{QStringLiteral("nabywca@example.pl|NABYWCA|1"),
-                                     QStringLiteral("inny@example.pl|INNY|1")}));
-  EXPECT_EQ(mail->disconnects, 1);
-
-  mail->sent.clear();
-  showSelected(archivetab::CorrectingNotes, {QStringLiteral("NK/2")});
-  {
-    const auto dialog = sendDialog();
-    archive->outputCorrectingNotes(3);
-    EXPECT_EQ(dialog->answered(), 1);
-  }
-  EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
-  EXPECT_TRUE(recipientShown);
-  EXPECT_EQ(dialogRecipient, QStringLiteral("inny@example.pl"));
-  EXPECT_EQ(mail->sent, QStringList{QStringLiteral("||1")});
-  EXPECT_EQ(mail->disconnects, 2);
 }
 
 }  // namespace
