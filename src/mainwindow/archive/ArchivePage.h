@@ -5,7 +5,6 @@
 #include "mainwindow/filters/PeriodFilters.h"
 
 #include <functional>
-
 #include <memory>
 
 class IArchiveDialogs;
@@ -243,8 +242,7 @@ class ArchivePage : public MainPage {
   // "loadArchiveNote": the reopen command of the notes' sub-page edits the current note.
   void registerNoteOutputHandlers();
   // The archive's mail dialog over the window's mail service and settings (which the caller
-  // checked are there).
-  // (A storedoutput::MailDialog: true when it ended with the service connected.)
+  // checked are there): true when it ended with the service connected.
   std::function<bool(const MailServiceSenderData&, bool severalRecipients, const QString& recipient)>
   mailSettingsDialog();
   PeriodFilters periods_;

@@ -10,7 +10,7 @@
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
-#include "mainwindow/archive/RowParties.h"
+#include "mainwindow/archive/LoadedParties.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -130,7 +130,7 @@ void ArchivePage::nowa1Click() {
     return;
   }
   // Each record shows its own message when it cannot be loaded.
-  if (const std::optional<RowParties> parties = loadRowParties(*rows))
+  if (const std::optional<LoadedParties> parties = loadRowParties(*rows))
     dialogs_->accountingNoteNew(*parties->seller, *parties->purchaser);
 }
 

@@ -13,7 +13,7 @@
 #include "mainwindow/archive/ArchiveEnvelopes.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
-#include "mainwindow/archive/RowParties.h"
+#include "mainwindow/archive/LoadedParties.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -73,7 +73,7 @@ void ArchivePage::btnNotaKorygujacaClick() {
     showMessageById(89);
     return;
   }
-  const std::optional<RowParties> parties = loadRowParties(*rows);
+  const std::optional<LoadedParties> parties = loadRowParties(*rows);
   if (!parties) return;
   CorrectingNote note(model_.documentPrintSettings, parties->seller.get(), parties->purchaser.get(), QString(),
                       rows->asString(QStringLiteral("NR_LUMENO")), QString(), QString(), currentDate(),
