@@ -3,6 +3,7 @@
 // correcting notes and cash receipts through their own document classes.
 #include "mainwindow/archive/ArchivePage.h"
 
+#include "core/app/Weakmethods.h"
 #include "core/messages/Messages.h"
 #include "core/messages/Questions.h"
 #include "documents/archive/ArchiveTabs.h"
@@ -124,7 +125,7 @@ void ArchivePage::sendOverdueNotice(int subTab) {
   }
   // The payment date is a day: on the due day itself the moment has passed.
   const QDateTime due = rows->asDateTime(QStringLiteral("DATA_PL"));
-  if (due.isValid() && due < QDateTime::currentDateTime())
+  if (due.isValid() && due < QDateTime(currentDate(), currentTime()))
     loadArchiveDocument(kMail, kOverdueNotice);
   else
     showMessageById(kPaymentNotDue);
