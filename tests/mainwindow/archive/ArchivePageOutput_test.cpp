@@ -6,6 +6,7 @@
 
 #include "FakeMailService.h"
 
+#include "core/app/Weakmethods.h"
 #include "core/messages/Messages.h"
 #include "database/TFormDatabase.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
@@ -265,7 +266,7 @@ TEST_F(ArchivePageOutputTest, TheOverdueNoticeGoesOnlyForAnUnpaidInvoiceDue) {
 
   document(QStringLiteral("FV/1"));
   issueTab.reopens = true;
-  const QDate today = QDate::currentDate();
+  const QDate today = currentDate();
   struct Case {
     const char* name;
     const char* handler;
