@@ -9,7 +9,7 @@
 // PDF pages of the same text; then their ratio. The figures are for reading; nothing here
 // passes or fails.
 
-#include "ArchiveBenchmarkData.h"
+#include "ArchiveBenchmark.h"
 #include "BenchmarkModule.h"
 #include "BenchmarkProgram.h"
 #include "IssueBenchmark.h"
@@ -26,7 +26,6 @@
 #include "platform/widgets/DataGrid.h"
 #include "records/common/RecordSupport.h"
 
-#include <firebird/Interface.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,19 +55,6 @@ double bestAfter(int rounds, const std::function<void()>& prepare, const std::fu
     best = std::min(best, milliseconds(work));
   }
   return best;
-}
-
-// Runs a filling block; false (the server's words printed) when it failed.
-bool filled(const BenchmarkProgram& program, const char* what, const QString& block) {
-  try {
-    std::printf("%-58s %9.0f ms\n", what, program.fill(block));
-    return true;
-  } catch (const Firebird::FbException& e) {
-    char text[1024];
-    Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
-    std::fprintf(stderr, "%s failed: %s\n", what, text);
-    return false;
-  }
 }
 
 // The archive page of the started window and what the figures drive on it.
@@ -136,10 +122,7 @@ int main(int argc, char** argv) {
   BenchmarkProgram program;
   if (!hasBenchmarkDatabase(program)) return 1;
   std::printf("archive of %d sales invoices with 5 items and %d documents on each other sub-page\n", invoices, others);
-  if (!filled(program, "making the parties", archivebench::partiesBlock()) ||
-      !filled(program, "making the invoices", archivebench::invoicesBlock(invoices)) ||
-      !filled(program, "making the other documents", archivebench::otherDocumentsBlock(others)))
-    return 1;
+  if (!archivebench::fillArchive(program, invoices, others)) return 1;
   TFormDatabase module;
   if (!program.connect(module)) {
     std::fprintf(stderr, "archive_benchmark: the database cannot be opened\n");
@@ -148,10 +131,7 @@ int main(int argc, char** argv) {
   platform::Connection& db = module.MainDatabase;
   BenchmarkWindow started(program);
   TFormMain& window = started.window;
-  window.resize(1280, 800);
-  window.show();
-  window.findChild<QTabWidget*>(QStringLiteral("ZakladkaMain"))->setCurrentIndex(archive::kArchivePage);
-  QCoreApplication::processEvents();
+  archivebench::showArchivePage(window, QSize(1280, 800));
   Archive shown(window);
   Sorting& sorting = *window.model().sorting;
   FilterPreferences& invoiceList = sorting.getPreferences(0);

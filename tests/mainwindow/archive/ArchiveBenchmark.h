@@ -1,10 +1,22 @@
 #pragma once
 
 // The stored documents the archive's benchmark and its picture tool fill a database copy
-// with: sales invoices with five items each, 500 purchasers with company names and NIPs, one
+// with, and the started window they show it in: sales invoices with five items each, 500 purchasers with company names and NIPs, one
 // seller numbering by a monthly scheme, and documents on every other sub-page of the archive.
 
+#include "BenchmarkFigures.h"
+#include "BenchmarkProgram.h"
+
+#include "mainwindow/TFormMain.h"
+#include "mainwindow/archive/ArchiveSubTabs.h"
+
+#include <QApplication>
 #include <QString>
+#include <QTabWidget>
+
+#include <firebird/Interface.h>
+
+#include <cstdio>
 
 namespace archivebench {
 
@@ -68,6 +80,35 @@ inline QString otherDocumentsBlock(int count) {
              "n = n + 1; END END")
       .arg(count)
       .arg(inserts);
+}
+
+// Runs a filling block; false (the server's words printed) when it failed.
+inline bool filled(const BenchmarkProgram& program, const char* what, const QString& block) {
+  try {
+    std::printf("%-58s %9.0f ms\n", what, program.fill(block));
+    return true;
+  } catch (const Firebird::FbException& e) {
+    char text[1024];
+    Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
+    std::fprintf(stderr, "%s failed: %s\n", what, text);
+    return false;
+  }
+}
+
+// The parties, `invoices` sales invoices and `others` documents on each other sub-page, before
+// the data module connects; false when a block failed.
+inline bool fillArchive(const BenchmarkProgram& program, int invoices, int others) {
+  return filled(program, "making the parties", partiesBlock()) &&
+         (invoices <= 0 || filled(program, "making the invoices", invoicesBlock(invoices))) &&
+         (others <= 0 || filled(program, "making the other documents", otherDocumentsBlock(others)));
+}
+
+// The started window at that size, shown, on its archive page.
+inline void showArchivePage(TFormMain& window, const QSize& size) {
+  window.resize(size);
+  window.show();
+  window.findChild<QTabWidget*>(QStringLiteral("ZakladkaMain"))->setCurrentIndex(archive::kArchivePage);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace archivebench
