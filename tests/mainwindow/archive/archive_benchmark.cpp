@@ -152,8 +152,23 @@ int main(int argc, char** argv) {
     std::printf("  %d rows, windowed: %s\n", shown.rows(tab.index).recordCount(),
                 shown.rows(tab.index).isWindowed() ? "yes" : "no");
   }
-  shown.subTabs.setCurrentIndex(archive::Podstawowe);
-  shown.drawn(archive::Podstawowe);
+  // The least a windowed list can read: the rows a grid shows, from the last one back, and
+  // the row count its scroll bar needs.
+  const ListStatement newest{QStringLiteral("SELECT D.* FROM (") +
+                                 invoiceList.selectSql().sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
+                                 QStringLiteral(") D ORDER BY D.LIST_ORDER DESC ROWS 1 TO 100"),
+                             {}};
+  printAgainstFloor("Lumeno podstawowe beside its last 100 rows and row count",
+                    bestAfter(
+                        kBest, [&] { shown.subTabs.setCurrentIndex(archive::WZ); },
+                        [&] {
+                          shown.subTabs.setCurrentIndex(archive::Podstawowe);
+                          shown.drawn(archive::Podstawowe);
+                        }),
+                    bestMilliseconds(kBest, [&] {
+                      bareRead(db, newest);
+                      bareRead(db, {QStringLiteral("SELECT COUNT(*) FROM LUMENO"), {}});
+                    }));
 
   // ---- the refresh button, standing on a document 3/4 down the list
   const QString kept = [&] {
@@ -164,6 +179,8 @@ int main(int argc, char** argv) {
     return number.trimmed();
   }();
   printFloorHeading("the sales list (best of 5)");
+  platform::Dataset& invoiceRows = shown.rows(archive::Podstawowe);
+  const platform::DatasetStatistics beforeRefresh = invoiceRows.statistics();
   const double refreshed = bestAfter(
       kBest, [&] { archive::subTab(archive::Podstawowe)->locateInList(kept, false); },
       [&] {
@@ -174,7 +191,27 @@ int main(int argc, char** argv) {
                       bareRead(db, invoiceList.selectSql());
                       bareRead(db, {QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?"), {kept}});
                     }));
-  std::printf("  current before %s, after %s\n", qPrintable(kept), qPrintable(shown.current(archive::Podstawowe)));
+  std::printf("  current before %s, after %s; per refresh %.1f reading statements, %.1f rows fetched\n",
+              qPrintable(kept), qPrintable(shown.current(archive::Podstawowe)),
+              double(invoiceRows.statistics().readStatements - beforeRefresh.readStatements) / kBest,
+              double(invoiceRows.statistics().rowsFetched - beforeRefresh.rowsFetched) / kBest);
+  // Its two halves: the list read again standing on its newest row, and the kept row found.
+  const auto locateKept = [&] { archive::subTab(archive::Podstawowe)->locateInList(kept, false); };
+  printAgainstFloor("... the list read again (refresh standing on the newest row)",
+                    bestAfter(
+                        kBest, [&] { invoiceRows.last(); },
+                        [&] {
+                          shown.control<QPushButton>("btnLumenoPRefresh").click();
+                          shown.drawn(archive::Podstawowe);
+                        }),
+                    bestMilliseconds(kBest, [&] {
+                      bareRead(db, newest);
+                      bareRead(db, {QStringLiteral("SELECT COUNT(*) FROM LUMENO"), {}});
+                    }));
+  printAgainstFloor("... the kept row found 3/4 down the list", bestAfter(kBest, [&] { invoiceRows.last(); }, locateKept),
+                    bestMilliseconds(kBest, [&] {
+                      bareRead(db, {QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?"), {kept}});
+                    }));
 
   // ---- one key in the search box, in each mode
   auto& edit = shown.control<QLineEdit>("edtWantedInvoice");
@@ -193,6 +230,7 @@ int main(int argc, char** argv) {
   printFloorHeading("the search box of the sales list (target 50 ms, best of 5)");
   for (const SearchKey& key : keys) {
     shown.control<QRadioButton>(key.radio).click();
+    const platform::DatasetStatistics before = invoiceRows.statistics();
     const double program = bestAfter(
         kBest, [&] { edit.setText(QLatin1String(key.typed)); },
         [&] {
@@ -201,7 +239,10 @@ int main(int argc, char** argv) {
         });
     const ListStatement raw = invoiceList.selectSql();
     printAgainstFloor(key.what, program, bestMilliseconds(kBest, [&] { bareRead(db, raw); }));
-    std::printf("  %d rows found\n", shown.rows(archive::Podstawowe).recordCount());
+    const platform::DatasetStatistics& after = invoiceRows.statistics();
+    std::printf("  %d rows found; per key %.1f reading statements, %.1f rows fetched\n", invoiceRows.recordCount(),
+                double(after.readStatements - before.readStatements) / kBest,
+                double(after.rowsFetched - before.rowsFetched) / kBest);
     clear.click();
   }
 
@@ -268,6 +309,10 @@ int main(int argc, char** argv) {
   IIssueTab& issue = *model.issueTab;
   const QStringList printed = numbers.mid(0, 20);
   model.interactiveMode = false;
+  // The reopening alone, for the share of the printout in the figure below.
+  const double reopening = milliseconds([&] {
+    for (const QString& number : printed) issue.reopenStoredDocument(archive::Podstawowe, number, false);
+  });
   int reopened = 0, done = 0;
   const double batch = milliseconds([&] {
     for (const QString& number : printed) {
@@ -283,6 +328,7 @@ int main(int argc, char** argv) {
   });
   printFloorHeading("printing (once)");
   printAgainstFloor("20 invoices reopened and printed to PDF", batch, bare);
+  printAgainstFloor("... of which the 20 reopenings", reopening, bare);
   std::printf("  %d reopened, %d printed, %lld PDF files written\n", reopened, done,
               static_cast<long long>(QDir(pdfFolder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size()));
   window.close();
