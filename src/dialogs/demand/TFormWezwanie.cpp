@@ -203,9 +203,11 @@ void TFormWezwanie::done(int result) {
   QDialog::done(result);
 }
 
-void showFormWezwanie(QWidget* owner, const QStringList& invoiceNumbers, const QString& place,
+bool showFormWezwanie(QWidget* owner, const QStringList& invoiceNumbers, const QString& place,
                       LumenoPrintSettings* printSettings, IIniFile& ini, DemandMailServices mail) {
   PaymentDemandModel model(printSettings);
   TFormWezwanie form(owner, model, place, ini, mail);
-  if (form.loadInvoices(invoiceNumbers)) form.exec();
+  if (!form.loadInvoices(invoiceNumbers)) return false;
+  form.exec();
+  return true;
 }

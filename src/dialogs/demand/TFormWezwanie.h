@@ -73,6 +73,7 @@ class TFormWezwanie : public QDialog {
   bool loaded_ = false;
 };
 
-// The demand for the invoices of the numbers, shown only when they can make one demand.
-void showFormWezwanie(QWidget* owner, const QStringList& invoiceNumbers, const QString& place,
+// The demand for the invoices of the numbers, shown only when they can make one demand;
+// false when it was not shown (the refusal was).
+bool showFormWezwanie(QWidget* owner, const QStringList& invoiceNumbers, const QString& place,
                       LumenoPrintSettings* printSettings, IIniFile& ini, DemandMailServices mail);

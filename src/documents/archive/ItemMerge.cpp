@@ -48,10 +48,10 @@ std::vector<Parties> partiesOf(const MergeSource& s, const QStringList& numbers)
   return rows;
 }
 
-std::vector<MergeItem> itemsOf(const MergeSource& s, const QString& number) {
+std::vector<MergeItem> readItemLines(const char* itemTable, const char* itemColumn, const QString& number) {
   std::vector<MergeItem> items;
   const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY LP")
-                          .arg(QLatin1String(s.itemTable), QLatin1String(s.itemColumn));
+                          .arg(QLatin1String(itemTable), QLatin1String(itemColumn));
   if (!forEachRow(sql, {number}, [&](platform::Dataset& q) {
         MergeItem item;
         item.lp = int(q.asInteger(QStringLiteral("LP")));
@@ -72,6 +72,18 @@ std::vector<MergeItem> itemsOf(const MergeSource& s, const QString& number) {
   return items;
 }
 
+std::vector<MergeItem> itemsOf(const MergeSource& s, const QString& number) {
+  return readItemLines(s.itemTable, s.itemColumn, number);
+}
+
+// A line as it is appended after the tab's items: its gross unit price made from its gross
+// and quantity, its discount kept as the former discount.
+MergeItem appendedLine(MergeItem line) {
+  line.grossUnit = roundTo(safeDivide(line.gross, line.quantity), 2);
+  line.discountOld = line.discount;
+  return line;
+}
+
 }  // namespace
 
 void mergeItemLines(std::vector<MergeItem>& merged, const std::vector<MergeItem>& source) {
@@ -84,10 +96,7 @@ void mergeItemLines(std::vector<MergeItem>& merged, const std::vector<MergeItem>
       break;
     }
     if (added) continue;
-    MergeItem appended = line;
-    appended.grossUnit = roundTo(line.quantity == 0 ? line.gross : line.gross / line.quantity, 2);
-    appended.discountOld = line.discount;
-    merged.push_back(appended);
+    merged.push_back(appendedLine(line));
   }
 }
 
@@ -123,4 +132,10 @@ MergePlan planMerge(int subTab, const QStringList& numbers) {
   if (plan.convertOne) return plan;
   for (const Parties& row : rows) mergeItemLines(plan.items, itemsOf(*source, row.number));
   return plan;
+}
+
+std::vector<MergeItem> serviceOrderItemLines(const QString& orderNumber) {
+  std::vector<MergeItem> lines = readItemLines("POZYCJE_ZLECENIA", "NR_LUMENO", orderNumber);
+  for (MergeItem& line : lines) line = appendedLine(line);
+  return lines;
 }

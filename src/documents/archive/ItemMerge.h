@@ -34,6 +34,11 @@ struct MergeItem {
 // Amounts of a merged line are left for the issue tab's recalculation.
 void mergeItemLines(std::vector<MergeItem>& merged, const std::vector<MergeItem>& source);
 
+// The items of a stored service order (POZYCJE_ZLECENIA), in LP order, each made ready to be
+// appended after the issue tab's items as mergeItemLines appends a line. Throws when they
+// cannot be read.
+std::vector<MergeItem> serviceOrderItemLines(const QString& orderNumber);
+
 // What the issue tab does with the documents selected on the goods-release or the pro
 // forma sub-tab.
 struct MergePlan {

@@ -16,6 +16,16 @@ class ArchiveDialogs final : public IArchiveDialogs {
   void envelope(const QString& seller, const QString& receiver, const QString& group) override;
   void envelopeList(Envelope::PersonsList list) override;
 
+  // ---- issuing stored documents again, and the accounting notes
+  int newDocumentChoice(int count, bool purchase) override;
+  void accountingNoteNew(Vendor& issuer, Purchaser& receiver) override;
+  void notesArchive() override;
+  // ---- the documents made of a stored invoice
+  void releaseNote(const ReleaseNoteRequest& request) override;
+  bool cashReceipt(const KasaInvoice& invoice, Vendor& seller, Purchaser& purchaser) override;
+  bool paymentDemand(const QStringList& invoiceNumbers, const QString& place,
+                     const DemandMailServices& services) override;
+
  private:
   QWidget* owner_;
   // The window's services arrive after the page is made: the references follow them.

@@ -56,6 +56,8 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   registerDerivedHandlers();
   registerDeleteHandlers();
   registerReportHandlers();
+  registerCommandHandlers();
+  registerInvoiceDialogHandlers();
   wirePanels();
   wireFilters();
   wirePaidBoxes();

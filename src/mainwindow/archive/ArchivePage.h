@@ -162,7 +162,37 @@ class ArchivePage : public MainPage {
   void sortDateOd8Change();
   void sortDateDo8Change();
 
+  // ---- commands that reuse stored documents
+  // "Wystaw jako nową" (basic, purchase and export lists): the selected documents issued
+  // again as new ones, loaded for the user or saved, printed, written to PDF or mailed one by one.
+  void btnWystawNowaClick();
+  // The basic list's menu: the current invoice's key data as a line on the clipboard.
+  void Kopiujdanedobuforapamici1Click();
+  // The accounting-note menu: a new note of the current invoice's seller to its purchaser,
+  // and the notes archive.
+  void nowa1Click();
+  void archiwum3Click();
+  // The orders list's menu: the current order's items appended to the issue tab's items.
+  void WczytajtowarydozakadkiWystaw1Click();
+
+  // ---- documents made of the selected stored invoice in their own windows
+  // "WZ" of the basic and of the advance list: the goods-release note of the current invoice.
+  void btnWydanieClick();
+  void btnWydanieZaliczkowaClick();
+  // "Kasa / KP": a cash receipt towards the current invoice; the one it settles is marked paid.
+  void btnKasaClick();
+  // "Wezwanie do zapłaty": the payment demand of the selected invoices.
+  void btnWezwanieClick();
+
  private:
+  void registerCommandHandlers();
+  // Each selected document of the sub-page loaded as a new one and issued by the answer.
+  void reissueSelected(int subTab, int answer);
+  void registerInvoiceDialogHandlers();
+  // True when the sub-page's grid has a selected row; otherwise message 89.
+  bool hasSelectedRow(int subTab);
+  void releaseNoteOf(int subTab);
+  void receiptForCurrentInvoice();
   void wirePanels();
   void wireFilters();
   void wirePaidBoxes();

@@ -6,7 +6,6 @@
 #include "ui_ArchivePage.h"
 
 #include "core/app/Weakmethods.h"
-#include "core/memory/SmartClass.h"
 #include "core/errors/Errors.h"
 #include "core/messages/Messages.h"
 #include "database/DataAccess.h"
@@ -14,6 +13,7 @@
 #include "mainwindow/archive/ArchiveEnvelopes.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
+#include "mainwindow/archive/RowParties.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -73,11 +73,9 @@ void ArchivePage::btnNotaKorygujacaClick() {
     showMessageById(89);
     return;
   }
-  const SmartRef<Vendor> seller = SmartRef<Vendor>::adopt(new Vendor());
-  const SmartRef<Purchaser> purchaser = SmartRef<Purchaser>::adopt(new Purchaser());
-  if (seller->load(rows->asString(QStringLiteral("ID_SPRZEDAWCY")), true) != 1) return;
-  if (!purchaser->load(rows->asString(QStringLiteral("ID_KONTRAHENTA")), true)) return;
-  CorrectingNote note(model_.documentPrintSettings, seller.get(), purchaser.get(), QString(),
+  const std::optional<RowParties> parties = loadRowParties(*rows);
+  if (!parties) return;
+  CorrectingNote note(model_.documentPrintSettings, parties->seller.get(), parties->purchaser.get(), QString(),
                       rows->asString(QStringLiteral("NR_LUMENO")), QString(), QString(), currentDate(),
                       rows->asDateTime(QStringLiteral("DATA_WYST")).date(),
                       purchase ? CorrectingNote::PurchaseInvoice : CorrectingNote::SalesInvoice);

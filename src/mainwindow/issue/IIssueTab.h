@@ -31,9 +31,13 @@ class IIssueTab {
   // Puts them back when the tab holds a stored document; otherwise does nothing.
   virtual void restoreWystawSettings() = 0;
   // Turns the archived document selected in the shown list into a new document on the tab.
-  virtual void reissueArchiveRow() = 0;
+  // False when it could not be loaded (the reason was shown): nothing of it is on the tab.
+  virtual bool reissueArchiveRow() = 0;
   // Confirms the item being edited and recalculates every item and the totals.
   virtual void btnPotwierdzPozClick() = 0;
+  // Appends the items of the stored service order after the tab's items, then confirms the
+  // items (renumbered from 1, every amount and the totals recalculated).
+  virtual void appendServiceOrderItems(const QString& orderNumber) = 0;
   // Adds the ware shown in the ware box as an item.
   virtual void btnDodajTowarClick() = 0;
   // The data module's item-change event: the current item and the totals.

@@ -283,6 +283,7 @@ void IssuePage::registerHandlers() {
       {"chkArchiwalneWaluty", [this] { chkArchiwalneWalutyClick(); }},
       {"btnPobierzWaluty", [this] { btnPobierzWalutyClick(); }},
       {"Liczod", [this] { LiczodChange(); }},
+      {"cbbWystawPrintCopy", [this] { cbbWystawPrintCopyChange(); }},
       {"cbTaxExemptionVisibility", [this] { cbTaxExemptionVisibilityClick(); }},
       {"fillRejestracjaComboBox", [this] { fillRejestracjaComboBox(ui->cbRejestracja); }},
       {"setWystawDates", [this] { setWystawDates(currentDate()); }},

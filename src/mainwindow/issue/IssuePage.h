@@ -51,7 +51,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void btnNowaClick() override;
   void keepWystawSettings() override;
   void restoreWystawSettings() override;
-  void reissueArchiveRow() override;
+  bool reissueArchiveRow() override;
   bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override;
   bool reopenServiceOrder(const QString& number, bool interactive) override;
   bool issueInvoiceFromServiceOrder(const QString& number, bool interactive) override;
@@ -60,6 +60,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void turnIntoInvoice(const QString& seller, const QString& purchaser, bool skipStock,
                        const std::vector<MergeItem>& lines) override;
   void btnPotwierdzPozClick() override;
+  void appendServiceOrderItems(const QString& orderNumber) override;
   void btnDodajTowarClick() override;
   void recalculateDocument() override;
   bool canModifyItems() const override;

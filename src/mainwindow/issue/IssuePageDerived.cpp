@@ -2,6 +2,7 @@
 // or advance invoice, and a VAT invoice of goods-release notes or pro forma invoices.
 
 #include "mainwindow/issue/IssuePage.h"
+#include "mainwindow/issue/WorkingItemLines.h"
 
 #include "ui_IssuePage.h"
 
@@ -25,25 +26,6 @@ constexpr int kInvoiceKind = 0;
 void chooseKindQuietly(QComboBox* kinds, int kind) {
   const int item = kinds->findText(documentTypeName(kind), Qt::MatchExactly);
   if (item >= 0) controls::setItemIndexQuietly(kinds, item);
-}
-
-void appendLine(platform::Dataset& rows, const MergeItem& line) {
-  rows.append();
-  rows.setValue(QStringLiteral("LP"), line.lp);
-  rows.setValue(QStringLiteral("NAZWA"), line.name);
-  rows.setValue(QStringLiteral("ILOSC"), line.quantity);
-  rows.setValue(QStringLiteral("VAT"), line.vat);
-  rows.setValue(QStringLiteral("JM"), line.unit);
-  rows.setValue(QStringLiteral("NETTO"), line.net);
-  rows.setValue(QStringLiteral("NETTO_JEDN"), line.netUnit);
-  rows.setValue(QStringLiteral("KWOTAVAT"), line.vatAmount);
-  rows.setValue(QStringLiteral("BRUTTO"), line.gross);
-  rows.setValue(QStringLiteral("BRUTTO_JEDN"), line.grossUnit);
-  rows.setValue(QStringLiteral("PKWIU"), line.pkwiu);
-  rows.setValue(QStringLiteral("KLASA"), line.klasa);
-  rows.setValue(QStringLiteral("RABATPR"), line.discount);
-  rows.setValue(QStringLiteral("RABATOLD"), line.discountOld);
-  rows.post();
 }
 
 }  // namespace
@@ -79,7 +61,7 @@ void IssuePage::turnIntoInvoice(const QString& seller, const QString& purchaser,
     // No line and no total is recalculated per posted row: the confirmation below does it once.
     list->setChangeEventsEnabled(false);
     if (platform::Dataset* rows = list->getDataSet())
-      for (const MergeItem& line : lines) appendLine(*rows, line);
+      for (const MergeItem& line : lines) appendWorkingLine(*rows, line);
     bringIssueTabUp();
   }
   if (!model_.issueDateLocked) setWystawDates(currentDate());

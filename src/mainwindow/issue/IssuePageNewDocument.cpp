@@ -184,13 +184,16 @@ void IssuePage::showRemarksPicture() {
   ui->dbimgLogo->setPixmap(shown);
 }
 
-void IssuePage::reissueArchiveRow() {
-  // Loading the archived document belongs to the archive; without it nothing is loaded.
+bool IssuePage::reissueArchiveRow() {
+  // Loading the archived document belongs to the archive; without it nothing is loaded. A
+  // loaded document carries the loaded-from-archive mark; a failed load leaves a new document.
   handlers_.run(QStringLiteral("btnWczytajFakture"));
-  if (model_.wystawItems) model_.wystawItems->setFromArchive(false);
+  if (!model_.wystawItems || !model_.wystawItems->isFromArchive()) return false;
+  model_.wystawItems->setFromArchive(false);
   if (!model_.issueDateLocked) setWystawDates(currentDate());
   changeWystawSprzedawca(true);
   cbbWystawPaymentDateChange();
+  return true;
 }
 
 void IssuePage::setWystawDates(const QDate& date) {

@@ -26,17 +26,6 @@ class ArchivePageDerivedTest : public ArchivePageFixture {
                         "VALUES (?, 1, ?, 2, '23', 'szt.', ?, 24.6)"),
          {number, ware, netUnit});
   }
-  // Selects the documents alone, the first one current (with none, the list stays on its row).
-  void showAndSelect(int subTab, const QStringList& numbers) {
-    showSubTab(subTab);
-    if (numbers.isEmpty())
-      gridOf(archive->gridOf(subTab))->clearSelection();
-    else
-      selectNumbers(archive->gridOf(subTab), numbers, numbers.front(),
-                    QLatin1String(archive::subTab(subTab)->numberColumn));
-    issueTab.calls.clear();
-    shown.clear();
-  }
 };
 
 // A correction reopens the selected invoice and turns it into a correction of its stored
@@ -86,10 +75,8 @@ TEST_F(ArchivePageDerivedTest, CorrectionsReopenTheInvoiceAndTurnItIntoACorrecti
 }
 
 // "Nota księgowa" opens its menu of a new note and the notes archive, each entry running
-// its command when there is one.
+// its command.
 TEST_F(ArchivePageDerivedTest, TheAccountingNoteButtonOpensItsMenu) {
-  int newNotes = 0;
-  handlers.add(QStringLiteral("nowa1"), [&newNotes] { ++newNotes; });
   openArchive();
   handlers.run(QStringLiteral("btnNotaKsiegowa"));
   auto* menu = archive->findChild<QMenu*>(QStringLiteral("pop_nt"));
@@ -100,9 +87,9 @@ TEST_F(ArchivePageDerivedTest, TheAccountingNoteButtonOpensItsMenu) {
   EXPECT_EQ(entries[0]->text(), QStringLiteral("nowa"));
   EXPECT_EQ(entries[1]->text(), QStringLiteral("archiwum"));
   EXPECT_TRUE(entries[0]->isEnabled());
-  EXPECT_FALSE(entries[1]->isEnabled());
-  entries[0]->trigger();
-  EXPECT_EQ(newNotes, 1);
+  EXPECT_TRUE(entries[1]->isEnabled());
+  entries[1]->trigger();
+  EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("notesArchive")});
   menu->hide();
 }
 

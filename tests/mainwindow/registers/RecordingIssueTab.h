@@ -24,7 +24,13 @@ class RecordingIssueTab final : public IIssueTab {
   void btnNowaClick() override { calls << QStringLiteral("btnNowaClick"); }
   void keepWystawSettings() override {}
   void restoreWystawSettings() override {}
-  void reissueArchiveRow() override {}
+  // Recorded; the test's function stands for the loading (none: every row loads).
+  std::function<bool()> onReissue;
+  bool reissueArchiveRow() override {
+    calls << QStringLiteral("reissueArchiveRow");
+    return onReissue ? onReissue() : true;
+  }
+  void appendServiceOrderItems(const QString& orderNumber) override { record("appendServiceOrderItems", orderNumber); }
   // The loader: recorded, and answered by the test (nothing reopened unless told).
   bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override {
     record("reopenStoredDocument", QStringLiteral("%1 %2 %3").arg(subTab).arg(number).arg(interactive));
@@ -61,10 +67,18 @@ class RecordingIssueTab final : public IIssueTab {
   QStringList vatPickList() const override { return {}; }
   std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes*, int) override { return nullptr; }
   bool validateWystaw() override { return true; }
-  bool DrukujWystaw(int) override { return true; }
-  bool ZapiszWystaw(bool) override { return true; }
+  bool DrukujWystaw(int mode) override {
+    record("DrukujWystaw", QString::number(mode));
+    return true;
+  }
+  // Saves unless the test says the save fails.
+  bool saves = true;
+  bool ZapiszWystaw(bool validateFirst) override {
+    record("ZapiszWystaw", QString::number(int(validateFirst)));
+    return saves;
+  }
   bool outputWystawDocument(DocumentTypes*, int) override { return true; }
-  void sbtnMailClick() override {}
+  void sbtnMailClick() override { calls << QStringLiteral("sbtnMailClick"); }
   void setWystawLayout() override {}
   void applyWystawKindSettings() override {}
   void setPodpisSprzedawcy(const QString&) override {}

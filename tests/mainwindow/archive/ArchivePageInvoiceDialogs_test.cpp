@@ -1,0 +1,234 @@
+// The archive's documents made of a stored invoice in their own windows: the goods-release
+// note of a sales or advance invoice, the cash receipt towards a sales invoice and the payment
+// demand of the selected invoices, the windows stood in for (the demand also shown for real).
+#include "ArchivePageFixture.h"
+
+#include "DialogTestSupport.h"
+#include "ModalAnswerer.h"
+#include "dialogs/cash/TFormKasa.h"
+#include "documents/archive/ArchiveTabs.h"
+#include "mainwindow/archive/ArchiveDialogs.h"
+#include "mainwindow/archive/ArchiveSubTabs.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString kNotSelected = QStringLiteral("Dokument nie został wybrany.");
+
+class ArchivePageInvoiceDialogsTest : public ArchivePageFixture {
+ protected:
+  void SetUp() override {
+    ArchivePageFixture::SetUp();
+    handlers.add(QStringLiteral("cbbWystawPrintCopy"), [this] {
+      ++copiesReapplied;
+      print.setCopies(2);
+    });
+  }
+
+  // A sales invoice (or an advance invoice) with its people, price basis and currency.
+  void invoice(const QString& number, const char* table = "LUMENO", const char* numberColumn = "NR_LUMENO",
+               const QString& sellerIdent = QStringLiteral("SPRZEDAWCA")) {
+    document(number, QStringLiteral("NABYWCA"), sellerIdent, table, numberColumn);
+    exec(QStringLiteral("UPDATE %1 SET IN_SPRZED = 'Jan Nowak', IN_NAB = ?, LICZOD = ?, WALUTA = ? WHERE %2 = ?")
+             .arg(QLatin1String(table), QLatin1String(numberColumn)),
+         {table == QLatin1String("LUMENO") ? QStringLiteral("Ewa Kos") : QString(),
+          table == QLatin1String("LUMENO") ? QStringLiteral("brutto") : QStringLiteral("netto"),
+          table == QLatin1String("LUMENO") ? QStringLiteral("EUR") : QStringLiteral("PLN"), number});
+  }
+  // A sales invoice of 100 of which `remaining` is still to pay, unpaid.
+  void unpaidInvoice(const QString& number, double remaining = 100) {
+    document(number);
+    exec(QStringLiteral("UPDATE LUMENO SET BRUTTO = 100, WPLACONO = ?, POZOSTALO = ?, ZAPLACONA = 1, WALUTA = 'PLN', "
+                        "MIEJSCE_WYST = 'Kraków', DATA_PL = '2017-03-15', RODZAJ = 0 WHERE NR_LUMENO = ?"),
+         {100 - remaining, remaining, number});
+  }
+  int paidMark(const QString& number) {
+    int mark = -1;
+    forEachRow(QStringLiteral("SELECT ZAPLACONA FROM LUMENO WHERE NR_LUMENO = ?"), {number},
+               [&](platform::Dataset& row) { mark = int(row.asInteger(QStringLiteral("ZAPLACONA"))); });
+    return mark;
+  }
+
+  int copiesReapplied = 0;
+};
+
+// The release note gets the invoice's number, date and people, the kind of its list and the
+// price basis and currency of the invoice; nothing is opened without a selection or when the
+// seller is not in the register.
+TEST_F(ArchivePageInvoiceDialogsTest, ReleaseNoteIsMadeOfTheCurrentInvoice) {
+  invoice(QStringLiteral("FV/1"));
+  invoice(QStringLiteral("FZ/1"), "LUMENO_ZAL", "NR_F_ZAL");
+  invoice(QStringLiteral("FV/9"), "LUMENO", "NR_LUMENO", QStringLiteral("BRAK"));
+  openArchive();
+  struct Case {
+    const char* name;
+    int subTab;
+    const char* number;
+    const char* handler;
+    QStringList opened;
+    bool messageShown;
+  };
+  const Case cases[] = {
+      {"sales invoice", 0, "FV/1", "btnWydanie",
+       {"releaseNote(FV/1 2017-03-01 Jan Nowak>Ewa Kos 1 0 1 EUR SPRZEDAWCA>NABYWCA)"}, false},
+      {"advance invoice", 5, "FZ/1", "btnWydanieZaliczkowa",
+       {"releaseNote(FZ/1 2017-03-01 Jan Nowak> 0 6 0 PLN SPRZEDAWCA>NABYWCA)"}, false},
+      {"nothing selected", 0, nullptr, "btnWydanie", {}, true},
+      {"nothing selected on the advance list", 5, nullptr, "btnWydanieZaliczkowa", {}, true},
+      {"seller not in the register", 0, "FV/9", "btnWydanie", {}, true},
+  };
+  for (const Case& c : cases) {
+    showAndSelect(c.subTab, c.number ? QStringList{QLatin1String(c.number)} : QStringList());
+    handlers.run(QLatin1String(c.handler));
+    EXPECT_EQ(archiveDialogs.opened, c.opened) << c.name;
+    EXPECT_EQ(!shown.isEmpty(), c.messageShown) << c.name << shown.join(QLatin1Char('|')).toStdString();
+    if (!c.number) EXPECT_EQ(shown, QStringList{kNotSelected}) << c.name;
+  }
+}
+
+// A receipt that settles the invoice marks that invoice alone paid, whatever else is selected;
+// a partial one marks nothing. Either way the list is read again on the invoice and the
+// receipts' sub-page is offered; the receipt is printed in one copy and the issue tab's
+// number of copies comes back.
+TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptMarksOnlyItsOwnInvoicePaid) {
+  const QStringList numbers = {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3")};
+  for (const QString& number : numbers) unpaidInvoice(number, 40);
+  openArchive();
+  struct Case {
+    const char* name;
+    bool settles;
+    QList<int> marks;
+  };
+  const Case cases[] = {
+      {"partial payment", false, {1, 1, 1}},
+      {"full payment, three selected", true, {0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    showAndSelect(0, numbers);
+    subTabs->setTabVisible(archivetab::CashReceipts, false);
+    copiesReapplied = 0;
+    int copiesWhileOpen = -1;
+    archiveDialogs.cashAnswer = [&](const KasaInvoice& paidFor) {
+      copiesWhileOpen = print.getCopies();
+      exec(QStringLiteral("INSERT INTO KP (ID, FAKTURA, KWOTA, DATA, MIEJSCE) VALUES (?, ?, 40, '2017-03-02', 'Kraków')"),
+           {QStringLiteral("KP %1").arg(c.settles), paidFor.number});
+      return c.settles;
+    };
+    archive->showPaidAmounts(QStringLiteral("60,00"), QStringLiteral("40,00"));
+    handlers.run(QStringLiteral("btnKasa"));
+    EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("cashReceipt(FV/1 0 40,00 SPRZEDAWCA>NABYWCA)")})
+        << c.name;
+    QList<int> marks;
+    for (const QString& number : numbers) marks << paidMark(number);
+    EXPECT_EQ(marks, c.marks) << c.name;
+    EXPECT_EQ(control<QCheckBox>("checkZaplacona0")->isChecked(), c.settles) << c.name;
+    EXPECT_EQ(copiesWhileOpen, 1) << c.name;
+    EXPECT_EQ(copiesReapplied, 1) << c.name;
+    EXPECT_EQ(print.getCopies(), 2) << c.name;
+    // The basic list is read again on the invoice the receipt was for.
+    EXPECT_EQ(rowsOf(archive->gridOf(0)).asString(QStringLiteral("NR_LUMENO")), QStringLiteral("FV/1")) << c.name;
+    EXPECT_TRUE(subTabs->isTabVisible(archivetab::CashReceipts)) << c.name;
+  }
+}
+
+// What the receipt window is told the invoice's state is: paid by its mark or by nothing
+// remaining (it then asks before saving); a seller that does not load opens nothing, and the
+// copies come back all the same.
+TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptTellsTheWindowWhetherTheInvoiceIsPaid) {
+  unpaidInvoice(QStringLiteral("FV/1"), 40);
+  unpaidInvoice(QStringLiteral("FV/2"), 0);
+  unpaidInvoice(QStringLiteral("FV/3"), 40);
+  exec(QStringLiteral("UPDATE LUMENO SET ZAPLACONA = 0 WHERE NR_LUMENO = 'FV/3'"));
+  invoice(QStringLiteral("FV/9"), "LUMENO", "NR_LUMENO", QStringLiteral("BRAK"));
+  openArchive();
+  archiveDialogs.cashAnswer = [](const KasaInvoice&) { return false; };
+  struct Case {
+    const char* number;
+    QStringList opened;
+  };
+  const Case cases[] = {
+      {"FV/1", {"cashReceipt(FV/1 0 40,00 SPRZEDAWCA>NABYWCA)"}},
+      {"FV/2", {"cashReceipt(FV/2 1 40,00 SPRZEDAWCA>NABYWCA)"}},
+      {"FV/3", {"cashReceipt(FV/3 1 40,00 SPRZEDAWCA>NABYWCA)"}},
+      {"FV/9", {}},
+  };
+  for (const Case& c : cases) {
+    showAndSelect(0, {QLatin1String(c.number)});
+    archive->showPaidAmounts(QStringLiteral("60,00"), QStringLiteral("40,00"));
+    copiesReapplied = 0;
+    handlers.run(QStringLiteral("btnKasa"));
+    EXPECT_EQ(archiveDialogs.opened, c.opened) << c.number;
+    EXPECT_EQ(copiesReapplied, 1) << c.number;
+  }
+}
+
+// The demand is asked for the selected invoices with the issue tab's place of issue; without
+// a selection nothing is asked.
+TEST_F(ArchivePageInvoiceDialogsTest, DemandIsAskedForTheSelectedInvoices) {
+  auto* place = new QLineEdit(QStringLiteral("Tarnów"), host.get());
+  place->setObjectName(QStringLiteral("ED_MiejscWyst"));
+  unpaidInvoice(QStringLiteral("FV/1"));
+  unpaidInvoice(QStringLiteral("FV/2"));
+  openArchive();
+  showAndSelect(0, {QStringLiteral("FV/1"), QStringLiteral("FV/2")});
+  handlers.run(QStringLiteral("btnWezwanie"));
+  EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("paymentDemand(FV/1;FV/2 Tarnów)")});
+  showAndSelect(0, {});
+  handlers.run(QStringLiteral("btnWezwanie"));
+  EXPECT_EQ(archiveDialogs.opened, QStringList());
+  EXPECT_EQ(shown, QStringList{kNotSelected});
+}
+
+// With the program's own windows: invoices the demand refuses show its refusal and no demand
+// window; invoices it takes show it.
+TEST_F(ArchivePageInvoiceDialogsTest, RefusedDemandIsNotShown) {
+  unpaidInvoice(QStringLiteral("FV/1"));
+  unpaidInvoice(QStringLiteral("FV/2"));
+  exec(QStringLiteral("UPDATE LUMENO SET ZAPLACONA = 0 WHERE NR_LUMENO = 'FV/2'"));
+  openArchive();
+  ArchiveDialogs programDialogs(archive, model.iniFile, model.documentPrintSettings);
+  archive->setDialogs(&programDialogs);
+  struct Case {
+    const char* number;
+    int windowsShown;
+    bool refused;
+  };
+  const Case cases[] = {{"FV/2", 0, true}, {"FV/1", 1, false}};
+  for (const Case& c : cases) {
+    showAndSelect(0, {QLatin1String(c.number)});
+    ModalAnswerer<TFormWezwanie> closer([](TFormWezwanie* window) { window->reject(); });
+    handlers.run(QStringLiteral("btnWezwanie"));
+    EXPECT_EQ(closer.answered(), c.windowsShown) << c.number;
+    EXPECT_EQ(!shown.isEmpty(), c.refused) << c.number << shown.join(QLatin1Char('|')).toStdString();
+  }
+}
+
+// With the program's own receipt window: it is told what the page shows as remaining, and a
+// receipt paying all of it is stored and marks its own invoice paid, not the other selected one.
+TEST_F(ArchivePageInvoiceDialogsTest, SettlingReceiptOfTheProgramsWindowMarksItsInvoicePaid) {
+  unpaidInvoice(QStringLiteral("FV/1"), 40);
+  unpaidInvoice(QStringLiteral("FV/2"), 40);
+  openArchive();
+  ArchiveDialogs programDialogs(archive, model.iniFile, model.documentPrintSettings);
+  archive->setDialogs(&programDialogs);
+  showAndSelect(0, {QStringLiteral("FV/1"), QStringLiteral("FV/2")});
+  subTabs->setTabVisible(archivetab::CashReceipts, false);
+  archive->showPaidAmounts(QStringLiteral("60,00"), QStringLiteral("40,00"));
+  QString due;
+  ModalAnswerer<TFormKasa> pay([&](TFormKasa* kasa) {
+    due = child<QLineEdit>(kasa, "edtKwotaDoZaplaty")->text();
+    child<QLineEdit>(kasa, "edtNumerKp")->setText(QStringLiteral("KP/1"));
+    typeAndLeave(kasa, "edtWplata0", QStringLiteral("40"));
+    clickButton(kasa, "btnZapisz");
+  });
+  handlers.run(QStringLiteral("btnKasa"));
+  EXPECT_EQ(pay.answered(), 1);
+  EXPECT_EQ(due, QStringLiteral("40,00"));
+  EXPECT_EQ(paidMark(QStringLiteral("FV/1")), 0);
+  EXPECT_EQ(paidMark(QStringLiteral("FV/2")), 1);
+  EXPECT_TRUE(subTabs->isTabVisible(archivetab::CashReceipts));
+  EXPECT_EQ(copiesReapplied, 1);
+}
+
+}  // namespace
