@@ -31,6 +31,15 @@ class AnsweringArchiveDialogs final : public IArchiveDialogs {
   }
   void accountingNoteNew(Vendor&, Purchaser&) override { opened << QStringLiteral("accountingNoteNew"); }
   void notesArchive() override { opened << QStringLiteral("notesArchive"); }
+  void releaseNote(const ReleaseNoteRequest&) override { opened << QStringLiteral("releaseNote"); }
+  bool cashReceipt(const KasaInvoice&, Vendor&, Purchaser&) override {
+    opened << QStringLiteral("cashReceipt");
+    return false;
+  }
+  bool paymentDemand(const QStringList&, const QString&, const DemandMailServices&) override {
+    opened << QStringLiteral("paymentDemand");
+    return false;
+  }
 };
 
 class IssuePageArchiveCommandsTest : public IssuingFixture {
