@@ -10,6 +10,7 @@
 #include "dialogs/notes/TFormCorrectingNote.h"
 #include "dialogs/release/ReleaseModel.h"
 #include "dialogs/release/TFormWydanie.h"
+#include "online/mail/TFormMailServiceConfig.h"
 
 #include <QWidget>
 
@@ -55,4 +56,13 @@ bool ArchiveDialogs::cashReceipt(const KasaInvoice& invoice, Vendor& seller, Pur
 bool ArchiveDialogs::paymentDemand(const QStringList& invoiceNumbers, const QString& place,
                                    const DemandMailServices& services) {
   return ini_ && showFormWezwanie(owner_->window(), invoiceNumbers, place, printSettings_, *ini_, services);
+}
+
+// ---- output of stored documents
+
+bool ArchiveDialogs::mailSettings(IMailService& mail, IConfiguration& configuration, IIniFile& ini, IColors* colors,
+                                  ILogging& log, const MailServiceSenderData& sender, bool severalRecipients,
+                                  const QString& recipient) {
+  return showFormMailServiceConfig(owner_->window(), mail, configuration, ini, colors, log, sender, severalRecipients,
+                                   recipient);
 }

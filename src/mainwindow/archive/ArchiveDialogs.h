@@ -15,6 +15,9 @@ class ArchiveDialogs final : public IArchiveDialogs {
   void correctingNote(CorrectingNote& note) override;
   void envelope(const QString& seller, const QString& receiver, const QString& group) override;
   void envelopeList(Envelope::PersonsList list) override;
+  // ---- output of stored documents
+  bool mailSettings(IMailService& mail, IConfiguration& configuration, IIniFile& ini, IColors* colors, ILogging& log,
+                    const MailServiceSenderData& sender, bool severalRecipients, const QString& recipient) override;
 
   // ---- issuing stored documents again, and the accounting notes
   int newDocumentChoice(int count, bool purchase) override;

@@ -58,6 +58,7 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   registerReportHandlers();
   registerCommandHandlers();
   registerInvoiceDialogHandlers();
+  registerOutputHandlers();
   wirePanels();
   wireFilters();
   wirePaidBoxes();

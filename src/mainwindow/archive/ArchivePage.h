@@ -143,6 +143,14 @@ class ArchivePage : public MainPage {
   // correcting notes also edit (6)
   void outputCorrectingNotes(int mode);
   void outputCashReceipts(int mode);
+  // The selected documents of the shown sub-page in an output mode; mail kind 0 the document,
+  // 1 payment confirmation, 2 overdue-payment notice (mode 3). Preview: the list's current
+  // document only; the other modes ask once with the count. The issue tab is put back after
+  // the run on every path; a failure is logged and shown.
+  void loadArchiveDocument(int mode, int mailKind);
+  // The overdue-payment notice of the current document of the shown pro forma, advance,
+  // foreign or basic list; nothing on the other sub-pages.
+  void sendInfoExpiredPaymentDate();
 
   // ---- the panels of the sub-pages 0 to 9
   // The numbers (the list's number column) of the rows selected on a sub-page's grid.
@@ -215,6 +223,12 @@ class ArchivePage : public MainPage {
   platform::Dataset* currentRowOf(int subTab) const;
   // The selection check and the reopening of the sub-page's selected document.
   bool reopenForCorrection(int subTab, QString& number);
+
+  // ---- output of the stored documents
+  void registerOutputHandlers();
+  void mailSelectedDocuments(const ArchiveSubTab& tab, int mailKind);
+  // The notice for the current document of the sub-page's list: refused when paid or not due.
+  void sendOverdueNotice(int subTab);
 
   std::unique_ptr<Ui::ArchivePage> ui;
   void wireRrCorrections();

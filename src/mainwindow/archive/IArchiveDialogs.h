@@ -7,13 +7,19 @@
 #include <QStringList>
 
 class CorrectingNote;
+class IColors;
+class IConfiguration;
 class IDocumentItems;
+class IIniFile;
+class ILogging;
+class IMailService;
 class ISettings;
 class Purchaser;
 class Vendor;
 class signature;
 struct DemandMailServices;
 struct KasaInvoice;
+struct MailServiceSenderData;
 
 // What the goods-release note of a stored invoice is made with, and the settings the window
 // keeps its remarks in; the caller owns all of it for the time the window is open.
@@ -26,6 +32,7 @@ struct ReleaseNoteRequest {
   Vendor* seller = nullptr;
   ISettings* settings = nullptr;
 };
+
 
 // The windows the archive opens over itself: the correcting-note editor and the envelope
 // dialog, preset with one sender and receiver or holding a ready list of envelopes. The page
@@ -58,4 +65,11 @@ class IArchiveDialogs {
   // was shown); false then.
   virtual bool paymentDemand(const QStringList& invoiceNumbers, const QString& place,
                              const DemandMailServices& services) = 0;
+  // ---- output of stored documents
+  // The mail dialog before a mailing: true when it ended with the service connected and
+  // holding the message. severalRecipients hides its recipient panel (each document goes to
+  // its own purchaser); recipient is the address it offers otherwise.
+  virtual bool mailSettings(IMailService& mail, IConfiguration& configuration, IIniFile& ini, IColors* colors,
+                            ILogging& log, const MailServiceSenderData& sender, bool severalRecipients,
+                            const QString& recipient) = 0;
 };

@@ -30,6 +30,10 @@ class IIssueTab {
   virtual void keepWystawSettings() = 0;
   // Puts them back when the tab holds a stored document; otherwise does nothing.
   virtual void restoreWystawSettings() = 0;
+  // Writes the kept settings back whatever the tab holds, the remarks picture table rebuilt
+  // from the kept picture; without withCurrencyTicks the three currency printing ticks are
+  // left as they are.
+  virtual void writeBackWystawSettings(bool withCurrencyTicks) = 0;
   // Turns the archived document selected in the shown list into a new document on the tab.
   // False when it could not be loaded (the reason was shown): nothing of it is on the tab.
   virtual bool reissueArchiveRow() = 0;

@@ -52,6 +52,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void keepWystawSettings() override;
   void restoreWystawSettings() override;
   bool reissueArchiveRow() override;
+  void writeBackWystawSettings(bool withCurrencyTicks) override;
   bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override;
   bool reopenServiceOrder(const QString& number, bool interactive) override;
   bool issueInvoiceFromServiceOrder(const QString& number, bool interactive) override;

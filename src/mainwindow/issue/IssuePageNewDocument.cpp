@@ -132,6 +132,10 @@ void IssuePage::keepWystawSettings() {
 void IssuePage::restoreWystawSettings() {
   // The tab's own settings are held back only while a stored document is loaded.
   if (!model_.wystawItems || !model_.wystawItems->isFromArchive()) return;
+  writeBackWystawSettings(true);
+}
+
+void IssuePage::writeBackWystawSettings(bool withCurrencyTicks) {
   const SavedWystawSettings& kept = model_.savedWystawSettings;
   ui->ED_Tekst->setPlainText(kept.extraText);
   ui->chkDodatkowy->setChecked(kept.extraTextOn);
@@ -143,9 +147,11 @@ void IssuePage::restoreWystawSettings() {
   ui->dbimgLogo->setVisible(kept.pictureVisible);
   restoreRemarksPicture(*model_.savedRemarksPicture);
   setTick(*this, "checkMiesiacDostawy", kept.saleMonth);
-  ui->checkDrukujKurs->setChecked(kept.printRate);
-  ui->checkTabelaKursy->setChecked(kept.printTableNumber);
-  setTick(*this, "checkDrukujWalutowePLN", kept.printPlnSummary);
+  if (withCurrencyTicks) {
+    ui->checkDrukujKurs->setChecked(kept.printRate);
+    ui->checkTabelaKursy->setChecked(kept.printTableNumber);
+    setTick(*this, "checkDrukujWalutowePLN", kept.printPlnSummary);
+  }
   controls::setItemIndexQuietly(ui->CB_Waluta, kept.currencyIndex);
   controls::setItemIndexQuietly(ui->cbbTaxExemption, kept.exemptionType);
   ui->edtTaxExemption->setText(kept.exemptionBasis);

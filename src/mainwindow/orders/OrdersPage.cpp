@@ -64,6 +64,7 @@ OrdersPage::OrdersPage(MainWindowModel& model, ControlHandlers& handlers, QWidge
   GridColumns::attach(ui->dbgrdWystawionePozycjeZlecenia);
   popup_ = makePopup();
   wireControls();
+  wireOutputs();
 }
 
 OrdersPage::~OrdersPage() = default;
@@ -118,10 +119,10 @@ QMenu* OrdersPage::makePopup() {
   item("WystawjakonowfaktureVAT1", QStringLiteral("Wystaw jako nową fakturę  VAT"), [this] { SpeedButton112Click(); });
   item("WczytajtowarydozakadkiWystaw1", QStringLiteral("Dodaj towary do zakładki \"Wystaw\""),
        [this] { handlers_.run(kAddItemsHandler); });
-  // The outputs of orders come with the issue tab's output of stored documents.
+  // The outputs: wired with the buttons they stand beside (wireOutputs).
   for (const auto& [name, text] : {std::pair{"Podgld1", "Podgląd"}, std::pair{"Drukuj1", "Drukuj"},
                                    std::pair{"ZapiszdoPDF1", "Zapisz do PDF"}, std::pair{"Wylijemail1", "Wyślij e-mail"}})
-    item(name, QString::fromUtf8(text), [] {})->setEnabled(false);
+    item(name, QString::fromUtf8(text), [] {});
   item("Dodajnotatk1", QStringLiteral("Dodaj notatkę"), [this] { handlers_.run(kNoteHandler); });
   return popup;
 }

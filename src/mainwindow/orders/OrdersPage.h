@@ -2,12 +2,14 @@
 
 #include "mainwindow/MainPage.h"
 #include "mainwindow/filters/PeriodFilters.h"
+#include "mainwindow/issue/StoredDocumentOutput.h"
 
 #include <QStringList>
 
 #include <memory>
 
 class QMenu;
+class QTableView;
 
 namespace Ui {
 class OrdersPage;
@@ -61,6 +63,13 @@ class OrdersPage : public MainPage {
   void cbbNabywca20Change();
   void dbgrdArchiwum20TitleClick(int column);
 
+  // ---- output of the stored orders: preview (0), print (1), PDF (2), e-mail (3) of the orders
+  // selected on view (the order list, or an order history whose order the list shows). The
+  // issue tab is put back after the run on every path; a failure is logged and shown.
+  void loadArchiveOrder(int mode, QTableView* view);
+  // The mail dialog used instead of the program's (tests).
+  void setMailDialog(storedoutput::MailDialog dialog) { mailDialog_ = std::move(dialog); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -75,8 +84,13 @@ class OrdersPage : public MainPage {
   void markCurrentSelected();
   void refreshList();
   void refillPartyBoxes();
+  void wireOutputs();
+  // The list's current order reopened into the issue tab; false when it was not.
+  bool reopenCurrentOrder();
+  void mailOrders(platform::Dataset& rows);
 
   std::unique_ptr<Ui::OrdersPage> ui;
+  storedoutput::MailDialog mailDialog_;
   PeriodFilters periods_;
   QMenu* popup_ = nullptr;
 };

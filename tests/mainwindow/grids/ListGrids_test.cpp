@@ -229,6 +229,8 @@ TEST_F(ListGridsTest, TheOrderHistoryPreviewsAnOrderTheOrdersListShows) {
          {QLatin1String(number)});
   open<OrdersPage>();
   open<DevicesPage>();
+  // The orders tab registers its own preview: the stand-in comes back in its place.
+  handlers.add(QStringLiteral("SpeedButton99"), [this] { ran << QStringLiteral("SpeedButton99"); });
   QTableView* orders = control<QTableView>("dbgrdArchiwum20");
   QTableView* history = control<QTableView>("dbgridRepairArchives");
   // The orders list shows only the first order.

@@ -3,11 +3,11 @@
 // items added to the document being made.
 
 #include "IssuingFixture.h"
+#include "archive/RecordingArchiveDialogs.h"
 
 #include "database/TFormDatabase.h"
 #include "mainwindow/TFormMain.h"
 #include "mainwindow/archive/ArchivePage.h"
-#include "mainwindow/archive/IArchiveDialogs.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "platform/widgets/DataGrid.h"
 
@@ -15,32 +15,6 @@
 #include <QTableView>
 
 namespace {
-
-// The archive's windows: the question how to issue again answered by the test; no other
-// window is expected.
-class AnsweringArchiveDialogs final : public IArchiveDialogs {
- public:
-  int answer = 7;
-  QStringList opened;
-  void correctingNote(CorrectingNote&) override { opened << QStringLiteral("correctingNote"); }
-  void envelope(const QString&, const QString&, const QString&) override { opened << QStringLiteral("envelope"); }
-  void envelopeList(Envelope::PersonsList) override { opened << QStringLiteral("envelopeList"); }
-  int newDocumentChoice(int count, bool purchase) override {
-    opened << QStringLiteral("newDocumentChoice(%1,%2)").arg(count).arg(int(purchase));
-    return answer;
-  }
-  void accountingNoteNew(Vendor&, Purchaser&) override { opened << QStringLiteral("accountingNoteNew"); }
-  void notesArchive() override { opened << QStringLiteral("notesArchive"); }
-  void releaseNote(const ReleaseNoteRequest&) override { opened << QStringLiteral("releaseNote"); }
-  bool cashReceipt(const KasaInvoice&, Vendor&, Purchaser&) override {
-    opened << QStringLiteral("cashReceipt");
-    return false;
-  }
-  bool paymentDemand(const QStringList&, const QString&, const DemandMailServices&) override {
-    opened << QStringLiteral("paymentDemand");
-    return false;
-  }
-};
 
 class IssuePageArchiveCommandsTest : public IssuingFixture {
  protected:
@@ -68,7 +42,7 @@ class IssuePageArchiveCommandsTest : public IssuingFixture {
       if (invoices(QStringLiteral("%1/03/2017").arg(n)) == 1) numbers << QStringLiteral("%1/03/2017").arg(n);
     return numbers;
   }
-  AnsweringArchiveDialogs archiveDialogs;
+  RecordingArchiveDialogs archiveDialogs;
 };
 
 // Three stored invoices issued again with "save and PDF": three new documents under new
@@ -81,7 +55,7 @@ TEST_F(IssuePageArchiveCommandsTest, ThreeInvoicesIssuedAgainAsPdfsGetNewNumbers
   }
   ASSERT_EQ(storedNumbers(), QStringList({"1/03/2017", "2/03/2017", "3/03/2017"}));
   ArchivePage& archive = archiveWithAllSelected();
-  archiveDialogs.answer = 2;
+  archiveDialogs.newDocumentAnswer = 2;
   shown.clear();
   run("btnWystawNowa");
   EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("newDocumentChoice(3,0)")});
@@ -103,7 +77,7 @@ TEST_F(IssuePageArchiveCommandsTest, ThreeInvoicesIssuedAgainAsPdfsGetNewNumbers
 
   // Cancelled: nothing stored, nothing written.
   archiveWithAllSelected();
-  archiveDialogs.answer = 7;
+  archiveDialogs.newDocumentAnswer = 7;
   run("btnWystawNowa");
   EXPECT_EQ(invoices(), 6);
   EXPECT_EQ(pdfFiles().size(), 3);

@@ -4,7 +4,11 @@
 
 #include "core/errors/Errors.h"
 #include "documents/items/IDocumentItems.h"
+#include "mainwindow/issue/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
+#include "database/TFormDatabase.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "platform/text/Formats.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -15,6 +19,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+
+#include <stdexcept>
 
 namespace {
 
@@ -193,6 +199,58 @@ TEST_F(IssuePageDatabaseTest, APictureThatCannotBeWrittenLeavesTheStoredOne) {
   tab->btnNowaClick();
   EXPECT_EQ(count(QStringLiteral("UWAGI_OBRAZ")), 1);
   EXPECT_EQ(value(QStringLiteral("SELECT ID FROM UWAGI_OBRAZ")).toInt(), 7);
+}
+
+// An output run of stored documents drives the tab (not interactive, the loaded-from-archive
+// mark set) and, however it ends, also by an exception, leaves a new document with the tab's
+// own settings and picture, the interactive mode, the mark cleared, two decimals and the
+// item-change switch as it was; a run of service orders leaves the currency ticks as the last
+// order set them.
+TEST_F(IssuePageDatabaseTest, AnOutputRunPutsTheTabBackOnEveryPath) {
+  struct Case {
+    const char* name;
+    ArchiveOutputRun::Kind kind;
+    bool throws;
+    bool itemEventsBefore;
+  };
+  const Case cases[] = {
+      {"documents", ArchiveOutputRun::Kind::Documents, false, true},
+      {"documents, exception", ArchiveOutputRun::Kind::Documents, true, false},
+      {"service orders, exception", ArchiveOutputRun::Kind::ServiceOrders, true, true},
+  };
+  MainWindowModel& model = window->model();
+  bool& itemEvents = *FormDatabase->itemChangeSwitch();
+  auto* logo = control<QLabel>("dbimgLogo");
+  for (const Case& c : cases) {
+    tab->btnNowaClick();
+    put(kOwn);
+    logo->setPixmap(picture(Qt::red, 30));
+    itemEvents = c.itemEventsBefore;
+    tab->setPrecision(4);
+    try {
+      const ArchiveOutputRun run(model, c.kind);
+      EXPECT_FALSE(model.interactiveMode) << c.name;
+      EXPECT_TRUE(items().isFromArchive()) << c.name;
+      // What the documents put out leave behind.
+      put(kLoaded);
+      logo->setPixmap(picture(Qt::blue, 50));
+      itemEvents = !c.itemEventsBefore;
+      if (c.throws) throw std::runtime_error("printer gone");
+    } catch (const std::runtime_error&) {
+    }
+    Values expected = kOwn;
+    if (c.kind == ArchiveOutputRun::Kind::ServiceOrders) {
+      expected.printRate = kLoaded.printRate;
+      expected.printTable = kLoaded.printTable;
+      expected.plnSummary = kLoaded.plnSummary;
+    }
+    expectShown(expected, c.name);
+    EXPECT_EQ(logo->pixmap().width(), 30) << c.name;
+    EXPECT_TRUE(model.interactiveMode) << c.name;
+    EXPECT_FALSE(items().isFromArchive()) << c.name;
+    EXPECT_EQ(itemEvents, c.itemEventsBefore) << c.name;
+    EXPECT_EQ(platform::formatSettings().currencyDecimals, 2) << c.name;
+  }
 }
 
 }  // namespace

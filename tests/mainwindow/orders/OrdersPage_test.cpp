@@ -3,10 +3,14 @@
 // order through the issue tab's loader (a recording stand-in).
 #include "RegisterPagesFixture.h"
 
+#include "FakeMailService.h"
+
 #include "database/DataModuleEvents.h"
 #include "database/TFormDatabase.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/orders/OrdersPage.h"
+#include "core/messages/Messages.h"
+#include "records/sellers/MailServiceSenderData.h"
 #include "mainwindow/sorting/Sorting.h"
 
 #include <QDir>
@@ -349,6 +353,91 @@ TEST_F(OrdersPageTest, TheTabFitsBothWindowSizes) {
       closeOrders();
     }
   }
+}
+
+// The outputs of the order list: the preview of the current order alone; print, PDF and
+// mail ask once and run over the selected orders through the issue tab, which is put back
+// (its currency ticks left as the orders set them); a mailing of several sellers sends
+// nothing; several purchasers each get their own order; nothing selected: 89.
+TEST_F(OrdersPageTest, TheOutputsRunTheSelectedOrdersThroughTheIssueTab) {
+  order(QStringLiteral("ZL 1/03/2017"), QStringLiteral("ALFA"), QStringLiteral("KOWALSKI"), 100);
+  order(QStringLiteral("ZL 2/03/2017"), QStringLiteral("ALFA"), QStringLiteral("NOWAK"), 100);
+  order(QStringLiteral("ZL 3/03/2017"), QStringLiteral("BETA"), QStringLiteral("KOWALSKI"), 100);
+  exec(QStringLiteral("UPDATE KONTRAHENCI SET EMAIL2 = LOWER(IDENT) || '@firma.pl'"));
+  FakeMailService mail;
+  model.mailService = &mail;
+  OrdersPage& page = openOrders();
+  QStringList dialogs;
+  page.setMailDialog([&dialogs](const MailServiceSenderData&, bool several, const QString& recipient) {
+    dialogs << QStringLiteral("%1,%2").arg(int(several)).arg(recipient);
+    return true;
+  });
+  issueTab.reopens = true;
+  issueTab.buildDocument = [this] {
+    return std::make_unique<NumberedDocument>(reopened().last().section(u',', 0, 0));
+  };
+  const QString one = QStringLiteral("ZL 1/03/2017"), two = QStringLiteral("ZL 2/03/2017"),
+                three = QStringLiteral("ZL 3/03/2017");
+  const QStringList putBack{QStringLiteral("btnNowaClick"), QStringLiteral("writeBackWystawSettings(0)")};
+  struct Case {
+    const char* name;
+    const char* trigger;  // a handler, or a menu entry
+    QStringList selected;
+    QStringList outputs;  // "number:mode" in order
+    QStringList messages;
+    QStringList dialogs;
+    QStringList sent;
+  };
+  const Case cases[] = {
+      {"preview", "SpeedButton99", {one, two}, {one + ":0"}, {}, {}, {}},
+      {"print from the menu", "Drukuj1", {one, two}, {one + ":1", two + ":1"}, {"Czy wydrukować 2 wybrane pozycje?"}, {},
+       {}},
+      {"two sellers", "SpeedButton102", {one, three}, {}, {"Czy wysłać 2 wybrane pozycje?", getMessage(143).text}, {},
+       {}},
+      {"two purchasers",
+       "Wylijemail1",
+       {one, two},
+       {},
+       {"Czy wysłać 2 wybrane pozycje?"},
+       {"1,kowalski@firma.pl"},
+       {one + ">kowalski@firma.pl/KOWALSKI/1", two + ">nowak@firma.pl/NOWAK/1"}},
+  };
+  for (const Case& c : cases) {
+    selectOrders(c.selected);
+    issueTab.calls.clear();
+    shown.clear();
+    dialogs.clear();
+    mail.sentDocuments.clear();
+    if (auto* entry = host->findChild<QAction*>(QLatin1String(c.trigger))) {
+      ASSERT_TRUE(entry->isEnabled()) << c.name;
+      entry->trigger();
+    } else {
+      ASSERT_TRUE(control<QWidget>(c.trigger)->isEnabled()) << c.name;
+      handlers.run(QLatin1String(c.trigger));
+    }
+    QStringList outputs;
+    QString lastReopened;
+    for (const QString& call : issueTab.calls) {
+      if (call.startsWith(QLatin1String("reopenServiceOrder("))) lastReopened = call.mid(19).section(u',', 0, 0);
+      if (call.startsWith(QLatin1String("DrukujWystaw("))) outputs << lastReopened + QLatin1Char(':') + call.mid(13, 1);
+    }
+    EXPECT_EQ(outputs, c.outputs) << c.name;
+    EXPECT_EQ(shown, c.messages) << c.name;
+    EXPECT_EQ(dialogs, c.dialogs) << c.name;
+    QStringList sent;
+    for (const auto& document : mail.sentDocuments)
+      sent << QStringLiteral("%1>%2/%3/%4").arg(document.number, document.address, document.ident).arg(document.attach);
+    EXPECT_EQ(sent, c.sent) << c.name;
+    EXPECT_TRUE(issueTab.calls.mid(issueTab.calls.size() - 2) == putBack) << c.name;
+    EXPECT_TRUE(model.interactiveMode) << c.name;
+  }
+  gridOf(list())->clearSelection();
+  shown.clear();
+  issueTab.calls.clear();
+  handlers.run(QStringLiteral("SpeedButton100"));
+  EXPECT_EQ(shown, QStringList{getMessage(89).text});
+  EXPECT_TRUE(issueTab.calls.isEmpty());
+  model.mailService = nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,26 @@
 #include <functional>
 #include <typeinfo>
 
+// A document the stand-in tab builds (for the mail): only its number matters to a test.
+class NumberedDocument final : public IMainDocument {
+ public:
+  explicit NumberedDocument(const QString& number) : IMainDocument(nullptr), number_(number) {}
+  std::pair<bool, QString> prepare(int) override { return {true, {}}; }
+  bool save(bool) override { return true; }
+  QString getNumber() const override { return number_; }
+  QDate getIssueDate() const override { return {}; }
+  QDate getSaleDate() const override { return {}; }
+  QDate getPaymentDate() const override { return {}; }
+  QString getOrder() const override { return {}; }
+  double getGross() const override { return 0; }
+  double getPaid() const override { return 0; }
+  double getRemaining() const override { return 0; }
+  QString getCurrencyText() const override { return {}; }
+
+ private:
+  QString number_;
+};
+
 // The issue tab as the register pages see it: every call the pages make is written down as
 // "name(argument)"; the answers are the test's.
 class RecordingIssueTab final : public IIssueTab {
@@ -20,9 +40,18 @@ class RecordingIssueTab final : public IIssueTab {
   int basis = 0;
   QDate date{2017, 3, 15};
   bool reopens = false;
+  // Numbers the loader refuses even while reopens is set.
+  QStringList refusedNumbers;
+  // The tab's output (DrukujWystaw) and checks, answered by the test: true unless told.
+  std::function<bool(int mode)> output;
+  bool valid = true;
+  // The documents the factory builds; none unless told.
+  std::function<std::unique_ptr<IMainDocument>()> buildDocument;
+  // The precision last set (-1: none).
+  int precision = -1;
 
   void btnNowaClick() override { calls << QStringLiteral("btnNowaClick"); }
-  void keepWystawSettings() override {}
+  void keepWystawSettings() override { calls << QStringLiteral("keepWystawSettings"); }
   void restoreWystawSettings() override {}
   // Recorded; the test's function stands for the loading (none: every row loads).
   std::function<bool()> onReissue;
@@ -31,14 +60,17 @@ class RecordingIssueTab final : public IIssueTab {
     return onReissue ? onReissue() : true;
   }
   void appendServiceOrderItems(const QString& orderNumber) override { record("appendServiceOrderItems", orderNumber); }
+  void writeBackWystawSettings(bool withCurrencyTicks) override {
+    record("writeBackWystawSettings", QString::number(int(withCurrencyTicks)));
+  }
   // The loader: recorded, and answered by the test (nothing reopened unless told).
   bool reopenStoredDocument(int subTab, const QString& number, bool interactive) override {
     record("reopenStoredDocument", QStringLiteral("%1 %2 %3").arg(subTab).arg(number).arg(interactive));
-    return reopens;
+    return reopens && !refusedNumbers.contains(number);
   }
   bool reopenServiceOrder(const QString& number, bool interactive) override {
     record("reopenServiceOrder", number + (interactive ? QStringLiteral(",interactive") : QStringLiteral(",driven")));
-    return false;
+    return reopens && !refusedNumbers.contains(number);
   }
   bool issueInvoiceFromServiceOrder(const QString& number, bool interactive) override {
     record("issueInvoiceFromServiceOrder",
@@ -65,17 +97,23 @@ class RecordingIssueTab final : public IIssueTab {
   int priceBasis() const override { return basis; }
   void setVatPickList(const QStringList&) override {}
   QStringList vatPickList() const override { return {}; }
-  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes*, int) override { return nullptr; }
-  bool validateWystaw() override { return true; }
-  bool DrukujWystaw(int mode) override {
-    record("DrukujWystaw", QString::number(mode));
-    return true;
-  }
   // Saves unless the test says the save fails.
   bool saves = true;
   bool ZapiszWystaw(bool validateFirst) override {
     record("ZapiszWystaw", QString::number(int(validateFirst)));
     return saves;
+  }
+  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes*, int mode) override {
+    record("createWystawDocument", QString::number(mode));
+    return buildDocument ? buildDocument() : nullptr;
+  }
+  bool validateWystaw() override {
+    calls << QStringLiteral("validateWystaw");
+    return valid;
+  }
+  bool DrukujWystaw(int mode) override {
+    record("DrukujWystaw", QString::number(mode));
+    return output ? output(mode) : true;
   }
   bool outputWystawDocument(DocumentTypes*, int) override { return true; }
   void sbtnMailClick() override { calls << QStringLiteral("sbtnMailClick"); }
@@ -100,7 +138,7 @@ class RecordingIssueTab final : public IIssueTab {
   void updatePaidAndRemaining() override {}
   void setWystawDates(const QDate&) override {}
   void setIssueDateLock(bool) override {}
-  void setPrecision(int) override {}
+  void setPrecision(int code) override { precision = code; }
   void raisePrecisionFromTexts(const QString&, const QString&, const QString&, int&) override {}
   void refreshNabywcy(const QString& ident) override { record("refreshNabywcy", ident); }
   void refreshTowary(const QString& ident) override { record("refreshTowary", ident); }

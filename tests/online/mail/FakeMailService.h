@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/base/ISendableReport.h"
 #include "online/mail/IMailService.h"
 
 // Stands in for the mail service in the window tests: answers as told and records what the
@@ -33,7 +34,10 @@ class FakeMailService : public IMailService {
   bool send(const QString& path) override { return send(QStringList{path}); }
   bool send(const std::vector<IBasicReport*>&, const QString&, const QString&, bool) override { return sends; }
   bool send(IBasicReport&, const QString&, const QString&, bool) override { return sends; }
-  bool sendDocument(ISendableReport&, const QString&, const QString&, bool) override { return sends; }
+  bool sendDocument(ISendableReport& document, const QString& address, const QString& ident, bool attach) override {
+    sentDocuments.push_back({document.getNumber(), address, ident, attach});
+    return sends;
+  }
   bool isValidAddress(const QString& text) override { return !text.trimmed().isEmpty() && text.contains('@'); }
 
   bool connects = true;
@@ -42,5 +46,10 @@ class FakeMailService : public IMailService {
   std::vector<Connection> connections;
   std::vector<Message> messages;
   std::vector<QStringList> sentFiles;
+  struct SentDocument {
+    QString number, address, ident;
+    bool attach;
+  };
+  std::vector<SentDocument> sentDocuments;
   int disconnects = 0;
 };
