@@ -186,10 +186,14 @@ ListStatement FilterPreferences::searchSql() const {
       return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE ") + number + likeValue(),
               {containsPattern(searchText_)}};
     case 1: {
+      // Every alternative of the condition tests a purchaser column, so a document without
+      // its purchaser row is never found: an inner join keeps the same rows and lets the
+      // server find the few matching purchasers first and their documents by the purchaser
+      // index, instead of reading every document of the list for each key typed.
       const ListStatement condition = contractorSearchCondition();
       return {QStringLiteral("SELECT ") + selectedColumns() + QStringLiteral(", KNT.") +
                   contractorSearchColumns().join(QStringLiteral(", KNT.")) + from +
-                  QStringLiteral(" LEFT JOIN KONTRAHENCI KNT ON FKT.ID_KONTRAHENTA = KNT.IDENT ") + condition.sql,
+                  QStringLiteral(" JOIN KONTRAHENCI KNT ON FKT.ID_KONTRAHENTA = KNT.IDENT ") + condition.sql,
               condition.params};
     }
     case 2:

@@ -167,6 +167,41 @@ TEST_F(ListStatementsDatabaseTest, SearchesRunOnEveryListAndMatchTheirTextLitera
   EXPECT_EQ(numbers(invoices.selectSql()).size(), 1);
 }
 
+// Rows of LUMENO this connection has read so far, by walking the table or an index.
+qint64 invoiceRowsRead(platform::Connection& db) {
+  auto unit = db.newTransaction();
+  const QVariant scanned = db.selectValue(
+      QStringLiteral("SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) FROM MON$TABLE_STATS T "
+                     "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                     "JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = T.MON$STAT_ID "
+                     "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TABLE_NAME = 'LUMENO'"),
+      {}, unit.get());
+  unit->commit();
+  return scanned.toLongLong();
+}
+
+// Typing in the purchaser search of a long list: the few matching purchasers are found first
+// and only their documents read, not every document of the list for each key.
+TEST_F(ListStatementsDatabaseTest, APurchaserSearchReadsOnlyTheMatchingPurchasersDocuments) {
+  exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('INNY', 'Odbiorca', 1, 0)"));
+  platform::Statement insert(module->MainDatabase);
+  insert.prepare(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, ID_KONTRAHENTA, NOTATKA) VALUES (?, ?, ?, '')"));
+  for (int n = 1; n <= 3000; ++n) insert.execute({QStringLiteral("%1/1/2016").arg(n), QDate(2016, 1, 1), QStringLiteral("INNY")});
+  // A document whose purchaser row is gone: no purchaser field of it can match.
+  insert.execute({QStringLiteral("BEZ/1/2016"), QDate(2016, 1, 1), QStringLiteral("HURTOWNIA USUNIETA")});
+  ASSERT_TRUE(DataAccessI::commitDatabase(0));
+  FilterPreferences& invoices = sorting->getPreferences(0);
+  invoices.setSearchMode(1);
+  invoices.setSearchText(QStringLiteral("hurtownia"));
+  const qint64 before = invoiceRowsRead(module->MainDatabase);
+  EXPECT_EQ(asSet(numbers(invoices.selectSql())), expected([](const Document& d) { return d.buyer == QLatin1String("KLIENT1"); }));
+  EXPECT_LT(invoiceRowsRead(module->MainDatabase) - before, 1000);
+  // With the filter on too, and ordered by a purchaser column.
+  invoices.setFilterOn(true);
+  invoices.setOrder(QStringLiteral("FIRMA"));
+  EXPECT_EQ(asSet(numbers(invoices.selectSql())), expected([](const Document& d) { return d.buyer == QLatin1String("KLIENT1"); }));
+}
+
 TEST_F(ListStatementsDatabaseTest, EveryOrderOfEveryListAndModeRuns) {
   for (int list = 0; list < 10; ++list) {
     FilterPreferences& p = sorting->getPreferences(list);

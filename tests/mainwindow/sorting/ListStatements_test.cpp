@@ -131,7 +131,7 @@ TEST_F(ListStatementsTest, SearchesBindTheirTextAsAValue) {
   p.setSearchText(QStringLiteral("5261040828"));
   s = p.selectSql();
   EXPECT_TRUE(s.sql.contains(QStringLiteral(" AS LIST_ORDER, KNT.USUNIETY, KNT.IDENT, KNT.FIRMA, KNT.NAZWISKO, KNT.NIP "
-                                            "FROM LUMENO FKT LEFT JOIN KONTRAHENCI KNT ON FKT.ID_KONTRAHENTA = KNT.IDENT "
+                                            "FROM LUMENO FKT JOIN KONTRAHENCI KNT ON FKT.ID_KONTRAHENTA = KNT.IDENT "
                                             "WHERE (UPPER(KNT.IDENT) LIKE")));
   EXPECT_FALSE(s.sql.contains(QStringLiteral("DISTINCT")));
   EXPECT_EQ(s.params.mid(0, 7), (QVariantList{QStringLiteral("%5261040828%"), QStringLiteral("%5261040828%"),

@@ -6,6 +6,7 @@
 // makes the list indexes). Each operation of the list is printed beside its raw floor, the
 // bare statement that gives the same rows, read in the same run, with their ratio. The
 // figures are for reading; nothing here passes or fails.
+#include "ArchiveDocuments.h"
 #include "BenchmarkFigures.h"
 #include "BenchmarkModule.h"
 #include "RawSearchFloor.h"
@@ -22,24 +23,6 @@
 #include <cstdio>
 
 namespace {
-
-// Invoices 1 .. count, a day each round the year, 500 purchasers, 5 items of 40 names.
-QString archiveBlock(int count) {
-  return QStringLiteral(
-      "EXECUTE BLOCK AS DECLARE n INTEGER = 1; DECLARE lp INTEGER; DECLARE nr VARCHAR(25); DECLARE d DATE; "
-      "BEGIN WHILE (n <= %1) DO BEGIN "
-      "d = DATEADD(MOD(n, 365) DAY TO DATE '2016-01-01'); "
-      "nr = n || '/' || EXTRACT(MONTH FROM d) || '/2016'; "
-      "INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, NETTO, WARTOSCVAT, BRUTTO, DATA_WYST, "
-      "DATA_PL, DATA_SP, FORMA_PL, ZAPLACONA, WPLACONO, POZOSTALO, WALUTA, KURS, NOTATKA, WPLACONO_KP) "
-      "VALUES (:nr, 'Sprzedawca', 'Kontrahent ' || MOD(:n, 500), 0, 500, 115, 615, :d, DATEADD(14 DAY TO :d), :d, "
-      "'przelewem', MOD(:n, 2), 0, 615, 'PLN', 1, '', 0); "
-      "lp = 1; WHILE (lp <= 5) DO BEGIN "
-      "INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO) "
-      "VALUES (:nr, :lp, 'Towar ' || MOD(:n * 5 + :lp, 40), 1, '23', 'szt.', 100, 100, 23, 123); "
-      "lp = lp + 1; END n = n + 1; END END")
-      .arg(count);
-}
 
 // The bare reading of a statement: prepared, opened with its values, every row fetched (or
 // the first `rows`).
@@ -60,7 +43,7 @@ int main(int argc, char** argv) {
   BenchmarkDatabase folders(source, programDir + QStringLiteral("/db/Lumeno.fdb"));
   IIniFile* ini = folders.ini.get();
   if (!hasBenchmarkDatabase(folders)) return 1;
-  std::printf("making %d invoices with 5 items: %.0f ms\n", documents, folders.fill(archiveBlock(documents)));
+  std::printf("making %d invoices with 5 items: %.0f ms\n", documents, folders.fill(archivebench::invoicesBlock(documents)));
   TFormDatabase module;
   if (!connectBenchmarkModule(module, folders)) return 1;
   platform::Connection& db = module.MainDatabase;
