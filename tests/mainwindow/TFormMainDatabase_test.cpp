@@ -1,4 +1,5 @@
 #include "DataModuleFixture.h"
+#include "FileDialogAnswer.h"
 #include "ModalAnswerer.h"
 
 #include "core/forms/TFormDatabaseLogin.h"
@@ -330,8 +331,7 @@ TEST_F(TFormMainDatabaseTest, BackupExportAndImportRunOnlyOnTheDatabaseServer) {
   const QString archive = configuration->getDataFolder() + QStringLiteral("kopia.zip");
   const auto choose = [&](const QString& path) {
     return ModalAnswerer<QFileDialog>([path](QFileDialog* dialog) {
-      dialog->selectFile(path);
-      static_cast<QDialog*>(dialog)->accept();  // QFileDialog takes the selected file
+      answerFileDialog(dialog, path);
     });
   };
   boxes.clear();

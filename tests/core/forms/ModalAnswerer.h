@@ -12,10 +12,8 @@
 
 // Answers the next modal dialog of a type: a timer owned by this object looks every 10 ms
 // for the active modal window and, once it is a T, hands it to the answer (which usually
-// clicks a button). When no T has come after a while it gives up and closes whatever modal
-// dialog is open, so a broken test fails instead of hanging. The wait is long enough for a
-// dialog that comes late on a machine busy with the whole test suite: one that shows after
-// the answerer gave up would wait for a click forever. Scope it to the test.
+// clicks a button). After two seconds it gives up and closes whatever modal dialog is
+// open, so a broken test fails instead of hanging. Scope it to the test.
 template <class T>
 class ModalAnswerer : public QObject {
  public:
@@ -33,7 +31,7 @@ class ModalAnswerer : public QObject {
       timer_.stop();
       return;
     }
-    if (clock_.elapsed() > kPatienceMs) {  // the dialog never came, or is another one: do not hang
+    if (clock_.elapsed() > 2000) {  // the dialog never came, or is another one: do not hang
       timer_.stop();
       if (auto* stray = qobject_cast<QDialog*>(QApplication::activeModalWidget())) stray->reject();
       return;
@@ -50,7 +48,6 @@ class ModalAnswerer : public QObject {
     }
   }
 
-  static constexpr qint64 kPatienceMs = 10000;
   std::function<void(T*)> answer_;
   QTimer timer_;
   QElapsedTimer clock_;

@@ -7,6 +7,7 @@
 
 #include "Controls.h"
 #include "MessageBoxRecorder.h"
+#include "FileDialogAnswer.h"
 #include "ModalAnswerer.h"
 #include "TempHome.h"
 
@@ -127,8 +128,7 @@ class TFormDatabaseLoginTest : public QObject {
     ModalAnswerer<QFileDialog> pick([&](QFileDialog* dialog) {
       QCOMPARE(dialog->objectName(), QStringLiteral("DatabaseOpenDialog"));
       QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Firebird database (*.fdb)")});
-      dialog->selectFile(file);
-      static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+      answerFileDialog(dialog, file);
     });
     ModalAnswerer<TFormDatabaseLogin> answer([&](TFormDatabaseLogin* form) {
       QTest::mouseClick(child<QToolButton>(form, "btnChange"), Qt::LeftButton);

@@ -2,6 +2,7 @@
 // of the banks' sites, and the remarks, texts, picture and service terms.
 #include "IssueTabFixture.h"
 
+#include "FileDialogAnswer.h"
 #include "ModalAnswerer.h"
 #include "RateServer.h"
 
@@ -227,8 +228,7 @@ TEST_F(IssuePageCurrencyTest, TheProgramsPictureDialogOffersJpegAndBitmapFiles) 
   {
     ModalAnswerer<QFileDialog> choose([&](QFileDialog* dialog) {
       filters = dialog->nameFilters();
-      dialog->selectFile(file);
-      static_cast<QDialog*>(dialog)->accept();  // QFileDialog takes the selected file
+      answerFileDialog(dialog, file);
     });
     button("btnUwagiObraz")->click();
     EXPECT_EQ(choose.answered(), 1);
