@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -215,6 +217,71 @@ TEST_F(ArchivePagePanelsTest, TheCashFilterStoresPeriodComparisonAndAmount) {
   emit from->userDateChanged(from->date());
   EXPECT_EQ(from->date(), QDate(2017, 3, 9));
   EXPECT_EQ(cash.dateFrom, QDate(2017, 3, 9));
+}
+
+// The room the page gets inside the window at 1280x800 and at 1024x700 (the window's side bar,
+// its tabs and margins taken off); the test's host adds its own tab bar around the page.
+const QSize kPageAt1280x800(1140, 764);
+const QSize kPageAt1024x700(884, 664);
+
+// Whether the control shows whole on its sub-page: inside the visible part of the side panel's
+// scroll area when it sits there, else inside the sub-page.
+bool showsWhole(QWidget* control, QWidget* subPage) {
+  if (!control->isVisibleTo(subPage)) return false;
+  QWidget* clip = subPage;
+  for (QWidget* above = control->parentWidget(); above && above != subPage; above = above->parentWidget())
+    if (qobject_cast<QScrollArea*>(above->parentWidget())) {
+      clip = above;  // the scroll area's viewport
+      break;
+    }
+  return clip->rect().contains(QRect(control->mapTo(clip, QPoint(0, 0)), control->size()));
+}
+
+TEST_F(ArchivePagePanelsTest, SidePanelsFitTheScreenWithThePaidBoxAndButtonsInSight) {
+  struct Case {
+    int subTab;
+    std::vector<const char*> inSightAt1024;  // the paid box, the amounts and the buttons
+  };
+  const std::vector<Case> cases = {
+      {archive::Podstawowe,
+       {"checkZaplacona0", "edtWplacono", "edtPozostalo", "btnNotaKorygujaca", "btnDuplicate", "sbtnNotatka1",
+        "btnWykresy", "btnWezwanie", "edtWantedInvoice"}},
+      {archive::WZ, {"checkZaplacona1", "sbtnNotatka2", "edtWantedWZ"}},
+      {archive::ProForma, {"checkZaplacona2", "sbtnNotatka3", "edtWantedProForma"}},
+      {archive::Zakupowe, {"checkZaplacona3", "sbtnNotatka4", "edtWantedZakupowe"}},
+      {archive::Korygujace, {"sbtnNotatka5", "edtWantedKoryg", "cbbPeriod4"}},
+      {archive::Zaliczkowe, {"checkZaplacona5", "sbtnNotatka6", "edtWantedZal"}},
+      {archive::Eksportowe, {"checkZaplacona6", "sbtnNotatka7", "edtWantedExpo"}},
+      {archive::Noty, {"sbtnNotatka8"}},
+      {archive::Wplaty, {"sbtnNotatka9", "Panel6"}},
+      {archive::Zagraniczne, {"checkZaplacona10", "sbtnNotatka10", "edtWantedZagraniczne"}},
+      {archive::KorygujaceRR, {"btnKorygujaceRRNotatka", "edtWantedKorygRR"}},
+  };
+  openArchive();
+  const auto givePageRoom = [this](const QSize& room) {
+    host->resize(room + host->size() - archive->size());
+    QApplication::processEvents();
+    ASSERT_EQ(archive->size(), room);
+  };
+  givePageRoom(kPageAt1280x800);
+  for (const Case& c : cases) {
+    showSubTab(c.subTab);
+    auto* panel = subTabs->widget(c.subTab)->findChild<QScrollArea*>();
+    ASSERT_NE(panel, nullptr) << c.subTab;
+    EXPECT_EQ(panel->verticalScrollBar()->maximum(), 0) << "sub-page " << c.subTab << " scrolls at 1280x800";
+    EXPECT_EQ(panel->widget()->width(), panel->viewport()->width()) << "sub-page " << c.subTab << " is cut";
+    for (const char* name : c.inSightAt1024)
+      EXPECT_TRUE(showsWhole(control<QWidget>(name), subTabs->widget(c.subTab))) << name << " at 1280x800";
+  }
+  givePageRoom(kPageAt1024x700);
+  for (const Case& c : cases) {
+    showSubTab(c.subTab);
+    for (const char* name : c.inSightAt1024)
+      EXPECT_TRUE(showsWhole(control<QWidget>(name), subTabs->widget(c.subTab)))
+          << name << " is out of sight at 1024x700 on sub-page " << c.subTab;
+  }
+  // The items of the chosen document keep room for several rows under the splitter.
+  EXPECT_GE(control<QTableView>("dbgrdWystawionePozycje")->height(), 140);
 }
 
 TEST_F(ArchivePagePanelsTest, PicturesOfEverySubPage) {
