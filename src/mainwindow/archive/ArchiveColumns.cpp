@@ -8,7 +8,7 @@ namespace {
 
 // Wide enough for a number such as "100000/12/2016".
 constexpr int kNumberWidth = 120;
-constexpr int kDateWidth = 105;
+constexpr int kDateWidth = 120;
 constexpr int kAmountWidth = 90;
 constexpr int kPartyWidth = 140;
 
@@ -21,12 +21,12 @@ GridColumn issued() { return date("DATA_WYST", "Data wystawienia"); }
 GridColumn dueDate() { return date("DATA_PL", "Termin płatności"); }
 GridColumn seller() { return party("ID_SPRZEDAWCY", "Sprzedawca"); }
 GridColumn buyer() { return party("ID_KONTRAHENTA", "Nabywca"); }
-GridColumn paymentForm() { return designColumn("FORMA_PL", "Forma płatności", 100); }
+GridColumn paymentForm() { return designColumn("FORMA_PL", "Forma płatności", 115); }
 GridColumn paidIn() { return amount("WPLACONO", "Wpłacono"); }
 GridColumn remaining() { return amount("POZOSTALO", "Pozostało"); }
 GridColumn currency() { return designColumn("WALUTA", "Waluta", 55); }
 GridColumn rate() { return designColumn("KURS", "Kurs", 65); }
-GridColumn correctedInvoice() { return number("NR_LUMENO", "Faktura korygowana"); }
+GridColumn correctedInvoice() { return designColumn("NR_LUMENO", "Faktura korygowana", 135); }
 GridColumn correctionKind() { return designColumn("RODZAJ_KOR", "Rodzaj korekty", 120); }
 GridColumn correctionReason() { return designColumn("PRZYCZ_KOR", "Przyczyna korekty", 180); }
 
@@ -77,7 +77,7 @@ GridColumnList exports() {
 GridColumnList correctingNotes() {
   return {number("NR_NOTY", "Numer noty"),
           issued(),
-          number("NR_LUMENO", "Dokument korygowany"),
+          designColumn("NR_LUMENO", "Dokument korygowany", 160),
           designColumn("TRESCPRZED", "Treść przed korektą", 220),
           designColumn("TRESCPO", "Treść po korekcie", 220),
           noteColumn()};

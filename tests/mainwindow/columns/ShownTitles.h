@@ -10,7 +10,7 @@
 
 // What a user sees of a grid that shows its design-time columns: every designed field is in
 // the grid's dataset (a misspelt one would silently vanish) and shows under its Polish title,
-// no shown title is a bare field name,
+// no shown title is a bare field name or cut,
 // the number column (a document list's; none for an items grid) takes a whole number such as
 // "100000/12/2016", and a list with notes ends with the untitled note column.
 inline void expectPolishTitles(QTableView* grid, const QString& numberField = QString()) {
@@ -45,6 +45,7 @@ inline void expectPolishTitles(QTableView* grid, const QString& numberField = QS
     const QString field = GridColumns::fieldOfSection(grid, section);
     const QString title = model->headerData(section, Qt::Horizontal).toString();
     EXPECT_NE(title, field);
+    EXPECT_GE(header->sectionSize(section), header->fontMetrics().horizontalAdvance(title) + 8) << "cut: " << title.toStdString();
   }
 
   if (!numberField.isEmpty()) {
