@@ -8,7 +8,7 @@ namespace {
 
 // Wide enough for a number such as "100000/12/2016".
 constexpr int kNumberWidth = 120;
-constexpr int kDateWidth = 120;
+constexpr int kDateWidth = 130;
 constexpr int kAmountWidth = 90;
 constexpr int kPartyWidth = 140;
 
@@ -26,7 +26,7 @@ GridColumn paidIn() { return amount("WPLACONO", "Wpłacono"); }
 GridColumn remaining() { return amount("POZOSTALO", "Pozostało"); }
 GridColumn currency() { return designColumn("WALUTA", "Waluta", 55); }
 GridColumn rate() { return designColumn("KURS", "Kurs", 65); }
-GridColumn correctedInvoice() { return designColumn("NR_LUMENO", "Faktura korygowana", 135); }
+GridColumn correctedInvoice() { return designColumn("NR_LUMENO", "Faktura korygowana", 150); }
 GridColumn correctionKind() { return designColumn("RODZAJ_KOR", "Rodzaj korekty", 120); }
 GridColumn correctionReason() { return designColumn("PRZYCZ_KOR", "Przyczyna korekty", 180); }
 
@@ -88,7 +88,7 @@ GridColumnList cashReceipts() {
           date("DATA", "Data"),
           number("FAKTURA", "Dokument"),
           amount("KWOTA", "Kwota"),
-          designColumn("MIEJSCE", "Miejsce wystawienia", 140),
+          designColumn("MIEJSCE", "Miejsce wystawienia", 150),
           noteColumn()};
 }
 
@@ -121,7 +121,7 @@ GridColumnList documentItems() {
           designColumn("JM", "Miara", 50),
           amount("NETTO_JEDN", "Cena netto"),
           amount("NETTO", "Netto"),
-          designColumn("VAT", "VAT [%]", 55),
+          designColumn("VAT", "VAT [%]", 60),
           amount("KWOTAVAT", "Kwota VAT"),
           amount("BRUTTO", "Brutto")};
 }

@@ -45,7 +45,7 @@ inline void expectPolishTitles(QTableView* grid, const QString& numberField = QS
     const QString field = GridColumns::fieldOfSection(grid, section);
     const QString title = model->headerData(section, Qt::Horizontal).toString();
     EXPECT_NE(title, field);
-    EXPECT_GE(header->sectionSize(section), header->fontMetrics().horizontalAdvance(title) + 8) << "cut: " << title.toStdString();
+    EXPECT_GE(header->sectionSize(section), header->sectionSizeHint(section)) << "cut: " << title.toStdString();
   }
 
   if (!numberField.isEmpty()) {
