@@ -97,12 +97,14 @@ TEST_F(TFormMainDatabaseTest, AConnectedDatabaseOpensTheIssueTabWithItsItemsGrid
     if (!header->isSectionHidden(section))
       EXPECT_GE(header->sectionSize(section), header->sectionSizeHint(section))
           << grid->model()->headerData(section, Qt::Horizontal).toString().toStdString();
-  // A list without a designed layout gives each field room for its name.
+  // The archive's list shows its designed titles in full in the window too.
   reopen(DatasetKind::Lumeno);
   QHeaderView* archive = w.findChild<QTableView*>(QStringLiteral("dbgrdLumeno0"))->horizontalHeader();
   ASSERT_GT(archive->count(), 0);
   for (int section = 0; section < archive->count(); ++section)
-    EXPECT_GE(archive->sectionSize(section), archive->sectionSizeHint(section)) << section;
+    if (!archive->isSectionHidden(section)) {
+      EXPECT_GE(archive->sectionSize(section), archive->sectionSizeHint(section)) << section;
+    }
 }
 
 TEST_F(TFormMainDatabaseTest, ADatabaseThatCannotBeOpenedShowsTheSettingsAndTheReason) {

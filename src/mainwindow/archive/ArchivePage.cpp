@@ -3,6 +3,7 @@
 #include "ui_ArchivePage.h"
 
 #include "core/grids/DBGrid.h"
+#include "mainwindow/archive/ArchiveColumns.h"
 #include "mainwindow/archive/ArchiveDialogs.h"
 #include "mainwindow/archive/ArchiveReports.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
@@ -49,8 +50,8 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
     connectPeriodRow(this, handlers, periodRows()[n], [this, combo = combo] { (this->*combo)(); },
                      [this, date = date] { (this->*date)(); }, [this, date = date] { (this->*date)(); });
   }
-  for (const ArchiveSubTab& tab : archive::subTabs()) GridColumns::attach(gridOf(tab.index));
-  GridColumns::attach(ui->dbgrdWystawionePozycje);
+  for (const ArchiveSubTab& tab : archive::subTabs()) attachArchiveColumns(gridOf(tab.index));
+  attachArchiveColumns(ui->dbgrdWystawionePozycje);
   wireSubTabs();
   registerSubTabHandlers();
   registerDerivedHandlers();

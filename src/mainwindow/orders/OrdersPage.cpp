@@ -7,6 +7,7 @@
 #include "core/messages/Questions.h"
 #include "core/utils/Vclmethods.h"
 #include "documents/order/Zlecenie.h"
+#include "mainwindow/archive/ArchiveColumns.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/issue/IIssueTab.h"
@@ -60,8 +61,8 @@ OrdersPage::OrdersPage(MainWindowModel& model, ControlHandlers& handlers, QWidge
   ui->setupUi(this);
   connectPeriodRow(this, handlers, periodRows().back(), [this] { cbbOkres20Change(); }, [this] { sortDateOd20Change(); },
                    [this] { sortDateDo20Change(); });
-  GridColumns::attach(ui->dbgrdArchiwum20);
-  GridColumns::attach(ui->dbgrdWystawionePozycjeZlecenia);
+  attachArchiveColumns(ui->dbgrdArchiwum20);
+  attachArchiveColumns(ui->dbgrdWystawionePozycjeZlecenia);
   popup_ = makePopup();
   wireControls();
   wireOutputs();

@@ -1,15 +1,10 @@
 #include "mainwindow/registers/RegisterColumns.h"
 
-#include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/columns/DesignColumns.h"
 
 namespace {
 
-GridColumn column(const char* field, const char* title, int width) {
-  return GridColumn{QLatin1String(field), QString::fromUtf8(title), width, true};
-}
-
-// The untitled last column that shows the note picture.
-GridColumn noteColumn() { return GridColumn{QStringLiteral("NOTATKA"), QString(), 22, true}; }
+constexpr auto column = &designColumn;
 
 GridColumnList columnsOf(RegisterColumns list) {
   switch (list) {

@@ -2,6 +2,7 @@
 // and refresh, deleting orders with their items, the done flag, and the reopening of an
 // order through the issue tab's loader (a recording stand-in).
 #include "RegisterPagesFixture.h"
+#include "columns/ShownTitles.h"
 
 #include "FakeMailService.h"
 
@@ -175,6 +176,16 @@ TEST_F(OrdersPageTest, SortingByAColumnSurvivesTheRefreshWhichKeepsTheCurrentOrd
   EXPECT_EQ(rowsOf(list()).asString(QStringLiteral("NR_LUMENO")).trimmed(), QStringLiteral("ZL 3/03/2017"));
   EXPECT_TRUE(rowsOf(list()).isSelected(rowsOf(list()).recNo()));
   EXPECT_TRUE(list()->model()->headerData(grossColumn, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+}
+
+// The list and the current order's items show their fields under Polish titles.
+TEST_F(OrdersPageTest, TheListAndTheItemsShowPolishTitles) {
+  order(QStringLiteral("100000/12/2016"), QStringLiteral("ALFA"), QStringLiteral("KOWALSKI"), 100);
+  openOrders();
+  rowsOf(list()).moveTo(0);
+  QApplication::processEvents();
+  expectPolishTitles(list(), QStringLiteral("NR_LUMENO"));
+  expectPolishTitles(control<QTableView>("dbgrdWystawionePozycjeZlecenia"));
 }
 
 // Several orders go after one question whose count takes the Polish plural; each goes
