@@ -13,7 +13,7 @@
 #include "BenchmarkModule.h"
 #include "BenchmarkProgram.h"
 #include "IssueBenchmark.h"
-#include "RawSearchFloor.h"
+#include "ListStatementFloors.h"
 
 #include "documents/reportform/TFormReports.h"
 #include "mainwindow/archive/ArchivePage.h"
@@ -94,10 +94,6 @@ ListStatement rawListOf(Sorting& sorting, const ArchiveSubTab& tab) {
   return {QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)), {}};
 }
 
-int bareRead(platform::Connection& db, const ListStatement& statement, int rows = 1 << 30) {
-  return ::bareRead(db, statement.sql, statement.params, rows);
-}
-
 // A page of about the text of a printed five-item invoice: 50 lines of 80 characters.
 void writeBarePdfPage(const QString& file) {
   QPdfWriter pdf(file);
@@ -154,10 +150,7 @@ int main(int argc, char** argv) {
   }
   // The least a windowed list can read: the rows a grid shows, from the last one back, and
   // the row count its scroll bar needs.
-  const ListStatement newest{QStringLiteral("SELECT D.* FROM (") +
-                                 invoiceList.selectSql().sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
-                                 QStringLiteral(") D ORDER BY D.LIST_ORDER DESC ROWS 1 TO 100"),
-                             {}};
+  const ListStatement newest = newestRowsStatement(invoiceList.selectSql());
   printAgainstFloor("Lumeno podstawowe beside its last 100 rows and row count",
                     bestAfter(
                         kBest, [&] { shown.subTabs.setCurrentIndex(archive::WZ); },

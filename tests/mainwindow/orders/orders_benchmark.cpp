@@ -7,7 +7,7 @@
 // passes or fails.
 #include "BenchmarkFigures.h"
 #include "BenchmarkModule.h"
-#include "RawSearchFloor.h"
+#include "ListStatementFloors.h"
 
 #include "documents/order/Zlecenie.h"
 #include "mainwindow/sorting/Sorting.h"
@@ -40,10 +40,6 @@ QString ordersBlock(int count) {
       .arg(count);
 }
 
-int bareRead(platform::Connection& db, const ListStatement& statement, int rows = 1 << 30) {
-  return ::bareRead(db, statement.sql, statement.params, rows);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,10 +67,7 @@ int main(int argc, char** argv) {
   printAgainstFloor("shown, newest row current (filter off)", bestMilliseconds(kBest, shown),
                     bestMilliseconds(kBest, [&] { bareRead(db, orders.selectSql()); }));
   // The least a windowed list can read: the rows a grid shows, from the last one back.
-  const ListStatement newest{QStringLiteral("SELECT D.* FROM (") +
-                                 orders.selectSql().sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
-                                 QStringLiteral(") D ORDER BY D.LIST_ORDER DESC ROWS 1 TO 100"),
-                             {}};
+  const ListStatement newest = newestRowsStatement(orders.selectSql());
   printAgainstFloor("... beside the bare reading of its last 100 rows", bestMilliseconds(kBest, shown),
                     bestMilliseconds(kBest, [&] { bareRead(db, newest); }));
   std::printf("  windowed: %s, rows held %d\n", list.isWindowed() ? "yes" : "no", list.heldRows());

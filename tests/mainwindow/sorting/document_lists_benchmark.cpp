@@ -9,7 +9,7 @@
 #include "ArchiveDocuments.h"
 #include "BenchmarkFigures.h"
 #include "BenchmarkModule.h"
-#include "RawSearchFloor.h"
+#include "ListStatementFloors.h"
 
 #include "core/ini/IniFile.h"
 #include "database/DataAccess.h"
@@ -26,10 +26,6 @@ namespace {
 
 // The bare reading of a statement: prepared, opened with its values, every row fetched (or
 // the first `rows`).
-int bareRead(platform::Connection& db, const ListStatement& statement, int rows = 1 << 30) {
-  return ::bareRead(db, statement.sql, statement.params, rows);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,10 +58,7 @@ int main(int argc, char** argv) {
   printAgainstFloor("list 0 shown, newest row current (filter off)", bestMilliseconds(kBest, shown),
                     bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
   // The least a windowed list can read: the rows a grid shows, from the last one back.
-  const ListStatement newest{QStringLiteral("SELECT D.* FROM (") +
-                                 invoices.selectSql().sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
-                                 QStringLiteral(") D ORDER BY D.LIST_ORDER DESC ROWS 1 TO 100"),
-                             {}};
+  const ListStatement newest = newestRowsStatement(invoices.selectSql());
   printAgainstFloor("... beside the bare reading of its last 100 rows", bestMilliseconds(kBest, shown),
                     bestMilliseconds(kBest, [&] { bareRead(db, newest); }));
   std::printf("  windowed: %s, rows held %d\n", list.isWindowed() ? "yes" : "no", list.heldRows());

@@ -1,0 +1,19 @@
+#pragma once
+
+// Raw floors of the program's list statements, shared by the list benchmarks.
+
+#include "RawSearchFloor.h"
+
+#include "documents/lists/ListPrintout.h"
+
+// The bare reading of a list's statement with its values.
+inline int bareRead(platform::Connection& db, const ListStatement& statement, int rows = 1 << 30) {
+  return bareRead(db, statement.sql, statement.params, rows);
+}
+
+// The least a windowed list can read: the rows a grid shows, from the last one back.
+inline ListStatement newestRowsStatement(const ListStatement& list) {
+  return ListStatement{QStringLiteral("SELECT D.* FROM (") + list.sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
+                           QStringLiteral(") D ORDER BY D.LIST_ORDER DESC ROWS 1 TO 100"),
+                       list.params};
+}
