@@ -8,16 +8,17 @@
 #include "documents/cash/CashRegisterReceipt.h"
 #include "mainwindow/archive/StoredReportOutput.h"
 #include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/util/ScopeExit.h"
 
 namespace {
 
+using namespace outputmode;
+
 constexpr int kNoDocument = 89;
 constexpr int kSeveralSellers = 143;
-constexpr int kPreview = 0;
-constexpr int kMail = 3;
 
 StoredReport loadReceipt(const QString& id) {
   auto receipt = std::make_unique<CashRegisterReceipt>();

@@ -8,17 +8,18 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
 #include "mainwindow/archive/StoredReportOutput.h"
+#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 
 namespace {
 
+using namespace outputmode;
+
 constexpr int kNoRecord = 116;
 // Notes of several sellers go out all the same: the user is only warned.
 constexpr int kOneSellerWarning = 129;
-constexpr int kMail = 3;
-constexpr int kEdit = 6;
 
 }  // namespace
 

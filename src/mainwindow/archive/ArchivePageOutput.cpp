@@ -11,6 +11,7 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/issue/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/issue/StoredDocumentOutput.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -24,10 +25,7 @@
 
 namespace {
 
-constexpr int kPreview = 0;
-constexpr int kPrint = 1;
-constexpr int kPdf = 2;
-constexpr int kMail = 3;
+using namespace outputmode;
 
 constexpr int kDocumentMail = 0;
 constexpr int kPaymentConfirmation = 1;

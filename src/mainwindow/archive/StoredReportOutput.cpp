@@ -3,6 +3,7 @@
 #include "core/messages/Messages.h"
 #include "core/messages/Questions.h"
 #include "documents/base/IBasicReport.h"
+#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "online/mail/IMailService.h"
 #include "online/progress/TProgressBarForm.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr int kPreview = 0;
+using namespace outputmode;
+
 constexpr int kDocumentMessage = 0;  // the seller's basic message, the document attached
 constexpr int kNotSent = 17;
 

@@ -6,6 +6,7 @@
 #include "documents/base/IMainDocument.h"
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "online/mail/IMailService.h"
 #include "online/progress/TProgressBarForm.h"
@@ -19,8 +20,8 @@ namespace storedoutput {
 
 namespace {
 
-constexpr int kPdf = 2;
-constexpr int kPdfForMail = 3;
+using namespace outputmode;
+
 constexpr int kStopSavingRest = 11;
 constexpr int kNotSent = 17;
 
@@ -88,7 +89,7 @@ void mailSelectedRows(MainWindowModel& model, QWidget* owner, platform::Dataset&
     // The tab would otherwise send the previous document, or one its checks refuse.
     if (!reopen() || !tab.validateWystaw()) continue;
     DocumentTypes* kind = model.wystawItems ? &model.wystawItems->getDocumentType() : nullptr;
-    const std::unique_ptr<IMainDocument> document = tab.createWystawDocument(kind, kPdfForMail);
+    const std::unique_ptr<IMainDocument> document = tab.createWystawDocument(kind, kMail);
     if (!document) continue;
     const MailSend& to = plan.sends[std::size_t(n)];
     // A purchaser without an address is told by the mail service itself.

@@ -9,6 +9,7 @@
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/issue/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "online/mail/TFormMailServiceConfig.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int kPreview = 0;
-constexpr int kMail = 3;
+using namespace outputmode;
+
 constexpr int kDocumentMail = 0;
 constexpr int kNothingSelected = 89;
 
