@@ -5,9 +5,7 @@
 #include "documents/base/IBasicReport.h"
 #include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "online/mail/IMailService.h"
-#include "online/progress/TProgressBarForm.h"
-#include "platform/util/ScopeExit.h"
+#include "online/mail/MailingRun.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/MailServiceSenderData.h"
 #include "records/sellers/Vendor.h"
@@ -44,12 +42,7 @@ void mailStoredReports(QWidget* owner, MainWindowModel& model, const StoredRepor
   // Cancelled: nothing is sent.
   if (!dialog(sender, severalRecipients, first.purchaser->getContactEmail())) return;
 
-  std::unique_ptr<TProgressBarForm> progress = showProgressBarForm(owner, model.sendingStatusText);
-  // However the sending ends, the connection is closed and the progress window goes.
-  const platform::ScopeExit finish([&] {
-    mail.disconnect();
-    closeProgressBarForm(progress);
-  });
+  const MailingRun run(owner, mail, model.sendingStatusText);
   // A purchaser without a valid address was told by the mail service itself (message 13).
   const auto send = [&mail](IBasicReport& report, const QString& address, const QString& ident) {
     if (!mail.send(report, address, ident, true) && (address.isEmpty() || mail.isValidAddress(address)))

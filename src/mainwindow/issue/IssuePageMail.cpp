@@ -10,10 +10,8 @@
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "online/mail/IMailService.h"
+#include "online/mail/MailingRun.h"
 #include "online/mail/TFormMailServiceConfig.h"
-#include "online/progress/TProgressBarForm.h"
-#include "platform/util/ScopeExit.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/MailServiceSenderData.h"
 #include "records/sellers/Vendor.h"
@@ -43,15 +41,10 @@ void IssuePage::sbtnMailClick() {
                                  *model_.logging, sender, all, all ? QString() : purchaser->getContactEmail()))
     return;
 
-  std::unique_ptr<TProgressBarForm> progress = showProgressBarForm(window(), model_.sendingStatusText);
   // For all purchasers the result of the last one; a box without any issues nothing.
   bool done = !all;
   {
-    // However the sending ends, the connection is closed and the progress window goes.
-    const platform::ScopeExit finish([&] {
-      mail.disconnect();
-      closeProgressBarForm(progress);
-    });
+    const MailingRun run(window(), mail, model_.sendingStatusText);
     // One document: saved, built for e-mail and sent to the address (empty: the addressees
     // of the dialog), then the next number. A failed save sends nothing.
     const auto saveAndSend = [&](bool toPurchaser) {

@@ -8,10 +8,8 @@
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "online/mail/IMailService.h"
-#include "online/progress/TProgressBarForm.h"
+#include "online/mail/MailingRun.h"
 #include "platform/firebird/Dataset.h"
-#include "platform/util/ScopeExit.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/MailServiceSenderData.h"
 #include "records/sellers/Vendor.h"
@@ -77,12 +75,7 @@ void mailSelectedRows(MainWindowModel& model, QWidget* owner, platform::Dataset&
   if (!dialog(sender, plan.severalRecipients, contactEmailOf(parties.purchaser))) return;
 
   IMailService& mail = *model.mailService;
-  std::unique_ptr<TProgressBarForm> progress = showProgressBarForm(owner, model.sendingStatusText);
-  // However the sending ends, the connection is closed and the progress window goes.
-  const platform::ScopeExit finish([&] {
-    mail.disconnect();
-    closeProgressBarForm(progress);
-  });
+  const MailingRun run(owner, mail, model.sendingStatusText);
   IIssueTab& tab = *model.issueTab;
   for (qsizetype n = 0; n < selected.size(); ++n) {
     rows.moveTo(selected[n]);
