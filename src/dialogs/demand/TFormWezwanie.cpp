@@ -8,8 +8,8 @@
 #include "dialogs/demand/PaymentDemandModel.h"
 #include "documents/reportform/TFormReports.h"
 #include "online/mail/IMailService.h"
+#include "online/mail/MailingRun.h"
 #include "online/mail/TFormMailServiceConfig.h"
-#include "online/progress/TProgressBarForm.h"
 #include "platform/firebird/DatasetModel.h"
 #include "platform/text/Formats.h"
 #include "platform/widgets/ControlValues.h"
@@ -186,10 +186,8 @@ void TFormWezwanie::btnEmailClick() {
   if (!showFormMailServiceConfig(this, *mail_.mail, *mail_.configuration, ini_, mail_.colors, *mail_.log, sender, false,
                                  model_.recipient()))
     return;
-  std::unique_ptr<TProgressBarForm> progress = showProgressBarForm(this, QStringLiteral("Trwa wysyłanie..."));
+  const MailingRun run(this, *mail_.mail, QStringLiteral("Trwa wysyłanie..."));
   model_.send(demand, *mail_.mail);
-  mail_.mail->disconnect();
-  closeProgressBarForm(progress);
 }
 
 void TFormWezwanie::done(int result) {
