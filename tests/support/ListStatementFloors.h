@@ -17,3 +17,12 @@ inline ListStatement newestRowsStatement(const ListStatement& list) {
                            QStringLiteral(") D ORDER BY D.LIST_ORDER DESC ROWS 1 TO 100"),
                        list.params};
 }
+
+// The rows a grid shows on one side of a row of the list (its LIST_ORDER value): the 20
+// before it, nearest first, or the 20 after it.
+inline ListStatement rowsBesideStatement(const ListStatement& list, const QVariant& listOrder, bool before) {
+  return ListStatement{QStringLiteral("SELECT D.* FROM (") + list.sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
+                           (before ? QStringLiteral(") D WHERE D.LIST_ORDER < ? ORDER BY D.LIST_ORDER DESC ROWS 1 TO 20")
+                                   : QStringLiteral(") D WHERE D.LIST_ORDER > ? ORDER BY D.LIST_ORDER ROWS 1 TO 20")),
+                       list.params + QVariantList{listOrder}};
+}

@@ -103,7 +103,7 @@ void Connection::createDatabase(DatabaseCharset charset, bool forcedWrites) {
 
 void Connection::close(bool commitFirst) {
   if (!isOpen()) return;
-  for (Dataset* d : std::vector<Dataset*>(datasets_)) d->close();
+  for (Dataset* d : std::vector<Dataset*>(datasets_)) d->connectionClosing();
   // A failing commit leaves the connection open, so the caller can still roll back.
   defaultTransaction_->endOnClose(commitFirst);
   const TerminationSignalsHeld held;

@@ -111,7 +111,7 @@ int Dataset::findRow(int column, const QVariant& wanted, int options, int from, 
 
 void Dataset::makeCurrent(int row) {
   current_ = row;
-  bof_ = positionOf(row) == 0;
+  bof_ = isFirstRow(row);
   eof_ = false;
   scrolled();
 }
@@ -258,7 +258,7 @@ bool Dataset::locateWindowed(int column, const QVariant& value, int options) {
 // none does, the row current before stays current.
 bool Dataset::scanWindowed(int column, const QVariant& value, int options) {
   const RowKey before = currentKey();
-  placeWindow({}, 0, true, false);
+  placeWindow({}, 0, Place::Exact, true, false);
   openForward(true);
   current_ = -1;
   for (int i = 0;;) {
