@@ -206,7 +206,7 @@ void Numeration::rollBackCounters(const std::vector<DocumentTypes>& deleted) {
     for (const DocumentTypes& types : deleted) {
       if (familyOf(types) == NumberFamily::Collective) continue;
       int& counter = counterOf(types);
-      const int next = highestUsed(types, from, to, QString()) + 1;
+      const int next = highestUsedBelow(types, from, to, counter) + 1;
       if (next < counter) {
         counter = next;
         changed = true;
