@@ -104,6 +104,9 @@ const ListIndex kListIndexes[] = {
     {"IX_ZLECENIA_LIST_ORDER_DESC", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, true, true},
     {"IX_KORYG_RR_LIST_ORDER", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, false, true},
     {"IX_KORYG_RR_LIST_ORDER_DESC", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, true, true},
+    // The accounting notes' list ordered by their date, both ways.
+    {"IX_NOTYKSG_LIST_DATE", "NOTYKSG", "DATA_WY,NR_NK"},
+    {"IX_NOTYKSG_LIST_DATE_DESC", "NOTYKSG", "DATA_WY,NR_NK", false, true},
     // The orders by way of dispatch.
     {"IX_ZLECENIA_DISPATCH", "ZLECENIA", "SP_WYSYLKI"},
 };
