@@ -66,6 +66,9 @@ const ListIndex kListIndexes[] = {
     {"IX_KONTRAHENCI_IDENT_DESC", "KONTRAHENCI", "IDENT", false, true},
     {"IX_SPRZEDAWCY_IDENT_DESC", "SPRZEDAWCY", "IDENT", false, true},
     {"IX_TOWARY_IDENT_DESC", "TOWARY", "IDENT", false, true},
+    // The purchasers whose ident begins with a text whatever its case (a box of every
+    // purchaser filled as the user types).
+    {"IX_KONTRAHENCI_UPPER_IDENT", "KONTRAHENCI", "IDENT", true},
     // A purchaser by its tax number; the purchasers whose default account is a given one.
     {"IX_KONTRAHENCI_NIP", "KONTRAHENCI", "NIP"},
     {"IX_KONTRAHENCI_ACCOUNT", "KONTRAHENCI", "DOMYSLNE_KONTO"},

@@ -33,6 +33,14 @@ Connection::~Connection() {
   for (Dataset* d : datasets_) d->connectionGone();
 }
 
+std::unique_ptr<Connection> Connection::twin() const {
+  auto other = std::make_unique<Connection>(name_);
+  other->databaseName_ = databaseName_;
+  other->user_ = user_;
+  other->password_ = password_;
+  return other;
+}
+
 void Connection::setDatabaseName(const QString& databaseName) {
   if (isOpen()) throw DatabaseError(QStringLiteral("Cannot change the database name of an open connection"));
   databaseName_ = databaseName;

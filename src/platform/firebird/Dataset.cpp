@@ -86,12 +86,14 @@ void Dataset::setSql(const QString& sql) {
   params_.clear();
   table_.clear();
   knownRows_.reset();
+  comingRows_.reset();
 }
 
 void Dataset::setTableName(const QString& table) {
   close();
   table_ = table.trimmed().toUpper();
   knownRows_.reset();
+  comingRows_.reset();
   sql_ = QStringLiteral("SELECT * FROM ") + table_;
 }
 

@@ -150,6 +150,7 @@ class Dataset : public QObject {
   void setSql(const QString& sql);
   const QString& sql() const { return sql_; }
   void setParams(const QVariantList& params) { params_ = params; }
+  const QVariantList& params() const { return params_; }
   void setTableName(const QString& table);
   const QString& tableName() const { return table_; }
   void setUpdateSql(const UpdateSql& update) { update_ = update; }
@@ -173,6 +174,11 @@ class Dataset : public QObject {
   // The number of rows of the whole list when whoever opened it has counted them already,
   // so the dataset need not count them again (windowed datasets; until the next open).
   void setKnownRowCount(int rows);
+  // The number of rows of the whole list is being counted elsewhere (on another thread):
+  // until setKnownRowCount gives it, a grid shows at least `rows` rows, and the dataset does
+  // not count the list itself near the end of that estimate (windowed datasets; until the
+  // next open).
+  void setRowCountComing(int rows);
   const DatasetStatistics& statistics() const { return statistics_; }
   void setRefreshAfterPost(bool on) { refreshAfterPost_ = on; }
   void setCachedUpdates(bool on);
@@ -543,6 +549,9 @@ class Dataset : public QObject {
   mutable bool placeGuessed_ = false;
   mutable bool totalGuessed_ = false;
   mutable bool totalFollowsPlace_ = false;
+  // The list's size is being counted elsewhere (setRowCountComing).
+  mutable bool countComing_ = false;
+  std::optional<int> comingRows_;
   // Corrections not yet announced to the grids.
   mutable int pendingShift_ = 0;
   // Inside rowForDisplay.

@@ -189,6 +189,7 @@ bool Dataset::settleEnd(int size) const {
 }
 
 void Dataset::takeCount(int counted) const {
+  countComing_ = false;
   if (total_ && totalFollowsPlace_ && placeGuessed_) {
     // The positions were reckoned from the list's end: the count places them.
     const int shift = counted - *total_;

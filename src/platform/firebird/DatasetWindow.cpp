@@ -48,7 +48,7 @@ void Dataset::resetWindow() {
   forwardStatements_.clear();
   readStatements_.clear();
   total_.reset();
-  placeGuessed_ = totalGuessed_ = totalFollowsPlace_ = false;
+  placeGuessed_ = totalGuessed_ = totalFollowsPlace_ = countComing_ = false;
   renumberPending_ = false;
   pendingShift_ = 0;
   ends_.reset();
@@ -60,11 +60,19 @@ void Dataset::setKnownRowCount(int rows) {
     if (windowed_) takeCount(rows + unwrittenRows());
   } else {
     knownRows_ = rows;
+    comingRows_.reset();
   }
+}
+
+void Dataset::setRowCountComing(int rows) {
+  if (isOpen()) return;
+  comingRows_ = rows;
+  knownRows_.reset();
 }
 
 bool Dataset::openWindowed() {
   const std::optional<int> known = std::exchange(knownRows_, std::nullopt);
+  const std::optional<int> coming = std::exchange(comingRows_, std::nullopt);
   if (windowRows_ <= 0 || cached_ || keyIndexes_.empty() || !keyIsUnique()) return false;
   const OrderedSql parts = splitOrderBy(sql_);
   std::vector<OrderKey> keys;
@@ -95,10 +103,15 @@ bool Dataset::openWindowed() {
   statement_.reset();
   order_ = std::move(order);
   windowed_ = true;
-  if (known)
+  if (known) {
     total_ = *known;
-  else
+  } else if (coming) {
+    total_ = *coming;
+    totalGuessed_ = true;
+    countComing_ = true;
+  } else {
     takePlaceHints();
+  }
   placeWindow({}, 0, Place::Exact, true, false);
   openForward(true);
   fetchForwardBlock();
@@ -555,7 +568,7 @@ std::optional<std::vector<Row>> Dataset::readSpan(const Row& anchorRow, int at, 
     settleStart(at - countBeside(anchor, true));
     return std::nullopt;
   }
-  if (totalGuessed_ && total_ && to > *total_ - kNearRows) {
+  if (totalGuessed_ && !countComing_ && total_ && to > *total_ - kNearRows) {
     settleEnd(at + 1 + countBeside(anchor, false));
     return std::nullopt;
   }

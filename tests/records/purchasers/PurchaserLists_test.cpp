@@ -2,6 +2,7 @@
 
 #include "RecordsFixture.h"
 
+#include "platform/firebird/BackgroundCount.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/purchasers/PurchaserLookup.h"
 
@@ -74,9 +75,10 @@ TEST_F(PurchaserListsTest, SearchFindsNipsInBothDashLayoutsVisibleRowsOnlyAndPat
   }
   // The search dialog leaves removed purchasers out.
   platform::Dataset query(QStringLiteral("search"), &module->MainDatabase);
-  EXPECT_EQ(Purchaser::find(&query, QStringLiteral("1234567890")), 2);
-  EXPECT_EQ(Purchaser::find(&query, QString()), 2);
-  EXPECT_EQ(Purchaser::find(&query, QStringLiteral("9876543210")), 0);
+  platform::BackgroundCount count;
+  EXPECT_EQ(Purchaser::find(&query, QStringLiteral("1234567890"), count, {}), 2);
+  EXPECT_EQ(Purchaser::find(&query, QString(), count, {}), 2);
+  EXPECT_EQ(Purchaser::find(&query, QStringLiteral("9876543210"), count, {}), 0);
 
   Purchaser::setGroupFilter(QStringLiteral("Hurt"));
   EXPECT_EQ(Purchaser::sort(QString()), 1);
