@@ -367,6 +367,8 @@ int main(int argc, char** argv) {
   const double gridRow = bestAfter(
       kBest,
       [&] {
+        // From the list's first row, so that the row found is none the list held.
+        list->first();
         DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
         QCoreApplication::processEvents();
       },

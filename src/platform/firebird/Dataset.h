@@ -402,8 +402,8 @@ class Dataset : public QObject {
   bool keyIsUnique();
   void resetWindow();
   // How far from a row of known place a grid's page is still read by the ordering (in
-  // rows); farther pages are read by row numbers. Also how near an end of the list a row
-  // is counted from that end rather than its place estimated.
+  // rows); farther pages are read by row numbers. Also how near an end of the list a grid's
+  // page has an estimated place or size counted.
   static constexpr int kNearRows = 2000;
   // Opens the forward cursor on the parts after the last held row (or from the first row).
   void openForward(bool fromStart);

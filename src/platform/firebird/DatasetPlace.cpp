@@ -23,6 +23,10 @@ namespace platform {
 
 namespace {
 
+// A row found by its key this near an end of the list has its place counted; farther away
+// it is estimated (counting a few hundred rows costs about as much as reading a page).
+constexpr int kCountedPlace = 500;
+
 bool sameOrderValue(const QVariant& a, const QVariant& b) {
   if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();
   return a == b;
@@ -136,7 +140,7 @@ void Dataset::ensurePlace() const {
   }
   // Near the list's start the rows before it are counted, a few thousand at most.
   const QVariantList values = order_->valuesOf(rows_[size_t(first)]);
-  if (const std::optional<int> before = countNear(values, true, kNearRows)) {
+  if (const std::optional<int> before = countNear(values, true, kCountedPlace)) {
     base_ = *before - first;
     placeGuessed_ = false;
     return;
@@ -145,7 +149,7 @@ void Dataset::ensurePlace() const {
   // Near its end, the rows after it: its place is then as exact as the list's size.
   const Row* last = lastWrittenRow();
   const int lastIndex = int(last - rows_.data());
-  if (const std::optional<int> after = countNear(order_->valuesOf(*last), false, kNearRows)) {
+  if (const std::optional<int> after = countNear(order_->valuesOf(*last), false, kCountedPlace)) {
     base_ = std::max(0, total - 1 - *after - lastIndex);
     placeGuessed_ = !totalExact();
     if (placeGuessed_) {
@@ -157,8 +161,8 @@ void Dataset::ensurePlace() const {
   // Elsewhere between the first and the last row, as its ordering values lie between theirs,
   // and at least as far from either end as the counts above tell.
   const int span = std::max(0, total - 1);
-  const int low = std::min(kNearRows, span);
-  const int high = std::max(low, span - kNearRows);
+  const int low = std::min(kCountedPlace, span);
+  const int high = std::max(low, span - kCountedPlace);
   const int at = std::clamp(int(std::lround(fractionOf(values) * span)), low, high);
   base_ = std::max(0, at - first);
   placeGuessed_ = true;
