@@ -400,6 +400,9 @@ class Dataset : public QObject {
   // table that hold its primary key or a unique key (a key that repeats would make rows of
   // equal ordering values one row to windowed reading).
   bool keyIsUnique();
+  // Whether these result columns are columns of one table that hold its primary key or a
+  // unique key.
+  bool columnsAreUnique(const std::vector<int>& columns);
   void resetWindow();
   // How far from a row of known place a grid's page is still read by the ordering (in
   // rows); farther pages are read by row numbers. Also how near an end of the list a grid's

@@ -121,9 +121,13 @@ bool Dataset::openWindowed() {
 bool Dataset::keyIsUnique() {
   if (keyUnique_ && !keyFields_.isEmpty()) return true;
   if (!table_.isEmpty() && keyFields_.isEmpty()) return true;
+  return columnsAreUnique(keyIndexes_);
+}
+
+bool Dataset::columnsAreUnique(const std::vector<int>& columns) {
   QString relation;
   QSet<QString> fields;
-  for (int column : keyIndexes_) {
+  for (int column : columns) {
     const ColumnInfo& c = columns_[size_t(column)];
     if (c.relation.isEmpty() || c.field.isEmpty() || (!relation.isEmpty() && c.relation != relation)) return false;
     relation = c.relation;
