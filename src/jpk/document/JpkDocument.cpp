@@ -12,6 +12,7 @@
 #include "jpk/document/JpkValues.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/text/ErrorText.h"
+#include "platform/text/TextCharacters.h"
 #include "records/sellers/Vendor.h"
 
 namespace {
@@ -75,7 +76,7 @@ void JpkDocument::startElement(const QString& name) {
 
 void JpkDocument::addAttribute(const QString& name, const QString& value) {
   ensureOpen();
-  writer_.writeAttribute(name, value);
+  writer_.writeAttribute(name, carriable(name, value));
 }
 
 void JpkDocument::endElement() {
@@ -83,12 +84,36 @@ void JpkDocument::endElement() {
   if (openNamespaces_.isEmpty()) throw JpkError(QStringLiteral("Brak otwartego elementu"));
   writer_.writeEndElement();
   openNamespaces_.removeLast();
+  // A row (or the subject) is whole: what its texts lost is told with its document.
+  if (openNamespaces_.isEmpty()) logRemovedCharacters();
 }
 
 void JpkDocument::addChild(const QString& name, const QString& text) {
   startElement(name);
-  writer_.writeCharacters(text);
+  // The elements that carry the number of the row's document name it in the log.
+  static const QStringList numberElements = {QStringLiteral("DowodSprzedazy"), QStringLiteral("DowodZakupu"),
+                                             QStringLiteral("tns:P_2A"), QStringLiteral("tns:P_2B")};
+  if (numberElements.contains(name)) rowDocument_ = text;
+  writer_.writeCharacters(carriable(name, text));
   endElement();
+}
+
+QString JpkDocument::carriable(const QString& name, const QString& text) {
+  QString removed;
+  const QString kept = platform::xmlCarriable(text, &removed);
+  if (!removed.isEmpty())
+    removedCharacters_ << QStringLiteral("%1: %2").arg(name, platform::describeCharacters(removed));
+  return kept;
+}
+
+void JpkDocument::logRemovedCharacters() {
+  if (!removedCharacters_.isEmpty())
+    log_.error(QStringLiteral("CommonCode\\jpk\\JpkDocument JpkDocument::addChild ") +
+               (rowDocument_.isEmpty() ? QStringLiteral("dane sprzedawcy") : QStringLiteral("dokument ") + rowDocument_) +
+               QStringLiteral(": pominięto znaki, których plik XML nie może zawierać (") +
+               removedCharacters_.join(QStringLiteral("; ")) + QLatin1Char(')'));
+  removedCharacters_.clear();
+  rowDocument_.clear();
 }
 
 void JpkDocument::addOptionalChild(const QString& name, const QString& text) {
@@ -109,7 +134,7 @@ void JpkDocument::writeHeader(const QString& officeCode) {
   startElement(QStringLiteral("tns:KodFormularza"));
   addAttribute(QStringLiteral("kodSystemowy"), header_.getSystemCode());
   addAttribute(QStringLiteral("wersjaSchemy"), header_.getSchemaVersion());
-  writer_.writeCharacters(header_.getFormCode());
+  writer_.writeCharacters(carriable(QStringLiteral("tns:KodFormularza"), header_.getFormCode()));
   endElement();
   addChild(QStringLiteral("tns:WariantFormularza"), header_.getFormVariant());
   addChild(QStringLiteral("tns:CelZlozenia"), QStringLiteral("1"));

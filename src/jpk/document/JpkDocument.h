@@ -84,6 +84,11 @@ class JpkDocument : public IJpkDocument {
  private:
   void ensureRoot();
   void ensureOpen() const;
+  // The text without the characters XML 1.0 cannot carry (a control character typed into
+  // a name): the file is made without them, and what each element lost is logged with the
+  // row's document once the row is whole.
+  QString carriable(const QString& name, const QString& text);
+  void logRemovedCharacters();
   QString namespaceOfPrefix(const QString& prefix) const;
 
   ILogging& log_;
@@ -94,6 +99,8 @@ class JpkDocument : public IJpkDocument {
   QStringList openNamespaces_;  // one per open element below the root
   bool rootStarted_ = false;
   bool closed_ = false;
+  QString rowDocument_;          // the number of the document of the open row
+  QStringList removedCharacters_;  // per element of the open row: the characters left out
   JpkProgress progress_;
   qint64 rowsTotal_ = 0;
   qint64 rowsWritten_ = 0;

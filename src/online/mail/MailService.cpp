@@ -11,6 +11,7 @@
 #include "platform/net/MimeMail.h"
 #include "platform/text/Formats.h"
 #include "platform/text/ErrorText.h"
+#include "platform/text/TextCharacters.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +150,11 @@ bool MailService::send(const QStringList& paths) {
     }
   }
   mail.subject = subject_;
+  // The headers leave out control characters (a template pasted with one): told in the log.
+  QString removed;
+  platform::xmlCarriable(mail.subject + mail.fromName, &removed);
+  if (!removed.isEmpty())
+    logError("send", QStringLiteral("pominięto w nagłówkach znaki ") + platform::describeCharacters(removed));
   mail.body = body_;
   mail.multipart = !paths.isEmpty();
   for (const QString& path : paths) {

@@ -320,3 +320,19 @@ TEST_F(JpkFaFile, TheProgressKnowsTheInvoicesAndTheirItemsFirst) {
   EXPECT_EQ(progressCalls.front(), std::make_pair(qint64(0), qint64(5)));
   EXPECT_EQ(progressCalls.back(), std::make_pair(qint64(5), qint64(5)));
 }
+
+// The item name of the report (P_7) is where an order file's control character ends up: the
+// file leaves it out, passes the schema and the log names the invoice and the element.
+TEST_F(JpkFaFile, AControlCharacterInAnItemNameIsLeftOutAndLogged) {
+  makeViews();
+  faInvoice(QStringLiteral("FV/1"), {});
+  faItem(QStringLiteral("FV/1"), 1, {{"NAZWA_TOWARU", QStringLiteral("A") + QChar(0x01) + QStringLiteral("B")}});
+  const QString text = generate(0);
+  ASSERT_TRUE(lastResult);
+  EXPECT_TRUE(element(text, QStringLiteral("FakturaWiersz"), QStringLiteral("P_2B"), QStringLiteral("FV/1"))
+                  .contains(QStringLiteral("<tns:P_7>AB</tns:P_7>")))
+      << text.toStdString();
+  EXPECT_EQ(schemaErrors(text, "JpkFa.xsd"), QString());
+  EXPECT_TRUE(logLines().join(QLatin1Char('\n')).contains(QStringLiteral("dokument FV/1: pominięto znaki, których plik XML "
+                                                                        "nie może zawierać (tns:P_7: U+0001)")));
+}
