@@ -5,6 +5,7 @@
 #include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/MemoText.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/Messages.h"
 #include "core/utils/Methods.h"
 #include "core/utils/Vclmethods.h"
@@ -192,6 +193,7 @@ Purchaser TFormPurchaser::purchaserFromControls() const {
 }
 
 void TFormPurchaser::btnOkClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   ui->edtIdent->setText(trimText(ui->edtIdent->text()));
   if (!requireEditText(ui->edtIdent, 44)) return;
   // OK takes no focus, so the discount field's exit has not run for what was just typed.

@@ -5,6 +5,7 @@
 #include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/MemoText.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/Messages.h"
 #include "core/utils/Methods.h"
 #include "core/utils/Vclmethods.h"
@@ -336,6 +337,7 @@ Vendor TFormVendor::vendorFromControls() const {
 }
 
 void TFormVendor::btnOKClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   ui->edtIdent->setText(trimText(ui->edtIdent->text()));
   if (!requireEditText(ui->edtIdent, 44) || !requireComboText(ui->cbbNumerationId, 52)) return;
   Vendor edited = vendorFromControls();

@@ -15,6 +15,7 @@
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "core/forms/MemoText.h"
+#include "core/forms/StorableInputs.h"
 #include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/PickListDelegate.h"
 #include "records/classification/CodeTables.h"
@@ -326,6 +327,17 @@ void IssuePage::bindData() {
   if (platform::DatasetModel* rows = bindGrid(ui->DBGrid_Pozycje, QStringLiteral("DS_pozycje"))) {
     rows->setEditable(true, {QStringLiteral("LP"), QStringLiteral("KWOTAVAT")});
     connect(rows, &platform::DatasetModel::editRefused, this, &IssuePage::itemTextRefused, Qt::UniqueConnection);
+    // A typed text the database would not keep as typed is asked about before it is taken;
+    // refused, the cell keeps what it held.
+    static const QStringList textFields = {"NAZWA", "PKWIU", "JM", "VAT", "KLASA", "KRAJ", "KODTARYFY", "OPIS"};
+    if (platform::Dataset* items = rows->dataset())
+      for (const GridColumn& column : itemColumns())
+        if (textFields.contains(column.field))
+          items->fieldDef(column.field).onSetText = [title = column.title](platform::Dataset& row, const QString& field,
+                                                                           const QString& text) {
+            if (const std::optional<QString> stored = forms::confirmStorableText(title, text))
+              row.setValue(field, *stored);
+          };
   }
   showRemarksPicture();
   showServiceTerm();

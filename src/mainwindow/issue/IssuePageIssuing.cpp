@@ -6,6 +6,7 @@
 
 #include "ui_IssuePage.h"
 
+#include "core/forms/StorableInputs.h"
 #include "core/messages/MessageBox.h"
 #include "core/messages/Messages.h"
 #include "documents/base/IMainDocument.h"
@@ -123,6 +124,7 @@ void IssuePage::renumberAfterSave() {
 }
 
 bool IssuePage::ZapiszWystaw(bool validateFirst) {
+  if (!forms::confirmStorableInputs(this)) return false;
   if (validateFirst && !validateWystaw()) return false;
   IDocumentItems* list = items();
   if (!list) return false;
