@@ -68,8 +68,16 @@ QString layoutCaption(const QWidget* input) {
           if (QLabel* label = labelOfItem(form->itemAt(row, QFormLayout::LabelRole))) return label->text();
         continue;
       }
-      for (int before = index - 1; before >= 0; --before)
-        if (QLabel* label = labelOfItem(layout->itemAt(before))) return label->text();
+      // The nearest label before it, unless another control (with its own label) comes
+      // between them or the label is another control's buddy.
+      for (int before = index - 1; before >= 0; --before) {
+        QLayoutItem* item = layout->itemAt(before);
+        if (QLabel* label = labelOfItem(item)) {
+          if (label->buddy() && label->buddy() != input) continue;
+          return label->text();
+        }
+        if (item->widget() || item->layout()) break;
+      }
     }
     return {};
   }

@@ -102,6 +102,62 @@ TEST_F(TFormPurchaserTest, TheModeFollowsWhatChanged) {
   EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
 }
 
+// Texts the database cannot keep are asked about before the save, by the captions of their
+// fields: No keeps the window open with nothing saved, Yes saves (and shows) what the
+// database keeps. A right-to-left override is dropped without a word.
+TEST_F(TFormPurchaserTest, TextsOutsideTheCodePageAreAskedAboutBeforeTheSave) {
+  const QString pizza = QString::fromUcs4(U"\U0001F355", 1);
+  const QString override_ = QString(QChar(0x202E));
+  struct Case {
+    const char* what;
+    QString company;
+    QString comments;
+    MessageBoxRequest::Answer answer;
+    bool saved;
+    QString storedCompany;
+    QString storedComments;
+    const char* asked;  // a text the question holds; empty: no question
+  };
+  const Case cases[] = {
+      {"an emoji refused", QStringLiteral("Pizzeria ") + pizza, QString(), MessageBoxRequest::Answer::No, false,
+       QStringLiteral("Firma K1"), QString(), "• Firma: „"},
+      {"an emoji taken as shown", QStringLiteral("Pizzeria ") + pizza, QString(), MessageBoxRequest::Answer::Yes, true,
+       QStringLiteral("Pizzeria ?"), QString(), "zostanie zapisane jako „Pizzeria ?”"},
+      {"ñ in a memo taken", QStringLiteral("Firma K3"), QStringLiteral("Señor"), MessageBoxRequest::Answer::Yes, true,
+       QStringLiteral("Firma K3"), QStringLiteral("Senor"), "• Uwagi: „ñ” (U+00F1)"},
+      {"an override dropped silently", QStringLiteral("Sklep") + override_ + QStringLiteral(" K4"), QString(),
+       MessageBoxRequest::Answer::No, true, QStringLiteral("Sklep K4"), QString(), ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QString ident = QStringLiteral("K%1").arg(++n);
+    purchaser(ident);
+    shown.clear();
+    answer = c.answer;
+    bool stayedOpen = false;
+    QString edited = ident;
+    ModalAnswerer<TFormPurchaser> press([&](TFormPurchaser* form) {
+      child<QPlainTextEdit>(form, "edtCompany")->setPlainText(c.company);
+      child<QPlainTextEdit>(form, "edtComments")->setPlainText(c.comments);
+      QTest::mouseClick(child<QPushButton>(form, "btnOk"), Qt::LeftButton);
+      stayedOpen = form->isVisible();
+      if (stayedOpen) form->reject();
+    });
+    EXPECT_EQ(showFormPurchaserEdit(nullptr, nullptr, configuration.get(), nullptr, edited), c.saved) << c.what;
+    EXPECT_EQ(stayedOpen, !c.saved) << c.what;
+    Purchaser now;
+    ASSERT_TRUE(now.load(ident, false)) << c.what;
+    EXPECT_EQ(now.getCompany(), c.storedCompany) << c.what;
+    EXPECT_EQ(now.getComments(), c.storedComments) << c.what;
+    if (*c.asked == 0) {
+      EXPECT_TRUE(shownTexts().isEmpty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(shownTexts().size(), 1) << c.what;
+    EXPECT_TRUE(shownTexts().first().contains(QString::fromUtf8(c.asked))) << c.what << shownTexts().first().toStdString();
+  }
+}
+
 // A purchaser added from a typed NIP starts with it as ident and NIP; from the purchasers
 // tab it joins the group the list shows, and none while the list shows everyone.
 TEST_F(TFormPurchaserTest, ANewPurchaserStartsFromTheTypedTextAndJoinsTheShownGroup) {

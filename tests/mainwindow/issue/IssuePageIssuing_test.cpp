@@ -240,6 +240,26 @@ TEST_F(IssuePageIssuingTest, TheRateAndItsDateComeFromTheListChosenAndTheSumsByR
   EXPECT_EQ(sums, (QStringList{QStringLiteral("23% 200 46"), QStringLiteral("5% 30 1.5"), QStringLiteral("8% 50 4")}));
 }
 
+// A header text the database cannot keep (an order number pasted with an emoji) is asked
+// about before anything is stored: No stores nothing, Yes stores and shows what is kept.
+TEST_F(IssuePageIssuingTest, AHeaderTextOutsideTheCodePageIsAskedAboutBeforeTheSave) {
+  keepTab(false);
+  newInvoice();
+  const QString saved = number();
+  edit("ED_Zamowienie")->setText(QStringLiteral("ZAM ") + QString::fromUcs4(U"\U0001F4E6", 1));
+  answer = MessageBoxRequest::Answer::No;
+  click("btnZapisz");
+  EXPECT_EQ(invoices(saved), 0);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.first().contains(QStringLiteral("zostanie zapisane jako „ZAM ?”"))) << shown.first().toStdString();
+  answer = MessageBoxRequest::Answer::Yes;
+  click("btnZapisz");
+  EXPECT_EQ(invoices(saved), 1);
+  EXPECT_EQ(value(QStringLiteral("SELECT ZAMOWIENIE FROM LUMENO WHERE NR_LUMENO = ?"), {saved}).toString(),
+            QStringLiteral("ZAM ?"));
+  EXPECT_EQ(edit("ED_Zamowienie")->text(), QStringLiteral("ZAM ?"));
+}
+
 TEST_F(IssuePageIssuingTest, SaveStoresTheDocumentAndShowsTheNextNumber) {
   for (bool clear : {false, true}) {
     keepTab(clear);
