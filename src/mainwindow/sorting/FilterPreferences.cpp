@@ -7,6 +7,7 @@
 #include "database/DataAccess.h"
 #include "database/indexes/ListIndexes.h"
 #include "records/common/RecordSupport.h"
+#include "records/common/SearchText.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -176,8 +177,16 @@ QString FilterPreferences::selectedColumns() const {
          listOrderColumn();
 }
 
+void FilterPreferences::setSearchText(const QString& text) {
+  const SearchText search = searchText(text, kLongestSearchedColumn);
+  searchText_ = search.text;
+  searchMatchesNothing_ = search.matchesNothing;
+}
+
 ListStatement FilterPreferences::searchSql() const {
   const QString from = QStringLiteral(" FROM ") + table_ + QStringLiteral(" FKT");
+  // A text no column of the list can contain: no row, in a condition the filter can join.
+  if (searchMatchesNothing_) return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE 1 = 0"), {}};
   const QString number = QStringLiteral("FKT.") + getNumberColumn();
   // Every statement selects each document once by itself (it carries the table's key), so
   // none needs DISTINCT.
@@ -228,7 +237,7 @@ QString FilterPreferences::effectiveOrder() const {
 
 ListStatement FilterPreferences::selectSql() const {
   ListStatement statement;
-  if (searchText_.isEmpty()) {
+  if (searchText_.isEmpty() && !searchMatchesNothing_) {
     statement.sql = QStringLiteral("SELECT ") + selectedColumns() + QStringLiteral(" FROM ") + table_ + QStringLiteral(" FKT");
     if (getFilterOn()) statement.sql += QStringLiteral(" WHERE ");
   } else {
@@ -307,6 +316,9 @@ QString orderByClause(const QString& order, const QString& numberTerm, const QSt
 }
 
 const QString& likeValue() {
-  static const QString like = QStringLiteral(" LIKE CAST(? AS VARCHAR(1000)) ESCAPE '\\'");
+  // Wide enough for the pattern of the longest text a search takes: every character
+  // escaped, between the two '%'.
+  static const QString like =
+      QStringLiteral(" LIKE CAST(? AS VARCHAR(%1)) ESCAPE '\\'").arg(2 * kLongestSearchedColumn + 2);
   return like;
 }

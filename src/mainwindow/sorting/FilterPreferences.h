@@ -128,7 +128,9 @@ class FilterPreferences : public FilterPreferencesBase {
   int getKind() const { return kind_; }
   void setSearchMode(int mode) { searchMode_ = mode; }
   int getSearchMode() const { return searchMode_; }
-  void setSearchText(const QString& text) { searchText_ = text; }
+  // The text of the list's search box: without control characters; a text no searched
+  // column can contain (see SearchText) makes the list empty.
+  void setSearchText(const QString& text);
   const QString& getSearchText() const { return searchText_; }
 
  private:
@@ -158,6 +160,7 @@ class FilterPreferences : public FilterPreferencesBase {
   int kind_ = 255;  // any kind
   int searchMode_ = 0;
   QString searchText_;
+  bool searchMatchesNothing_ = false;
 };
 
 std::unique_ptr<FilterPreferences> newFilterPreferences(const QString& columns, const QString& table,
@@ -176,6 +179,10 @@ const QStringList& contractorSearchColumns();
 // " ORDER BY …" for an order column and the list's number term (see the .cpp for the
 // orderings); the order column and the dates are qualified by the prefix ("FKT." or none).
 QString orderByClause(const QString& order, const QString& numberTerm, const QString& prefix = QString());
+
+// The longest column a document list's search looks into: an item's name (NAZWA). A longer
+// search text can match nothing.
+constexpr int kLongestSearchedColumn = 1000;
 
 // " LIKE <one bound pattern> ESCAPE '\'": the bound value is cast, so that a pattern longer
 // than the column is no truncation error.

@@ -167,6 +167,53 @@ TEST_F(ListStatementsDatabaseTest, SearchesRunOnEveryListAndMatchTheirTextLitera
   EXPECT_EQ(numbers(invoices.selectSql()).size(), 1);
 }
 
+// Search texts at and past the length the list's columns hold, and with characters no
+// stored text can carry, in each mode: the statement runs and lists what the text can
+// match; a text that can match nothing gives the empty list, never every document.
+TEST_F(ListStatementsDatabaseTest, ASearchTextTheColumnsCannotHoldListsNothingAndNeverFails) {
+  const QString longestName = QString(994, QLatin1Char('x')) + QStringLiteral("Śruba");  // 999 characters
+  exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA) VALUES (?, 1, ?)"),
+       {documents[2].number, longestName + QLatin1Char('!')});
+  struct Case {
+    const char* what;
+    int mode;
+    QString text;
+    QStringList found;
+  };
+  const Case cases[] = {
+      {"an item name of 1000 characters", 2, longestName + QLatin1Char('!'), {documents[2].number}},
+      {"999 characters of percent signs", 2, QString(999, QLatin1Char('%')), {}},
+      {"one past the item name", 2, longestName + QStringLiteral("!!"), {}},
+      {"ten thousand characters", 0, QString(10000, QLatin1Char('F')), {}},
+      {"a NUL alone", 0, QString(QChar(0)), {}},
+      {"a NUL inside a number", 0, QStringLiteral("F12") + QChar(0) + QStringLiteral("/"), {documents[11].number}},
+      {"an emoji in a purchaser search", 1, QString::fromUcs4(U"\U0001F355", 1), {}},
+  };
+  FilterPreferences& invoices = sorting->getPreferences(0);
+  for (const Case& c : cases) {
+    invoices.setSearchMode(c.mode);
+    invoices.setSearchText(c.text);
+    invoices.setFilterOn(false);
+    EXPECT_EQ(numbers(invoices.selectSql()), c.found) << c.what;
+    // With the filter joined the statement runs too and adds no row.
+    invoices.setFilterOn(true);
+    EXPECT_TRUE(asSet(numbers(invoices.selectSql())).subtract(asSet(c.found)).isEmpty()) << c.what;
+  }
+  // The cash list's search of a receipt's invoice number, of 30 characters.
+  sortKasa& cash = getSortKasa();
+  cash.filterOn = true;
+  cash.dateFrom = QDate(2000, 1, 1);
+  cash.dateTo = QDate(2100, 1, 1);
+  for (const QString& text : {QString(31, QLatin1Char('F')), QString(QChar(0))}) {
+    cash.searchText = text;
+    const ListStatement statement = cashListSelectSql(cash);
+    EXPECT_TRUE(statement.sql.contains(QStringLiteral(" AND 1 = 0"))) << statement.sql.toStdString();
+    EXPECT_TRUE(forEachRow(statement.sql, statement.params, [](platform::Dataset&) {}));
+  }
+  cash.searchText.clear();
+  cash.filterOn = false;
+}
+
 // Rows of LUMENO this connection has read so far, by walking the table or an index.
 qint64 invoiceRowsRead(platform::Connection& db) {
   auto unit = db.newTransaction();
