@@ -366,7 +366,10 @@ QString TFormMain::getDatabaseDir() const {
 
 // ---------------------------------------------------------------- support
 
-options::Context TFormMain::optionContext() { return options::Context{*this, model_, handlers_, *model_.iniFile}; }
+options::Context TFormMain::optionContext() {
+  rangedIni_.attach(*model_.iniFile, model_.logging);
+  return options::Context{*this, model_, handlers_, rangedIni_, &rangedIni_};
+}
 
 void TFormMain::logDebug(const char* method) const { logMainWindowDebug(model_.logging, method); }
 

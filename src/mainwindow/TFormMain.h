@@ -3,6 +3,7 @@
 #include "database/DataModuleEvents.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/options/RangedIni.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -177,6 +178,8 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   std::unique_ptr<Ui::TFormMain> ui;
   MainWindowModel model_;
   ControlHandlers handlers_;
+  // The INI file as the options see it: stored values outside their controls' ranges refused.
+  options::RangedIni rangedIni_;
   std::array<MainPage*, PageCount> pages_{};
   IssuePage* issuePage_ = nullptr;
   std::unique_ptr<IssueDialogs> issueDialogs_;
