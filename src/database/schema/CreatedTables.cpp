@@ -55,6 +55,9 @@ const std::vector<CreatedTable>& createdTables() {
                                  "Varchar(50), MODEL Varchar(50), ROK_PRODUKCJI Varchar(20), NUMER_SERYJNY Varchar(50)")},
       {"ZBIORCZE", kPurchaseHeader + QStringLiteral(", SP_WYSYLKI Varchar(20), RABAT Integer")},
       {"POZYCJE_ZBIORCZE", kItems},
+      // The goods-release notes kept after they were merged into an invoice, and that
+      // invoice: it took over their stock, so that deleting them gives none back.
+      {"ZBIORCZE_FAKTURY", QStringLiteral("NR_ZBIORCZEJ Varchar(100), NR_LUMENO Varchar(25)")},
       {"WARUNKI_TOCARRAU", QStringLiteral("P1 Varchar(400), P2 Varchar(400), P3 Varchar(400), P4 Varchar(400), P5 "
                                           "Varchar(400), P6 Varchar(400), P7 Varchar(400), P8 Varchar(400), P9 "
                                           "Varchar(400), P10 Varchar(400)")},
@@ -147,6 +150,7 @@ bool createTableSAMOCHODY() { return create("SAMOCHODY"); }
 bool createTableTOCARRA() { return create("TOCARRA"); }
 bool createTableZBIORCZE() { return create("ZBIORCZE"); }
 bool createTablePOZYCJE_ZBIORCZE() { return create("POZYCJE_ZBIORCZE"); }
+bool createTableZBIORCZE_FAKTURY() { return create("ZBIORCZE_FAKTURY"); }
 bool createTableLUMENO_ZAGR() { return create("LUMENO_ZAGR"); }
 bool createTableWYST_POZYCJE_ZAGR() { return create("WYST_POZYCJE_ZAGR"); }
 bool createTableKONTO_BANKOWE() { return create("KONTO_BANKOWE"); }

@@ -124,6 +124,7 @@ bool IInvoiceDocument::save(bool ask) {
     }
     if (!stored) advanceNewDocumentCounter(getVendor()->getNumerationId(), types, getHeader()->getIssueDate(), work);
     replaceItemRows(work, kItemTable, QStringLiteral("NR_LUMENO"), number, *items);
+    if (alsoInSave_) alsoInSave_(work, number);
     writeHeaderRow(*table, stored.has_value(), [&] { return locate(number, false); },
                    [this](platform::Dataset& row) { post(row); });
     if (!work.commit()) throw std::runtime_error("the commit failed");

@@ -9,6 +9,7 @@
 #include "core/forms/StorableInputs.h"
 #include "core/messages/MessageBox.h"
 #include "core/messages/Messages.h"
+#include "documents/archive/MergedNotes.h"
 #include "documents/base/IMainDocument.h"
 #include "documents/issuing/IssueChecks.h"
 #include "documents/issuing/IssuedDocuments.h"
@@ -24,7 +25,6 @@
 #include "records/numbering/Numeration.h"
 #include "records/sellers/Vendor.h"
 
-#include <utility>
 
 namespace {
 
@@ -134,12 +134,26 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
       showMessageById(kNoClassMessage);
       return false;
     }
+    // Goods-release notes merged into the document moved the stock already. The user says
+    // before the save whether they go, and they are settled in the save's own unit of work:
+    // deleted with it, or linked to it so that their later deletion gives no stock back.
+    const QStringList notes = list->getSkipStock() ? model_.mergedNumbers : QStringList();
+    const bool deleteNotes = !notes.isEmpty() && askDeleteMergedNotes(notes);
+    if (!notes.isEmpty() && document->runsAlsoInSave())
+      document->setAlsoInSave([&](BusinessWork& work, const QString& number) {
+        settleMergedNotes(work, notes, number, deleteNotes);
+      });
     // The document loaded keeps its number without the overwrite question.
     const bool ask =
         !list->isFromArchive() || ui->edtWystawNumerDokumentu->text().trimmed() != model_.loadedNumber.trimmed();
     if (!document->save(ask)) return false;
-    // Goods-release notes merged into the document moved the stock already.
-    if (list->getSkipStock()) settleMergedNotes();
+    // Whatever the answer, the numbers are settled and forgotten.
+    if (list->getSkipStock()) model_.mergedNumbers.clear();
+    if (deleteNotes) {
+      // A class that takes no work into its save deletes the notes after it, as before.
+      if (!document->runsAlsoInSave()) deleteReleaseNotes(notes);
+      showSettledNotes();
+    }
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "ZapiszWystaw", __LINE__, e);
     showMessageById(142);
@@ -148,17 +162,14 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
   return true;
 }
 
-void IssuePage::settleMergedNotes() {
-  // Whatever the answer, the numbers are forgotten; with none there is nothing to ask.
-  const QStringList numbers = std::exchange(model_.mergedNumbers, QStringList());
-  if (numbers.isEmpty()) return;
+bool IssuePage::askDeleteMergedNotes(const QStringList& notes) const {
   MessageBoxRequest question;
   question.caption = QStringLiteral("Pytanie");
-  question.text = mergedNotesQuestion(numbers);
+  question.text = mergedNotesQuestion(notes);
   question.icon = MessageBoxRequest::Icon::Question;
   question.buttons = MessageBoxRequest::Buttons::YesNo;
   question.defaultButton = MessageBoxRequest::Answer::No;
-  if (presentMessageBox(question) == MessageBoxRequest::Answer::Yes) deleteReleaseNotes(numbers);
+  return presentMessageBox(question) == MessageBoxRequest::Answer::Yes;
 }
 
 bool IssuePage::outputWystawDocument(DocumentTypes* kind, int mode) {

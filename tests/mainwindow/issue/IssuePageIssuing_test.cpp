@@ -430,12 +430,15 @@ TEST_F(IssuePageIssuingTest, MergedNotesAreDeletedOnlyWhenTheUserAgrees) {
   note(QStringLiteral("WZ 1/03/2017"));
   note(QStringLiteral("WZ 2/03/2017"));
   newInvoice();
+  const QString invoiceNumber = number();
   items().setSkipStock(true);
   model().mergedNumbers = {QStringLiteral("WZ 1/03/2017"), QStringLiteral("WZ 2/03/2017")};
   answer = MessageBoxRequest::Answer::No;
   click("btnZapisz");
   EXPECT_EQ(shown, QStringList{QStringLiteral("Usunąć wczytane dokumenty o numerach:\n-  WZ 1/03/2017\n-  WZ 2/03/2017    ?")});
   EXPECT_EQ(notes(), 2);
+  // Kept, the notes are linked to the invoice that took over their stock.
+  EXPECT_EQ(count(QStringLiteral("ZBIORCZE_FAKTURY WHERE NR_LUMENO = ?"), {invoiceNumber}), 2);
   EXPECT_TRUE(model().mergedNumbers.isEmpty());
   // A second save has no numbers left to ask about.
   shown.clear();
