@@ -8,6 +8,12 @@ namespace {
 // Fields named one by one in the question; the rest are counted, so that a file with many
 // such lines still gives a box that fits the screen.
 constexpr std::size_t kNamedFields = 8;
+// A stored text longer than this is shown cut, so that the question keeps to the screen.
+constexpr qsizetype kShownText = 80;
+
+QString shown(const QString& text) {
+  return text.size() <= kShownText ? text : text.left(kShownText - 1) + QChar(0x2026);
+}
 
 }  // namespace
 
@@ -39,7 +45,7 @@ QString unstorableTextsQuestion(const std::vector<UnstorableText>& texts) {
   for (std::size_t i = 0; i < texts.size() && i < kNamedFields; ++i) {
     const UnstorableText& text = texts[i];
     question += QStringLiteral("\n• %1: %2 — zostanie zapisane jako „%3”")
-                    .arg(text.caption, platform::describeCharacters(text.characters), text.stored);
+                    .arg(text.caption, platform::describeCharacters(text.characters), shown(text.stored));
   }
   if (texts.size() > kNamedFields)
     question += QStringLiteral("\n• … i %1 pól więcej").arg(texts.size() - kNamedFields);

@@ -25,7 +25,6 @@
 #include "records/numbering/Numeration.h"
 #include "records/sellers/Vendor.h"
 
-
 namespace {
 
 // The kind has no document class here: nothing can be stored or printed.

@@ -67,4 +67,9 @@ TEST(StorableText, AQuestionAboutManyFieldsNamesTheFirstAndCountsTheRest) {
   EXPECT_TRUE(question.contains(QStringLiteral("wiersz 11, nazwa")));
   EXPECT_FALSE(question.contains(QStringLiteral("wiersz 12, nazwa")));
   EXPECT_TRUE(question.contains(QStringLiteral("… i 12 pól więcej"))) << question.toStdString();
+  // A long stored text is shown cut, so the box keeps to the screen.
+  const QString longName = QString(500, QLatin1Char('x')) + QStringLiteral("茶");
+  const QString longQuestion = unstorableTextsQuestion(unstorableTexts({{QStringLiteral("Nazwa"), longName}}));
+  EXPECT_TRUE(longQuestion.contains(QStringLiteral("jako „") + QString(79, QLatin1Char('x')) + QStringLiteral("…”")))
+      << longQuestion.toStdString();
 }
