@@ -1,6 +1,6 @@
 #include "core/forms/StorableInputs.h"
 
-#include "core/messages/MessageBox.h"
+#include "core/messages/Questions.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -105,14 +105,7 @@ void collectInputs(QWidget* form, std::vector<Input>& inputs) {
 }  // namespace
 
 bool acceptStoredForms(const std::vector<UnstorableText>& texts) {
-  if (texts.empty()) return true;
-  MessageBoxRequest question;
-  question.caption = QStringLiteral("Pytanie");
-  question.text = unstorableTextsQuestion(texts);
-  question.icon = MessageBoxRequest::Icon::Question;
-  question.buttons = MessageBoxRequest::Buttons::YesNo;
-  question.defaultButton = MessageBoxRequest::Answer::No;
-  return presentMessageBox(question) == MessageBoxRequest::Answer::Yes;
+  return texts.empty() || askQuestion(QStringLiteral("Pytanie"), unstorableTextsQuestion(texts));
 }
 
 std::optional<QString> confirmStorableText(const QString& caption, const QString& text) {

@@ -68,6 +68,10 @@ QString selectedItemsPhrase(unsigned count) {
 
 }  // namespace
 
+bool askQuestion(const QString& caption, const QString& text) {
+  return askYesNo(Icon::Question, Answer::No, caption, text);
+}
+
 bool askQuestionById(int id) {
   if (id < 0 || id >= kQuestionCount) return false;
   const Question& q = kQuestions[id];

@@ -282,8 +282,6 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   bool canIssueKind();
   // The seller's numbering gives the next number of a new document.
   void renumberAfterSave();
-  // Whether the goods-release notes merged into the document are deleted with its save.
-  bool askDeleteMergedNotes(const QStringList& notes) const;
   // The working items written and read again, and their sums by VAT rate for the printouts.
   void flushWorkingItems(IDocumentItems& items);
   // The box reads the all-purchasers label.

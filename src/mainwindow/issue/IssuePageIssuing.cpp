@@ -7,8 +7,8 @@
 #include "ui_IssuePage.h"
 
 #include "core/forms/StorableInputs.h"
-#include "core/messages/MessageBox.h"
 #include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
 #include "documents/archive/MergedNotes.h"
 #include "documents/base/IMainDocument.h"
 #include "documents/issuing/IssueChecks.h"
@@ -137,7 +137,7 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
     // before the save whether they go, and they are settled in the save's own unit of work:
     // deleted with it, or linked to it so that their later deletion gives no stock back.
     const QStringList notes = list->getSkipStock() ? model_.mergedNumbers : QStringList();
-    const bool deleteNotes = !notes.isEmpty() && askDeleteMergedNotes(notes);
+    const bool deleteNotes = !notes.isEmpty() && askQuestion(QStringLiteral("Pytanie"), mergedNotesQuestion(notes));
     if (!notes.isEmpty() && document->runsAlsoInSave())
       document->setAlsoInSave([&](BusinessWork& work, const QString& number) {
         settleMergedNotes(work, notes, number, deleteNotes);
@@ -159,16 +159,6 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
     return false;
   }
   return true;
-}
-
-bool IssuePage::askDeleteMergedNotes(const QStringList& notes) const {
-  MessageBoxRequest question;
-  question.caption = QStringLiteral("Pytanie");
-  question.text = mergedNotesQuestion(notes);
-  question.icon = MessageBoxRequest::Icon::Question;
-  question.buttons = MessageBoxRequest::Buttons::YesNo;
-  question.defaultButton = MessageBoxRequest::Answer::No;
-  return presentMessageBox(question) == MessageBoxRequest::Answer::Yes;
 }
 
 bool IssuePage::outputWystawDocument(DocumentTypes* kind, int mode) {
