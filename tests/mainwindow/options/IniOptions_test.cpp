@@ -328,21 +328,35 @@ TEST_F(IniOptionsTest, StoredNumbersOutsideTheirControlsRangeGiveTheDefaultAndSt
       {"Admin", "DomyslnyVatWart", "12,5", "cbbVatRate", "12,5", false},
       {"Admin", "DomyslnyVatWart", "zw.", "cbbVatRate", "zw.", false},
   };
+  // The cases go into as few starts as their keys allow: one value of a key per start.
+  std::vector<std::vector<const Case*>> starts;
   for (const Case& c : cases) {
+    auto start = std::find_if(starts.begin(), starts.end(), [&](const std::vector<const Case*>& cs) {
+      return std::none_of(cs.begin(), cs.end(), [&](const Case* other) { return QLatin1String(other->key) == c.key; });
+    });
+    if (start == starts.end()) start = starts.emplace(starts.end());
+    start->push_back(&c);
+  }
+  for (const std::vector<const Case*>& start : starts) {
     makeServices();
-    const QString section = QLatin1String(c.section), key = QLatin1String(c.key), stored = QString::fromUtf8(c.stored);
-    ini->setString(section, key, stored);
+    for (const Case* c : start)
+      ini->setString(QLatin1String(c->section), QLatin1String(c->key), QString::fromUtf8(c->stored));
     TFormMain& window = startWindow();
-    QWidget* control = window.findChild<QWidget*>(QLatin1String(c.control));
-    ASSERT_NE(control, nullptr) << c.control;
-    // The options kept as an item index show one; the others show their text.
-    const bool byIndex = options::option(section, key).storage == options::Storage::Int;
-    const QVariant shown = controls::value(control, byIndex ? QMetaType::Int : QMetaType::QString);
-    EXPECT_EQ(shown.toString(), QString::fromUtf8(c.shown)) << c.key << "=" << c.stored;
-    const QString line = QStringLiteral("[%1] %2=%3 jest poza zakresem").arg(section, key, stored);
-    EXPECT_EQ(logText().count(line), c.refused ? 1 : 0) << c.key << "=" << c.stored;
+    for (const Case* c : start) {
+      const QString section = QLatin1String(c->section), key = QLatin1String(c->key), stored = QString::fromUtf8(c->stored);
+      QWidget* control = window.findChild<QWidget*>(QLatin1String(c->control));
+      ASSERT_NE(control, nullptr) << c->control;
+      // The options kept as an item index show one; the others show their text.
+      const bool byIndex = options::option(section, key).storage == options::Storage::Int;
+      const QVariant shown = controls::value(control, byIndex ? QMetaType::Int : QMetaType::QString);
+      EXPECT_EQ(shown.toString(), QString::fromUtf8(c->shown)) << c->key << "=" << c->stored;
+      const QString line = QStringLiteral("[%1] %2=%3 jest poza zakresem").arg(section, key, stored);
+      EXPECT_EQ(logText().count(line), c->refused ? 1 : 0) << c->key << "=" << c->stored;
+    }
     window.close();
-    EXPECT_EQ(ini->getString(section, key, {}), stored) << c.key << "=" << c.stored;
+    for (const Case* c : start)
+      EXPECT_EQ(ini->getString(QLatin1String(c->section), QLatin1String(c->key), {}), QString::fromUtf8(c->stored))
+          << c->key << "=" << c->stored;
     windows.clear();
     QFile::remove(configuration->getIniPath());
     QFile::remove(configuration->getLogFile());
