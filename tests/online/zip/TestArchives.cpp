@@ -26,45 +26,69 @@ QByteArray noise(qsizetype size) {
   return bytes;
 }
 
+void makeBusinessDatabase(const QString& path, const QString& tag, qint64 fillBytes) {
+  platform::Connection database;
+  database.setDatabaseName(QStringLiteral("localhost:") + path);
+  database.createDatabase(platform::DatabaseCharset::Win1250, false);
+  database.execute(QStringLiteral("CREATE TABLE VERSION (VERSION INTEGER)"));
+  database.execute(QStringLiteral("CREATE TABLE SPRZEDAWCY (IDENT VARCHAR(20))"));
+  database.execute(QStringLiteral("CREATE TABLE DANE (OPIS VARCHAR(8000))"));
+  database.defaultTransaction().commit();
+  database.execute(QStringLiteral("INSERT INTO VERSION (VERSION) VALUES (0)"));
+  database.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES (?)"), {tag});
+  QRandomGenerator random(2017);
+  const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 ");
+  QString text(8000, QLatin1Char(' '));
+  for (qint64 filled = 0; filled < fillBytes; filled += text.size()) {
+    for (QChar& c : text) c = letters.at(random.bounded(letters.size()));
+    database.execute(QStringLiteral("INSERT INTO DANE (OPIS) VALUES (?)"), {text});
+  }
+  database.close(true);
+}
+
 QByteArray businessDatabase(const QString& tag) {
   static QMap<QString, QByteArray> made;
   if (!made.contains(tag)) {
     TestDatabaseHome home;
-    {
-      std::unique_ptr<platform::Connection> database = home.createDatabase(QStringLiteral("business.fdb"));
-      database->execute(QStringLiteral("CREATE TABLE VERSION (VERSION INTEGER)"));
-      database->execute(QStringLiteral("CREATE TABLE SPRZEDAWCY (IDENT VARCHAR(20))"));
-      database->defaultTransaction().commit();
-      database->execute(QStringLiteral("INSERT INTO VERSION (VERSION) VALUES (0)"));
-      database->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES (?)"), {tag});
-      database->close(true);
-    }
+    makeBusinessDatabase(home.filePath(QStringLiteral("business.fdb")), tag);
     QFile file(home.filePath(QStringLiteral("business.fdb")));
     if (file.open(QIODevice::ReadOnly)) made.insert(tag, file.readAll());
   }
   return made.value(tag);
 }
 
-QString tagOf(const QString& databaseFile) {
+namespace {
+
+QVariant valueIn(const QString& databaseFile, const QString& sql) {
   try {
     platform::Connection database;
     database.setDatabaseName(QStringLiteral("localhost:") + databaseFile);
     database.open();
-    const QString tag = database.selectValue(QStringLiteral("SELECT IDENT FROM SPRZEDAWCY")).toString();
+    const QVariant value = database.selectValue(sql);
     database.close(false);
-    return tag;
+    return value;
   } catch (const std::exception&) {
-    return QString();
+    return QVariant();
   }
 }
 
-QString tagOfBytes(const QByteArray& database) {
+}  // namespace
+
+QString tagOf(const QString& databaseFile) {
+  return valueIn(databaseFile, QStringLiteral("SELECT IDENT FROM SPRZEDAWCY")).toString();
+}
+
+QVariant valueInBytes(const QByteArray& database, const QString& sql) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("read.fdb"));
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size()) return QString();
+  if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size()) return QVariant();
   file.close();
-  return tagOf(path);
+  return valueIn(path, sql);
+}
+
+QString tagOfBytes(const QByteArray& database) {
+  return valueInBytes(database, QStringLiteral("SELECT IDENT FROM SPRZEDAWCY")).toString();
 }
 
 bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries) {
