@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace headerpage = platform::headerpage;
@@ -29,11 +30,20 @@ bool LockedDatabaseFile::open(QString* error) {
 }
 
 ziparchive::EntrySource LockedDatabaseFile::source() {
-  return {size_, [this](qint64 offset, char* data, qint64 size) {
-            if (!readAt(offset, data, size)) return false;
-            headerpage::clearBackupState(offset, data, size);
-            return true;
-          }};
+  ziparchive::EntrySource source;
+  source.size = size_;
+  source.readAt = [this](qint64 offset, char* data, qint64 size) {
+    if (!readAt(offset, data, size)) return false;
+    headerpage::clearBackupState(offset, data, size);
+    return true;
+  };
+  // As a copy of the file records them.
+  struct stat info {};
+  if (::fstat(file_.handle(), &info) == 0) {
+    source.permissions = static_cast<int>(info.st_mode & 07777);
+    source.modified = info.st_mtime;
+  }
+  return source;
 }
 
 bool LockedDatabaseFile::readAt(qint64 offset, char* data, qint64 size) {

@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +100,7 @@ class DeflatedSource {
 
   zip_source_t* make(zip_t* archive) { return zip_source_function(archive, &DeflatedSource::command, this); }
   const WrittenEntry& written() const { return written_; }
+  int permissions() const { return source_.permissions; }
   bool ended() const { return ended_; }
   // Why the data could not be made; empty when it could.
   QString failure() const { return failure_; }
@@ -172,7 +172,7 @@ class DeflatedSource {
     stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_MTIME;
     stat->size = static_cast<zip_uint64_t>(source_.size);
     stat->comp_method = ZIP_CM_DEFLATE;
-    stat->mtime = std::time(nullptr);
+    stat->mtime = source_.modified;
     if (ended_) {
       stat->valid |= ZIP_STAT_CRC | ZIP_STAT_COMP_SIZE;
       stat->crc = written_.crc;
@@ -263,6 +263,12 @@ bool storeInArchive(const QString& archivePath, const QString& entryName, Deflat
       zip_file_add(archive.get(), entryName.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
   if (index < 0) {
     zip_source_free(source);
+    if (error) *error = archiveError(archive.get());
+    return false;
+  }
+  const zip_uint32_t attributes = static_cast<zip_uint32_t>(S_IFREG | (data.permissions() & 07777)) << 16;
+  if (zip_file_set_external_attributes(archive.get(), static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                       attributes) != 0) {
     if (error) *error = archiveError(archive.get());
     return false;
   }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -13,10 +14,13 @@ struct zip;  // libzip's archive
 namespace ziparchive {
 
 // The bytes of an entry to store: their size and their reading from an offset, which may
-// run on several threads at once (false when the bytes cannot be read).
+// run on several threads at once (false when the bytes cannot be read); the file's
+// permissions and time of change that the entry records for an unzip to give back.
 struct EntrySource {
   qint64 size = 0;
   std::function<bool(qint64 offset, char* data, qint64 size)> readAt;
+  int permissions = 0600;  // (an entry holds business data: its owner's only)
+  std::time_t modified = std::time(nullptr);
 };
 
 // Stores the bytes in the archive as one deflated entry of that name (Zip64 when it needs

@@ -1,8 +1,10 @@
-// Speed of the backup: a 1 GiB database zipped (with the read-back check), restored from
-// that archive and restored from a database file (each checked by the engine before it
-// replaces the database), against a plain copy of the same file.
-// Prints figures; never fails. Run: build/benchmarks/backup_benchmark [MiB]
+// Speed of the backup: a 1 GiB database zipped (in the engine's backup state, deflated on
+// every core, checked), restored from that archive and restored from a database file (each
+// checked by the engine before it replaces the database), each beside a plain copy of the
+// same file (read and written in pieces of 1 MiB, nothing more) measured in the same run,
+// with the ratio. Prints figures; never fails. Run: build/benchmarks/backup_benchmark [MiB]
 
+#include "BenchmarkFigures.h"
 #include "TestDatabase.h"
 #include "core/config/Editions.h"
 #include "core/config/IConfiguration.h"
@@ -12,15 +14,17 @@
 #include "online/zip/RestoredDatabase.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Statement.h"
-#include "platform/system/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -50,7 +54,22 @@ void writeDatabase(const QString& path, qint64 mebibytes) {
   database.close(true);
 }
 
-double rate(qint64 bytes, qint64 ms) { return ms > 0 ? bytes / 1048576.0 / (ms / 1000.0) : 0; }
+// Seconds of processor time the process has used, on all its threads.
+double processorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The floor: the file read and written in pieces, as any copy does it.
+void plainCopy(const QString& source, const QString& target) {
+  QFile input(source);
+  QFile output(target);
+  if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly)) return;
+  QByteArray buffer;
+  while (!(buffer = input.read(1 << 20)).isEmpty()) output.write(buffer);
+}
 
 }  // namespace
 
@@ -67,37 +86,32 @@ int main(int argc, char** argv) {
   const QString database = configuration->getWorkingDatabase();
   writeDatabase(database, mebibytes);
   const qint64 size = QFileInfo(database).size();
-  std::printf("database: %lld MiB\n", size / 1048576);
+  std::printf("database: %lld MiB, %d cores\n", size / 1048576, QThread::idealThreadCount());
 
-  QElapsedTimer clock;
-  clock.start();
-  platform::copyFileAtomically(database, home.root() + QStringLiteral("/copy.fdb"));
-  const qint64 copyMs = clock.restart();
-  std::printf("plain file copy:          %7lld ms  %7.1f MB/s (reference)\n", copyMs, rate(size, copyMs));
-
-  const auto times = [copyMs](qint64 ms) { return copyMs > 0 ? static_cast<double>(ms) / copyMs : 0.0; };
+  const QString copy = home.root() + QStringLiteral("/copy.fdb");
+  const double copyMs = milliseconds([&] { plainCopy(database, copy); });
   const QString archive = home.root() + QStringLiteral("/kopia.zip");
-  const bool exported = backup->exportTo(database, archive);
-  const qint64 exportMs = clock.restart();
-  std::printf("export to zip (+check):   %7lld ms  %7.1f MB/s  %5.1fx copy  archive %lld MiB (%.1f%%)%s\n", exportMs,
-              rate(size, exportMs), times(exportMs), QFileInfo(archive).size() / 1048576,
-              100.0 * QFileInfo(archive).size() / size, exported ? "" : "  FAILED");
-
+  bool exported = false;
+  const double processorBefore = processorSeconds();
+  const double exportMs = milliseconds([&] { exported = backup->exportTo(database, archive); });
+  const double exportProcessor = processorSeconds() - processorBefore;
   QString error;
-  const bool opens = opensAsBusinessDatabase(database, &error);
-  const qint64 checkMs = clock.restart();
-  std::printf("engine check of a file:   %7lld ms                %5.1fx copy%s\n", checkMs, times(checkMs),
-              opens ? "" : "  FAILED");
+  bool opens = false;
+  const double checkMs = milliseconds([&] { opens = opensAsBusinessDatabase(database, &error); });
+  bool fromZip = false;
+  const double zipRestoreMs = milliseconds([&] { fromZip = backup->importFrom(database, archive); });
+  bool fromFile = false;
+  const double fileRestoreMs = milliseconds([&] { fromFile = backup->importFrom(database, copy); });
 
-  const bool fromZip = backup->importFrom(database, archive);
-  const qint64 importMs = clock.restart();
-  std::printf("restore from zip:         %7lld ms  %7.1f MB/s  %5.1fx copy (with the check and the safety copy)%s\n",
-              importMs, rate(2 * size, importMs), times(importMs), fromZip ? "" : "  FAILED");
-
-  const bool fromFile = backup->importFrom(database, home.root() + QStringLiteral("/copy.fdb"));
-  const qint64 fdbMs = clock.restart();
-  std::printf("restore from .fdb:        %7lld ms  %7.1f MB/s  %5.1fx copy (with the check and the safety copy)%s\n",
-              fdbMs, rate(2 * size, fdbMs), times(fdbMs), fromFile ? "" : "  FAILED");
-  std::printf("(a restore reads the database twice: once for the safety copy, once to replace it)\n");
+  printFloorHeading("beside a plain copy of the file");
+  printAgainstFloor(exported ? "export to zip (backup state, deflate, check)" : "export to zip FAILED", exportMs, copyMs);
+  printAgainstFloor(opens ? "engine check of a database file" : "engine check FAILED", checkMs, copyMs);
+  printAgainstFloor(fromZip ? "restore from zip (safety copy, unzip, check)" : "restore from zip FAILED", zipRestoreMs,
+                    copyMs);
+  printAgainstFloor(fromFile ? "restore from .fdb (safety copy, copy, check)" : "restore from .fdb FAILED", fileRestoreMs,
+                    copyMs);
+  std::printf("archive %lld MiB (%.1f%% of the database); the export used %.1f s of processor time on its threads; "
+              "a restore reads the database twice: once for the safety copy, once to replace it\n",
+              QFileInfo(archive).size() / 1048576, 100.0 * QFileInfo(archive).size() / size, exportProcessor);
   return 0;
 }

@@ -27,12 +27,15 @@ bool hasDelta(const QString& database) { return QFile::exists(database + QString
 TEST_F(WorkerFixture, ExportWritesOneDeflatedEntryAndRemembersTheFolder) {
   const QString archive = folder() + QStringLiteral("kopie/dane_Tocarra_2017-12-18.zip");
   QDir().mkpath(folder() + QStringLiteral("kopie"));
+  QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
   EXPECT_TRUE(exportTo(archive));
   const auto entries = readZip(archive);
   ASSERT_EQ(entries.size(), 1);
   EXPECT_EQ(entries[0].first, QStringLiteral("Lumeno.fdb"));
   EXPECT_EQ(tagOfBytes(entries[0].second), QStringLiteral("STARA"));
   EXPECT_EQ(compressionOf(archive, QStringLiteral("Lumeno.fdb")), 8);
+  // An unzip gives the file the permissions the database file has.
+  EXPECT_EQ(permissionsOf(archive, QStringLiteral("Lumeno.fdb")), 0640);
   EXPECT_EQ(backupStateOf(database), BackupState::Normal);
   EXPECT_FALSE(hasDelta(database));
   EXPECT_EQ(ini->getString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), {}), folder() + QStringLiteral("kopie/"));

@@ -136,3 +136,16 @@ int compressionOf(const QString& path, const QString& entryName) {
   zip_discard(archive);
   return method;
 }
+
+int permissionsOf(const QString& path, const QString& entryName) {
+  int error = 0;
+  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+  if (archive == nullptr) return -1;
+  const zip_int64_t index = zip_name_locate(archive, entryName.toUtf8().constData(), 0);
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  const bool found = index >= 0 && zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(index), 0,
+                                                                     &system, &attributes) == 0;
+  zip_discard(archive);
+  return found && system == ZIP_OPSYS_UNIX ? static_cast<int>((attributes >> 16) & 07777) : -1;
+}

@@ -38,3 +38,5 @@ QList<QPair<QString, QByteArray>> readZip(const QString& path);
 
 // The compression method of an entry (8 is deflate), -1 when missing.
 int compressionOf(const QString& path, const QString& entryName);
+// The Unix permissions an entry records for an unzip to give its file, -1 when none.
+int permissionsOf(const QString& path, const QString& entryName);
