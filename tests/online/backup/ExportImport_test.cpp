@@ -259,7 +259,7 @@ TEST(ExportImportWindow, TheUiKeepsTickingThroughALargeExportAndAWorkersBoxShows
   ReleasePtr<IIniFile> ini = newIniFile(configuration->getIniPath(), getLogging());
   const QString database = configuration->getWorkingDatabase();
   // A real database (the copy is taken in the engine's backup state) of 32 MiB of text.
-  makeBusinessDatabase(database, QStringLiteral("DUZA"), 32 << 20);
+  makeBusinessDatabase(database, QStringLiteral("DUZA"), 4096);
   QWidget owner;
   owner.resize(800, 600);
   owner.show();

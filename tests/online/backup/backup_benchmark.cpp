@@ -5,6 +5,7 @@
 // with the ratio. Prints figures; never fails. Run: build/benchmarks/backup_benchmark [MiB]
 
 #include "BenchmarkFigures.h"
+#include "TestArchives.h"
 #include "TestDatabase.h"
 #include "core/config/Editions.h"
 #include "core/config/IConfiguration.h"
@@ -12,8 +13,6 @@
 #include "core/log/Logging.h"
 #include "online/backup/IExportImport.h"
 #include "online/zip/RestoredDatabase.h"
-#include "platform/firebird/Connection.h"
-#include "platform/firebird/Statement.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,26 +31,13 @@ namespace {
 // version and the sellers' table, filled up to the size with rows of record-like text and
 // numbers.
 void writeDatabase(const QString& path, qint64 mebibytes) {
-  platform::Connection database;
-  database.setDatabaseName(QStringLiteral("localhost:") + path);
-  database.createDatabase(platform::DatabaseCharset::Win1250, false);
-  database.execute(QStringLiteral("CREATE TABLE VERSION (VERSION INTEGER)"));
-  database.execute(QStringLiteral("CREATE TABLE SPRZEDAWCY (IDENT VARCHAR(20))"));
-  database.execute(QStringLiteral("CREATE TABLE DANE (ID INTEGER, OPIS VARCHAR(4000))"));
-  database.defaultTransaction().commit();
-  database.execute(QStringLiteral("INSERT INTO VERSION (VERSION) VALUES (0)"));
-  database.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES ('FIRMA')"));
   QRandomGenerator random(2017);
   const char* words[] = {"Faktura ", "Łódź ", "netto ", "123,45 ", "Kowalski ", "sp. z o.o. ", "2017-12-18 ", "23% "};
-  platform::Statement insert(database);
-  insert.prepare(QStringLiteral("INSERT INTO DANE (ID, OPIS) VALUES (?, ?)"));
-  const qint64 rows = mebibytes * 1024 * 1024 / 4200;
-  for (qint64 n = 0; n < rows; ++n) {
+  makeBusinessDatabase(path, QStringLiteral("FIRMA"), mebibytes * 1024 * 1024 / 4200, [&] {
     QString text;
     while (text.size() < 3900) text += QString::fromUtf8(words[random.bounded(8)]) + QString::number(random.bounded(100000));
-    insert.execute({static_cast<int>(n), text});
-  }
-  database.close(true);
+    return text;
+  });
 }
 
 // Seconds of processor time the process has used, on all its threads.

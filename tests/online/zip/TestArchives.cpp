@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 
 #include "platform/firebird/Connection.h"
+#include "platform/firebird/Statement.h"
 
 #include <QFile>
 #include <QMap>
@@ -26,7 +27,8 @@ QByteArray noise(qsizetype size) {
   return bytes;
 }
 
-void makeBusinessDatabase(const QString& path, const QString& tag, qint64 fillBytes) {
+void makeBusinessDatabase(const QString& path, const QString& tag, qint64 rows,
+                          const std::function<QString()>& rowText) {
   platform::Connection database;
   database.setDatabaseName(QStringLiteral("localhost:") + path);
   database.createDatabase(platform::DatabaseCharset::Win1250, false);
@@ -38,11 +40,14 @@ void makeBusinessDatabase(const QString& path, const QString& tag, qint64 fillBy
   database.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES (?)"), {tag});
   QRandomGenerator random(2017);
   const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 ");
-  QString text(8000, QLatin1Char(' '));
-  for (qint64 filled = 0; filled < fillBytes; filled += text.size()) {
+  const auto randomLetters = [&] {
+    QString text(8000, QLatin1Char(' '));
     for (QChar& c : text) c = letters.at(random.bounded(letters.size()));
-    database.execute(QStringLiteral("INSERT INTO DANE (OPIS) VALUES (?)"), {text});
-  }
+    return text;
+  };
+  platform::Statement insert(database);
+  insert.prepare(QStringLiteral("INSERT INTO DANE (OPIS) VALUES (?)"));
+  for (qint64 n = 0; n < rows; ++n) insert.execute({rowText ? rowText() : randomLetters()});
   database.close(true);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // Files for the backup tests: database files that look like Firebird's, and zip archives
 // with entries of any name (as other programs and older versions wrote them).
 
@@ -17,9 +19,10 @@ QByteArray fakeDatabase(int pages, char fill);
 QByteArray noise(qsizetype size);
 
 // Makes a real business database (the schema version and the sellers' table) whose one
-// seller's ident is the tag, through the embedded engine, with a table of about fillBytes
-// of text besides.
-void makeBusinessDatabase(const QString& path, const QString& tag, qint64 fillBytes = 0);
+// seller's ident is the tag, through the embedded engine, with a table of rows of text
+// besides (by default 8,000 random letters a row; at most 8,000 characters).
+void makeBusinessDatabase(const QString& path, const QString& tag, qint64 rows = 0,
+                          const std::function<QString()>& rowText = {});
 // The bytes of a small real business database whose one seller's ident is the tag; made
 // once per tag.
 QByteArray businessDatabase(const QString& tag);
