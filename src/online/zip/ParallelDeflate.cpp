@@ -135,7 +135,13 @@ struct ParallelDeflate::Shared {
         if (stopping || nextToTake >= pieceCount) return;
         index = nextToTake++;
       }
-      Piece piece = make(index);
+      Piece piece;
+      try {
+        piece = make(index);
+      } catch (const std::exception& e) {
+        // (Nothing may leave a thread: the reason goes with the piece.)
+        piece.error = QString::fromLocal8Bit(e.what());
+      }
       {
         const std::lock_guard<std::mutex> lock(mutex);
         done.emplace(index, std::move(piece));

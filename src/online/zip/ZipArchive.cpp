@@ -109,9 +109,12 @@ class DeflatedSource {
   static zip_int64_t command(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
     auto* self = static_cast<DeflatedSource*>(state);
     switch (command) {
-      case ZIP_SOURCE_OPEN: return self->open();
-      case ZIP_SOURCE_READ: return self->read(static_cast<char*>(data), static_cast<qint64>(length));
-      case ZIP_SOURCE_CLOSE: return 0;
+      case ZIP_SOURCE_OPEN: return self->guarded([&] { return self->open(); });
+      case ZIP_SOURCE_READ:
+        return self->guarded([&] { return self->read(static_cast<char*>(data), static_cast<qint64>(length)); });
+      case ZIP_SOURCE_CLOSE:
+        self->deflate_.reset();  // its threads and the pieces they hold go
+        return 0;
       case ZIP_SOURCE_STAT: return self->stat(data, length);
       case ZIP_SOURCE_ERROR: return zip_error_to_data(&self->error_, data, length);
       case ZIP_SOURCE_FREE: return 0;
@@ -121,6 +124,18 @@ class DeflatedSource {
       default:
         zip_error_set(&self->error_, ZIP_ER_OPNOTSUPP, 0);
         return -1;
+    }
+  }
+
+  // Nothing may unwind through libzip: a failure becomes its read error.
+  template <class Step>
+  zip_int64_t guarded(Step&& step) {
+    try {
+      return step();
+    } catch (const std::exception& e) {
+      failure_ = QString::fromLocal8Bit(e.what());
+      zip_error_set(&error_, ZIP_ER_READ, 0);
+      return -1;
     }
   }
 
