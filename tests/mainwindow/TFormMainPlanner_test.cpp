@@ -81,13 +81,24 @@ TEST_F(TFormMainPlannerTest, ThePlannerOverTheWindowFitsBothScreens) {
 class TFormMainPlannerInvoicingTest : public TFormMainPlannerTest {
  protected:
   int edition() const override { return 0; }
+  // Every box as it was asked for, until the fixture's end.
+  std::vector<MessageBoxRequest> boxes;
 };
 
-// Today is Wednesday 15 March 2017: the note of Wednesday in the row of Sunday the 19th.
+// Today is Wednesday 15 March 2017: the note of Wednesday in the row of Sunday the 19th, in a
+// box captioned "Terminarz" with an OK button and no icon.
 TEST_F(TFormMainPlannerInvoicingTest, TheInvoicingEditionsStartShowsTodaysNote) {
   exec(QStringLiteral("INSERT INTO NOTES (DATA, SR, CZ) VALUES ('2017-03-19', 'Przegląd kasy fiskalnej', 'czwartek')"));
+  setMessageBoxPresenter([this](const MessageBoxRequest& request) {
+    boxes.push_back(request);
+    return MessageBoxRequest::Answer::Ok;
+  });
   startGreeted();
-  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Przegląd kasy fiskalnej")});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QStringLiteral("Przegląd kasy fiskalnej"));
+  EXPECT_EQ(boxes[0].caption, QStringLiteral("Terminarz"));
+  EXPECT_EQ(boxes[0].buttons, MessageBoxRequest::Buttons::Ok);
+  EXPECT_EQ(boxes[0].icon, MessageBoxRequest::Icon::None);
 }
 
 TEST_F(TFormMainPlannerTest, TheServiceEditionsStartShowsNoNote) {
