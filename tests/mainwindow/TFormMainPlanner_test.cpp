@@ -82,7 +82,7 @@ class TFormMainPlannerInvoicingTest : public TFormMainPlannerTest {
  protected:
   int edition() const override { return 0; }
   // Every box as it was asked for, until the fixture's end.
-  std::vector<MessageBoxRequest> boxes;
+  std::vector<MessageBoxRequest> asked;
 };
 
 // Today is Wednesday 15 March 2017: the note of Wednesday in the row of Sunday the 19th, in a
@@ -90,15 +90,15 @@ class TFormMainPlannerInvoicingTest : public TFormMainPlannerTest {
 TEST_F(TFormMainPlannerInvoicingTest, TheInvoicingEditionsStartShowsTodaysNote) {
   exec(QStringLiteral("INSERT INTO NOTES (DATA, SR, CZ) VALUES ('2017-03-19', 'Przegląd kasy fiskalnej', 'czwartek')"));
   setMessageBoxPresenter([this](const MessageBoxRequest& request) {
-    boxes.push_back(request);
+    asked.push_back(request);
     return MessageBoxRequest::Answer::Ok;
   });
   startGreeted();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, QStringLiteral("Przegląd kasy fiskalnej"));
-  EXPECT_EQ(boxes[0].caption, QStringLiteral("Terminarz"));
-  EXPECT_EQ(boxes[0].buttons, MessageBoxRequest::Buttons::Ok);
-  EXPECT_EQ(boxes[0].icon, MessageBoxRequest::Icon::None);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, QStringLiteral("Przegląd kasy fiskalnej"));
+  EXPECT_EQ(asked[0].caption, QStringLiteral("Terminarz"));
+  EXPECT_EQ(asked[0].buttons, MessageBoxRequest::Buttons::Ok);
+  EXPECT_EQ(asked[0].icon, MessageBoxRequest::Icon::None);
 }
 
 TEST_F(TFormMainPlannerTest, TheServiceEditionsStartShowsNoNote) {
