@@ -106,6 +106,17 @@ const ListIndex kListIndexes[] = {
     {"IX_KORYG_RR_LIST_ORDER_DESC", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, true, true},
     // The orders by way of dispatch.
     {"IX_ZLECENIA_DISPATCH", "ZLECENIA", "SP_WYSYLKI"},
+    // The documents with an item of a name: an item search of an archive list, once the names
+    // holding its text are known.
+    {"IX_WYST_POZYCJE_NAME", "WYST_POZYCJE", "NAZWA"},
+    {"IX_POZYCJE_ZBIORCZE_NAME", "POZYCJE_ZBIORCZE", "NAZWA"},
+    {"IX_POZYCJE_PROFORMA_NAME", "WYST_POZYCJE_PROFORMA", "NAZWA"},
+    {"IX_POZYCJE_ZAK_NAME", "POZYCJE_ZAK", "NAZWA"},
+    {"IX_POZYCJE_KORYG_NAME", "WYST_POZYCJE_KORYG", "NAZWA"},
+    {"IX_POZYCJE_ZAL_NAME", "WYST_POZYCJE_ZAL", "NAZWA"},
+    {"IX_POZYCJE_EXPO_NAME", "WYST_POZYCJE_EXPO", "NAZWA"},
+    {"IX_POZYCJE_ZAGR_NAME", "WYST_POZYCJE_ZAGR", "NAZWA"},
+    {"IX_POZYCJE_KORYG_RR_NAME", "WYST_POZYCJE_KORYG_RR", "NAZWA"},
 };
 const int kListIndexCount = int(sizeof kListIndexes / sizeof kListIndexes[0]);
 

@@ -13,6 +13,7 @@
 
 #include "core/ini/IniFile.h"
 #include "database/DataAccess.h"
+#include "mainwindow/sorting/SearchKeys.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/common/RecordSupport.h"
 #include "platform/firebird/Dataset.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   BenchmarkDatabase folders(source, programDir + QStringLiteral("/db/Lumeno.fdb"));
   IIniFile* ini = folders.ini.get();
   if (!hasBenchmarkDatabase(folders)) return 1;
+  std::printf("making 500 purchasers: %.0f ms\n", folders.fill(archivebench::partiesBlock()));
   std::printf("making %d invoices with 5 items: %.0f ms\n", documents, folders.fill(archivebench::invoicesBlock(documents)));
   TFormDatabase module;
   if (!connectBenchmarkModule(module, folders)) return 1;
@@ -111,18 +113,60 @@ int main(int argc, char** argv) {
                     }));
   std::printf("  standing on %s, row %d of %d\n", qPrintable(list.asString(QStringLiteral("NR_LUMENO"))), list.recNo(),
               list.recordCount());
-  invoices.setSearchMode(0);
-  invoices.setSearchText(wanted);
-  printAgainstFloor("number search", bestMilliseconds(kBest, shown),
-                    bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
-  invoices.setSearchMode(1);
-  invoices.setSearchText(QStringLiteral("Kontrahent 17"));
-  printAgainstFloor("contractor search", bestMilliseconds(kBest, shown),
-                    bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
-  invoices.setSearchMode(2);
-  invoices.setSearchText(QStringLiteral("Towar 3"));
-  printAgainstFloor("item-name search", bestMilliseconds(2, shown),
-                    bestMilliseconds(2, [&] { bareRead(db, invoices.selectSql()); }));
+  // A key typed into the search box: the list shown on the newest row it finds, and with the
+  // count a grid that shows the whole size asks next; the floor reads the same statement's
+  // rows a grid shows and counts its rows, bare. Beside it the former statement, which
+  // tested every row of the list for the key.
+  struct SearchKey {
+    const char* what;
+    int mode;
+    QString text;
+  };
+  const SearchKey keys[] = {
+      {"number search", 0, wanted},
+      {"number search, one character", 0, QStringLiteral("7")},
+      {"contractor search", 1, QStringLiteral("Kontrahent 17")},
+      {"item-name search", 2, QStringLiteral("Towar 3")},
+      {"item-name search, a rarer name", 2, QStringLiteral("Towar 37")},
+  };
+  printFloorHeading("a search key over the sales list (best of 3)");
+  constexpr int kSearchBest = 3;
+  for (const SearchKey& key : keys) {
+    invoices.setSearchMode(key.mode);
+    invoices.setSearchText(key.text);
+    invoices.setSearchKeyFinder(findSearchKeys);
+    const ListStatement statement = invoices.selectSql();
+    const ListStatement newestRows = newestRowsStatement(statement);
+    const ListStatement count{QStringLiteral("SELECT COUNT(*) FROM (") + statement.sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
+                                  QStringLiteral(")"),
+                              statement.params};
+    int found = 0;
+    const double program = bestMilliseconds(kSearchBest, shown);
+    const double counted = bestMilliseconds(kSearchBest, [&] {
+      shown();
+      found = list.recordCount();
+    });
+    const double floorShown = bestMilliseconds(kSearchBest, [&] { bareRead(db, newestRows); });
+    const double floorCounted = bestMilliseconds(kSearchBest, [&] {
+      bareRead(db, newestRows);
+      bareRead(db, count);
+    });
+    const QString shownKey = list.hasCurrentRow() ? list.asString(QStringLiteral("NR_LUMENO")) : QString();
+    std::printf("%s \"%s\": %d rows%s\n", key.what, qPrintable(key.text), found,
+                statement.sql.contains(QStringLiteral(" IN (CAST")) ? ", found by their keys" : "");
+    printAgainstFloor("  shown on its newest row", program, floorShown);
+    printAgainstFloor("  ... and its rows counted", counted, floorCounted);
+    invoices.setSearchKeyFinder({});
+    int formerFound = 0;
+    const double former = bestMilliseconds(1, [&] {
+      shown();
+      formerFound = list.recordCount();
+    });
+    printAgainstFloor("  the former statement, shown and counted", former, floorCounted);
+    if (formerFound != found || (list.hasCurrentRow() ? list.asString(QStringLiteral("NR_LUMENO")) : QString()) != shownKey)
+      std::printf("  DIFFERENT ROWS: the former statement finds %d\n", formerFound);
+  }
+  invoices.setSearchKeyFinder(findSearchKeys);
   std::printf("read %lld rows in %lld statements in all\n", static_cast<long long>(list.statistics().rowsFetched),
               static_cast<long long>(list.statistics().readStatements));
   return 0;
