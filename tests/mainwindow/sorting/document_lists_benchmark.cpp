@@ -13,6 +13,7 @@
 
 #include "core/ini/IniFile.h"
 #include "database/DataAccess.h"
+#include "database/indexes/SearchIndex.h"
 #include "mainwindow/sorting/SearchKeys.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/common/RecordSupport.h"
@@ -20,6 +21,7 @@
 #include "platform/firebird/Statement.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -42,6 +44,19 @@ int main(int argc, char** argv) {
   if (!hasBenchmarkDatabase(folders)) return 1;
   std::printf("making 500 purchasers: %.0f ms\n", folders.fill(archivebench::partiesBlock()));
   std::printf("making %d invoices with 5 items: %.0f ms\n", documents, folders.fill(archivebench::invoicesBlock(documents)));
+  {
+    // What the first connect of the program to an archive of that size adds for the searches:
+    // the texts of the invoices' numbers and items written and packed.
+    platform::Connection db;
+    db.setDatabaseName(folders.configuration->getWorkingDatabase());
+    db.open();
+    QStringList written;
+    const double spent = milliseconds([&] { written = makeSearchIndex(db, getLogging()); });
+    std::printf("search texts of %s written in %.0f ms (once, at the first connect)\n",
+                qPrintable(written.filter(QRegularExpression(QStringLiteral("^(LUMENO|WYST_POZYCJE)\\."))).join(QStringLiteral(", "))),
+                spent);
+    db.close();
+  }
   TFormDatabase module;
   if (!connectBenchmarkModule(module, folders)) return 1;
   platform::Connection& db = module.MainDatabase;
