@@ -52,8 +52,10 @@ const QChar kSeparator(1);
 // A pack's texts with their separators, in characters (the tables' character sets take one
 // byte a character): under the 32 000 of the column.
 constexpr int kPackLength = 30000;
-// Texts written since the last packing that make a search pack them.
+// Texts written since the last packing that make a search pack them, and the most one search
+// packs (a column nobody searched for long is packed over a few searches, none of them long).
 constexpr int kPackWhen = 1000;
+constexpr int kPackAtOnce = 20000;
 // PACZKA of a text: NULL not packed yet, above 0 its pack, kNeverPacked for one that holds the
 // separator. Pack 0 of a column marks that its texts were written whole.
 constexpr int kNeverPacked = -1;
@@ -186,7 +188,8 @@ bool isKept(platform::Connection& db, const SearchedColumn& c) {
 void packTexts(platform::Connection& db, const SearchedColumn& c) {
   auto unit = db.newTransaction(platform::TransactionKind::ReadCommittedRecVersion);
   platform::Statement read(db, unit.get());
-  read.prepare(QStringLiteral("SELECT TEKST FROM SZUKANE_TEKSTY WHERE ZRODLO = ? AND PACZKA IS NULL"));
+  read.prepare(QStringLiteral("SELECT FIRST %1 TEKST FROM SZUKANE_TEKSTY WHERE ZRODLO = ? AND PACZKA IS NULL")
+                   .arg(kPackAtOnce));
   read.open({c.code});
   QStringList texts;
   for (platform::Row row; read.fetch(row);) texts << row.at(0).toString();
