@@ -15,11 +15,13 @@ namespace {
 const QString kSource = QStringLiteral("CommonCode\\database\\SearchIndex ");
 
 // A searched column and the number its texts carry in the tables (never changed: the texts
-// kept are known by it).
+// kept are known by it). A column of many rows to a text (the items' names) is read by its
+// distinct texts; a key column has a text a row.
 struct SearchedColumn {
   int code;
   const char* table;
   const char* column;
+  bool repeats = false;
 };
 
 const SearchedColumn kColumns[] = {
@@ -35,19 +37,21 @@ const SearchedColumn kColumns[] = {
     {9, "ZLECENIA", "NR_LUMENO"},
     {10, "LUMENO_KORYG_RR", "NR_F_KORYG"},
     // Their items' names.
-    {11, "WYST_POZYCJE", "NAZWA"},
-    {12, "POZYCJE_ZBIORCZE", "NAZWA"},
-    {13, "WYST_POZYCJE_PROFORMA", "NAZWA"},
-    {14, "POZYCJE_ZAK", "NAZWA"},
-    {15, "WYST_POZYCJE_KORYG", "NAZWA"},
-    {16, "WYST_POZYCJE_ZAL", "NAZWA"},
-    {17, "WYST_POZYCJE_EXPO", "NAZWA"},
-    {18, "WYST_POZYCJE_ZAGR", "NAZWA"},
-    {19, "WYST_POZYCJE_KORYG_RR", "NAZWA"},
+    {11, "WYST_POZYCJE", "NAZWA", true},
+    {12, "POZYCJE_ZBIORCZE", "NAZWA", true},
+    {13, "WYST_POZYCJE_PROFORMA", "NAZWA", true},
+    {14, "POZYCJE_ZAK", "NAZWA", true},
+    {15, "WYST_POZYCJE_KORYG", "NAZWA", true},
+    {16, "WYST_POZYCJE_ZAL", "NAZWA", true},
+    {17, "WYST_POZYCJE_EXPO", "NAZWA", true},
+    {18, "WYST_POZYCJE_ZAGR", "NAZWA", true},
+    {19, "WYST_POZYCJE_KORYG_RR", "NAZWA", true},
 };
 
-// Texts in a pack follow each other, each after this character, which no key may hold; a
-// text that holds it is never packed and is read by itself.
+// A text is kept without its trailing blanks, which the server's comparisons leave out too
+// ("a" and "a " are one text to them); a search looks for its key without them and adds them
+// back when it tests a text. Texts in a pack follow each other, each after this character,
+// which no key may hold; a text that holds it is never packed and is read by itself.
 const QChar kSeparator(1);
 // A pack's texts with their separators, in characters (the tables' character sets take one
 // byte a character): under the 32 000 of the column.
@@ -126,47 +130,54 @@ QStringList missing(const std::vector<NamedStatement>& statements, const QSet<QS
   return out;
 }
 
-// Adds a text to a column's texts unless it is there (the same characters, trailing blanks
-// too: the comparison alone would take "a" and "a " for one text).
+// Adds a text (without trailing blanks) to a column's texts unless it is there.
 QString procedureStatement() {
   return QStringLiteral(
              "CREATE PROCEDURE SZUKANE_DODAJ (ZRODLO SMALLINT, TEKST VARCHAR(%1)) AS BEGIN "
              "IF (NOT EXISTS (SELECT 1 FROM SZUKANE_TEKSTY T WHERE T.ZRODLO = :ZRODLO AND T.HASZ = HASH(:TEKST) "
-             "AND T.TEKST = :TEKST AND CHAR_LENGTH(T.TEKST) = CHAR_LENGTH(:TEKST))) THEN "
+             "AND T.TEKST = :TEKST)) THEN "
              "INSERT INTO SZUKANE_TEKSTY (ZRODLO, HASZ, TEKST) VALUES (:ZRODLO, HASH(:TEKST), :TEKST); END")
       .arg(kTextLength);
 }
 
-// Every row that brings a text the row did not hold before hands it to the procedure.
+// Every row that brings a text the row did not hold before hands it to the procedure; a
+// text of blanks alone is no text.
 QString triggerStatement(const SearchedColumn& c) {
   return QStringLiteral(
-             "CREATE OR ALTER TRIGGER %1 FOR %2 ACTIVE AFTER INSERT OR UPDATE POSITION 32000 AS BEGIN "
-             "IF (CHAR_LENGTH(NEW.%3) > 0 AND (INSERTING OR NEW.%3 IS DISTINCT FROM OLD.%3 "
-             "OR CHAR_LENGTH(NEW.%3) IS DISTINCT FROM CHAR_LENGTH(OLD.%3))) THEN "
-             "EXECUTE PROCEDURE SZUKANE_DODAJ(%4, NEW.%3); END")
+             "CREATE OR ALTER TRIGGER %1 FOR %2 ACTIVE AFTER INSERT OR UPDATE POSITION 32000 AS "
+             "DECLARE t VARCHAR(%5); BEGIN "
+             "IF (INSERTING OR NEW.%3 IS DISTINCT FROM OLD.%3) THEN BEGIN "
+             "t = TRIM(TRAILING FROM NEW.%3); "
+             "IF (CHAR_LENGTH(t) > 0) THEN EXECUTE PROCEDURE SZUKANE_DODAJ(%4, :t); END END")
       .arg(triggerName(c), latin(c.table), latin(c.column))
-      .arg(c.code);
+      .arg(c.code)
+      .arg(kTextLength);
 }
 
 // The column's texts written anew from its rows and packed as they come, then the mark that
-// they are whole.
+// they are whole. A key column's rows are read as they lie, a column of repeated texts by its
+// distinct texts (the server's DISTINCT takes "a" and "a " for one, as the texts are kept).
 QString fillStatement(const SearchedColumn& c) {
-  return QStringLiteral(
-             "EXECUTE BLOCK AS DECLARE t VARCHAR(%5); DECLARE n INTEGER; DECLARE buf VARCHAR(%6) = ''; "
-             "DECLARE p INTEGER; BEGIN "
-             "DELETE FROM SZUKANE_PACZKI WHERE ZRODLO = %1; DELETE FROM SZUKANE_TEKSTY WHERE ZRODLO = %1; "
-             "p = NEXT VALUE FOR SZUKANE_NUMERY; "
-             "FOR SELECT DISTINCT %3, CHAR_LENGTH(%3) FROM %2 WHERE CHAR_LENGTH(%3) > 0 INTO :t, :n DO BEGIN "
-             "IF (POSITION(ASCII_CHAR(1) IN t) > 0) THEN "
-             "INSERT INTO SZUKANE_TEKSTY (ZRODLO, HASZ, TEKST, PACZKA) VALUES (%1, HASH(:t), :t, %4); "
-             "ELSE BEGIN "
-             "IF (CHAR_LENGTH(buf) + n + 1 > %6) THEN BEGIN "
-             "INSERT INTO SZUKANE_PACZKI (ZRODLO, PACZKA, TEKSTY) VALUES (%1, :p, :buf); "
-             "buf = ''; p = NEXT VALUE FOR SZUKANE_NUMERY; END "
-             "buf = buf || ASCII_CHAR(1) || t; "
-             "INSERT INTO SZUKANE_TEKSTY (ZRODLO, HASZ, TEKST, PACZKA) VALUES (%1, HASH(:t), :t, :p); END END "
-             "IF (CHAR_LENGTH(buf) > 0) THEN INSERT INTO SZUKANE_PACZKI (ZRODLO, PACZKA, TEKSTY) VALUES (%1, :p, :buf); "
-             "INSERT INTO SZUKANE_PACZKI (ZRODLO, PACZKA, TEKSTY) VALUES (%1, 0, ''); END")
+  const QString rows = c.repeats ? QStringLiteral("FOR SELECT DISTINCT %3 FROM %2 WHERE %3 IS NOT NULL INTO :r DO BEGIN ")
+                                 : QStringLiteral("FOR SELECT %3 FROM %2 WHERE %3 IS NOT NULL INTO :r DO BEGIN ");
+  return (QStringLiteral("EXECUTE BLOCK AS DECLARE r VARCHAR(%5); "
+                         "DECLARE t VARCHAR(%5); DECLARE buf VARCHAR(%6) = ''; DECLARE p INTEGER; BEGIN "
+                         "DELETE FROM SZUKANE_PACZKI WHERE ZRODLO = %1; DELETE FROM SZUKANE_TEKSTY WHERE ZRODLO = %1; "
+                         "p = NEXT VALUE FOR SZUKANE_NUMERY; ") +
+          rows +
+          QStringLiteral(
+              "t = TRIM(TRAILING FROM r); "
+              "IF (CHAR_LENGTH(t) = 0) THEN CONTINUE; "
+              "IF (POSITION(ASCII_CHAR(1) IN t) > 0) THEN "
+              "INSERT INTO SZUKANE_TEKSTY (ZRODLO, HASZ, TEKST, PACZKA) VALUES (%1, HASH(:t), :t, %4); "
+              "ELSE BEGIN "
+              "IF (CHAR_LENGTH(buf) + CHAR_LENGTH(t) + 1 > %6) THEN BEGIN "
+              "INSERT INTO SZUKANE_PACZKI (ZRODLO, PACZKA, TEKSTY) VALUES (%1, :p, :buf); "
+              "buf = ''; p = NEXT VALUE FOR SZUKANE_NUMERY; END "
+              "buf = buf || ASCII_CHAR(1) || t; "
+              "INSERT INTO SZUKANE_TEKSTY (ZRODLO, HASZ, TEKST, PACZKA) VALUES (%1, HASH(:t), :t, :p); END END "
+              "IF (CHAR_LENGTH(buf) > 0) THEN INSERT INTO SZUKANE_PACZKI (ZRODLO, PACZKA, TEKSTY) VALUES (%1, :p, :buf); "
+              "INSERT INTO SZUKANE_PACZKI (ZRODLO, PACZKA, TEKSTY) VALUES (%1, 0, ''); END"))
       .arg(c.code)
       .arg(latin(c.table), latin(c.column))
       .arg(kNeverPacked)
@@ -196,7 +207,7 @@ void packTexts(platform::Connection& db, const SearchedColumn& c) {
   read.closeCursor();
   platform::Statement mark(db, unit.get());
   mark.prepare(QStringLiteral("UPDATE SZUKANE_TEKSTY SET PACZKA = ? WHERE ZRODLO = ? AND PACZKA IS NULL "
-                              "AND HASZ = HASH(CAST(? AS VARCHAR(%1))) AND TEKST = ? AND CHAR_LENGTH(TEKST) = ?")
+                              "AND HASZ = HASH(CAST(? AS VARCHAR(%1))) AND TEKST = ?")
                    .arg(kTextLength));
   platform::Statement store(db, unit.get());
   store.prepare(QStringLiteral("INSERT INTO SZUKANE_PACZKI (ZRODLO, PACZKA, TEKSTY) "
@@ -207,13 +218,13 @@ void packTexts(platform::Connection& db, const SearchedColumn& c) {
     if (packed.isEmpty()) return;
     store.execute({c.code, pack});
     const QVariant number = store.lastRow().at(0);
-    for (const QString& text : packed) mark.execute({number, c.code, text, text, text.size()});
+    for (const QString& text : packed) mark.execute({number, c.code, text, text});
     pack.clear();
     packed.clear();
   };
   for (const QString& text : texts) {
     if (text.contains(kSeparator)) {
-      mark.execute({kNeverPacked, c.code, text, text, text.size()});
+      mark.execute({kNeverPacked, c.code, text, text});
       continue;
     }
     if (pack.size() + text.size() + 1 > kPackLength) storePack();
@@ -262,7 +273,6 @@ QStringList makeSearchIndex(platform::Connection& database, ILogging& log) {
     reading->commit();
     // Each group needs the one before it committed.
     if (const QStringList tables = missing(tableStatements(), names); !tables.isEmpty()) runAll(database, tables);
-    if (const QStringList indexes = missing(indexStatements(), names); !indexes.isEmpty()) runAll(database, indexes);
     if (!names.contains(QStringLiteral("SZUKANE_DODAJ"))) runAll(database, {procedureStatement()});
   } catch (const std::exception& e) {
     return failed(e);
@@ -295,20 +305,32 @@ QStringList makeSearchIndex(platform::Connection& database, ILogging& log) {
       log.error(kSource + QStringLiteral("makeSearchIndex ") + name + QLatin1Char(' ') + platform::errorText(e));
     }
   }
+  try {
+    // The texts' own indexes after their first texts: made whole at once rather than grown.
+    if (const QStringList indexes = missing(indexStatements(), names); !indexes.isEmpty()) runAll(database, indexes);
+  } catch (const std::exception& e) {
+    return failed(e);
+  }
   return written;
 }
 
 std::optional<QStringList> searchedTextsContaining(platform::Connection& database, const QString& table,
                                                    const QString& column, const QString& key, int limit) {
   const SearchedColumn* c = findColumn(table, column);
-  if (!c || key.isEmpty() || key.size() > kTextLength || key.contains(kSeparator)) return std::nullopt;
+  // The key without its trailing blanks stands within a text; its blanks may be the text's
+  // own, kept or not.
+  qsizetype coreLength = key.size();
+  while (coreLength > 0 && key[coreLength - 1] == QLatin1Char(' ')) --coreLength;
+  const QString core = key.left(coreLength);
+  const QString blanks(key.size() - coreLength, QLatin1Char(' '));
+  if (!c || core.isEmpty() || key.size() > kTextLength || key.contains(kSeparator)) return std::nullopt;
   try {
     if (!isKept(database, *c)) return std::nullopt;
     QStringList found;
     QSet<QString> seen;
     // False once there are more than the limit.
     const auto take = [&](const QString& text) {
-      if (!text.contains(key) || seen.contains(text)) return true;
+      if (seen.contains(text) || !(text + blanks).contains(key)) return true;
       seen.insert(text);
       found << text;
       return found.size() <= limit;
@@ -328,7 +350,7 @@ std::optional<QStringList> searchedTextsContaining(platform::Connection& databas
     packs.prepare(QStringLiteral("SELECT TEKSTY FROM SZUKANE_PACZKI WHERE ZRODLO = ? AND PACZKA > 0 "
                                  "AND POSITION(CAST(? AS VARCHAR(%1)) IN TEKSTY) > 0")
                       .arg(kTextLength));
-    packs.open({c->code, key});
+    packs.open({c->code, core});
     for (platform::Row row; packs.fetch(row);)
       for (const QString& text : row.at(0).toString().split(kSeparator, Qt::SkipEmptyParts))
         if (!take(text)) return std::nullopt;

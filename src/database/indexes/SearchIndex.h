@@ -13,12 +13,13 @@ class Connection;
 
 // The texts of the archive's "contains" searches, kept apart from the documents so that the
 // texts holding a key are found without testing every document: each distinct text of a
-// searched column (a document's number, an item's name) is a row of SZUKANE_TEKSTY, written
-// by a trigger of the column's table whenever a row brings a text the column has not held
-// before, and the texts are packed some thousands to a row of SZUKANE_PACZKI, which a search
-// reads with one text comparison per pack. Texts are never taken out: a text no row holds any
-// more finds no row. Like the list indexes the structure changes no result and belongs to no
-// schema version: the connect sequence makes what a database lacks.
+// searched column (a document's number, an item's name), without its trailing blanks, is a
+// row of SZUKANE_TEKSTY, written by a trigger of the column's table whenever a row brings a
+// text the column has not held before, and the texts are packed some thousands to a row of
+// SZUKANE_PACZKI, which a search reads with one text comparison per pack. Texts are never
+// taken out: a text no row holds any more finds no row. Like the list indexes the structure
+// changes no result and belongs to no schema version: the connect sequence makes what a
+// database lacks.
 
 // The searched columns ("TABLE.COLUMN"): the number of every document list's table and the
 // item name of every item table.
@@ -32,12 +33,14 @@ QStringList searchedColumns();
 // texts were written now.
 QStringList makeSearchIndex(platform::Connection& database, ILogging& log);
 
-// The distinct texts of a searched column that contain `key` as written, letter case
-// included (a superset of what LIKE '%key%' finds there; the caller's statement keeps its
-// own condition), in the default transaction of the connection, at most `limit` of them.
-// None when there are more, when the column's texts are not kept whole, or when the key
-// cannot be looked for this way (empty, or holding the packs' separator). Reading packs
-// the texts written since the last packing when they have become many (in a transaction of
-// its own; a packing that fails changes nothing).
+// The texts of a searched column (without trailing blanks) that contain `key` as written,
+// letter case included, once the key's own trailing blanks are added to them: every text
+// whose rows LIKE '%key%' may find, and a few more (the caller's statement keeps its own
+// condition, and the server's equality finds a text's rows whatever blanks they end in).
+// Read in the default transaction of the connection, at most `limit` of them. None when there
+// are more, when the column's texts are not kept whole, or when the key cannot be looked for
+// this way (blanks alone, or holding the packs' separator). Reading packs the texts written
+// since the last packing when they have become many (in a transaction of its own; a packing
+// that fails changes nothing).
 std::optional<QStringList> searchedTextsContaining(platform::Connection& database, const QString& table,
                                                    const QString& column, const QString& key, int limit);

@@ -26,9 +26,9 @@ const char* const kNumbers[] = {"FV/1/03/2017", "FV/12/03/2017", "fv/ŁÓDŹ/7",
 const char* const kNames[] = {"Śruba M8",      "śruba m8",        "Łożysko 6204-2RS", "Płyta 10%",   "Klej_2",
                               "O'Brien i syn", "  dwie spacje  ", "a",                "a ",          "Wkręt ąę",
                               "WKRĘT ĄĘ",      "x\\y"};
-// Keys of one and two letters (shorter than any part a text is cut into), letter case,
-// blanks, punctuation and LIKE's signs.
-const char* const kKeys[] = {"Ś", "ś", "ó", "Ó", "ĄĘ", "ąę", "M", "m8", " ", "  ", "a ", "a", "%",  "_", "\\",
+// Keys of one and two letters, letter case, blanks inside and at either end, punctuation and
+// LIKE's signs.
+const char* const kKeys[] = {"Ś", "ś", "ó", "Ó", "ĄĘ", "ąę", "M", "m8", " d", "a ", "a", "a  ", "%",  "_", "\\",
                              "'", "/", "/03/", "10%", "2RS", "ruba M", "Łożysko 6204", "FV/1", "1 /", "Ż", "x"};
 
 QString pattern(const QString& key) {
@@ -79,17 +79,31 @@ class SearchIndexTest : public ::testing::Test {
     EXPECT_TRUE(texts.has_value()) << table.toStdString() << " " << key.toStdString();
     return texts ? QSet<QString>(texts->begin(), texts->end()) : QSet<QString>{};
   }
-  // Every key finds what LIKE finds, and besides only texts the column held once.
-  void expectEveryKeyFindsWhatLikeFinds(const QSet<QString>& formerNumbers, const QSet<QString>& formerNames) {
-    for (const char* k : kKeys) {
-      const QString key = QString::fromUtf8(k);
-      const QSet<QString> numbers = kept(QStringLiteral("LUMENO"), QStringLiteral("NR_LUMENO"), key);
-      const QSet<QString> names = kept(QStringLiteral("WYST_POZYCJE"), QStringLiteral("NAZWA"), key);
-      const QSet<QString> likeNumbers = likeFinds(QStringLiteral("LUMENO"), QStringLiteral("NR_LUMENO"), key);
-      const QSet<QString> likeNames = likeFinds(QStringLiteral("WYST_POZYCJE"), QStringLiteral("NAZWA"), key);
-      EXPECT_EQ(numbers - formerNumbers, likeNumbers) << k;
-      EXPECT_EQ(names - formerNames, likeNames) << k;
-    }
+  // Every key finds the texts of the rows LIKE finds (without their trailing blanks), and
+  // besides only texts that hold the key once its trailing blanks are added (texts the
+  // column held once, rows that end without the blanks the key ends in).
+  void expectEveryKeyFindsWhatLikeFinds() {
+    const auto trimmed = [](const QSet<QString>& texts) {
+      QSet<QString> out;
+      for (QString text : texts) {
+        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        out.insert(text);
+      }
+      return out;
+    };
+    const std::pair<QString, QString> columns[] = {{QStringLiteral("LUMENO"), QStringLiteral("NR_LUMENO")},
+                                                   {QStringLiteral("WYST_POZYCJE"), QStringLiteral("NAZWA")}};
+    for (const char* k : kKeys)
+      for (const auto& [table, column] : columns) {
+        const QString key = QString::fromUtf8(k);
+        const QSet<QString> found = kept(table, column, key);
+        const QSet<QString> like = trimmed(likeFinds(table, column, key));
+        EXPECT_TRUE(found.contains(like)) << k << " " << table.toStdString();
+        QString blanks;
+        for (qsizetype i = key.size() - 1; i >= 0 && key[i] == QLatin1Char(' '); --i) blanks += QLatin1Char(' ');
+        for (const QString& text : found - like)
+          EXPECT_TRUE((text + blanks).contains(key)) << k << " " << table.toStdString() << " [" << text.toStdString() << "]";
+      }
   }
 
   TestDatabaseHome home;
@@ -104,7 +118,8 @@ class SearchIndexTest : public ::testing::Test {
 TEST_F(SearchIndexTest, EveryKeyFindsTheTextsLikeFindsInRowsWrittenBeforeAndAfter) {
   for (int i = 0; i < 5; ++i)
     addInvoice(QString::fromUtf8(kNumbers[i]), {QString::fromUtf8(kNames[i]), QString::fromUtf8(kNames[i + 5])});
-  EXPECT_FALSE(searchedTextsContaining(*db, QStringLiteral("LUMENO"), QStringLiteral("NR_LUMENO"), QStringLiteral("F"), 100));
+  EXPECT_FALSE(
+      searchedTextsContaining(*db, QStringLiteral("LUMENO"), QStringLiteral("NR_LUMENO"), QStringLiteral("F"), 100));
   const QStringList written = makeSearchIndex(*db, log);
   EXPECT_TRUE(written.contains(QStringLiteral("LUMENO.NR_LUMENO")));
   EXPECT_TRUE(written.contains(QStringLiteral("WYST_POZYCJE.NAZWA")));
@@ -119,8 +134,8 @@ TEST_F(SearchIndexTest, EveryKeyFindsTheTextsLikeFindsInRowsWrittenBeforeAndAfte
   exec(QStringLiteral("UPDATE LUMENO SET NR_LUMENO = ? WHERE NR_LUMENO = ?"),
        {QStringLiteral("FV/99/03/2017"), QString::fromUtf8(kNumbers[0])});
   exec(QStringLiteral("UPDATE WYST_POZYCJE SET NAZWA = ? WHERE NAZWA = ?"),
-       {QStringLiteral("Wkręt ąę "), QStringLiteral("Wkręt ąę")});
-  expectEveryKeyFindsWhatLikeFinds({QString::fromUtf8(kNumbers[0])}, {QStringLiteral("Wkręt ąę")});
+       {QStringLiteral("Wkręt ąę  "), QStringLiteral("Wkręt ąę")});
+  expectEveryKeyFindsWhatLikeFinds();
 }
 
 // The texts written since the last packing are packed once they are many; what a key finds
@@ -143,7 +158,7 @@ TEST_F(SearchIndexTest, ManyNewTextsArePackedAndStillFoundAndTooManyFindNone) {
   EXPECT_FALSE(searchedTextsContaining(*db, QStringLiteral("WYST_POZYCJE"), QStringLiteral("NAZWA"),
                                        QStringLiteral("ar 11"), 110));
   // A key that cannot be looked for in the packs finds none rather than too few.
-  for (const QString& key : {QString(), QStringLiteral("a") + QChar(1)})
+  for (const QString& key : {QString(), QStringLiteral("  "), QStringLiteral("a") + QChar(1)})
     EXPECT_FALSE(searchedTextsContaining(*db, QStringLiteral("WYST_POZYCJE"), QStringLiteral("NAZWA"), key, 1000));
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/ini/IniFile.h"
 #include "database/DataAccess.h"
+#include "database/indexes/ListIndexes.h"
 #include "database/indexes/SearchIndex.h"
 #include "mainwindow/sorting/SearchKeys.h"
 #include "mainwindow/sorting/Sorting.h"
@@ -21,6 +22,7 @@
 #include "platform/firebird/Statement.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -45,11 +47,14 @@ int main(int argc, char** argv) {
   std::printf("making 500 purchasers: %.0f ms\n", folders.fill(archivebench::partiesBlock()));
   std::printf("making %d invoices with 5 items: %.0f ms\n", documents, folders.fill(archivebench::invoicesBlock(documents)));
   {
-    // What the first connect of the program to an archive of that size adds for the searches:
-    // the texts of the invoices' numbers and items written and packed.
+    // What the first connect of the program to an archive of that size does for the lists
+    // and searches, in its order: the list indexes made, then the texts of the invoices'
+    // numbers and items written and packed.
     platform::Connection db;
     db.setDatabaseName(folders.configuration->getWorkingDatabase());
     db.open();
+    std::printf("list indexes made in %.0f ms (once, at the first connect)\n",
+                milliseconds([&] { makeListIndexes(db, getLogging()); }));
     QStringList written;
     const double spent = milliseconds([&] { written = makeSearchIndex(db, getLogging()); });
     std::printf("search texts of %s written in %.0f ms (once, at the first connect)\n",
@@ -59,6 +64,13 @@ int main(int argc, char** argv) {
   }
   TFormDatabase module;
   if (!connectBenchmarkModule(module, folders)) return 1;
+  std::printf("the database file holds %.0f MB, of it %lld searched texts in %.1f MB of packs\n",
+              double(QFileInfo(folders.configuration->getWorkingDatabase()).size()) / (1 << 20),
+              static_cast<long long>(module.MainDatabase.selectValue(QStringLiteral("SELECT COUNT(*) FROM SZUKANE_TEKSTY"))
+                                         .toLongLong()),
+              module.MainDatabase.selectValue(QStringLiteral("SELECT SUM(CHAR_LENGTH(TEKSTY)) FROM SZUKANE_PACZKI"))
+                      .toDouble() /
+                  (1 << 20));
   platform::Connection& db = module.MainDatabase;
   platform::Dataset& list = *module.getQuery(DatasetKind::Lumeno);
   auto sorting = newSorting(*ini);
