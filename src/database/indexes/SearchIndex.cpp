@@ -237,12 +237,6 @@ void packTexts(platform::Connection& db, const SearchedColumn& c) {
 
 }  // namespace
 
-QStringList searchedColumns() {
-  QStringList names;
-  for (const SearchedColumn& c : kColumns) names << latin(c.table) + QLatin1Char('.') + latin(c.column);
-  return names;
-}
-
 QStringList makeSearchIndex(platform::Connection& database, ILogging& log) {
   const auto failed = [&](const std::exception& e) {
     log.error(kSource + QStringLiteral("makeSearchIndex ") + platform::errorText(e));

@@ -21,10 +21,6 @@ class Connection;
 // changes no result and belongs to no schema version: the connect sequence makes what a
 // database lacks.
 
-// The searched columns ("TABLE.COLUMN"): the number of every document list's table and the
-// item name of every item table.
-QStringList searchedColumns();
-
 // Makes the tables, the procedure and each searched column's trigger that the database
 // lacks. A column whose trigger was made now, or whose texts were never written whole, gets
 // its texts written anew from the rows it holds (its trigger is in force first, so that no

@@ -1,11 +1,13 @@
 // Prints how long the archive's sales list takes through its filter model on a large archive:
 //   document_lists_benchmark [documents]   (TOCARRA_BENCH_DOCUMENTS, default 100 000 invoices
-//                                           with 5 items each)
+//                                           with 5 items each, 500 purchasers;
+//                                           TOCARRA_BENCH_CACHE keeps the filled database)
 // The archive is a copy of the template business database of the build in a temporary
-// folder, filled by one block of inserts on the server, opened by the data module (which
-// makes the list indexes). Each operation of the list is printed beside its raw floor, the
-// bare statement that gives the same rows, read in the same run, with their ratio. The
-// figures are for reading; nothing here passes or fails.
+// folder, filled by blocks of inserts on the server; the list indexes and the search texts
+// are made as the first connect makes them (each timed), then the data module opens it. Each
+// operation of the list is printed beside its raw floor, the bare statement that gives the
+// same rows, read in the same run, with their ratio; a search key also beside the former
+// statement that tested every row. The figures are for reading; nothing here passes or fails.
 #include "ArchiveDocuments.h"
 #include "BenchmarkFigures.h"
 #include "BenchmarkModule.h"
