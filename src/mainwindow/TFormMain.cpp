@@ -75,7 +75,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
             new VehiclesPage(model_, handlers_),
             new LedgerPage(model_, handlers_),
             new SettingsPage(model_, handlers_)};
-  const char* const captions[PageCount] = {"Wystaw",  "Lumeno",  "Sprzedawcy", "Nabywcy", "Towary",
+  const char* const captions[PageCount] = {"Wystaw",  "Faktury", "Sprzedawcy", "Nabywcy", "Towary",
                                            "Zlecenia", "Naprawy", "Pojazdy",    "Księga",  "Ustawienia"};
   for (int page = 0; page < PageCount; ++page)
     ui->ZakladkaMain->addTab(pages_[std::size_t(page)], QString::fromUtf8(captions[page]));
@@ -128,7 +128,7 @@ void TFormMain::showPageQuietly(int page) { controls::setPageQuietly(ui->Zakladk
 void TFormMain::setVisibleTabs() {
   std::map<int, QString>& visible = model_.visiblePages;
   visible.clear();
-  visible = {{PageWystaw, QStringLiteral("Wystaw")},         {PageArchiwum, QStringLiteral("Lumeno")},
+  visible = {{PageWystaw, QStringLiteral("Wystaw")},         {PageArchiwum, QStringLiteral("Faktury")},
              {PageSprzedawcy, QStringLiteral("Sprzedawcy")}, {PageNabywcy, QStringLiteral("Nabywcy")},
              {PageTowary, QStringLiteral("Towary")},         {PageZlecenia, QStringLiteral("Zlecenia")},
              {PageKsiega, QStringLiteral("Księga")}};

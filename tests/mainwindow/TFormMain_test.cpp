@@ -18,7 +18,7 @@ class TFormMainTest : public MainWindowFixture {};
 TEST_F(TFormMainTest, TenPagesWithTheirCaptions) {
   TFormMain& window = makeWindow();
   QTabWidget* tabs = pages(window);
-  const QStringList captions = {"Wystaw",  "Lumeno",  "Sprzedawcy", "Nabywcy", "Towary",
+  const QStringList captions = {"Wystaw",  "Faktury", "Sprzedawcy", "Nabywcy", "Towary",
                                 "Zlecenia", "Naprawy", "Pojazdy",    "Księga",  "Ustawienia"};
   ASSERT_EQ(tabs->count(), captions.size());
   for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i), captions[i]) << i;

@@ -46,7 +46,7 @@ const QString TFormVendor::kDefaultTopics[4] = {QStringLiteral("Faktura"), QStri
 const QString TFormVendor::kDefaultContents[4] = {
     QStringLiteral("W załączniku przesyłam fakturę."), QStringLiteral("Dziękujemy za wpłatę za fakturę nr <NR>."),
     QStringLiteral("Informujemy, że dnia <DATA_PL>, minął termin płatności za fakturę nr <NR>."),
-    QStringLiteral("Wzywamy do uregulowania płatności za zaległe lumeno")};
+    QStringLiteral("Wzywamy do uregulowania płatności za zaległe faktury")};
 
 TFormVendor::TFormVendor(QWidget* owner, IVendorEditor& editor, QString& identRef)
     : QDialog(owner), ui(std::make_unique<Ui::TFormVendor>()), editor_(editor), identRef_(identRef) {
