@@ -335,7 +335,8 @@ void TFormMain::btnMainPomocClick() {
     if (model_.logging)
       model_.logging->error(QStringLiteral("LumenoCode\\Unit1 TFormMain::btnMainPomocClick no manual at ") + manual);
     showMessageBox(MessageType::Warning,
-                   QStringLiteral("Nie znaleziono instrukcji programu.\nOczekiwany plik: ") + QDir::toNativeSeparators(manual));
+                   QStringLiteral("Instrukcja programu nie jest zainstalowana.\nJej plik powinien być tutaj: ") +
+                       QDir::toNativeSeparators(manual));
     return;
   }
   openFile(manual);

@@ -239,7 +239,8 @@ TEST_F(TFormMainTest, HelpWithoutTheManualSaysSo) {
   control<QAbstractButton>(window, QStringLiteral("btnMainPomoc"))->click();
   ASSERT_EQ(boxes.boxes().size(), 1u);
   const MessageBoxRequest& box = boxes.boxes().front();
-  EXPECT_TRUE(box.text.startsWith(QStringLiteral("Nie znaleziono instrukcji programu."))) << box.text.toStdString();
+  EXPECT_TRUE(box.text.startsWith(QStringLiteral("Instrukcja programu nie jest zainstalowana.\nJej plik powinien być tutaj: ")))
+      << box.text.toStdString();
   EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(configuration->getManualPath()))) << box.text.toStdString();
   EXPECT_EQ(box.icon, MessageBoxRequest::Icon::Warning);
 }

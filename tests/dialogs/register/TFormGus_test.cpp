@@ -270,7 +270,15 @@ TEST_F(TFormGusTest, WithoutAKeyTheWindowSaysWhyAndCloses) {
   };
   auto server = serve({});  // the key file: 404
   ini->setString(QStringLiteral("GUS"), QStringLiteral("Klucz"), QString());
-  const Case cases[] = {{"no key and no address", false, GusRegister::noKeySettingText()},
+  const QString noKey = GusRegister::noKeySettingText(configuration->getIniPath());
+  // Plain words first; the settings file and its section only on the last line.
+  const QStringList lines = noKey.split(QLatin1Char('\n'));
+  EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Wyszukiwanie firm w rejestrze GUS nie jest włączone")));
+  for (const QString& line : lines.mid(0, lines.size() - 1))
+    EXPECT_FALSE(line.contains(QStringLiteral("[GUS]")) || line.contains(QStringLiteral(".ini"))) << line.toStdString();
+  EXPECT_TRUE(lines.back().contains(QStringLiteral("[GUS]")));
+  EXPECT_TRUE(lines.back().contains(configuration->getIniPath()));
+  const Case cases[] = {{"no key and no address", false, noKey},
                         {"the key file cannot be had", true, getMessage(6).text}};
   for (const Case& c : cases) {
     boxes.clear();
