@@ -25,6 +25,7 @@
 #include "mainwindow/issue/IssueDialogs.h"
 #include "mainwindow/issue/IssuePage.h"
 #include "mainwindow/ledger/LedgerPage.h"
+#include "platform/system/Folders.h"
 #include "platform/widgets/ControlValues.h"
 #include "mainwindow/options/IniOptions.h"
 #include "mainwindow/orders/OrdersPage.h"
@@ -361,8 +362,10 @@ void TFormMain::Timer1Timer() {
 }
 
 QString TFormMain::getDatabaseDir() const {
-  return model_.iniFile->getString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"),
-                                   model_.configuration->getDataFolder());
+  // The program's data folder is hidden from the user: a first backup is offered among the
+  // user's documents, later ones where the last one went.
+  return platform::fileDialogFolder(
+      model_.iniFile->getString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), QString()));
 }
 
 // ---------------------------------------------------------------- support

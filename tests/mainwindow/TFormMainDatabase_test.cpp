@@ -10,6 +10,7 @@
 #include "mainwindow/TFormMain.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "online/backup/IExportImport.h"
+#include "platform/system/Folders.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QAbstractButton>
@@ -372,6 +373,36 @@ TEST_F(TFormMainDatabaseTest, BackupExportAndImportRunOnlyOnTheDatabaseServer) {
   EXPECT_TRUE(isStartupOk());
   EXPECT_EQ(sellers(), before);
   EXPECT_EQ(pages()->currentIndex(), TFormMain::PageWystaw);
+}
+
+// The backup dialogs open among the user's documents, not in the program's hidden data
+// folder; once a backup is made, both open where it went.
+TEST_F(TFormMainDatabaseTest, TheBackupDialogsOpenAmongTheDocumentsThenWhereTheLastBackupWent) {
+  connected();
+  ReleasePtr<IExportImport> backup = newExportImport(configuration.get(), &getLogging(), ini.get());
+  start(backup.get());
+  const QString folder = home.home().root() + QStringLiteral("/kopie");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QStringList openedIn;
+  {
+    ModalAnswerer<QFileDialog> save([&](QFileDialog* dialog) {
+      openedIn << dialog->directory().absolutePath();
+      EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), backup->archiveName());
+      answerFileDialog(dialog, folder + QStringLiteral("/kopia.zip"));
+    });
+    control<QAbstractButton>("btnMainExport")->click();
+    EXPECT_EQ(save.answered(), 1);
+  }
+  ASSERT_TRUE(QFile::exists(folder + QStringLiteral("/kopia.zip")));
+  for (const char* button : {"btnMainExport", "btnMainImport"}) {
+    ModalAnswerer<QFileDialog> look([&](QFileDialog* dialog) {
+      openedIn << dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    control<QAbstractButton>(button)->click();
+    EXPECT_EQ(look.answered(), 1) << button;
+  }
+  EXPECT_EQ(openedIn, (QStringList{platform::documentsFolder(), QDir(folder).absolutePath(), QDir(folder).absolutePath()}));
 }
 
 }  // namespace

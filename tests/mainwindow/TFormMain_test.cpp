@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "mainwindow/options/ControlHandlers.h"
+#include "platform/system/Folders.h"
 #include "platform/widgets/ControlValues.h"
 
 #include <QAbstractButton>
@@ -226,9 +227,15 @@ TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   for (const char* ready : {"btnMainKoperty", "btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
                             "btnMainNext", "btnWeb", "btnSklep", "btnJpk"})
     EXPECT_TRUE(control(window, ready)->isEnabled()) << ready;
-  EXPECT_EQ(window.getDatabaseDir(), configuration->getDataFolder());
+  // The backup dialogs open among the user's documents, not in the hidden data folder, and
+  // later where the last backup went while that folder exists.
+  EXPECT_EQ(window.getDatabaseDir(), platform::documentsFolder());
   ini->setString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), QString());
-  EXPECT_EQ(window.getDatabaseDir(), QString());
+  EXPECT_EQ(window.getDatabaseDir(), platform::documentsFolder());
+  ini->setString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), home.root() + QStringLiteral("/"));
+  EXPECT_EQ(window.getDatabaseDir(), home.root());
+  ini->setString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), home.root() + QStringLiteral("/usunięty/"));
+  EXPECT_EQ(window.getDatabaseDir(), platform::documentsFolder());
 }
 
 // POMOC without the manual in the program folder tells the user so and names the file.
