@@ -285,14 +285,17 @@ QStringList layoutFaults(QWidget* sheet) {
     if (!w->isVisible() || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
         name.startsWith(QLatin1String("Scroll")))
       continue;
+    // The least a layout gives a widget: its own minimum where it has one, else its hint.
     const QSize hint = w->minimumSizeHint();
-    if (hint.isValid() && (w->width() < hint.width() || w->height() < hint.height()))
+    const QSize least(w->minimumWidth() > 0 ? w->minimumWidth() : hint.width(),
+                      w->minimumHeight() > 0 ? w->minimumHeight() : hint.height());
+    if (hint.isValid() && (w->width() < least.width() || w->height() < least.height()))
       faults << QStringLiteral("%1 squeezed to %2x%3 below %4x%5")
                     .arg(name)
                     .arg(w->width())
                     .arg(w->height())
-                    .arg(hint.width())
-                    .arg(hint.height());
+                    .arg(least.width())
+                    .arg(least.height());
   }
   for (const QString& pair : overlappingSiblings(sheet)) faults << pair + QStringLiteral(" overlap");
   return faults;

@@ -2,6 +2,7 @@
 
 #include "platform/firebird/DatasetModel.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/widgets/WidgetSizes.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -172,12 +173,21 @@ void GridColumns::apply() {
     if (auto* fields = qobject_cast<platform::DatasetModel*>(view_->model()); fields && c.title != c.field)
       fields->setColumnCaption(c.field, c.title);
     header->moveSection(header->visualIndex(section), position++);
-    header->resizeSection(section, c.width);
+    int width = c.width;
+    if (wholeTextFields_.contains(c.field))
+      width = std::max({width, platform::columnWidthForText(header, widestText_), header->sectionSizeHint(section)});
+    header->resizeSection(section, width);
     header->setSectionHidden(section, !c.visible);
   }
   for (int s = 0; s < count; ++s) {
     if (!placed[std::size_t(s)]) header->setSectionHidden(s, true);
   }
+}
+
+void GridColumns::setWidestText(const QStringList& fields, const QString& text) {
+  wholeTextFields_ = fields;
+  widestText_ = text;
+  apply();
 }
 
 GridColumnList GridColumns::columns() {

@@ -249,6 +249,9 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The items take every pixel the tab can give: the lower pages keep the least height
+  // their contents need now (called whenever those contents change).
+  void keepLowerPagesLow();
   // The loading steps of a reopened document write the tab's controls directly.
   friend class StoredDocumentLoader;
   // ---- reopening stored documents
