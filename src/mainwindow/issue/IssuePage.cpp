@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -100,7 +101,10 @@ QWidget* controlOf(QObject* watched) {
 }  // namespace
 
 IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::IssuePage>()), popupPozycje_(new QMenu(this)) {
+    : MainPage(model, handlers, parent),
+      ui(std::make_unique<Ui::IssuePage>()),
+      popupPozycje_(new QMenu(this)),
+      passingNoteTimer_(new QTimer(this)) {
   ui->setupUi(this);
 
   const GridColumnList columns = itemColumns();
@@ -164,6 +168,7 @@ IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
   wireCurrencyAndPayment();
   wireRemarks();
   wireIssuing();
+  wireNotes();
   registerHandlers();
   cbTaxExemptionVisibilityClick();
 }

@@ -143,6 +143,23 @@ TEST_F(TFormVendorTest, ARenameTakesTheBackgroundAlongAndAnIncompleteSellerIsAnn
   EXPECT_EQ(count(QStringLiteral("SPRZEDAWCY WHERE IDENT = 'NOWY/1' AND COALESCE(NIP, '') = ''")), 1);
 }
 
+// A seller's tax id typed with a wrong check digit is saved only when the user keeps it.
+TEST_F(TFormVendorTest, AWrongNipCheckDigitIsSavedOnlyWhenTheUserKeepsIt) {
+  seller(QStringLiteral("S"));
+  auto form = opened(QStringLiteral("S"));
+  child<QLineEdit>(form.get(), "edtNip")->setText(QStringLiteral("1234563219"));
+  answer = MessageBoxRequest::Answer::No;
+  form->btnOKClick();
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Numer NIP 1234563219 ma błędną cyfrę kontrolną: być może jest "
+                                                     "w nim literówka.\nCzy mimo to zapisać go w tej postaci?")});
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(text(QStringLiteral("SELECT NIP FROM SPRZEDAWCY WHERE IDENT = 'S'")), QStringLiteral("1234563218"));
+  answer = MessageBoxRequest::Answer::Yes;
+  form->btnOKClick();
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(text(QStringLiteral("SELECT NIP FROM SPRZEDAWCY WHERE IDENT = 'S'")), QStringLiteral("1234563219"));
+}
+
 TEST_F(TFormVendorTest, TheMailAddressProposesItsProvidersServer) {
   QString ident;
   TFormVendor form(nullptr, *editor, ident);
