@@ -1,11 +1,14 @@
 #pragma once
 
 #include "RecordsFixture.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 // A window test over the data module on a copy of the template database: the records
 // fixture (clock at 15 March 2017, every message box recorded), controls found by name, and
@@ -23,15 +26,30 @@ class DialogFixture : public RecordsFixture {
   static void type(QWidget* control, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
-  // Saves a picture of the window on a screen of the given size when pictures are wanted,
-  // and checks that it fits there.
-  static void look(QWidget* window, const QString& name, QSize screen = QSize(1280, 800)) {
+  // Places the window on each screen the program is looked at on, largest first, as the
+  // program does, and checks that its frame stays on the screen and no text of it is cut;
+  // saves a picture of it there when pictures are wanted.
+  static void look(QWidget* window, const QString& name) {
     QApplication::processEvents();
-    EXPECT_LE(window->frameGeometry().width(), screen.width()) << name.toStdString();
-    EXPECT_LE(window->frameGeometry().height(), screen.height() - 40) << name.toStdString();
-    if (!qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS")) return;
-    window->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name +
-                        QStringLiteral("-%1x%2.png").arg(screen.width()).arg(screen.height()));
+    QList<QSize> screens = lookedAtScreens();
+    std::reverse(screens.begin(), screens.end());
+    for (const QSize& screen : screens) {
+      const QStringList faults = faultsOnScreen(window, screen);
+      EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << " on " << screen.width() << "x" << screen.height() << ":\n"
+                                    << faults.join(QLatin1Char('\n')).toStdString();
+      if (!qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS")) continue;
+      window->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name +
+                          QStringLiteral("-%1x%2.png").arg(screen.width()).arg(screen.height()));
+    }
+  }
+  // The same in the larger font many desktops give the program (11 points): the window
+  // still opens inside each screen, scrolling where it must, with no text cut.
+  static void lookInDesktopFont(QWidget* window, const QString& name) {
+    QFont desktop = window->font();
+    desktop.setPointSize(11);
+    window->setFont(desktop);
+    window->adjustSize();
+    look(window, name + QStringLiteral("-11pt"));
   }
   // Inserts a seller with a numbering scheme of its own.
   void seller(const QString& ident, const QString& scheme = QStringLiteral("standard")) {

@@ -352,6 +352,6 @@ TEST_F(TFormPurchaserTest, TheWindowFitsBothScreens) {
   TFormPurchaser form(nullptr, *editor, ident, false);
   ASSERT_TRUE(form.loadPurchaser(ident));
   form.show();
-  look(&form, QStringLiteral("TFormPurchaser"), QSize(1280, 800));
-  look(&form, QStringLiteral("TFormPurchaser"), QSize(1024, 700));
+  look(&form, QStringLiteral("TFormPurchaser"));
+  lookInDesktopFont(&form, QStringLiteral("TFormPurchaser"));
 }

@@ -6,6 +6,7 @@
 #include "PrintQString.h"
 #include "TempHome.h"
 #include "TlsFixture.h"
+#include "WindowFit.h"
 
 #include "core/config/Editions.h"
 #include "core/config/IConfiguration.h"
@@ -128,7 +129,13 @@ class TFormGusTest : public TlsFixture {
     for (const auto& box : boxes.boxes()) texts << box.text;
     return texts;
   }
+  // The window on each screen the program is looked at on: its frame inside, no text cut.
   void look(QWidget* form, const QString& name) {
+    for (const QSize& screen : lookedAtScreens()) {
+      const QStringList faults = windowFitFaults(form, roomOfScreen(screen));
+      EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << " on " << screen.width() << "x" << screen.height() << ":\n"
+                                    << faults.join(QLatin1Char('\n')).toStdString();
+    }
     if (qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS"))
       form->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
   }

@@ -320,7 +320,15 @@ TEST_F(TFormVendorTest, TheOpenersGiveFalseForAnUnknownSellerAndFitBothScreens) 
   auto* pages = child<QTabWidget>(form.get(), "pcVendor");
   for (int page = 0; page < pages->count(); ++page) {
     pages->setCurrentIndex(page);
-    look(form.get(), QStringLiteral("TFormVendor-%1").arg(page), QSize(1280, 800));
-    look(form.get(), QStringLiteral("TFormVendor-%1").arg(page), QSize(1024, 700));
+    look(form.get(), QStringLiteral("TFormVendor-%1").arg(page));
+  }
+  // At 1024×768 in a desktop's larger font the editor is wider than the screen: it opens
+  // inside it, its contents scrolling, "OK" and "Anuluj" within reach.
+  auto large = opened(QStringLiteral("DŁUGI"));
+  lookInDesktopFont(large.get(), QStringLiteral("TFormVendor"));
+  for (const char* button : {"btnOK", "btnAnuluj"}) {
+    QWidget* control = child<QWidget>(large.get(), button);
+    EXPECT_TRUE(control->isVisibleTo(large.get())) << button;
+    EXPECT_TRUE(large->rect().contains(QRect(control->mapTo(large.get(), QPoint()), control->size()))) << button;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "MessageBoxRecorder.h"
 #include "TempHome.h"
+#include "WindowFit.h"
 #include "core/config/Editions.h"
 #include "core/config/IConfiguration.h"
 #include "core/ini/IniFile.h"
@@ -65,7 +66,17 @@ class MailDialogTest : public QObject {
     QApplication::processEvents();
     return form;
   }
+  // The window on each screen the program is looked at on, as the program places it: its
+  // frame inside, no text cut.
   void look(QWidget* window, const QString& name) {
+    for (const QSize& screen : lookedAtScreens()) {
+      const QStringList faults = faultsOnScreen(window, screen);
+      QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 on %2x%3:\n%4")
+                                                .arg(name)
+                                                .arg(screen.width())
+                                                .arg(screen.height())
+                                                .arg(faults.join(QLatin1Char('\n')))));
+    }
     if (qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS"))
       window->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
   }
