@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <algorithm>
-
 // A window test over the data module on a copy of the template database: the records
 // fixture (clock at 15 March 2017, every message box recorded), controls found by name, and
 // pictures of the windows for looking at them (TOCARRA_SCREENSHOTS names the folder).
@@ -26,21 +24,12 @@ class DialogFixture : public RecordsFixture {
   static void type(QWidget* control, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
-  // Places the window on each screen the program is looked at on, largest first, as the
-  // program does, and checks that its frame stays on the screen and no text of it is cut;
-  // saves a picture of it there when pictures are wanted.
+  // Places the window on each screen the program is looked at on, as the program does, and
+  // checks that its frame stays on the screen and no text of it is cut; saves a picture of
+  // it there when pictures are wanted (TOCARRA_SCREENSHOTS).
   static void look(QWidget* window, const QString& name) {
-    QApplication::processEvents();
-    QList<QSize> screens = lookedAtScreens();
-    std::reverse(screens.begin(), screens.end());
-    for (const QSize& screen : screens) {
-      const QStringList faults = faultsOnScreen(window, screen);
-      EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << " on " << screen.width() << "x" << screen.height() << ":\n"
-                                    << faults.join(QLatin1Char('\n')).toStdString();
-      if (!qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS")) continue;
-      window->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name +
-                          QStringLiteral("-%1x%2.png").arg(screen.width()).arg(screen.height()));
-    }
+    const QStringList faults = lookOnScreens(window, name);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
   // The same in the larger font many desktops give the program (11 points): the window
   // still opens inside each screen, scrolling where it must, with no text cut.

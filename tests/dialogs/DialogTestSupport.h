@@ -11,8 +11,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <algorithm>
-
 // Helpers of the dialog tests: clicking by control name, typing, and pictures of a window
 // to look at.
 
@@ -58,13 +56,7 @@ inline bool keepPictures(QWidget* window, const QString& name) {
   QApplication::processEvents();
   const QSize smallest = window->minimumSizeHint();
   bool fits = designed.width() <= 1024 && designed.height() <= 700 && smallest.width() <= 1024 && smallest.height() <= 700;
-  QList<QSize> screens = lookedAtScreens();
-  std::reverse(screens.begin(), screens.end());
-  for (const QSize& screen : screens) {
-    const QStringList faults = faultsOnScreen(window, screen);
-    for (const QString& fault : faults)
-      qWarning("%s on %dx%d: %s", qPrintable(name), screen.width(), screen.height(), qPrintable(fault));
-    fits = fits && faults.isEmpty();
-  }
-  return fits;
+  const QStringList faults = lookOnScreens(window, name);
+  for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+  return fits && faults.isEmpty();
 }

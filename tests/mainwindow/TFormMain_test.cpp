@@ -306,7 +306,7 @@ QStringList layoutFaults(QWidget* sheet) {
 // another. With TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
 TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
-  for (const QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+  for (const QSize size : {QSize(1024, 700), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
     TFormMain& window = startWindow();
     window.resize(size);
     window.show();

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
 
@@ -89,8 +90,11 @@ QStringList windowFitFaults(const QWidget* window, const QRect& room) {
     int room = -1;
     int needed = 0;
     if (const auto* label = qobject_cast<const QLabel*>(w); label && !label->text().isEmpty() && !label->wordWrap()) {
-      room = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
-      needed = textWidth(label, label->textFormat() == Qt::RichText ? QString() : label->text());
+      const bool rich = label->textFormat() == Qt::RichText ||
+                        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+      // A text with links or formatting: as wide as the label lays it out whole.
+      room = rich ? label->width() : label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
+      needed = rich ? label->minimumSizeHint().width() : textWidth(label, label->text());
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty()) {
       room = roomForButtonText(button);
       needed = textWidth(button, button->text());
@@ -122,4 +126,19 @@ QStringList faultsOnScreen(QWidget* window, const QSize& screen) {
   platform::fitWindowInto(window, room);
   QApplication::processEvents();
   return windowFitFaults(window, room);
+}
+
+QStringList lookOnScreens(QWidget* window, const QString& name) {
+  QApplication::processEvents();
+  QStringList found;
+  QList<QSize> screens = lookedAtScreens();
+  std::reverse(screens.begin(), screens.end());
+  for (const QSize& screen : screens) {
+    const QString where = QStringLiteral("%1 on %2x%3").arg(name).arg(screen.width()).arg(screen.height());
+    for (const QString& fault : faultsOnScreen(window, screen)) found << where + QStringLiteral(": ") + fault;
+    const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
+    if (!folder.isEmpty())
+      window->grab().save(folder + QStringLiteral("/%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
+  }
+  return found;
 }

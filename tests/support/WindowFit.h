@@ -25,3 +25,9 @@ QRect roomOfScreen(const QSize& screen);
 // Places the window on a screen of the size as the program does (fitted into the room) and
 // gives what it shows cut there.
 QStringList faultsOnScreen(QWidget* window, const QSize& screen);
+
+// Places the window on each screen the program is looked at on, largest first, as the
+// program does, and gives what it shows cut there, each finding led by the name and the
+// screen. With TOCARRA_SCREENSHOTS set, a picture of it on each screen is saved there as
+// <name>-<width>x<height>.png.
+QStringList lookOnScreens(QWidget* window, const QString& name);

@@ -119,7 +119,7 @@ void IssuePage::cbbWystawNabywcaChange() {
   }
   // A tax id that does not add up is printed as stored: the user sees it while choosing.
   setPurchaserNote(hasWrongNipCheckDigit(purchaser.getNip())
-                       ? QStringLiteral("NIP nabywcy ma błędną cyfrę kontrolną: %1").arg(purchaser.getNip().trimmed())
+                       ? QStringLiteral("Błędny NIP nabywcy: %1").arg(purchaser.getNip().trimmed())
                        : QString());
   try {
     applyPurchaserDefaults(purchaser);

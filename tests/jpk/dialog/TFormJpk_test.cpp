@@ -2,6 +2,7 @@
 
 #include "JpkFixture.h"
 #include "ModalAnswerer.h"
+#include "WindowFit.h"
 
 #include "core/ini/IniFile.h"
 #include "dialogs/sellers/TFormVendor.h"
@@ -153,6 +154,8 @@ TEST_F(TFormJpkTest, GeneratingRefusesUnlistedOfficesAndWritesTheConfirmedFile) 
   // The window as the user sees it.
   child<QComboBox>(form.get(), "cbbTaxOffices")->setCurrentText(QStringLiteral("TRZECI URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"));
   form->grab().save(QStringLiteral(JPK_SHOT_DIR "/TFormJpk.png"));
+  const QStringList faults = lookOnScreens(form.get(), QStringLiteral("TFormJpk"));
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   form->reject();
 }
 

@@ -397,7 +397,7 @@ TEST_F(IssuePageIssuingTest, TheTabAndThePdfOfAnInvoiceAsTheUserSeesThem) {
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
   if (!folder.isEmpty()) keepPages(pdf, QStringLiteral("issued_invoice"));
   window->show();
-  for (const QSize size : {QSize(1280, 800)}) {
+  for (const QSize size : {QSize(1024, 700), QSize(1024, 768), QSize(1280, 800)}) {
     window->resize(size);
     QApplication::processEvents();
     EXPECT_EQ(window->size(), size);

@@ -115,7 +115,7 @@ TEST_F(IssuePagePartiesTest, TheNumberingWindowsSchemeIsStoredAndNumbersTheDocum
 TEST_F(IssuePagePartiesTest, ATypedPurchaserIsResolvedByIdentOrNip) {
   exec(QStringLiteral("UPDATE KONTRAHENCI SET NIP = '779-00-28-850' WHERE IDENT = 'ZGODA'"));
   nowy();
-  const char* const wrongNip = "NIP nabywcy ma błędną cyfrę kontrolną: 779-00-28-850";
+  const char* const wrongNip = "Błędny NIP nabywcy: 779-00-28-850";
   struct Case {
     const char* typed;
     const char* box;

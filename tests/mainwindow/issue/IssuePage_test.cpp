@@ -649,6 +649,9 @@ TEST_F(IssuePageTest, TheTabFitsTheDefaultSizeAndGivesTheGridTheFreeHeight) {
                                                                            : QStringLiteral("Śruba M8")));
   grid->setModel(&millions);
   GridColumns::attach(grid);
+  // The note under the buttons holding its longest text.
+  sheet->findChild<QLabel*>(QStringLiteral("lblWystawKomunikat"))
+      ->setText(QStringLiteral("Zapisano dokumentów: 12 (ostatni 12/12/2026/FV)"));
 
   std::map<int, int> gridHeights;
   for (const QSize size : {QSize(1024, 700), QSize(1280, 800)}) {

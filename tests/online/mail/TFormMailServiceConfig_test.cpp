@@ -67,18 +67,10 @@ class MailDialogTest : public QObject {
     return form;
   }
   // The window on each screen the program is looked at on, as the program places it: its
-  // frame inside, no text cut.
+  // frame inside, no text cut. Pictures of it there with TOCARRA_SCREENSHOTS set.
   void look(QWidget* window, const QString& name) {
-    for (const QSize& screen : lookedAtScreens()) {
-      const QStringList faults = faultsOnScreen(window, screen);
-      QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 on %2x%3:\n%4")
-                                                .arg(name)
-                                                .arg(screen.width())
-                                                .arg(screen.height())
-                                                .arg(faults.join(QLatin1Char('\n')))));
-    }
-    if (qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS"))
-      window->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+    const QStringList faults = lookOnScreens(window, name);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
   QString passwordFile() const { return configuration->getMailSettingsFile(); }
 
