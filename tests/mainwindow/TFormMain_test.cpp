@@ -7,7 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -252,6 +256,42 @@ TEST_F(TFormMainTest, HelpWithoutTheManualSaysSo) {
   EXPECT_EQ(box.icon, MessageBoxRequest::Icon::Warning);
 }
 
+// Records the addresses the desktop is asked to open.
+class OpenedFiles : public QObject {
+  Q_OBJECT
+ public:
+  OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+  ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
+// The build puts the manual beside the program: POMOC opens it, and its table of contents
+// leads to its chapters.
+TEST_F(TFormMainTest, HelpOpensTheManualTheBuildShips) {
+  const QString shipped = qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/Instrukcja/instrukcja.html");
+  QFile manual(shipped);
+  ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << shipped.toStdString();
+  const QString html = QString::fromUtf8(manual.readAll());
+  const QRegularExpression link(QStringLiteral("href=\"#([a-z]+)\""));
+  int chapters = 0;
+  for (const QRegularExpressionMatch& m : link.globalMatch(html)) {
+    ++chapters;
+    EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(m.captured(1)))) << m.captured(1).toStdString();
+  }
+  EXPECT_GT(chapters, 0);
+
+  TFormMain& window = startWindow();
+  QDir().mkpath(QFileInfo(configuration->getManualPath()).path());
+  ASSERT_TRUE(QFile::copy(shipped, configuration->getManualPath()));
+  OpenedFiles opened;
+  boxes.clear();
+  control<QAbstractButton>(window, QStringLiteral("btnMainPomoc"))->click();
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(configuration->getManualPath())});
+}
+
 // The named, visible controls among a widget's children that overlap a visible named
 // sibling, as "a / b" pairs (Qt's own parts, named qt_… or Scroll…, are laid out by Qt).
 QStringList overlappingSiblings(QWidget* sheet) {
@@ -333,3 +373,5 @@ TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
 
 }  // namespace
 
+
+#include "TFormMain_test.moc"
