@@ -267,16 +267,22 @@ TEST_F(TFormMainDatabaseTest, LongListsWithLongNamesKeepTheWindowAndItsColours) 
       db->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY) "
                                  "VALUES (?, 'Grzegorz Brzęczyszczykiewicz', ?, 'Konstantynów Łódzki', 1, ?)"),
                   {QStringLiteral("sprzedawca %1").arg(i), longName, i % 4 == 0 ? 1 : 0});
+    // Wares of a million: their amounts shown whole.
+    for (int i = 1; i <= 40; ++i)
+      db->execute(QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, NETTO, VAT, BRUTTO, JM, MAGAZYN, USUNIETY) "
+                                 "VALUES (?, ?, 999999.99, '23', 1229999.99, 'szt.', 5, 0)"),
+                  {QStringLiteral("TOWAR %1").arg(i), longName.left(60)});
     db->close();
   }
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
-  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+  for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
     TFormMain& w = start();
     w.resize(size);
     w.show();
     reopen(DatasetKind::Lumeno);
     reopen(DatasetKind::Sprzedawcy);
-    for (int page : {int(TFormMain::PageArchiwum), int(TFormMain::PageSprzedawcy)}) {
+    reopen(DatasetKind::Towary);
+    for (int page : {int(TFormMain::PageArchiwum), int(TFormMain::PageSprzedawcy), int(TFormMain::PageTowary)}) {
       pages()->setCurrentIndex(page);
       QApplication::processEvents();
       EXPECT_EQ(w.size(), size);
