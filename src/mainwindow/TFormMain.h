@@ -159,6 +159,7 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void wireToolbar();
   void btnMainPomocClick();
   void btnMainInfoClick();
+  void btnMainNotesClick();
   void btnMainKalkulacjeClick();
   void Image1Click();
   void btnWebClick();

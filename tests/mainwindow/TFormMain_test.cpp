@@ -224,12 +224,13 @@ TEST_F(TFormMainTest, TheWindowSizeComesBack) {
   }
 }
 
+// The backups need the backup service (this window has none); everything else is offered.
 TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   TFormMain& window = startWindow();
-  for (const char* later : {"btnMainExport", "btnMainImport", "btnMainNotes"})
+  for (const char* later : {"btnMainExport", "btnMainImport"})
     EXPECT_FALSE(control(window, later)->isEnabled()) << later;
-  for (const char* ready : {"btnMainKoperty", "btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
-                            "btnMainNext", "btnWeb", "btnSklep", "btnJpk"})
+  for (const char* ready : {"btnMainKoperty", "btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainNotes",
+                            "btnMainKalkulacje", "btnWyjscie", "btnMainBack", "btnMainNext", "btnWeb", "btnSklep", "btnJpk"})
     EXPECT_TRUE(control(window, ready)->isEnabled()) << ready;
   // The backup dialogs open among the user's documents, not in the hidden data folder, and
   // later where the last backup went while that folder exists.
