@@ -66,6 +66,7 @@ bool IssuePage::issueDocument(int mode) {
     done = DrukujWystaw(mode);
   }
   if (done && ui->checkCzysc->isChecked() && mode != 0) btnNowaClick();
+  announceSaved();
   return done;
 }
 
@@ -141,6 +142,8 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
     const bool ask =
         !list->isFromArchive() || ui->edtWystawNumerDokumentu->text().trimmed() != model_.loadedNumber.trimmed();
     if (!document->save(ask)) return false;
+    // The user's own saves are announced; a run over archived documents says its own.
+    if (model_.interactiveMode) savedNumbers_ << document->getNumber();
     // Whatever the answer, the numbers are settled and forgotten.
     if (list->getSkipStock()) model_.mergedNumbers.clear();
     if (deleteNotes) {
