@@ -132,10 +132,23 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
       showMessageById(kNoClassMessage);
       return false;
     }
+    const QString number = ui->edtWystawNumerDokumentu->text().trimmed();
     // The document loaded keeps its number without the overwrite question.
-    const bool ask =
-        !list->isFromArchive() || ui->edtWystawNumerDokumentu->text().trimmed() != model_.loadedNumber.trimmed();
+    const bool ask = !list->isFromArchive() || number != model_.loadedNumber.trimmed();
+    // A new document under the number the scheme proposed: when another program stores
+    // that number meanwhile, the save takes the next free one.
+    document->setNumberIsProposal(!list->isFromArchive() && number == model_.generatedNumber.trimmed());
     if (!document->save(ask)) return false;
+    // The proposal is used up: until the next one the field holds a stored document's
+    // number, which another save replaces only after the question.
+    if (!list->isFromArchive()) model_.generatedNumber.clear();
+    if (const QString stored = document->getNumber().trimmed(); stored != number) {
+      // The printout that follows carries the number the document is stored under.
+      ui->edtWystawNumerDokumentu->setText(stored);
+      showMessageBox(MessageType::Information,
+                     QStringLiteral("Numer %1 zapisał w międzyczasie inny użytkownik. Dokument zapisano pod numerem %2.")
+                         .arg(number, stored));
+    }
     // Goods-release notes merged into the document moved the stock already.
     if (list->getSkipStock()) settleMergedNotes();
   } catch (const std::exception& e) {

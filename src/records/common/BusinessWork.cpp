@@ -3,7 +3,12 @@
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/Statement.h"
+#include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
+
+#include <utility>
 
 namespace {
 const QString kSource = QStringLiteral("CommonCode\\classDb\\BusinessWork");
@@ -19,16 +24,51 @@ bool BusinessWork::run(const QString& sql, const QVariantList& params) {
   return DataAccessI::useDynamic(sql, false, true, params);
 }
 
+bool BusinessWork::runForRow(const QString& sql, const QVariantList& params, std::vector<QVariant>& row) {
+  row.clear();
+  try {
+    if (!FormDatabase) throw platform::DatabaseError(QStringLiteral("No data module"));
+    // The business connection's own transaction, in which the unit's other statements run.
+    platform::Statement statement(FormDatabase->MainDatabase);
+    statement.prepare(sql);
+    if (statement.returnsRows()) {
+      statement.open(params);
+      platform::Row first;
+      if (statement.fetch(first)) row = std::move(first);
+      statement.closeCursor();
+    } else {
+      statement.execute(params);
+      if (statement.affectedRows() > 0) row = statement.lastRow();
+    }
+    return true;
+  } catch (const std::exception& e) {
+    logRecordError(kSource, QStringLiteral("BusinessWork::runForRow"),
+                   platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+    return false;
+  }
+}
+
 bool BusinessWork::commit() {
   // commitDatabase rolls the work back itself when the commit fails.
   const bool committed = DataAccessI::commitDatabase(0);
-  if (!committed) undo();
+  if (!committed) {
+    undo();
+    return false;
+  }
+  finished();
+  return true;
+}
+
+void BusinessWork::committedByPost() { finished(); }
+
+void BusinessWork::finished() {
   open_ = false;
-  return committed;
+  for (const std::function<void()>& step : std::exchange(afterCommit_, {})) step();
 }
 
 void BusinessWork::undo() {
   open_ = false;
+  afterCommit_.clear();
   try {
     if (table_ && (table_->state() == platform::DatasetState::Edit || table_->state() == platform::DatasetState::Insert))
       table_->cancel();

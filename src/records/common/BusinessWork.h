@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <vector>
+
 namespace platform {
 class Dataset;
 }
@@ -26,14 +29,24 @@ class BusinessWork {
   // Runs one statement with its values as parameters; false when it failed (the data layer
   // logs the statement). A failed statement leaves the unit to be undone.
   bool run(const QString& sql, const QVariantList& params = {});
+  // Runs one statement that gives back one row, the row it changed (UPDATE ... RETURNING) or
+  // the row it locked for the unit (SELECT ... WITH LOCK), into row, which stays empty when
+  // no row matched. False when it failed (logged); the unit is then to be undone.
+  bool runForRow(const QString& sql, const QVariantList& params, std::vector<QVariant>& row);
   // Commits the unit's statements; false when the commit failed (the unit is undone).
   bool commit();
   // The table's post committed the unit.
-  void committedByPost() { open_ = false; }
+  void committedByPost();
   // Undoes the unit now.
   void undo();
+  // Runs once the unit is committed, when its rows are no longer locked (a message that waits
+  // for the user must not hold other programs back); forgotten when the unit is undone.
+  void afterCommit(std::function<void()> step) { afterCommit_.push_back(std::move(step)); }
 
  private:
+  void finished();
+
   platform::Dataset* table_;
   bool open_ = true;
+  std::vector<std::function<void()>> afterCommit_;
 };
