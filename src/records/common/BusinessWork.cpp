@@ -20,31 +20,45 @@ BusinessWork::~BusinessWork() {
   if (open_) undo();
 }
 
-bool BusinessWork::run(const QString& sql, const QVariantList& params) {
-  return DataAccessI::useDynamic(sql, false, true, params);
-}
+namespace {
+
+// How often a statement that met another program's change of its row is tried.
+constexpr int kAttemptsOnConflict = 5;
+
+}  // namespace
+
+bool BusinessWork::run(const QString& sql, const QVariantList& params) { return execute(sql, params, nullptr); }
 
 bool BusinessWork::runForRow(const QString& sql, const QVariantList& params, std::vector<QVariant>& row) {
-  row.clear();
-  try {
-    if (!FormDatabase) throw platform::DatabaseError(QStringLiteral("No data module"));
-    // The business connection's own transaction, in which the unit's other statements run.
-    platform::Statement statement(FormDatabase->MainDatabase);
-    statement.prepare(sql);
-    if (statement.returnsRows()) {
-      statement.open(params);
-      platform::Row first;
-      if (statement.fetch(first)) row = std::move(first);
-      statement.closeCursor();
-    } else {
-      statement.execute(params);
-      if (statement.affectedRows() > 0) row = statement.lastRow();
+  return execute(sql, params, &row);
+}
+
+bool BusinessWork::execute(const QString& sql, const QVariantList& params, std::vector<QVariant>* row) {
+  for (int attempt = 1;; ++attempt) {
+    if (row) row->clear();
+    try {
+      if (!FormDatabase) throw platform::DatabaseError(QStringLiteral("No data module"));
+      // The business connection's own transaction, in which every part of the unit runs.
+      platform::Statement statement(FormDatabase->MainDatabase);
+      statement.prepare(sql);
+      if (row && statement.returnsRows()) {
+        statement.open(params);
+        platform::Row first;
+        if (statement.fetch(first)) *row = std::move(first);
+        statement.closeCursor();
+      } else {
+        statement.execute(params);
+        if (row && statement.affectedRows() > 0) *row = statement.lastRow();
+      }
+      return true;
+    } catch (const platform::DatabaseError& e) {
+      if (e.isConflict() && attempt < kAttemptsOnConflict) continue;
+      logRecordError(kSource, QStringLiteral("BusinessWork::run"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+      return false;
+    } catch (const std::exception& e) {
+      logRecordError(kSource, QStringLiteral("BusinessWork::run"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+      return false;
     }
-    return true;
-  } catch (const std::exception& e) {
-    logRecordError(kSource, QStringLiteral("BusinessWork::runForRow"),
-                   platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
-    return false;
   }
 }
 

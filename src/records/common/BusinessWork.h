@@ -26,8 +26,10 @@ class BusinessWork {
   BusinessWork(const BusinessWork&) = delete;
   BusinessWork& operator=(const BusinessWork&) = delete;
 
-  // Runs one statement with its values as parameters; false when it failed (the data layer
-  // logs the statement). A failed statement leaves the unit to be undone.
+  // Runs one statement with its values as parameters; false when it failed (logged with the
+  // statement). A failed statement leaves the unit to be undone. A statement that met
+  // another program's change of the same row is run again (it failed whole, and the server
+  // gives the row as the other program committed it), a few times at most.
   bool run(const QString& sql, const QVariantList& params = {});
   // Runs one statement that gives back one row, the row it changed (UPDATE ... RETURNING) or
   // the row it locked for the unit (SELECT ... WITH LOCK), into row, which stays empty when
@@ -44,6 +46,7 @@ class BusinessWork {
   void afterCommit(std::function<void()> step) { afterCommit_.push_back(std::move(step)); }
 
  private:
+  bool execute(const QString& sql, const QVariantList& params, std::vector<QVariant>* row);
   void finished();
 
   platform::Dataset* table_;

@@ -79,9 +79,14 @@ class Numeration {
   // write failed.
   bool incrementCounter(const DocumentTypes& types);
   // The same inside a larger unit of work that commits it (a document's save): one
-  // statement that adds one to the stored counter; nothing is committed here, and when the
-  // unit is undone the caller restores the counter.
-  bool incrementCounter(const DocumentTypes& types, BusinessWork& work);
+  // statement that adds one to the stored counter, or to the counter given when the stored
+  // one is below it; nothing is committed here, and when the unit is undone the caller
+  // restores the counter.
+  bool incrementCounter(const DocumentTypes& types, BusinessWork& work, int atLeast = 0);
+  // The counter the scheme formats the number from on the date; 0 when it formats it from
+  // none.
+  int counterInNumber(const DocumentTypes& types, const QString& number, const QDate& date,
+                      const QString& purchaserIdent) const;
   // Locks the stored row of the scheme for the unit of work and reads its counters into this
   // object. Saves and step-backs of one scheme so follow one another: what the unit reads
   // of the documents afterwards holds everything the others committed, and no other
@@ -142,8 +147,9 @@ class Numeration {
   bool writeFailed(const char* method, const QString& text);
   // Appends or edits the table's row, writes it and so commits the unit; undone on failure.
   bool postRow(BusinessWork& work, bool append);
-  // Advances the stored counter in the unit; the stored value, or 0 when the row is gone.
-  int advanceStored(int index, BusinessWork& work);
+  // Advances the stored counter (from atLeast when it stands below) in the unit; the stored
+  // value, or 0 when the row is gone.
+  int advanceStored(int index, BusinessWork& work, int atLeast);
   // The stored counters into this object, read in the unit and locked for it, or (without
   // a unit) only read.
   bool readStored(BusinessWork* locking);

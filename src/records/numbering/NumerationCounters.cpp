@@ -132,6 +132,15 @@ QString Numeration::generateNumber(const DocumentTypes& types, const QDate& date
   return work.formatNumber(types, date, purchaserIdent);
 }
 
+int Numeration::counterInNumber(const DocumentTypes& types, const QString& number, const QDate& date,
+                                const QString& purchaserIdent) const {
+  const int n = matchCounter(number, format_, date);
+  if (n < 1 || familyOf(types) == NumberFamily::Collective) return 0;
+  Numeration work(*this);
+  work.counterOf(types) = n;
+  return work.formatNumber(types, date, purchaserIdent) == number ? n : 0;
+}
+
 bool Numeration::numberExists(const DocumentTypes& types, const QString& number) const {
   const QDate today = currentDate();
   for (const NumberSource& s : sourcesOf(familyOf(types), commonEu_)) {
@@ -158,14 +167,15 @@ bool Numeration::incrementCounterForDate(const DocumentTypes& types, const QDate
   return incrementCounter(types);
 }
 
-int Numeration::advanceStored(int index, BusinessWork& work) {
+int Numeration::advanceStored(int index, BusinessWork& work, int atLeast) {
   // Only the family's own column moves, and from its stored value: a scheme object kept for
   // a long time (the main window's) must not write back counters that others advanced.
   const QString column = QLatin1String(kCounterColumns[index]);
   std::vector<QVariant> stored;
-  if (!work.runForRow(
-          QStringLiteral("UPDATE NUMERACJE SET %1 = COALESCE(%1, 1) + 1 WHERE ID_NUMERACJI = ? RETURNING %1").arg(column),
-          {name_}, stored))
+  if (!work.runForRow(QStringLiteral("UPDATE NUMERACJE SET %1 = MAXVALUE(COALESCE(%1, 1), ?) + 1 "
+                                     "WHERE ID_NUMERACJI = ? RETURNING %1")
+                          .arg(column),
+                      {atLeast, name_}, stored))
     return 0;
   return stored.empty() ? 0 : stored.front().toInt();
 }
@@ -193,11 +203,11 @@ bool Numeration::readStored(BusinessWork* locking) {
   return true;
 }
 
-bool Numeration::incrementCounter(const DocumentTypes& types, BusinessWork& work) {
+bool Numeration::incrementCounter(const DocumentTypes& types, BusinessWork& work, int atLeast) {
   const int index = counterIndexOf(familyOf(types));
   if (index == kNoCounter) return false;
   // No row: the scheme is gone and nothing was written.
-  const int stored = advanceStored(index, work);
+  const int stored = advanceStored(index, work, atLeast);
   if (stored < 1) return false;
   counters_[size_t(index)] = stored;
   return true;
