@@ -52,9 +52,9 @@ QString claimNewDocumentNumber(const NewDocumentNumber& request, BusinessWork& w
   // cannot be moved fails the save: the next document would get the same number.
   const bool counted = scheme.isCurrentPeriod(request.date) && scheme.hasCounter(request.types);
   QString number = request.number;
-  // A proposal stored as it is leaves the counter above it, also when another program's
-  // deletion stepped the counter back after it was proposed; for one program that is the
-  // step of one.
+  // A proposal stored as it is leaves the counter above the counter it was made from, also
+  // when another program's deletion stepped the counter back since; for one program that
+  // is the step of one.
   int atLeast = 0;
   if (storedByNow(number)) {
     if (!request.proposal) throw std::runtime_error("the number was stored meanwhile");
@@ -67,7 +67,7 @@ QString claimNewDocumentNumber(const NewDocumentNumber& request, BusinessWork& w
       number = scheme.formatNumber(request.types, request.date, request.purchaserIdent);
     }
   } else if (request.proposal) {
-    atLeast = scheme.counterInNumber(request.types, number, request.date, request.purchaserIdent);
+    atLeast = request.proposedFromCounter;
   }
   if (counted && !scheme.incrementCounter(request.types, work, atLeast))
     throw std::runtime_error("the document counter could not be advanced");

@@ -41,6 +41,10 @@ struct NewDocumentNumber {
   // The number is the scheme's proposal as the user left it (neither typed nor a stored
   // document's own): when another program stores it meanwhile, the next free one is taken.
   bool proposal = false;
+  // The family's counter the proposal was made from (0: not from the counter). Stored under
+  // the proposal, the document leaves the counter above it, also when another program's
+  // deletion stepped the counter back since.
+  int proposedFromCounter = 0;
   // Whether a document is stored under a number, as the save itself looks; without it the
   // number is not looked for again inside the unit.
   std::function<bool(const QString&)> isStored;

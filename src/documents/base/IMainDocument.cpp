@@ -133,6 +133,7 @@ NewDocumentNumber IMainDocument::newNumber(std::function<bool(const QString&)> i
   request.vendorIdent = getVendor()->getIdent();
   request.number = trimText(number_);
   request.proposal = numberIsProposal_;
+  request.proposedFromCounter = proposedFromCounter_;
   request.isStored = std::move(isStored);
   return request;
 }

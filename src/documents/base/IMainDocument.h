@@ -51,10 +51,14 @@ class IMainDocument : public ISendableReport {
   // overwriting a stored number needs the user's consent.
   virtual bool save(bool ask) = 0;
 
-  // The number is the proposal of the seller's scheme as the user left it. A save that
-  // finds it stored by another program meanwhile stores the document under the next free
-  // number instead of offering to replace the other document; getNumber() then gives it.
-  void setNumberIsProposal(bool proposal) { numberIsProposal_ = proposal; }
+  // The number is the proposal of the seller's scheme as the user left it, made from the
+  // family's counter fromCounter (0: not from the counter). A save that finds it stored by
+  // another program meanwhile stores the document under the next free number instead of
+  // offering to replace the other document; getNumber() then gives it.
+  void setNumberIsProposal(bool proposal, int fromCounter = 0) {
+    numberIsProposal_ = proposal;
+    proposedFromCounter_ = proposal ? fromCounter : 0;
+  }
   // The number a save stores the document under instead of the one it was given.
   void renumber(const QString& number) { number_ = number; }
   // What the number of this document, saved as a new one, is settled from; isStored is the
@@ -92,6 +96,7 @@ class IMainDocument : public ISendableReport {
  protected:
   QString number_;
   bool numberIsProposal_ = false;
+  int proposedFromCounter_ = 0;
 
  private:
   const LumenoPrintSettings* printOptions_;

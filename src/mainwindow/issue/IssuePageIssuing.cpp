@@ -137,7 +137,13 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
     const bool ask = !list->isFromArchive() || number != model_.loadedNumber.trimmed();
     // A new document under the number the scheme proposed: when another program stores
     // that number meanwhile, the save takes the next free one.
-    document->setNumberIsProposal(!list->isFromArchive() && number == model_.generatedNumber.trimmed());
+    const bool proposal = !list->isFromArchive() && number == model_.generatedNumber.trimmed();
+    const int fromCounter =
+        proposal && model_.currentNumeration
+            ? model_.currentNumeration->proposalCounter(list->getDocumentType(), number, issueDate(),
+                                                        ui->cbbWystawNabywca->currentText())
+            : 0;
+    document->setNumberIsProposal(proposal, fromCounter);
     if (!document->save(ask)) return false;
     // The proposal is used up: until the next one the field holds a stored document's
     // number, which another save replaces only after the question.

@@ -83,10 +83,11 @@ class Numeration {
   // one is below it; nothing is committed here, and when the unit is undone the caller
   // restores the counter.
   bool incrementCounter(const DocumentTypes& types, BusinessWork& work, int atLeast = 0);
-  // The counter the scheme formats the number from on the date; 0 when it formats it from
-  // none.
-  int counterInNumber(const DocumentTypes& types, const QString& number, const QDate& date,
-                      const QString& purchaserIdent) const;
+  // The family's counter when the number is what the scheme, as loaded, proposes from it on
+  // the date (formatNumber); 0 when it is not (a number typed, or proposed for another
+  // period or anew from the stored numbers).
+  int proposalCounter(const DocumentTypes& types, const QString& number, const QDate& date,
+                      const QString& purchaserIdent);
   // Locks the stored row of the scheme for the unit of work and reads its counters into this
   // object. Saves and step-backs of one scheme so follow one another: what the unit reads
   // of the documents afterwards holds everything the others committed, and no other

@@ -132,13 +132,10 @@ QString Numeration::generateNumber(const DocumentTypes& types, const QDate& date
   return work.formatNumber(types, date, purchaserIdent);
 }
 
-int Numeration::counterInNumber(const DocumentTypes& types, const QString& number, const QDate& date,
-                                const QString& purchaserIdent) const {
-  const int n = matchCounter(number, format_, date);
-  if (n < 1 || familyOf(types) == NumberFamily::Collective) return 0;
-  Numeration work(*this);
-  work.counterOf(types) = n;
-  return work.formatNumber(types, date, purchaserIdent) == number ? n : 0;
+int Numeration::proposalCounter(const DocumentTypes& types, const QString& number, const QDate& date,
+                                const QString& purchaserIdent) {
+  if (!hasCounter(types) || formatNumber(types, date, purchaserIdent) != number) return 0;
+  return counterOf(types);
 }
 
 bool Numeration::numberExists(const DocumentTypes& types, const QString& number) const {

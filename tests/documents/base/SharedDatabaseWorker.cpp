@@ -78,7 +78,7 @@ QString issueInvoice(const LumenoPrintSettings& options, int round) {
       QString(), QString(), QString(), QString(), QString()));
   auto remarks = SmartRef<signature>::adopt(new signature());
   Invoice document(&options, proposal, items.get(), seller.get(), buyer.get(), remarks.get(), header.get(), nullptr);
-  document.setNumberIsProposal(true);
+  document.setNumberIsProposal(true, scheme.proposalCounter(invoice, proposal, issued, QStringLiteral("ZGODA")));
   if (!document.save(true)) return {};
   return document.getNumber();
 }
