@@ -14,7 +14,6 @@
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 #include "records/wares/Ware.h"

@@ -95,10 +95,10 @@ class IMainDocument : public ISendableReport {
 
  protected:
   QString number_;
-  bool numberIsProposal_ = false;
-  int proposedFromCounter_ = 0;
 
  private:
+  bool numberIsProposal_ = false;
+  int proposedFromCounter_ = 0;
   const LumenoPrintSettings* printOptions_;
   Vendor* seller_;
   Purchaser* buyer_;

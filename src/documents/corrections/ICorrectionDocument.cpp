@@ -22,7 +22,6 @@
 #include "records/classification/CodeTables.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 #include "records/wares/Ware.h"

@@ -11,21 +11,18 @@
 #include <utility>
 
 namespace {
+
 const QString kSource = QStringLiteral("CommonCode\\classDb\\BusinessWork");
-}
+// How often a statement that met another program's change of its row is tried.
+constexpr int kAttemptsOnConflict = 5;
+
+}  // namespace
 
 BusinessWork::BusinessWork(platform::Dataset* table) : table_(table) {}
 
 BusinessWork::~BusinessWork() {
   if (open_) undo();
 }
-
-namespace {
-
-// How often a statement that met another program's change of its row is tried.
-constexpr int kAttemptsOnConflict = 5;
-
-}  // namespace
 
 bool BusinessWork::run(const QString& sql, const QVariantList& params) { return execute(sql, params, nullptr); }
 
@@ -51,11 +48,9 @@ bool BusinessWork::execute(const QString& sql, const QVariantList& params, std::
         if (row && statement.affectedRows() > 0) *row = statement.lastRow();
       }
       return true;
-    } catch (const platform::DatabaseError& e) {
-      if (e.isConflict() && attempt < kAttemptsOnConflict) continue;
-      logRecordError(kSource, QStringLiteral("BusinessWork::run"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
-      return false;
     } catch (const std::exception& e) {
+      const auto* failure = dynamic_cast<const platform::DatabaseError*>(&e);
+      if (failure && failure->isConflict() && attempt < kAttemptsOnConflict) continue;
       logRecordError(kSource, QStringLiteral("BusinessWork::run"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
       return false;
     }
