@@ -24,7 +24,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -150,23 +152,27 @@ int main(int argc, char** argv) {
 
   // A new document's counter and the stock of its 200 items, one unit per save, as one user
   // saves: the relative writes beside the former way, taken in turns so that both meet the
-  // same machine.
+  // same machine; each card's stock stays far above zero.
   {
     QStringList idents;
     for (int i = 0; i < 200; ++i) idents << QStringLiteral("TOWAR-%1").arg(i * 241 % wares, 6, 10, QLatin1Char('0'));
     const Pieces items(idents);
     Ware::setWarehouseMode(true);
-    const int saves = 10;
-    double former = std::numeric_limits<double>::max();
-    double relative = former;
+    const int saves = 30;
+    std::vector<double> former, relative;
     for (int i = 0; i < saves; ++i) {
-      former = std::min(former, milliseconds([&] { formerSave(items); }));
-      relative = std::min(relative, milliseconds([&] { relativeSave(invoice, items); }));
+      former.push_back(milliseconds([&] { formerSave(items); }));
+      relative.push_back(milliseconds([&] { relativeSave(invoice, items); }));
     }
     Ware::setWarehouseMode(false);
-    std::printf("\n%-58s %12s %12s %8s\n", "a document's counter and stock of 200 items (best of 10)", "relative",
+    std::sort(former.begin(), former.end());
+    std::sort(relative.begin(), relative.end());
+    std::printf("\n%-58s %12s %12s %8s\n", "a document's counter and stock of 200 items, 30 saves", "relative",
                 "former", "ratio");
-    std::printf("%-58s %9.2f ms %9.2f ms %8.2f\n", "saved as one unit", relative, former, relative / former);
+    std::printf("%-58s %9.2f ms %9.2f ms %8.2f\n", "  the fastest save", relative.front(), former.front(),
+                relative.front() / former.front());
+    std::printf("%-58s %9.2f ms %9.2f ms %8.2f\n", "  the median save", relative[saves / 2], former[saves / 2],
+                relative[saves / 2] / former[saves / 2]);
   }
 
   // Postal codes: the place combo filled from the shipped database.

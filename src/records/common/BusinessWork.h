@@ -4,10 +4,13 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace platform {
 class Dataset;
+class Statement;
 }
 
 // One unit of work on the business database whose parts hold together: statements run on
@@ -52,4 +55,7 @@ class BusinessWork {
   platform::Dataset* table_;
   bool open_ = true;
   std::vector<std::function<void()>> afterCommit_;
+  // The unit's statements, each prepared once (a document moves the stock of every item by
+  // the same statement).
+  std::map<QString, std::unique_ptr<platform::Statement>> statements_;
 };
