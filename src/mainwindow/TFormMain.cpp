@@ -15,6 +15,7 @@
 #include "core/utils/Methods.h"
 #include "database/TFormDatabase.h"
 #include "database/login/DatabaseLogin.h"
+#include "dialogs/planner/TFormNotes.h"
 #include "documents/parts/DecimalPlaces.h"
 #include "jpk/dialog/TFormJpk.h"
 #include "mainwindow/MainWindowLog.h"
@@ -230,7 +231,7 @@ void TFormMain::saveOnClose() {
 }
 
 void TFormMain::archiveOnClose() {
-  // The scheduled archives come with the backup service and the archiving options.
+  // The scheduled archives are the settings page's, with its archiving options.
   handlers_.run(QStringLiteral("archiveOnClose"));
 }
 
@@ -312,8 +313,7 @@ void TFormMain::wireToolbar() {
   forms::onClick(ui->Image1, [this] { Image1Click(); });
   forms::onClick(ui->Image2, [this] { Image1Click(); });
   connect(ui->btnMainKoperty, &QPushButton::clicked, this, &TFormMain::btnMainKopertyClick);
-  // The weekly planner comes with its feature. Until then it cannot be pressed.
-  ui->btnMainNotes->setEnabled(false);
+  connect(ui->btnMainNotes, &QPushButton::clicked, this, &TFormMain::btnMainNotesClick);
 }
 
 void TFormMain::btnWyjscieClick() { close(); }
@@ -344,6 +344,12 @@ void TFormMain::btnMainPomocClick() {
 void TFormMain::btnMainInfoClick() {
   const QString email = model_.currentVendor ? model_.currentVendor->getEmail() : QString();
   showFormAbout(this, *model_.configuration, *model_.logging, email);
+}
+
+// The weekly planner keeps its notes in the business database: without a usable one the
+// button does nothing.
+void TFormMain::btnMainNotesClick() {
+  if (isStartupOk()) showFormNotes(this);
 }
 
 void TFormMain::btnMainKalkulacjeClick() { showFormCalculate(model_.colors, getDecimalPlaces()); }

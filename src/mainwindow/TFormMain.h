@@ -158,6 +158,7 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void wireToolbar();
   void btnMainPomocClick();
   void btnMainInfoClick();
+  void btnMainNotesClick();
   void btnMainKalkulacjeClick();
   void Image1Click();
   void btnWebClick();

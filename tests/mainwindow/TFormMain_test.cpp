@@ -219,12 +219,13 @@ TEST_F(TFormMainTest, TheWindowSizeComesBack) {
   }
 }
 
+// The backups need the backup service (this window has none); everything else is offered.
 TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   TFormMain& window = startWindow();
-  for (const char* later : {"btnMainExport", "btnMainImport", "btnMainNotes"})
+  for (const char* later : {"btnMainExport", "btnMainImport"})
     EXPECT_FALSE(control(window, later)->isEnabled()) << later;
-  for (const char* ready : {"btnMainKoperty", "btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainKalkulacje", "btnWyjscie", "btnMainBack",
-                            "btnMainNext", "btnWeb", "btnSklep", "btnJpk"})
+  for (const char* ready : {"btnMainKoperty", "btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainNotes",
+                            "btnMainKalkulacje", "btnWyjscie", "btnMainBack", "btnMainNext", "btnWeb", "btnSklep", "btnJpk"})
     EXPECT_TRUE(control(window, ready)->isEnabled()) << ready;
   EXPECT_EQ(window.getDatabaseDir(), configuration->getDataFolder());
   ini->setString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), QString());

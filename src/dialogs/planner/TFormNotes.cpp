@@ -164,6 +164,6 @@ void showTodayNote() {
   MessageBoxRequest box;
   box.caption = QStringLiteral("Terminarz");
   box.text = note;
-  box.icon = MessageBoxRequest::Icon::Information;
+  box.icon = MessageBoxRequest::Icon::None;
   presentMessageBox(box);
 }

@@ -167,6 +167,17 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void btnEdytujSprzedawceWystawClick();
   void btnEdytujNumeracjeWystawClick();
   void btnRefreshNumberWystawClick();
+  // The box names the seller the tab has taken (loaded into currentVendor).
+  bool sellerTaken() const;
+  // The scheme the tab's seller numbers with as its stored row names it now, read afresh
+  // into currentNumeration; false without a seller or when the scheme cannot be loaded (it
+  // says so itself).
+  bool loadSellerScheme();
+  // The data module's numbering table read again.
+  void refreshNumberingTable();
+  // While the number is the generated one of a new document: proposed again from the
+  // seller's scheme as stored now.
+  void renewNumberFromScheme();
   void edtWystawNumerDokumentuExit();
   void cbbWystawGrupyNabywcowChange();
   void cbbWystawNabywcaChange();

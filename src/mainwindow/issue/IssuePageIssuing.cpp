@@ -19,7 +19,6 @@
 #include "online/orderimport/OrderImport.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/classification/DocumentTypes.h"
-#include "records/common/RecordSupport.h"
 #include "records/numbering/Numeration.h"
 #include "records/sellers/Vendor.h"
 
@@ -115,11 +114,7 @@ bool IssuePage::DrukujWystaw(int mode) {
 
 void IssuePage::renumberAfterSave() {
   model_.numberIsGenerated = true;
-  if (!model_.currentNumeration || !model_.currentVendor) return;
-  // The scheme the document's seller numbers with now, read from its row.
-  const QStringList scheme = readColumnTexts(QStringLiteral("SELECT ID_NUMERACJI FROM SPRZEDAWCY WHERE IDENT = ?"),
-                                             {model_.currentVendor->getIdent()}, QStringLiteral("ID_NUMERACJI"));
-  if (!scheme.isEmpty() && model_.currentNumeration->load(scheme.constFirst())) refreshWystawNumber(false);
+  if (loadSellerScheme()) refreshWystawNumber(false);
 }
 
 bool IssuePage::ZapiszWystaw(bool validateFirst) {

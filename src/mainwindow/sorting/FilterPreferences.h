@@ -2,6 +2,7 @@
 
 #include "documents/lists/ListFilter.h"
 #include "documents/lists/ListPrintout.h"
+#include "mainwindow/sorting/SearchKeys.h"
 
 #include <QDate>
 #include <QSet>
@@ -77,6 +78,9 @@ class FilterPreferences : public FilterPreferencesBase {
   bool hasColumn(const QString& column) const;
 
   void setExistsCheck(ExistsCheck check) { exists_ = std::move(check); }
+  // Where a search's statement gets the keys of its rows (the database's finder by default;
+  // none: every search tests each row of the list).
+  void setSearchKeyFinder(SearchKeyFinder finder) { findKeys_ = std::move(finder); }
 
   // ---- statements, each with the values of its '?' marks
   // The filter condition over the alias FKT, without the word WHERE.
@@ -85,7 +89,8 @@ class FilterPreferences : public FilterPreferencesBase {
   QVariantList whereValues() const override { return condition().params; }
   // The whole statement of the list: search, filter and ordering.
   ListStatement selectSql() const;
-  // The search statement by the search mode; ends in its WHERE condition.
+  // The search statement by the search mode; ends in its WHERE condition. When the finder
+  // gives the keys of the rows the search finds, the condition also asks for one of them.
   ListStatement searchSql() const;
   // "WHERE (…)": the search text in the contractor's ident, company, surname or NIP.
   ListStatement contractorSearchCondition() const;
@@ -133,8 +138,10 @@ class FilterPreferences : public FilterPreferencesBase {
 
  private:
   bool searchesContractors() const;
-  // The list's columns, with its ordering key when it is ordered by it.
-  QString selectedColumns() const;
+  // The list's columns, with its ordering key when it is ordered by it (sortRows: as an
+  // expression no index serves, so that the server sorts the rows instead of walking the
+  // index).
+  QString selectedColumns(bool sortRows = false) const;
 
   QString columns_;
   QString table_;
@@ -143,6 +150,7 @@ class FilterPreferences : public FilterPreferencesBase {
   QSet<QString> tableColumns_;
   bool allColumns_ = false;  // "FKT.*": the table's columns, learned from the database
   ExistsCheck exists_;
+  SearchKeyFinder findKeys_;
   mutable QString refusedOrder_;  // the last refused order name, logged once
   QString seller_;
   QString buyer_;

@@ -100,7 +100,7 @@ TEST_F(JpkFaFile, ASmallFileIsTheHandWrittenOneAndTakesTheSellersInvoicesInZloty
   EXPECT_EQ(shownTexts(), QStringList{message(76)});
   EXPECT_EQ(text, readExpected("jpk_fa_small.xml"));
   EXPECT_EQ(schemaErrors(text, "JpkFa.xsd"), QString());
-  EXPECT_EQ(officialFaSchemaErrors(text), QString());
+  EXPECT_OFFICIAL_FA_SCHEMA_ACCEPTS(text);
 }
 
 TEST_F(JpkFaFile, InvoiceTypesKindsAndExemptions) {
@@ -126,7 +126,6 @@ TEST_F(JpkFaFile, InvoiceTypesKindsAndExemptions) {
   const QString text = generate(0);
   ASSERT_TRUE(lastResult);
   EXPECT_EQ(schemaErrors(text, "JpkFa.xsd"), QString());
-  EXPECT_EQ(officialFaSchemaErrors(text), QString());
 
   const QString margin = element(text, "Faktura", "P_2A", "MARZA/1");
   EXPECT_FALSE(margin.contains(QStringLiteral("P_13_"))) << margin.toStdString();
@@ -175,6 +174,7 @@ TEST_F(JpkFaFile, InvoiceTypesKindsAndExemptions) {
   EXPECT_TRUE(text.contains(QStringLiteral("<tns:LiczbaFaktur>7</tns:LiczbaFaktur>")));
   EXPECT_TRUE(text.contains(QStringLiteral("<tns:LiczbaWierszyFaktur>3</tns:LiczbaWierszyFaktur>")));
   EXPECT_TRUE(text.contains(QStringLiteral("<tns:WartoscWierszyFaktur>300.00</tns:WartoscWierszyFaktur>")));
+  EXPECT_OFFICIAL_FA_SCHEMA_ACCEPTS(text);
 }
 
 // A month as an accountant meets it: buyers at home, in the Union and beyond it, a private
@@ -223,7 +223,6 @@ TEST_F(JpkFaFile, ARichMonthPassesTheMinistrysSchema) {
 
   const QString text = generate(0);
   ASSERT_TRUE(lastResult) << shownTexts().join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(officialFaSchemaErrors(text), QString());
   EXPECT_EQ(schemaErrors(text, "JpkFa.xsd"), QString());
 
   // The buyer's EU prefix and Polish NIP, each "(none)" when left out.
@@ -261,6 +260,7 @@ TEST_F(JpkFaFile, ARichMonthPassesTheMinistrysSchema) {
                   .contains(QStringLiteral("<tns:OkresFaKorygowanej>2017-01</tns:OkresFaKorygowanej>")));
   EXPECT_TRUE(element(text, "Faktura", "P_2A", "ZW/1")
                   .contains(QStringLiteral("<tns:P_19C>dyrektywa 2006/112/WE art. 132</tns:P_19C>")));
+  EXPECT_OFFICIAL_FA_SCHEMA_ACCEPTS(text);
 }
 
 // The schema asks for at least one invoice and one item row: a month without them makes

@@ -117,6 +117,12 @@ TEST_F(IssuePageIssuingTest, EachFirstFailingCheckIsToldAndFocused) {
       {"kind", [&] { box("comboRodzaj")->setCurrentIndex(-1); }, 51, "comboRodzaj"},
       {"seller", [&] { type(box("cbbWystawSprzedawca"), QString()); }, 116, "cbbWystawSprzedawca"},
       {"purchaser", [&] { type(box("cbbWystawNabywca"), QString()); }, 116, "cbbWystawNabywca"},
+      {"seller and purchaser",
+       [&] {
+         type(box("cbbWystawSprzedawca"), QString());
+         type(box("cbbWystawNabywca"), QString());
+       },
+       116, "cbbWystawSprzedawca"},
       {"unknown seller", [&] { type(box("cbbWystawSprzedawca"), QStringLiteral("NIKT")); }, 117, ""},
       {"unknown purchaser", [&] { type(box("cbbWystawNabywca"), QStringLiteral("NIKT")); }, 117, ""},
       {"no items", [&] { items().clear(); }, 39, ""},

@@ -105,6 +105,43 @@ TEST_F(IssuePagePartiesTest, TheNumberingWindowsSchemeIsStoredAndNumbersTheDocum
   EXPECT_EQ(shown, QStringList({message(117)}));
 }
 
+// "Odśwież numer dokumentu" proposes the number the seller's scheme gives now, as stored:
+// after the scheme was edited elsewhere its format and counter; a number a stored document
+// already carries is passed over; a number the user typed gives way to the generated one.
+TEST_F(IssuePagePartiesTest, RefreshingTheNumberTakesTheSchemeAsStoredNow) {
+  nowy();
+  EXPECT_EQ(number(), QStringLiteral("1/03/2017"));
+  struct Case {
+    const char* name;
+    const char* format;
+    int counter;
+    const char* stored;  // a document the seller stored meanwhile
+    const char* typed;   // the user's own number first
+    const char* number;
+  };
+  const Case cases[] = {
+      {"the scheme edited: its format and counter", "F/#N/#MM/#YYYY", 5, nullptr, nullptr, "F/5/03/2017"},
+      {"the counter's number already stored", "F/#N/#MM/#YYYY", 5, "F/5/03/2017", nullptr, "F/6/03/2017"},
+      {"a number of the user's own", "F/#N/#MM/#YYYY", 7, nullptr, "moje 1", "F/7/03/2017"},
+  };
+  for (const Case& c : cases) {
+    exec(QStringLiteral("UPDATE NUMERACJE SET FORMAT = ?, AKTUALNY_NUMER = ? WHERE ID_NUMERACJI = 'MIES'"),
+         {QLatin1String(c.format), c.counter});
+    if (c.stored)
+      exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, DATA_WYST) "
+                          "VALUES (?, 'SERWIS', 'ZGODA', 0, '2017-03-10')"),
+           {QLatin1String(c.stored)});
+    if (c.typed) {
+      edit("edtWystawNumerDokumentu")->setText(QLatin1String(c.typed));
+      page->edtWystawNumerDokumentuExit();
+      ASSERT_FALSE(model().numberIsGenerated) << c.name;
+    }
+    button("btnRefreshNumberWystaw")->click();
+    EXPECT_EQ(number(), QLatin1String(c.number)) << c.name;
+    EXPECT_TRUE(model().numberIsGenerated) << c.name;
+  }
+}
+
 // A typed purchaser: another letter case, a NIP in its stored forms, an unknown valid NIP
 // offered as a new purchaser, anything else kept as typed.
 TEST_F(IssuePagePartiesTest, ATypedPurchaserIsResolvedByIdentOrNip) {
