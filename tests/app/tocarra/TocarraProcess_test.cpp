@@ -120,11 +120,21 @@ class TocarraProcess : public ::testing::Test {
     return false;
   }
 
-  // Waits until the program's log tells that its message loop takes events.
-  bool loopRuns() const {
+  // Starts the program and waits until it holds the guard and its log tells that its message
+  // loop takes events (the last line the start writes).
+  void startAndSettle(QProcess& process) {
+    start(process);
+    ASSERT_TRUE(holdsGuard(process));
     QDeadlineTimer settle(20000);
     while (!log().contains("the message loop runs") && !settle.hasExpired()) QThread::msleep(50);
-    return log().contains("the message loop runs");
+    ASSERT_TRUE(log().contains("the message loop runs"));
+  }
+
+  // A second start that was refused: it ended by itself with code 1.
+  static void expectRefused(QProcess& second) {
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
   }
 
   static void stop(QProcess& process) {
@@ -142,18 +152,13 @@ class TocarraProcess : public ::testing::Test {
 TEST_F(TocarraProcess, ASecondStartRaisesTheFirstInstanceAndEndsWithCodeOne) {
   if (againstServer()) GTEST_SKIP() << "not a rule of the database";
   QProcess first;
-  start(first);
-  ASSERT_TRUE(holdsGuard(first));
-  // The last line the start writes to the log: the message loop takes events.
-  ASSERT_TRUE(loopRuns());
+  ASSERT_NO_FATAL_FAILURE(startAndSettle(first));
   const QByteArray logBefore = log();
   ASSERT_FALSE(logBefore.contains("raiseMainWindow"));
 
   QProcess second;
   start(second);
-  ASSERT_TRUE(second.waitForFinished(20000));
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRefused(second));
 
   QDeadlineTimer raised(10000);
   while (!log().contains("raiseMainWindow") && !raised.hasExpired()) QThread::msleep(50);
@@ -173,9 +178,7 @@ TEST_F(TocarraProcess, ASecondStartRaisesTheFirstInstanceAndEndsWithCodeOne) {
 TEST_F(TocarraProcess, ASecondStartWithAnotherTemporaryFolderIsRefused) {
   if (againstServer()) GTEST_SKIP() << "not a rule of the database";
   QProcess first;
-  start(first);
-  ASSERT_TRUE(holdsGuard(first));
-  ASSERT_TRUE(loopRuns());
+  ASSERT_NO_FATAL_FAILURE(startAndSettle(first));
   const QByteArray logBefore = log();
   const QByteArray iniBefore = readFile(home.dataFolder() + QStringLiteral("Lumeno.ini"));
   const QStringList filesBefore = QDir(home.dataFolder()).entryList(QDir::Files);
@@ -187,9 +190,7 @@ TEST_F(TocarraProcess, ASecondStartWithAnotherTemporaryFolderIsRefused) {
   environment.insert(QStringLiteral("XDG_CACHE_HOME"), otherCache);
   second.setProcessEnvironment(environment);
   start(second);
-  ASSERT_TRUE(second.waitForFinished(20000));
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRefused(second));
 
   EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_EQ(guardHolder(), first.processId());

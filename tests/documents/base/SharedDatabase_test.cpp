@@ -3,11 +3,11 @@
 // at the same time. Afterwards no number was offered for replacement, no save failed, the
 // counter stands above every stored number and the stock is what the stored invoices leave.
 
+#include "StoredScheme.h"
 #include "TestDatabase.h"
 
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Statement.h"
-#include "records/numbering/NumberFamilies.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,17 +38,8 @@ Outcome outcomeOf(const QByteArray& output) {
 }
 
 void prepare(platform::Connection& db) {
-  QStringList columns, marks;
-  QVariantList values{QStringLiteral("MIES"), QStringLiteral("#N/#MM/#YYYY"), 1, 0};
-  for (const char* column : kCounterColumns) {
-    columns << QLatin1String(column);
-    marks << QStringLiteral("?");
-    values << 1;
-  }
-  db.execute(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC, WSP_UNIJNE_PODST, %1) "
-                            "VALUES (?, ?, ?, ?, %2)")
-                 .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-             values);
+  const StoredScheme scheme = storedScheme(QStringLiteral("MIES"), QStringLiteral("#N/#MM/#YYYY"), true);
+  db.execute(scheme.sql, scheme.values);
   db.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, WIDOCZNY, USUNIETY) "
                             "VALUES ('SERWIS', 'MIES', 'Serwis', 1, 0)"));
   db.execute(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES ('ZGODA', 'Zgoda', 1, 0)"));
