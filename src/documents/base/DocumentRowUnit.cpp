@@ -58,8 +58,8 @@ QString claimNewDocumentNumber(const NewDocumentNumber& request, BusinessWork& w
   int atLeast = 0;
   if (storedByNow(number)) {
     if (!request.proposal) throw std::runtime_error("the number was stored meanwhile");
-    // The proposal made now from what is stored; past numbers stored under the counter
-    // (typed ones) move the counter on.
+    // The proposal made now from what is stored; numbers stored ahead of the counter (typed
+    // ones) are passed over, each moving the counter on by one.
     number = scheme.generateNumber(request.types, request.date, request.purchaserIdent, request.vendorIdent, false);
     for (int skipped = 0; storedByNow(number); ++skipped) {
       if (!counted || skipped == kMostNumbersSkipped) throw std::runtime_error("no free number was found");
