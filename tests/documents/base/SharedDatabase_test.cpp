@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kRounds = 45;
+constexpr int kRounds = 60;
 constexpr double kStockAtStart = 1000;
 
 // What one program's last line tells.
