@@ -79,7 +79,8 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   // Caption, usable issue tab and start page: the issue tab when the database is usable,
   // else the settings page with the start-up error message. True when usable.
   bool applyConnectionState();
-  // The backup folder: INI "MainForm" "DatabaseDir", the data folder when missing.
+  // The folder the backup dialogs open in: the folder of the last backup (INI "MainForm"
+  // "DatabaseDir") while it exists, else the user's documents folder.
   QString getDatabaseDir() const;
 
   MainWindowModel& model() { return model_; }

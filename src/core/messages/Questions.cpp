@@ -92,3 +92,10 @@ bool askConfirmation(int kind, unsigned count) {
                   deleting ? QStringLiteral("Uwaga") : QStringLiteral("Potwierdzenie"),
                   verb + selectedItemsPhrase(count));
 }
+
+bool askToKeepNip(const QString& nip) {
+  return askYesNo(Icon::Question, Answer::No, QStringLiteral("Uwaga!"),
+                  QStringLiteral("Numer NIP %1 ma błędną cyfrę kontrolną: być może jest w nim literówka.\n"
+                                 "Czy mimo to zapisać go w tej postaci?")
+                      .arg(nip.trimmed()));
+}

@@ -10,3 +10,7 @@ enum class ConfirmationKind { Print = 1, Save = 2, Send = 3, Delete = 5 };
 // Asks whether to act on count selected items, with the Polish plural forms. A count of 0
 // shows message 39 and gives false; a kind outside the list asks nothing and gives false.
 bool askConfirmation(int kind, unsigned count);
+
+// Asks whether to save a tax id whose check digit is wrong (it may be mistyped, or a number
+// the user keeps on purpose); "Nie" is the default. True only for "Tak".
+bool askToKeepNip(const QString& nip);

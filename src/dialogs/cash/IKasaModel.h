@@ -23,7 +23,7 @@ struct KasaInvoice {
   QString purchaserIdent;
 };
 
-// Page "Wpłata do lumeno": a receipt towards the invoice.
+// Page "Wpłata do faktury": a receipt towards the invoice.
 struct LinkedReceiptFields {
   QString number;
   QDate date;

@@ -6,6 +6,7 @@
 #include "core/forms/FormSupport.h"
 #include "core/forms/MemoText.h"
 #include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
 #include "core/utils/Methods.h"
 #include "core/utils/Vclmethods.h"
 #include "core/validators/Validators.h"
@@ -200,6 +201,11 @@ void TFormPurchaser::btnOkClick() {
   const int mode = loadedPurchaser_.compare(edited);
   if (mode == 0) {
     reject();
+    return;
+  }
+  // A tax id typed with a wrong check digit is kept only when the user says so.
+  if (nipNeedsConfirmation(edited.getNip(), loadedPurchaser_.getNip()) && !askToKeepNip(edited.getNip())) {
+    focusControl(ui->edtNip);
     return;
   }
   if (!editor_.save(edited, mode)) {

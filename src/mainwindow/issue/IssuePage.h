@@ -23,6 +23,7 @@ class Dataset;
 class QAction;
 class QKeyEvent;
 class QMenu;
+class QTimer;
 class QWidget;
 
 namespace Ui {
@@ -260,6 +261,9 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The items take every pixel the tab can give: the lower pages keep the least height
+  // their contents need now (called whenever those contents change).
+  void keepLowerPagesLow();
   // The loading steps of a reopened document write the tab's controls directly.
   friend class StoredDocumentLoader;
   // ---- reopening stored documents
@@ -281,6 +285,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void wireCurrencyAndPayment();
   void wireRemarks();
   void wireIssuing();
+  void wireNotes();
   void registerHandlers();
   void applyLayoutStep(const wystawlayout::Step& step, QSet<QString>& named);
   void runLayoutAction(wystawlayout::Action action);
@@ -335,8 +340,23 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   bool isShown() const;
   IDocumentItems* items() const;
 
+  // ---- the note under the output buttons
+  // What the last command saved, for a few seconds: the user sees the number of the document
+  // that the cleared tab no longer shows. Forgets the numbers; shows nothing when none.
+  void announceSaved();
+  // A note for a few seconds; afterwards the purchaser's note comes back.
+  void showPassingNote(const QString& text, bool warning);
+  // What the user should know about the chosen purchaser while it stays chosen, shown at once;
+  // empty when nothing.
+  void setPurchaserNote(const QString& text);
+  void showNote(const QString& text, bool warning);
+
   std::unique_ptr<Ui::IssuePage> ui;
   QMenu* popupPozycje_;
+  QTimer* passingNoteTimer_;
+  QString purchaserNote_;
+  // The numbers of the documents saved by the command that runs now.
+  QStringList savedNumbers_;
   QStringList vatPickList_;
   // The paragraph of the service terms the memo edits.
   QString serviceTermColumn_ = QStringLiteral("P1");

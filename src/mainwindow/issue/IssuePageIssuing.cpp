@@ -66,6 +66,7 @@ bool IssuePage::issueDocument(int mode) {
     done = DrukujWystaw(mode);
   }
   if (done && ui->checkCzysc->isChecked() && mode != 0) btnNowaClick();
+  announceSaved();
   return done;
 }
 
@@ -150,6 +151,8 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
                      QStringLiteral("Numer %1 zapisał w międzyczasie inny użytkownik. Dokument zapisano pod numerem %2.")
                          .arg(number, stored));
     }
+    // The user's own saves are announced; a run over archived documents says its own.
+    if (model_.interactiveMode) savedNumbers_ << document->getNumber();
     // Goods-release notes merged into the document moved the stock already.
     if (list->getSkipStock()) settleMergedNotes();
   } catch (const std::exception& e) {

@@ -149,11 +149,18 @@ void IssuePage::cbbWystawGrupyNabywcowChange() {
 void IssuePage::cbbWystawNabywcaChange() {
   Purchaser& purchaser = *model_.currentPurchaser;
   try {
-    if (!purchaser.load(ui->cbbWystawNabywca->currentText(), false)) return;
+    if (!purchaser.load(ui->cbbWystawNabywca->currentText(), false)) {
+      setPurchaserNote(QString());  // the note spoke of a purchaser no longer named
+      return;
+    }
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "cbbWystawNabywcaChange", __LINE__, e);
     return;
   }
+  // A tax id that does not add up is printed as stored: the user sees it while choosing.
+  setPurchaserNote(hasWrongNipCheckDigit(purchaser.getNip())
+                       ? QStringLiteral("Błędny NIP nabywcy: %1").arg(purchaser.getNip().trimmed())
+                       : QString());
   try {
     applyPurchaserDefaults(purchaser);
   } catch (const std::exception& e) {
@@ -214,8 +221,13 @@ void IssuePage::cbbWystawNabywcaExit() {
     setWystawNabywca(ident);
     return;
   }
-  // An unknown valid NIP may become a new purchaser; anything else stays as typed.
-  if (!isValidNip(text.trimmed()) || !model_.issueDialogs || !askQuestionById(12)) return;
+  // An unknown valid NIP may become a new purchaser; anything else stays as typed, and the
+  // user is told that it names nobody (the box's list keeps only real purchasers).
+  if (!isValidNip(text.trimmed()) || !model_.issueDialogs) {
+    showPassingNote(QStringLiteral("Nie znaleziono nabywcy: %1").arg(text.trimmed()), true);
+    return;
+  }
+  if (!askQuestionById(12)) return;
   QString ident = text.trimmed();
   if (!model_.issueDialogs->addPurchaser(ident)) return;
   Purchaser::fillComboBox(ui->cbbWystawNabywca, ui->cbbWystawGrupyNabywcow->currentText(), false);

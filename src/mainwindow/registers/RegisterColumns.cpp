@@ -50,6 +50,18 @@ GridColumnList columnsOf(RegisterColumns list) {
   return {};
 }
 
+// The columns of money amounts, shown whole.
+QStringList amountsOf(RegisterColumns list) {
+  switch (list) {
+    case RegisterColumns::Wares: return {QStringLiteral("NETTO"), QStringLiteral("BRUTTO")};
+    case RegisterColumns::OrderHistory: return {QStringLiteral("BRUTTO")};
+    case RegisterColumns::Ledger: return {QStringLiteral("KWOTA")};
+    default: return {};
+  }
+}
+
 }  // namespace
 
-void attachRegisterColumns(QTableView* grid, RegisterColumns list) { GridColumns::attach(grid, columnsOf(list)); }
+void attachRegisterColumns(QTableView* grid, RegisterColumns list) {
+  GridColumns::attach(grid, columnsOf(list))->setWidestText(amountsOf(list), widestAmount());
+}

@@ -68,6 +68,12 @@ bool MailService::connect(const QString& userEmail, const QString& password, con
     if (showMessages_) showMessageById(12);
     return false;
   }
+  // Without a server there is nothing to connect to: the setting is named, not the network blamed.
+  if (const QString missing = missingServerSettings(host, port); !missing.isEmpty()) {
+    logError("connect", QStringLiteral("no outgoing server or port set"));
+    if (showMessages_) showMessageBox(MessageType::Warning, missing);
+    return false;
+  }
   if (!isInternetConnected()) {
     showMessageById(6);
     return false;
@@ -83,6 +89,18 @@ bool MailService::connect(const QString& userEmail, const QString& password, con
     connected_ = login();
   }
   return connected_;
+}
+
+QString MailService::missingServerSettings(const QString& host, quint16 port) {
+  QStringList fields;
+  if (host.trimmed().isEmpty()) fields << QStringLiteral("„Serwer poczty wychodzącej”");
+  if (port == 0) fields << QStringLiteral("„Port”");
+  if (fields.isEmpty()) return {};
+  return QStringLiteral("Nie ustawiono serwera poczty wychodzącej (SMTP) sprzedawcy: brak pola %1.\n"
+                        "Wpisz je w ustawieniach poczty sprzedawcy: zakładka „Sprzedawcy”, przycisk "
+                        "„Edytuj sprzedawcę”, karta „Poczta e-mail” (albo na ten raz w polach „Serwer” i „Port” "
+                        "okna wysyłania).")
+      .arg(fields.join(QStringLiteral(" i ")));
 }
 
 bool MailService::login() {

@@ -170,6 +170,40 @@ TEST_F(TFormPurchaserTest, FieldsAreCheckedAsTheUserLeavesThem) {
   EXPECT_EQ(form.result(), QDialog::Rejected);
 }
 
+// A tax id typed with a wrong check digit is saved only when the user keeps it: "Nie" leaves
+// the window open and saves nothing, "Tak" saves it; a number stored so before is not asked
+// about again when other fields change.
+TEST_F(TFormPurchaserTest, AWrongNipCheckDigitIsSavedOnlyWhenTheUserKeepsIt) {
+  purchaser(QStringLiteral("K"));
+  const QString question = QStringLiteral(
+      "Numer NIP 526-000-12-45 ma błędną cyfrę kontrolną: być może jest w nim literówka.\n"
+      "Czy mimo to zapisać go w tej postaci?");
+  QString ident = QStringLiteral("K");
+  TFormPurchaser form(nullptr, *editor, ident, false);
+  ASSERT_TRUE(form.loadPurchaser(ident));
+  form.show();
+  child<QLineEdit>(&form, "edtNip")->setText(QStringLiteral("526-000-12-45"));
+  answer = MessageBoxRequest::Answer::No;
+  form.btnOkClick();
+  EXPECT_EQ(shownTexts(), QStringList{question});
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(NIP, '') FROM KONTRAHENCI WHERE IDENT = 'K'")), QString());
+  answer = MessageBoxRequest::Answer::Yes;
+  shown.clear();
+  form.btnOkClick();
+  EXPECT_EQ(shownTexts(), QStringList{question});
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(text(QStringLiteral("SELECT NIP FROM KONTRAHENCI WHERE IDENT = 'K'")), QStringLiteral("526-000-12-45"));
+
+  TFormPurchaser again(nullptr, *editor, ident, false);
+  ASSERT_TRUE(again.loadPurchaser(ident));
+  child<QLineEdit>(&again, "edtPhone")->setText(QStringLiteral("600700800"));
+  shown.clear();
+  again.btnOkClick();
+  EXPECT_EQ(shownTexts(), QStringList());
+  EXPECT_EQ(again.result(), QDialog::Accepted);
+}
+
 // OK normalises the discount typed last (OK takes no focus, so the field's exit never ran).
 TEST_F(TFormPurchaserTest, OkTakesTheDiscountAsTheFieldWouldLeaveIt) {
   struct Case {
@@ -318,6 +352,6 @@ TEST_F(TFormPurchaserTest, TheWindowFitsBothScreens) {
   TFormPurchaser form(nullptr, *editor, ident, false);
   ASSERT_TRUE(form.loadPurchaser(ident));
   form.show();
-  look(&form, QStringLiteral("TFormPurchaser"), QSize(1280, 800));
-  look(&form, QStringLiteral("TFormPurchaser"), QSize(1024, 700));
+  look(&form, QStringLiteral("TFormPurchaser"));
+  lookInDesktopFont(&form, QStringLiteral("TFormPurchaser"));
 }

@@ -15,7 +15,10 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QLabel>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -28,6 +31,8 @@ class IssuePageIssuingTest : public IssuingFixture {
     startIssuing();
   }
   void click(const char* name) { button(name)->click(); }
+  // The note under the output buttons.
+  QString note() const { return control<QLabel>("lblWystawKomunikat")->text(); }
   void keepTab(bool clear) { button("checkCzysc")->setChecked(clear); }
   void note(const QString& number) {
     exec(QStringLiteral("INSERT INTO ZBIORCZE (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST) "
@@ -246,6 +251,8 @@ TEST_F(IssuePageIssuingTest, TheRateAndItsDateComeFromTheListChosenAndTheSumsByR
   EXPECT_EQ(sums, (QStringList{QStringLiteral("23% 200 46"), QStringLiteral("5% 30 1.5"), QStringLiteral("8% 50 4")}));
 }
 
+// The tab goes on to the next number at once; the note under the buttons tells the number
+// just stored for a few seconds.
 TEST_F(IssuePageIssuingTest, SaveStoresTheDocumentAndShowsTheNextNumber) {
   for (bool clear : {false, true}) {
     keepTab(clear);
@@ -253,6 +260,7 @@ TEST_F(IssuePageIssuingTest, SaveStoresTheDocumentAndShowsTheNextNumber) {
     const QString saved = number();
     click("btnZapisz");
     EXPECT_EQ(invoices(saved), 1) << clear;
+    EXPECT_EQ(note(), QStringLiteral("Zapisano: ") + saved) << clear;
     EXPECT_NE(number(), saved);
     EXPECT_TRUE(model().numberIsGenerated);
     // "Odśwież po zapisie" starts a new document, without it the items stay.
@@ -262,6 +270,13 @@ TEST_F(IssuePageIssuingTest, SaveStoresTheDocumentAndShowsTheNextNumber) {
   EXPECT_EQ(invoices(QStringLiteral("1/03/2017")), 1);
   EXPECT_EQ(invoices(QStringLiteral("2/03/2017")), 1);
   EXPECT_EQ(number(), QStringLiteral("3/03/2017"));
+  // A few seconds later the note is gone.
+  auto* timer = page->findChild<QTimer*>(QStringLiteral("tmrWystawKomunikat"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_GE(timer->interval(), 3000);
+  timer->start(1);
+  QTRY_VERIFY_WITH_TIMEOUT(note().isEmpty(), 2000);
 }
 
 TEST_F(IssuePageIssuingTest, APreviewStoresNothingAndStartsNoNewDocument) {
@@ -272,6 +287,7 @@ TEST_F(IssuePageIssuingTest, APreviewStoresNothingAndStartsNoNewDocument) {
   EXPECT_EQ(invoices(), 0);
   EXPECT_EQ(number(), QStringLiteral("1/03/2017"));
   EXPECT_EQ(items().getCount(), 1);
+  EXPECT_FALSE(note().startsWith(QStringLiteral("Zapisano"))) << note().toStdString();
   EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
 }
 
@@ -325,6 +341,7 @@ TEST_F(IssuePageIssuingTest, EveryPurchaserOfTheGroupGetsItsOwnDocumentNumberedI
                   .trimmed(),
               QString::fromUtf8(purchaser));
   EXPECT_EQ(invoices(), 3);
+  EXPECT_EQ(note(), QStringLiteral("Zapisano dokumentów: 3 (ostatni 3/03/2017)"));
   // The last one succeeded: a new document follows.
   EXPECT_EQ(items().getCount(), 0);
 }
@@ -411,7 +428,7 @@ TEST_F(IssuePageIssuingTest, TheTabAndThePdfOfAnInvoiceAsTheUserSeesThem) {
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
   if (!folder.isEmpty()) keepPages(pdf, QStringLiteral("issued_invoice"));
   window->show();
-  for (const QSize size : {QSize(1280, 800)}) {
+  for (const QSize size : {QSize(1024, 700), QSize(1024, 768), QSize(1280, 800)}) {
     window->resize(size);
     QApplication::processEvents();
     EXPECT_EQ(window->size(), size);
