@@ -16,6 +16,7 @@
 #include "core/print/PrintSettings.h"
 #include "core/utils/Vclmethods.h"
 #include "database/TFormDatabase.h"
+#include "dialogs/planner/TFormNotes.h"
 #include "documents/parts/DecimalPlaces.h"
 #include "mainwindow/columns/ColumnFiles.h"
 #include "mainwindow/columns/GridColumns.h"
@@ -370,7 +371,7 @@ void TFormMain::checkVersion() {
 
 void TFormMain::showGreeting() {
   if (model_.configuration->getEdition() != kInvoicingEdition) return;
-  handlers_.run(QStringLiteral("showTodayNote"));
+  showTodayNote();
   const QString section = QStringLiteral("Admin");
   const QString key = QStringLiteral("Powitanie2015");
   const QString version = model_.configuration->getVersion();

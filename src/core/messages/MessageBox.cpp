@@ -19,6 +19,7 @@ QMessageBox::Icon toQtIcon(MessageBoxRequest::Icon icon) {
     case MessageBoxRequest::Icon::Warning: return QMessageBox::Warning;
     case MessageBoxRequest::Icon::Error: return QMessageBox::Critical;
     case MessageBoxRequest::Icon::Question: return QMessageBox::Question;
+    case MessageBoxRequest::Icon::None: return QMessageBox::NoIcon;
   }
   return QMessageBox::NoIcon;
 }

@@ -7,7 +7,7 @@
 // One modal message box as the catalogues ask for it. The boxes go through one presenter,
 // which shows a QMessageBox; tests put a recorder in its place.
 struct MessageBoxRequest {
-  enum class Icon { Information, Warning, Error, Question };
+  enum class Icon { Information, Warning, Error, Question, None };
   enum class Buttons { Ok, YesNo };
   enum class Answer { Ok, Yes, No };
 

@@ -61,5 +61,6 @@ class TFormNotes : public QDialog {
 
 // The planner over the stored notes.
 void showFormNotes(QWidget* owner);
-// Today's note in a box captioned "Terminarz", at the start of the invoicing edition only.
+// Today's note in a box captioned "Terminarz" with an OK button and no icon, at the start of
+// the invoicing edition only.
 void showTodayNote();

@@ -5,6 +5,7 @@
 #include "core/messages/Questions.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
+#include "database/payments/InvoicePayment.h"
 #include "documents/base/DocumentRowUnit.h"
 #include "documents/base/HeldCommit.h"
 #include "documents/cash/CashCoverage.h"
@@ -14,7 +15,6 @@
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 #include "records/wares/Ware.h"
@@ -98,13 +98,17 @@ bool IInvoiceDocument::save(bool ask) {
   // A receipt may be issued to a buyer who is not in the register.
   if (!Purchaser::exists(getPurchaser()->getIdent(), types.kind != kReceipt) && types.kind != kReceipt) return false;
 
-  const QString number = trimText(number_);
+  QString number = trimText(number_);
   platform::Dataset* table = recordTable(DatasetKind::Lumeno);
   if (!table || number.isEmpty()) {
     showMessageById(128);
     return false;
   }
-  const std::optional<StoredRow> stored = storedRow(number);
+  const NewDocumentNumber request = newNumber([](const QString& n) { return storedRow(n).has_value(); });
+  std::optional<StoredRow> stored = storedRow(number);
+  // The proposal another program stored meanwhile is not the user's to replace: the
+  // document goes in as a new one under the next free number.
+  if (stored && proposalStoredMeanwhile(request)) stored.reset();
   if (stored) {
     // The number belongs to another seller's or another kind's document: never overwritten.
     if (stored->seller != trimText(getVendor()->getIdent()) || kindFamily(stored->kind) != kindFamily(getRodzaj())) {
@@ -114,21 +118,28 @@ bool IInvoiceDocument::save(bool ask) {
     if (ask && !askQuestionById(8)) return false;
   }
 
+  const QString given = number_;
   BusinessWork work(table);
   try {
+    // The scheme first: every unit locks the scheme's row before the wares' rows.
+    if (!stored) {
+      number = claimNewDocumentNumber(request, work);
+      renumber(number);
+    }
     if (!items->getSkipStock()) {
       const StockItemsOf newItems(*items);
       const bool moved = stored ? Ware::exchangeStock(storedItems(number), newItems, work)
                                 : Ware::updateStock(newItems, 1, work);
       if (!moved) throw std::runtime_error("the stock could not be moved");
     }
-    if (!stored) advanceNewDocumentCounter(getVendor()->getNumerationId(), types, getHeader()->getIssueDate(), work);
     replaceItemRows(work, kItemTable, QStringLiteral("NR_LUMENO"), number, *items);
+    if (alsoInSave_) alsoInSave_(work, number);
     writeHeaderRow(*table, stored.has_value(), [&] { return locate(number, false); },
                    [this](platform::Dataset& row) { post(row); });
     if (!work.commit()) throw std::runtime_error("the commit failed");
     // The posted row is in the table as written; no re-read is needed.
   } catch (const std::exception& e) {
+    renumber(given);
     failedSave(work, kSource, QStringLiteral("IInvoiceDocument::save"), e);
     return false;
   }
@@ -158,8 +169,17 @@ void IInvoiceDocument::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("RODZAJ"), getRodzaj());
   row.setValue(QStringLiteral("IN_SPRZED"), getSignature()->getSellerPerson());
   row.setValue(QStringLiteral("IN_NAB"), getSignature()->getPerson());
+  // The cash booked to a stored invoice stays within what it owes before it, its stored
+  // corrections counted.
   const double paidByCash = row.state() == platform::DatasetState::Edit ? row.asDouble(QStringLiteral("WPLACONO_KP")) : 0;
-  row.setValue(QStringLiteral("WPLACONO_KP"), cashPaidFor(paidByCash, items->getRemaining()));
+  InvoiceAccount account;
+  account.left = items->getRemaining();
+  if (paidByCash > 0) {
+    const std::optional<double> corrections = storedCorrectionsOf(trimText(number_));
+    if (!corrections) throw std::runtime_error("the corrections of the invoice could not be read");
+    account.corrections = *corrections;
+  }
+  row.setValue(QStringLiteral("WPLACONO_KP"), cashPaidFor(paidByCash, account.dueBeforeCash()));
   const bool receiptNip = types.printPurchaserNip != 0 && !getPurchaser()->getNip().isEmpty();
   row.setValue(QStringLiteral("ITYP"), types.kind == kReceipt ? (receiptNip ? 1 : 0) : types.vatProcedure);
   row.setValue(QStringLiteral("JEZYK"), types.language);

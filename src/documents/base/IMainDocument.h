@@ -1,9 +1,13 @@
 #pragma once
 
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/base/ISendableReport.h"
 
 #include <QString>
 
+#include <functional>
+
+class BusinessWork;
 class DataAccessI;
 class DocumentHeader;
 class IDocumentItems;
@@ -20,7 +24,8 @@ class Report;
 // A stored document: print options, seller, buyer, recipient, header, remarks and
 // signatures, items and number. It holds one reference to each of the six shared parts
 // (a part handed in as null is replaced by a new default one, owned by the document
-// alone) and releases them when it is deleted. The number is fixed at construction.
+// alone) and releases them when it is deleted. The number is given at construction; only
+// a save that finds its proposed number taken meanwhile gives it another.
 class IMainDocument : public ISendableReport {
  public:
   // Default parts and an empty number.
@@ -46,6 +51,26 @@ class IMainDocument : public ISendableReport {
   // Writes the row and its items as one unit; true when it was written. With ask set,
   // overwriting a stored number needs the user's consent.
   virtual bool save(bool ask) = 0;
+
+  // Further work that belongs to the save's unit of work (the goods-release notes an
+  // invoice took over), run with the saved number before the unit commits; a failure undoes
+  // the whole save. Only a class whose runsAlsoInSave says so runs it.
+  using AlsoInSave = std::function<void(BusinessWork& work, const QString& number)>;
+  void setAlsoInSave(AlsoInSave work) { alsoInSave_ = std::move(work); }
+  virtual bool runsAlsoInSave() const { return false; }
+  // The number is the proposal of the seller's scheme as the user left it, made from the
+  // family's counter fromCounter (0: not from the counter). A save that finds it stored by
+  // another program meanwhile stores the document under the next free number instead of
+  // offering to replace the other document; getNumber() then gives it.
+  void setNumberIsProposal(bool proposal, int fromCounter = 0) {
+    numberIsProposal_ = proposal;
+    proposedFromCounter_ = proposal ? fromCounter : 0;
+  }
+  // The number a save stores the document under instead of the one it was given.
+  void renumber(const QString& number) { number_ = number; }
+  // What the number of this document, saved as a new one, is settled from; isStored is the
+  // save's own look-up of a stored number.
+  NewDocumentNumber newNumber(std::function<bool(const QString&)> isStored) const;
 
   // The parts, without a reference added.
   IDocumentItems* getItems() const { return items_; }
@@ -77,8 +102,11 @@ class IMainDocument : public ISendableReport {
 
  protected:
   QString number_;
+  AlsoInSave alsoInSave_;
 
  private:
+  bool numberIsProposal_ = false;
+  int proposedFromCounter_ = 0;
   const LumenoPrintSettings* printOptions_;
   Vendor* seller_;
   Purchaser* buyer_;

@@ -78,7 +78,6 @@ void ArchivePage::btnNotaKsiegowaClick() {
       connect(action, &QAction::triggered, this, [this, name] { handlers_.run(name); });
     }
   }
-  for (QAction* action : menu->actions()) action->setEnabled(handlers_.has(action->objectName()));
   auto* panel = findChild<QWidget*>(QStringLiteral("Panel13"));
   const int left = panel ? panel->mapTo(window(), QPoint(0, 0)).x() : 0;
   menu->popup(window()->mapToGlobal(QPoint(left + kNoteMenuRight, kNoteMenuDown)));

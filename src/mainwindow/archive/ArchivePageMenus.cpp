@@ -1,7 +1,6 @@
 // The buttons below the archive's sub-pages and the menus of its document lists. Every
-// entry runs its operation through the handler of that name, so that the operations the
-// archive's output and issuing bring later take their buttons and entries over as they are;
-// until their handler is there, their buttons and entries cannot be pressed.
+// entry runs its operation through the handler of that name, which the archive's pages
+// register (a name without one is logged when pressed).
 #include "mainwindow/archive/ArchivePage.h"
 
 #include "ui_ArchivePage.h"
@@ -125,7 +124,6 @@ void ArchivePage::wireMenus() {
   for (const char* name : kButtons) {
     auto* button = findChild<QPushButton*>(QLatin1String(name));
     const QString handler = handlerOf(name);
-    button->setEnabled(handlers_.has(handler));
     connect(button, &QPushButton::clicked, this, [this, handler] { handlers_.run(handler); });
   }
 
@@ -136,7 +134,6 @@ void ArchivePage::wireMenus() {
       QAction* action = menu->addAction(QString::fromUtf8(entry.text));
       action->setObjectName(QLatin1String(entry.name));
       const QString handler = QLatin1String(entry.handler);
-      action->setEnabled(handlers_.has(handler));
       connect(action, &QAction::triggered, this, [this, handler] { handlers_.run(handler); });
     }
     QAction* note = menu->addAction(QStringLiteral("Dodaj notatkę"));

@@ -94,7 +94,7 @@ void ArchivePage::deleteKeyDown(int subTab) {
   const QString handler = prefixOf(*tab) + QStringLiteral("Delete");
   // The corrections' list deletes first and marks the row it is left on afterwards.
   if (subTab != archive::Korygujace) grid->selectCurrentRow();
-  if (handlers_.has(handler)) handlers_.run(handler);
+  handlers_.run(handler);
   if (subTab == archive::Korygujace && grid->dataset() && grid->dataset()->isOpen() && grid->dataset()->hasCurrentRow())
     grid->selectCurrentRow();
 }

@@ -57,17 +57,15 @@ void ArchivePage::wireSubTabs() {
   connect(ui->ZakladkiArchiwum, &QTabWidget::currentChanged, this, [this] { ZakladkiArchiwumChange(); });
 }
 
-// The handlers other pages and the start-up run by name. Those of controls a later panel
-// brings (the filter switches, the refresh buttons) are the lists' own operations already.
+// The handlers other pages and the start-up run by name: the filter switches' and the
+// refresh buttons' are the lists' own operations. The RR corrections' sub-page, wired after
+// these, puts its own in their place.
 void ArchivePage::registerSubTabHandlers() {
   handlers_.add(QStringLiteral("ZakladkiArchiwum"), [this] { ZakladkiArchiwumChange(); });
   for (const ArchiveSubTab& tab : archive::subTabs()) {
     const int index = tab.index;
-    // The RR corrections' own handlers, where that sub-page registers them, are kept.
-    if (!handlers_.has(QLatin1String(tab.reloadHandler)))
-      handlers_.add(QLatin1String(tab.reloadHandler), [this, index] { reloadSubTab(index); });
-    if (!handlers_.has(QLatin1String(tab.refreshHandler)))
-      handlers_.add(QLatin1String(tab.refreshHandler), [this, index] { refreshSubTab(index); });
+    handlers_.add(QLatin1String(tab.reloadHandler), [this, index] { reloadSubTab(index); });
+    handlers_.add(QLatin1String(tab.refreshHandler), [this, index] { refreshSubTab(index); });
   }
 }
 

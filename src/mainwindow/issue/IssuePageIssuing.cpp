@@ -6,8 +6,10 @@
 
 #include "ui_IssuePage.h"
 
-#include "core/messages/MessageBox.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
+#include "documents/archive/MergedNotes.h"
 #include "documents/base/IMainDocument.h"
 #include "documents/issuing/IssueChecks.h"
 #include "documents/issuing/IssuedDocuments.h"
@@ -19,11 +21,8 @@
 #include "online/orderimport/OrderImport.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/classification/DocumentTypes.h"
-#include "records/common/RecordSupport.h"
 #include "records/numbering/Numeration.h"
 #include "records/sellers/Vendor.h"
-
-#include <utility>
 
 namespace {
 
@@ -67,6 +66,7 @@ bool IssuePage::issueDocument(int mode) {
     done = DrukujWystaw(mode);
   }
   if (done && ui->checkCzysc->isChecked() && mode != 0) btnNowaClick();
+  announceSaved();
   return done;
 }
 
@@ -115,14 +115,11 @@ bool IssuePage::DrukujWystaw(int mode) {
 
 void IssuePage::renumberAfterSave() {
   model_.numberIsGenerated = true;
-  if (!model_.currentNumeration || !model_.currentVendor) return;
-  // The scheme the document's seller numbers with now, read from its row.
-  const QStringList scheme = readColumnTexts(QStringLiteral("SELECT ID_NUMERACJI FROM SPRZEDAWCY WHERE IDENT = ?"),
-                                             {model_.currentVendor->getIdent()}, QStringLiteral("ID_NUMERACJI"));
-  if (!scheme.isEmpty() && model_.currentNumeration->load(scheme.constFirst())) refreshWystawNumber(false);
+  if (loadSellerScheme()) refreshWystawNumber(false);
 }
 
 bool IssuePage::ZapiszWystaw(bool validateFirst) {
+  if (!forms::confirmStorableInputs(this)) return false;
   if (validateFirst && !validateWystaw()) return false;
   IDocumentItems* list = items();
   if (!list) return false;
@@ -132,31 +129,53 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
       showMessageById(kNoClassMessage);
       return false;
     }
+    const QString number = ui->edtWystawNumerDokumentu->text().trimmed();
+    // Goods-release notes merged into the document moved the stock already. The user says
+    // before the save whether they go, and they are settled in the save's own unit of work:
+    // deleted with it, or linked to it so that their later deletion gives no stock back.
+    const QStringList notes = list->getSkipStock() ? model_.mergedNumbers : QStringList();
+    const bool deleteNotes = !notes.isEmpty() && askQuestion(QStringLiteral("Pytanie"), mergedNotesQuestion(notes));
+    if (!notes.isEmpty() && document->runsAlsoInSave())
+      document->setAlsoInSave([&](BusinessWork& work, const QString& savedNumber) {
+        settleMergedNotes(work, notes, savedNumber, deleteNotes);
+      });
     // The document loaded keeps its number without the overwrite question.
-    const bool ask =
-        !list->isFromArchive() || ui->edtWystawNumerDokumentu->text().trimmed() != model_.loadedNumber.trimmed();
+    const bool ask = !list->isFromArchive() || number != model_.loadedNumber.trimmed();
+    // A new document under the number the scheme proposed: when another program stores
+    // that number meanwhile, the save takes the next free one.
+    const bool proposal = !list->isFromArchive() && number == model_.generatedNumber.trimmed();
+    const int fromCounter =
+        proposal && model_.currentNumeration
+            ? model_.currentNumeration->proposalCounter(list->getDocumentType(), number, issueDate(),
+                                                        ui->cbbWystawNabywca->currentText())
+            : 0;
+    document->setNumberIsProposal(proposal, fromCounter);
     if (!document->save(ask)) return false;
-    // Goods-release notes merged into the document moved the stock already.
-    if (list->getSkipStock()) settleMergedNotes();
+    // The proposal is used up: until the next one the field holds a stored document's
+    // number, which another save replaces only after the question.
+    if (!list->isFromArchive()) model_.generatedNumber.clear();
+    if (const QString stored = document->getNumber().trimmed(); stored != number) {
+      // The printout that follows carries the number the document is stored under.
+      ui->edtWystawNumerDokumentu->setText(stored);
+      showMessageBox(MessageType::Information,
+                     QStringLiteral("Numer %1 zapisał w międzyczasie inny użytkownik. Dokument zapisano pod numerem %2.")
+                         .arg(number, stored));
+    }
+    // The user's own saves are announced; a run over archived documents says its own.
+    if (model_.interactiveMode) savedNumbers_ << document->getNumber();
+    // Whatever the answer, the numbers are settled and forgotten.
+    if (list->getSkipStock()) model_.mergedNumbers.clear();
+    if (deleteNotes) {
+      // A class that takes no work into its save deletes the notes after it, as before.
+      if (!document->runsAlsoInSave()) deleteReleaseNotes(notes);
+      showSettledNotes();
+    }
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "ZapiszWystaw", __LINE__, e);
     showMessageById(142);
     return false;
   }
   return true;
-}
-
-void IssuePage::settleMergedNotes() {
-  // Whatever the answer, the numbers are forgotten; with none there is nothing to ask.
-  const QStringList numbers = std::exchange(model_.mergedNumbers, QStringList());
-  if (numbers.isEmpty()) return;
-  MessageBoxRequest question;
-  question.caption = QStringLiteral("Pytanie");
-  question.text = mergedNotesQuestion(numbers);
-  question.icon = MessageBoxRequest::Icon::Question;
-  question.buttons = MessageBoxRequest::Buttons::YesNo;
-  question.defaultButton = MessageBoxRequest::Answer::No;
-  if (presentMessageBox(question) == MessageBoxRequest::Answer::Yes) deleteReleaseNotes(numbers);
 }
 
 bool IssuePage::outputWystawDocument(DocumentTypes* kind, int mode) {

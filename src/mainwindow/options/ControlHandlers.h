@@ -6,19 +6,17 @@
 #include <functional>
 
 // The change and click handlers of the window's controls, by control name. Pages register
-// the handlers of their controls; the frame runs one where a start-up step must apply a value
-// it set from code (a combo box item, which announces nothing by itself). Running the handler
-// of a control that has none does nothing: its page has not got that behaviour yet.
+// the handlers of their controls; buttons, menu entries and the frame's start-up run them
+// by name. Every page is built with the window, so every name run has its handler: a name
+// without one (a renamed handler, a typo) is a fault, logged at the error level so that a
+// control that does nothing does not go unseen.
 class ControlHandlers {
  public:
   using Handler = std::function<void()>;
 
   void add(const QString& control, Handler handler) { handlers_.insert(control, std::move(handler)); }
   bool has(const QString& control) const { return handlers_.contains(control); }
-  void run(const QString& control) const {
-    const auto it = handlers_.constFind(control);
-    if (it != handlers_.constEnd() && *it) (*it)();
-  }
+  void run(const QString& control) const;
 
  private:
   QHash<QString, Handler> handlers_;

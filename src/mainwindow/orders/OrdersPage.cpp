@@ -132,23 +132,10 @@ void OrdersPage::bindData() {
   bindList(ui->dbgrdArchiwum20, QStringLiteral("dsQ_Zlecenia"));
   drawInvoiceColumn(ui->dbgrdArchiwum20, [this] { return model_.colourArchiveRows; }, notePicture());
   bindGrid(ui->dbgrdWystawionePozycjeZlecenia, QStringLiteral("DS_wystawionePozycje"));
-  enableSharedHandlers();
   installListGrids();
 }
 
-// The note editor and the adding of items belong to other pages; until they are there,
-// their button and menu items cannot be pressed.
-void OrdersPage::enableSharedHandlers() {
-  const bool notes = handlers_.has(kNoteHandler);
-  ui->sbtnNotatkaZlecenia->setEnabled(notes);
-  for (QAction* action : popup_->actions()) {
-    if (action->objectName() == QLatin1String("Dodajnotatk1")) action->setEnabled(notes);
-    if (action->objectName() == kAddItemsHandler) action->setEnabled(handlers_.has(kAddItemsHandler));
-  }
-}
-
 void OrdersPage::refreshShown() {
-  enableSharedHandlers();
   refillPartyBoxes();
   handlers_.run(QStringLiteral("checkFiltruj20"));
   focusControl(ui->dbgrdArchiwum20);

@@ -76,7 +76,6 @@ class OrdersPage : public MainPage {
  private:
   void wireControls();
   QMenu* makePopup();
-  void enableSharedHandlers();
   platform::DataGrid* grid() const;
   platform::Dataset* list() const;
   QString currentNumber() const;

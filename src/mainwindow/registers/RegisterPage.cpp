@@ -86,13 +86,6 @@ void RegisterPage::setUpRegister(const Controls& controls) {
 void RegisterPage::bindData() {
   bindList(controls_.grid, controls_.dataSource);
   bindDrawing(controls_.grid);
-  // The note editor belongs to the shared grid handlers; until they are there, its button
-  // and menu item cannot be pressed.
-  const bool notes = handlers_.has(kNoteHandler);
-  if (controls_.note) controls_.note->setEnabled(notes);
-  if (controls_.popup)
-    for (QAction* item : controls_.popup->actions())
-      if (item->objectName().startsWith(QLatin1String("pmNotatka"))) item->setEnabled(notes);
 }
 
 void RegisterPage::bindDrawing(QTableView* view) { drawRemovedColumn(view, notePicture()); }

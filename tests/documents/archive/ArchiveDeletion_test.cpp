@@ -120,25 +120,36 @@ TEST_F(ArchiveDeletionTest, OnlyAFreedLastNumberStepsTheCounterBack) {
   EXPECT_EQ(counter(), 3);
 }
 
-// A failure at the header row undoes the item rows of that document: 127, nothing deleted.
+// A failure at the header row undoes the item rows of that document and, in warehouse mode,
+// the stock its items would have had back: 127, nothing deleted, nothing moved.
 TEST_F(ArchiveDeletionTest, AFailureAtTheHeaderKeepsTheWholeDocument) {
-  invoice(QStringLiteral("1/03/2017"), 1);
-  invoice(QStringLiteral("2/03/2017"), 2);
-  counterAt(3);
+  ware("SR", "Śruba", 10, 0);
   exec(QStringLiteral("CREATE EXCEPTION E_KEEP 'kept'"));
-  exec(QStringLiteral("CREATE TRIGGER T_KEEP FOR LUMENO BEFORE DELETE AS BEGIN "
-                      "IF (OLD.NR_LUMENO = '2/03/2017') THEN EXCEPTION E_KEEP; END"));
-  const DeletionOutcome outcome =
-      deleteArchivedDocuments(archivetab::Basic, {QStringLiteral("2/03/2017"), QStringLiteral("1/03/2017")});
-  EXPECT_TRUE(outcome.failed);
-  EXPECT_TRUE(outcome.deleted.isEmpty());
-  EXPECT_EQ(shownTexts(), QStringList{message(127)});
-  EXPECT_EQ(stored(QStringLiteral("2/03/2017")), 1);
-  EXPECT_EQ(items(QStringLiteral("2/03/2017")), 2);
-  // The run ended at the failure: the next selected document is untouched too.
-  EXPECT_EQ(stored(QStringLiteral("1/03/2017")), 1);
-  EXPECT_EQ(counter(), 3);
-  exec(QStringLiteral("DROP TRIGGER T_KEEP"));
+  for (const bool warehouse : {false, true}) {
+    SCOPED_TRACE(warehouse ? "warehouse mode" : "no warehouse");
+    exec(QStringLiteral("DELETE FROM WYST_POZYCJE"));
+    exec(QStringLiteral("DELETE FROM LUMENO"));
+    Ware::setWarehouseMode(warehouse);
+    // Each invoice sells 2 of the ware.
+    invoice(QStringLiteral("1/03/2017"), 1);
+    invoice(QStringLiteral("2/03/2017"), 2);
+    counterAt(3);
+    exec(QStringLiteral("CREATE TRIGGER T_KEEP FOR LUMENO BEFORE DELETE AS BEGIN "
+                        "IF (OLD.NR_LUMENO = '2/03/2017') THEN EXCEPTION E_KEEP; END"));
+    shown.clear();
+    const DeletionOutcome outcome =
+        deleteArchivedDocuments(archivetab::Basic, {QStringLiteral("2/03/2017"), QStringLiteral("1/03/2017")});
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_TRUE(outcome.deleted.isEmpty());
+    EXPECT_EQ(shownTexts(), QStringList{message(127)});
+    EXPECT_EQ(stored(QStringLiteral("2/03/2017")), 1);
+    EXPECT_EQ(items(QStringLiteral("2/03/2017")), 2);
+    EXPECT_EQ(stock("SR"), 10);
+    // The run ended at the failure: the next selected document is untouched too.
+    EXPECT_EQ(stored(QStringLiteral("1/03/2017")), 1);
+    EXPECT_EQ(counter(), 3);
+    exec(QStringLiteral("DROP TRIGGER T_KEEP"));
+  }
   exec(QStringLiteral("DROP EXCEPTION E_KEEP"));
 }
 

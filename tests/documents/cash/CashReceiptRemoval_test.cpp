@@ -60,13 +60,25 @@ TEST_F(CashReceiptRemovalTest, TheCashPaidFollowsTheRemainingReceipts) {
   EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'|').toStdString();
 }
 
-// The last receipt numbers freed are issued again.
+// The last receipt numbers freed are issued again, one freed alone too; a number below one
+// still carried frees nothing.
 TEST_F(CashReceiptRemovalTest, TheKpCounterStepsBack) {
-  invoice(QStringLiteral("F/1"), 300, 0, 1);
-  for (int i = 1; i <= 3; ++i) receipt(QStringLiteral("%1/03/2017/KP").arg(i), QStringLiteral("F/1"), 10);
-  exec(QStringLiteral("UPDATE NUMERACJE SET NR_KP = 4"));
-  deleteCashReceipts({QStringLiteral("2/03/2017/KP"), QStringLiteral("3/03/2017/KP")});
-  EXPECT_EQ(kpCounter(), 2);
+  struct Case {
+    std::vector<int> deleted;
+    int counterAfter;
+  };
+  const Case cases[] = {{{2, 3}, 2}, {{3}, 3}, {{2}, 4}};
+  for (const Case& c : cases) {
+    exec(QStringLiteral("DELETE FROM KP"));
+    exec(QStringLiteral("DELETE FROM LUMENO"));
+    invoice(QStringLiteral("F/1"), 300, 0, 1);
+    for (int i = 1; i <= 3; ++i) receipt(QStringLiteral("%1/03/2017/KP").arg(i), QStringLiteral("F/1"), 10);
+    exec(QStringLiteral("UPDATE NUMERACJE SET NR_KP = 4"));
+    QStringList ids;
+    for (int n : c.deleted) ids << QStringLiteral("%1/03/2017/KP").arg(n);
+    EXPECT_EQ(deleteCashReceipts(ids), ids) << ids.join(u' ').toStdString();
+    EXPECT_EQ(kpCounter(), c.counterAfter) << ids.join(u' ').toStdString();
+  }
 }
 
 // A failure keeps that receipt and its invoice's sum; the receipts before it stay deleted.

@@ -133,6 +133,8 @@ TEST(IssueChecks, TheFirstBlankFieldIsToldAndAReceiptNeedsNoPurchaser) {
       {with(2, QStringLiteral(" ")), 0, 116, "cbbWystawSprzedawca"},
       {with(3, QString()), 0, 116, "cbbWystawNabywca"},
       {with(3, QString()), 7, 0, ""},
+      // Both parties blank: the seller is told first.
+      {IssueFieldTexts{full.number, full.kindName, QString(), QString()}, 0, 116, "cbbWystawSprzedawca"},
       // The number is told before everything after it.
       {IssueFieldTexts{}, 0, 93, "edtWystawNumerDokumentu"},
   };

@@ -2,7 +2,7 @@
 // handler removes its own selected documents with their items, refused documents stay while
 // the others go, the question's answer and the selection are respected, the issue tab's
 // number is proposed anew only while generated, and the cash receipts' handler lowers the
-// invoice's cash paid.
+// invoice's cash paid and steps the receipts' counter back.
 #include "ArchivePageFixture.h"
 
 #include "documents/archive/ArchiveTabs.h"
@@ -110,7 +110,7 @@ TEST_F(ArchivePageDeleteTest, ARefusedInvoiceStaysTheOthersGoAndTheIssueNumberIs
   selectNumbers(grid, {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3")}, QStringLiteral("FV/3"));
   handlers.run(QStringLiteral("btnLumenoPDelete"));
   EXPECT_EQ(shown, QStringList({QStringLiteral("Czy na pewno usunąć 3 wybrane pozycje?"),
-                                QStringLiteral("Brak możliwości usunięcia lumeno FV/2, ponieważ wystawiona została do "
+                                QStringLiteral("Brak możliwości usunięcia faktury FV/2, ponieważ wystawiona została do "
                                                "niej wpłata KP.")}));
   EXPECT_EQ(listed(archivetab::Basic), QStringList({QStringLiteral("FV/2"), QStringLiteral("FV/4"),
                                                     QStringLiteral("FV/5")}));
@@ -183,6 +183,26 @@ TEST_F(ArchivePageDeleteTest, DeletedReceiptsLowerTheInvoicesCashPaid) {
   handlers.run(QStringLiteral("btnWplatyKPDelete"));
   EXPECT_EQ(shown, QStringList{kNotSelected});
   EXPECT_EQ(count(QStringLiteral("KP")), 1);
+}
+
+// One receipt deleted alone frees its number when it was the month's last: the cash
+// receipts' counter proposes it again.
+TEST_F(ArchivePageDeleteTest, TheLastReceiptDeletedAloneFreesItsNumber) {
+  exec(QStringLiteral("UPDATE OR INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC, NR_KP) "
+                      "VALUES ('standard', '#N/#MM/#YYYY', 1, 4) MATCHING (ID_NUMERACJI)"));
+  invoice(QStringLiteral("FV/1"));
+  for (int n = 1; n <= 3; ++n)
+    exec(QStringLiteral("INSERT INTO KP (ID, FAKTURA, KWOTA, DATA) VALUES (?, 'FV/1', 10, ?)"),
+         {QStringLiteral("%1/03/2017/KP").arg(n), QDate(2017, 3, n)});
+  openArchive();
+  showSubTab(archivetab::CashReceipts);
+  selectNumbers(archive->gridOf(archivetab::CashReceipts), {QStringLiteral("3/03/2017/KP")},
+                QStringLiteral("3/03/2017/KP"), QStringLiteral("ID"));
+  handlers.run(QStringLiteral("btnWplatyKPDelete"));
+
+  EXPECT_EQ(shown, QStringList{kOneQuestion});
+  EXPECT_EQ(listed(archivetab::CashReceipts), QStringList({QStringLiteral("1/03/2017/KP"), QStringLiteral("2/03/2017/KP")}));
+  EXPECT_EQ(value(QStringLiteral("SELECT NR_KP FROM NUMERACJE WHERE ID_NUMERACJI = 'standard'")).toInt(), 3);
 }
 
 }  // namespace

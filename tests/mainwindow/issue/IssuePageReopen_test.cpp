@@ -358,6 +358,30 @@ TEST_F(IssuePageReopenTest, AServiceOrderComesBackAsItself) {
   EXPECT_EQ(numberShown(), QStringLiteral("ZL 1/2017")) << "an order no longer stored changes nothing";
 }
 
+// Whatever the program's precision, the unit gross of a reopened order's item keeps two
+// decimals: through "Popraw" on the orders tab and through "Wczytaj jako fakturę". The order
+// is priced in gross, so the unit gross is the price the confirmation computes the line from.
+TEST_F(IssuePageReopenTest, AServiceOrdersUnitGrossKeepsTwoDecimalsAtAnyPrecision) {
+  exec(QStringLiteral("INSERT INTO ZLECENIA (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST, DATA_PL, DATA_SP, "
+                      "WALUTA, KURS, WPLACONO, LICZOD) VALUES ('ZL 3/2017', 'SERWIS', 'ZGODA', '2017-03-02', "
+                      "'2017-03-16', '2017-03-02', 'PLN', 1, 0, 'brutto')"));
+  storeItem("POZYCJE_ZLECENIA", "NR_LUMENO", QStringLiteral("ZL 3/2017"), 1, QStringLiteral("Ekran"), 3, 10);
+  auto* pages = control<QTabWidget>("ZakladkaMain");
+  for (const int precision : {3, 4})
+    for (const char* reopening : {"btnLoadZlecenie", "SpeedButton112"}) {
+      SCOPED_TRACE(std::string(reopening) + " at " + std::to_string(precision));
+      page->setPrecision(precision);
+      pages->setCurrentIndex(5);  // the orders tab, its only order current
+      button(reopening)->click();
+      EXPECT_EQ(pages->currentIndex(), 0);
+      EXPECT_EQ(column("NAZWA"), QStringList{QStringLiteral("Ekran")});
+      EXPECT_EQ(column("BRUTTO_JEDN"), QStringList{QStringLiteral("3.33")});
+      EXPECT_EQ(column("BRUTTO"), QStringList{QStringLiteral("9.99")});
+      EXPECT_EQ(getDecimalPlaces(), precision);
+      EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // "Wczytaj jako fakturę": the order becomes a new invoice with its own number and dates; the
 // order's number is the order reference, and the order's paid amount, currency, title and
 // items come along.

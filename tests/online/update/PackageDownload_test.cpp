@@ -160,6 +160,37 @@ TEST_F(PackageDownloadTest, NothingIsFetchedUnlessTheSourceIsHttpsAndTheKeyIsThe
   EXPECT_EQ(fetch(written).status, Status::Saved);
 }
 
+// The expected signer is the whole fingerprint: its beginning, or an empty "Podpisujacy" in
+// the INI file, is nobody's, and nothing is fetched.
+TEST_F(PackageDownloadTest, OnlyTheWholeFingerprintNamesTheSigner) {
+  HttpsStandIn server(certificates(), {{"GET /pakiety/tocarra_2017.03_amd64.deb", fileAnswer(package)},
+                                       {"GET /pakiety/tocarra_2017.03_amd64.deb.sig", fileAnswer(makerSignature)}});
+  ASSERT_TRUE(server.ready());
+  QTemporaryDir iniFolder;
+  ReleasePtr<IIniFile> ini = newIniFile(iniFolder.filePath(QStringLiteral("Lumeno.ini")), getLogging());
+  ini->setString(QStringLiteral("Aktualizacja"), QStringLiteral("Podpisujacy"), QString());
+  struct Case {
+    const char* what;
+    QString expectedSigner;
+  };
+  const Case cases[] = {
+      {"its first 16 hex digits", keys->makerFingerprint().left(16)},
+      {"an empty text", QString()},
+      {"an empty value in the INI file", UpdateSource::read(*ini).expectedSigner},
+  };
+  for (const Case& c : cases) {
+    UpdateSource s = source(server);
+    s.expectedSigner = c.expectedSigner;
+    const PackageDownload::Outcome outcome = fetch(s);
+    EXPECT_EQ(outcome.status, Status::NotVerified) << c.what;
+    EXPECT_TRUE(outcome.error.contains(QLatin1String("not the expected signer"))) << c.what << ": "
+                                                                                 << outcome.error.toStdString();
+  }
+  EXPECT_TRUE(server.requests().isEmpty());
+  EXPECT_TRUE(filesIn(temp).isEmpty());
+  EXPECT_TRUE(filesIn(downloads).isEmpty());
+}
+
 TEST_F(PackageDownloadTest, APackageOverTheCapIsRefused) {
   HttpsStandIn server(certificates(), {{"GET /pakiety/tocarra_2017.03_amd64.deb", fileAnswer(package)},
                                        {"GET /pakiety/tocarra_2017.03_amd64.deb.sig", fileAnswer(makerSignature)}});
