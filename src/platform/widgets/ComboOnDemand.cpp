@@ -1,5 +1,7 @@
 #include "platform/widgets/ComboOnDemand.h"
 
+#include "platform/widgets/NavigationKeys.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -19,20 +21,7 @@ namespace {
 constexpr int kTypedTexts = 20;
 
 // Keys that move through the box's items or open it.
-bool asksForEveryText(const QKeyEvent& key) {
-  switch (key.key()) {
-    case Qt::Key_F4:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      return true;
-    default:
-      return false;
-  }
-}
+bool asksForEveryText(const QKeyEvent& key) { return key.key() == Qt::Key_F4 || isNavigationKey(key.key()); }
 
 // The texts of a box on demand: its source, and the box watched for what the user does.
 class ComboFiller : public QObject {

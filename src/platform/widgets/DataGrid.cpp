@@ -4,6 +4,7 @@
 #include "platform/firebird/DatasetModel.h"
 #include "platform/firebird/FbError.h"
 #include "platform/util/ScopeExit.h"
+#include "platform/widgets/NavigationKeys.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -45,20 +46,6 @@ void writeCurrentRow(Dataset& rows, const QString& field, const QVariant& value)
   } catch (...) {
     rows.cancel();
     throw;
-  }
-}
-
-bool isNavigationKey(int key) {
-  switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      return true;
-    default:
-      return false;
   }
 }
 
