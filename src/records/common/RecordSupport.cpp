@@ -124,7 +124,7 @@ int reopenCountingLater(platform::Dataset& dataset, const QString& select, const
         try {
           if (rows < 0) rows = countOnServer(fromAndWhere, params);
         } catch (const std::exception& e) {
-          logRecordError(QStringLiteral("CommonCode\classDb\Records"), QStringLiteral("reopenCountingLater"), e);
+          logRecordError(QStringLiteral("CommonCode\\classDb\\Records"), QStringLiteral("reopenCountingLater"), e);
           rows = 0;
         }
         dataset.setKnownRowCount(rows);
