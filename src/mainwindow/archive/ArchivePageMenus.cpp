@@ -82,31 +82,24 @@ const ListMenu kMenus[] = {
 
 #undef OUTPUT_ENTRIES
 
-// The buttons below the sub-pages and on their panels, by the handler each runs.
+// The buttons below the sub-pages and the page's own buttons on their panels, by the handler
+// each runs (the list views' own buttons are wired with their panels).
 const char* const kButtons[] = {
     "btnWystawNowa",          "btnWczytajFakture",       "btnWystawFakture",      "btnNotaKorygZakupowe",
     "btnShowArchiveDocument", "btnPrintArchiveDocument", "btnPDFArchiveDocument", "btnEmailArchiveDocument",
     "btnNotaKorygujaca",      "btnDuplicate",
-    // the delete buttons of the sub-pages' panels
-    "btnLumenoPDelete", "btnZbiorczeDelete", "btnProformaDelete", "btnZakupoweDelete", "btnKorygujaceDelete",
-    "btnZaliczkoweDelete", "btnEksportoweDelete", "btnNotyKorygDelete", "btnWplatyKPDelete", "btnZagraniczneDelete",
     // the reports and the documents made from a stored one
     "btnZestawienieFaktur", "btnRejestr", "btnWykresy", "btnZestawienieZakupow", "btnRejestrZakopow",
     "btnFakturaKorygujaca", "btnKorektaZaliczkowa", "btnWydanie", "btnWydanieZaliczkowa", "btnKasa", "btnWezwanie",
     "btnNotaKsiegowa", "Panel6",
-    // the note buttons of the sub-pages 0 to 9 (the RR corrections' own is wired with its sub-page)
-    "sbtnNotatka1", "sbtnNotatka2", "sbtnNotatka3", "sbtnNotatka4", "sbtnNotatka5",
-    "sbtnNotatka6", "sbtnNotatka7", "sbtnNotatka8", "sbtnNotatka9", "sbtnNotatka10",
 };
 
 const QString kNoteHandler = QStringLiteral("sbtnNotatka1");
 
-// The purchase panel's button and menu entry make the same note as the sales panel's; every
-// note button edits the note of the shown list's current row through the one note handler.
+// The purchase panel's button and menu entry make the same note as the sales panel's.
 QString handlerOf(const char* button) {
   const QString name = QLatin1String(button);
   if (name == QLatin1String("btnNotaKorygZakupowe")) return QStringLiteral("btnNotaKorygujaca");
-  if (name.startsWith(QLatin1String("sbtnNotatka"))) return kNoteHandler;
   return name;
 }
 
