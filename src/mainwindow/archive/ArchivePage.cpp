@@ -100,9 +100,10 @@ void ArchivePage::wirePeriods() {
     if (!names.group) continue;
     const int index = tab.index;
     DocumentListView* view = viewOf(index);
-    handlers_.add(QLatin1String(names.period), [this, index] { periodChange(index); });
-    for (const char* date : {names.from, names.to})
-      handlers_.add(QLatin1String(date), [this, index] { datesChange(index); });
+    const std::pair<const char*, void (ArchivePage::*)(int)> named[] = {
+        {names.period, &ArchivePage::periodChange}, {names.from, &ArchivePage::datesChange}, {names.to, &ArchivePage::datesChange}};
+    for (const auto& [name, handler] : named)
+      handlers_.add(QLatin1String(name), [this, index, handler = handler] { (this->*handler)(index); });
     connect(view, &DocumentListView::periodChosen, this, [this, index] { periodChange(index); });
     connect(view, &DocumentListView::dateFromChanged, this, [this, index] { datesChange(index); });
     connect(view, &DocumentListView::dateToChanged, this, [this, index] { datesChange(index); });

@@ -80,10 +80,9 @@ void ArchivePage::wirePanels() {
 }
 
 void ArchivePage::deleteFrom(int subTab) {
-  if (subTab == archivetab::CashReceipts)
-    btnWplatyKPDeleteClick();
-  else
-    deleteSelectedDocuments(subTab);
+  // The sub-page's delete operation, registered under its delete button's name.
+  if (const ArchiveSubTab* tab = archive::subTab(subTab))
+    handlers_.run(QLatin1String(tab->view.navigation) + QStringLiteral("Delete"));
 }
 
 void ArchivePage::deleteKeyDown(int subTab) {
