@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -43,4 +44,17 @@ std::unique_ptr<platform::Connection> TestDatabaseHome::openDatabase(const QStri
   c->setPassword(serverPassword());
   c->open();
   return c;
+}
+
+QString testTemplateDatabase() { return QStringLiteral(TOCARRA_TEST_TEMPLATE_DB); }
+
+QString testWorkingDatabase() { return QStringLiteral(TOCARRA_TEST_WORKING_DB); }
+
+QString testBusinessDatabase() { return QStringLiteral(TOCARRA_TEST_BUSINESS_DB); }
+
+bool copyTestDatabase(const QString& source, const QString& target) {
+  QDir().mkpath(QFileInfo(target).absolutePath());
+  QFile::remove(target);
+  if (!QFile::copy(source, target)) return false;
+  return QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

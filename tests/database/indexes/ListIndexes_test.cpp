@@ -80,6 +80,17 @@ TEST(ListIndexes, EveryIndexFitsTheTemplateDatabaseAndIsMadeOnce) {
   EXPECT_EQ(userIndexes(*db), indexes);
 }
 
+// The tests' copy of the template starts where the program's later connects start: every
+// index is there, so a test's connect makes none.
+TEST(ListIndexes, TheTestsCopyOfTheTemplateHasEveryIndex) {
+  TestDatabaseHome home;
+  ASSERT_TRUE(copyTestDatabase(testTemplateDatabase(), home.filePath(QStringLiteral("copy.fdb"))));
+  auto db = home.openDatabase(QStringLiteral("copy.fdb"));
+  RecordingLog log;
+  EXPECT_EQ(makeListIndexes(*db, log), QStringList());
+  EXPECT_TRUE(log.errors.isEmpty()) << log.errors.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ListIndexesTest, TheConnectSequenceMakesTheMissingIndexesOnceAndSurvivesOneThatFails) {
   makeBusinessDatabase();
   {
