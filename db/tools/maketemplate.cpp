@@ -5,14 +5,14 @@
 // on it, so a first start needs no upgrade. Every file is written without forced writes,
 // which is many times faster; the template gets them at the end, as a database of real
 // data has them, after a copy of it without them is kept for the tests (they copy it and
-// throw the copy away), with the list indexes the program's first connect makes. Files
+// throw the copy away), with the indexes the program's first connect makes. Files
 // are written beside their targets first, so a failed run never leaves a half-made
 // database behind.
 
 #include "core/errors/Errors.h"
 #include "core/log/Logging.h"
 #include "database/TFormDatabase.h"
-#include "database/indexes/ListIndexes.h"
+#include "database/indexes/ConnectIndexes.h"
 #include "database/schema/SchemaSteps.h"
 #include "database/schema/UpdateDatabase.h"
 #include "platform/firebird/Connection.h"
@@ -48,13 +48,13 @@ int upgrade(const QString& path) {
   return version.isValid() ? version.toInt() : -1;
 }
 
-// Makes the list indexes, as the program's first connect does: the tests' copy starts where
-// every later connect of the program starts, and a test does not make them again.
+// Makes the indexes the program's first connect makes: the tests' copy starts where every
+// later connect of the program starts, and a test does not make them again.
 void indexAsTheFirstConnect(const QString& path) {
   platform::Connection database;
   database.setDatabaseName(path);
   database.open();
-  makeListIndexes(database, getLogging());
+  makeConnectIndexes(database, getLogging());
   database.close(true);
 }
 

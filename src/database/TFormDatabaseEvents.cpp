@@ -119,12 +119,25 @@ void TFormDatabase::documentListScrolled(DatasetKind kind, Dataset& list) {
     events_->showOrderSellerInfo(textOf(list, QStringLiteral("INFOSPRZEDAWCA")));
   loadPositions(QString::fromLatin1(entry.itemTable), QString::fromLatin1(entry.keyColumn),
                 textOf(list, QString::fromLatin1(entry.numberColumn)));
-  if (kind == DatasetKind::Lumeno) {
-    // Cash receipts of the invoice not yet booked into WPLACONO and POZOSTALO count too.
-    const InvoicePayment payment =
-        invoicePayment(paid, numberOf(list, QStringLiteral("BRUTTO")), numberOf(list, QStringLiteral("WPLACONO")),
-                       numberOf(list, QStringLiteral("POZOSTALO")), numberOf(list, QStringLiteral("WPLACONO_KP")));
-    if (events_) events_->showPaidAmounts(formatFixed(payment.paid, 2), formatFixed(payment.remaining, 2));
+  if (kind == DatasetKind::Lumeno && events_) {
+    // The invoice's stored corrections change what it owes; cash receipts not yet booked
+    // into WPLACONO and POZOSTALO count too. Corrections that cannot be read leave both
+    // amounts unsaid rather than wrong.
+    const std::optional<double> corrections =
+        hasRow(list) ? storedCorrectionsOf(textOf(list, QStringLiteral("NR_LUMENO"))) : std::optional<double>(0.0);
+    if (!corrections) {
+      events_->showPaidAmounts(QString(), QString());
+    } else {
+      InvoiceAccount account;
+      account.paidFlag = paid;
+      account.gross = numberOf(list, QStringLiteral("BRUTTO"));
+      account.booked = numberOf(list, QStringLiteral("WPLACONO"));
+      account.left = numberOf(list, QStringLiteral("POZOSTALO"));
+      account.cash = numberOf(list, QStringLiteral("WPLACONO_KP"));
+      account.corrections = *corrections;
+      const InvoicePayment payment = invoicePayment(account);
+      events_->showPaidAmounts(formatFixed(payment.paid, 2), formatFixed(payment.remaining, 2));
+    }
   }
   if (kind == DatasetKind::Zakupowe && events_) {
     const qint64 documentKind = integerOf(list, QStringLiteral("RODZAJ"));

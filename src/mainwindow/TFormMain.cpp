@@ -26,6 +26,7 @@
 #include "mainwindow/issue/IssueDialogs.h"
 #include "mainwindow/issue/IssuePage.h"
 #include "mainwindow/ledger/LedgerPage.h"
+#include "platform/system/Folders.h"
 #include "platform/widgets/ControlValues.h"
 #include "mainwindow/options/IniOptions.h"
 #include "mainwindow/orders/OrdersPage.h"
@@ -76,7 +77,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
             new VehiclesPage(model_, handlers_),
             new LedgerPage(model_, handlers_),
             new SettingsPage(model_, handlers_)};
-  const char* const captions[PageCount] = {"Wystaw",  "Lumeno",  "Sprzedawcy", "Nabywcy", "Towary",
+  const char* const captions[PageCount] = {"Wystaw",  "Faktury", "Sprzedawcy", "Nabywcy", "Towary",
                                            "Zlecenia", "Naprawy", "Pojazdy",    "Księga",  "Ustawienia"};
   for (int page = 0; page < PageCount; ++page)
     ui->ZakladkaMain->addTab(pages_[std::size_t(page)], QString::fromUtf8(captions[page]));
@@ -129,7 +130,7 @@ void TFormMain::showPageQuietly(int page) { controls::setPageQuietly(ui->Zakladk
 void TFormMain::setVisibleTabs() {
   std::map<int, QString>& visible = model_.visiblePages;
   visible.clear();
-  visible = {{PageWystaw, QStringLiteral("Wystaw")},         {PageArchiwum, QStringLiteral("Lumeno")},
+  visible = {{PageWystaw, QStringLiteral("Wystaw")},         {PageArchiwum, QStringLiteral("Faktury")},
              {PageSprzedawcy, QStringLiteral("Sprzedawcy")}, {PageNabywcy, QStringLiteral("Nabywcy")},
              {PageTowary, QStringLiteral("Towary")},         {PageZlecenia, QStringLiteral("Zlecenia")},
              {PageKsiega, QStringLiteral("Księga")}};
@@ -335,7 +336,8 @@ void TFormMain::btnMainPomocClick() {
     if (model_.logging)
       model_.logging->error(QStringLiteral("LumenoCode\\Unit1 TFormMain::btnMainPomocClick no manual at ") + manual);
     showMessageBox(MessageType::Warning,
-                   QStringLiteral("Nie znaleziono instrukcji programu.\nOczekiwany plik: ") + QDir::toNativeSeparators(manual));
+                   QStringLiteral("Instrukcja programu nie jest zainstalowana.\nJej plik powinien być tutaj: ") +
+                       QDir::toNativeSeparators(manual));
     return;
   }
   openFile(manual);
@@ -366,13 +368,18 @@ void TFormMain::Timer1Timer() {
 }
 
 QString TFormMain::getDatabaseDir() const {
-  return model_.iniFile->getString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"),
-                                   model_.configuration->getDataFolder());
+  // The program's data folder is hidden from the user: a first backup is offered among the
+  // user's documents, later ones where the last one went.
+  return platform::fileDialogFolder(
+      model_.iniFile->getString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), QString()));
 }
 
 // ---------------------------------------------------------------- support
 
-options::Context TFormMain::optionContext() { return options::Context{*this, model_, handlers_, *model_.iniFile}; }
+options::Context TFormMain::optionContext() {
+  rangedIni_.attach(*model_.iniFile, model_.logging);
+  return options::Context{*this, model_, handlers_, rangedIni_, &rangedIni_};
+}
 
 void TFormMain::logDebug(const char* method) const { logMainWindowDebug(model_.logging, method); }
 

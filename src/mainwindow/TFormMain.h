@@ -3,6 +3,7 @@
 #include "database/DataModuleEvents.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/options/RangedIni.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -79,7 +80,8 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   // Caption, usable issue tab and start page: the issue tab when the database is usable,
   // else the settings page with the start-up error message. True when usable.
   bool applyConnectionState();
-  // The backup folder: INI "MainForm" "DatabaseDir", the data folder when missing.
+  // The folder the backup dialogs open in: the folder of the last backup (INI "MainForm"
+  // "DatabaseDir") while it exists, else the user's documents folder.
   QString getDatabaseDir() const;
 
   MainWindowModel& model() { return model_; }
@@ -178,6 +180,8 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   std::unique_ptr<Ui::TFormMain> ui;
   MainWindowModel model_;
   ControlHandlers handlers_;
+  // The INI file as the options see it: stored values outside their controls' ranges refused.
+  options::RangedIni rangedIni_;
   std::array<MainPage*, PageCount> pages_{};
   IssuePage* issuePage_ = nullptr;
   std::unique_ptr<IssueDialogs> issueDialogs_;

@@ -1,5 +1,5 @@
 // The database files the build ships keep forced writes (a commit returns only when its pages
-// are on the disk); the tests' copies of them have the same tables and version without them.
+// are on the disk); the tests' copies of them have their tables and version without them.
 #include "TestDatabase.h"
 
 #include "platform/firebird/Connection.h"
@@ -16,10 +16,12 @@ struct FileFacts {
   QStringList columns;  // every table's columns with their types, and the stored version
 };
 
-// Reads a copy of the file, so that the build's own file is never attached.
+// Reads a plain copy of the file, so that the build's own file is never attached.
 FileFacts factsOf(TestDatabaseHome& home, const QString& path) {
   const QString probe = QStringLiteral("probe.fdb");
-  EXPECT_TRUE(copyTestDatabase(path, home.filePath(probe))) << path.toStdString();
+  QFile::remove(home.filePath(probe));
+  EXPECT_TRUE(QFile::copy(path, home.filePath(probe))) << path.toStdString();
+  QFile::setPermissions(home.filePath(probe), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   auto db = home.openDatabase(probe);
   FileFacts facts;
   facts.forcedWrites = db->selectValue(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")).toInt();
@@ -33,11 +35,10 @@ FileFacts factsOf(TestDatabaseHome& home, const QString& path) {
   while (st.fetch(row)) facts.columns << row.front().toString();
   facts.columns << QStringLiteral("VERSION ") + db->selectValue(QStringLiteral("SELECT MAX(VERSION) FROM VERSION")).toString();
   db->close();
-  QFile::remove(home.filePath(probe));
   return facts;
 }
 
-TEST(ShippedDatabases, KeepForcedWritesAndTheTestsCopiesHaveTheSameTablesWithout) {
+TEST(ShippedDatabases, KeepForcedWritesAndTheTestsCopiesHaveTheirTablesWithout) {
   const QString program = qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/");
   const struct {
     QString shipped;
@@ -52,7 +53,11 @@ TEST(ShippedDatabases, KeepForcedWritesAndTheTestsCopiesHaveTheSameTablesWithout
     EXPECT_EQ(shipped.forcedWrites, 1);
     EXPECT_EQ(copy.forcedWrites, 0);
     EXPECT_GT(shipped.columns.size(), 1);
-    EXPECT_EQ(shipped.columns, copy.columns);
+    // (the template's copy has the tables of the connect's search texts too)
+    QStringList missing;
+    for (const QString& column : shipped.columns)
+      if (!copy.columns.contains(column)) missing << column;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
   }
 }
 

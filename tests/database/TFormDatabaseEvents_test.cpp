@@ -13,6 +13,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using platform::Dataset;
 
@@ -37,6 +39,13 @@ class DataEventsTest : public DataModuleFixture {
   // A list moved by code runs its after-scroll handler once control is back in the event
   // loop: the tests let it run before they look.
   static void settled() { QCoreApplication::processEvents(); }
+  // The paid and remaining amounts shown once the list stands on the invoice of that number
+  // and its events ran; empty texts when the list has no such invoice.
+  std::pair<QString, QString> amountsShownFor(Dataset& list, const char* number) {
+    if (!list.locate(QStringLiteral("NR_LUMENO"), QString::fromLatin1(number))) return {};
+    settled();
+    return {window.paidText, window.remainingText};
+  }
   // The names of the items that the list's current document shows.
   QStringList shownItems() const {
     QStringList names;
@@ -50,6 +59,63 @@ class DataEventsTest : public DataModuleFixture {
 };
 
 }  // namespace
+
+// What an invoice shows as paid and still owed counts every stored correction of it, in the
+// invoice's currency, and no correction of an advance invoice that carries the same number.
+TEST_F(DataEventsTest, ASalesInvoiceShowsWhatItOwesAfterItsCorrections) {
+  struct Correction {
+    double grossChange;
+    const char* kind;  // RODZAJ_KOR: "T" corrects an advance invoice
+    const char* currency;
+    double rate;
+    int units;
+  };
+  struct Case {
+    const char* number;
+    int paidFlag;
+    double cash;  // WPLACONO_KP
+    std::vector<Correction> corrections;
+    const char* paidText;
+    const char* remainingText;
+  };
+  // BRUTTO 327, nothing paid when issued, in złoty.
+  const Case cases[] = {
+      {"FV 1/2026", 1, 0, {}, "0,00", "327,00"},
+      {"FV 2/2026", 1, 0, {{-30.75, "F", "zł", 1, 1}}, "0,00", "296,25"},
+      {"FV 3/2026", 1, 0, {{-30.75, "F", "zł", 1, 1}, {-6.25, nullptr, "PLN", 1, 1}}, "0,00", "290,00"},
+      {"FV 4/2026", 1, 0, {{10.0, "F", "zł", 1, 1}}, "0,00", "337,00"},
+      {"FV 5/2026", 1, 0, {{-327.0, "F", "zł", 1, 1}}, "0,00", "0,00"},
+      {"FV 6/2026", 1, 296.25, {{-30.75, "F", "zł", 1, 1}}, "296,25", "0,00"},
+      {"FV 7/2026", 0, 0, {{-30.75, "F", "zł", 1, 1}}, "296,25", "0,00"},
+      // The advance invoice of this number was corrected, not this invoice.
+      {"FV 8/2026", 1, 0, {{-100.0, "T", "zł", 1, 1}}, "0,00", "327,00"},
+      // Corrected in euro (10 EUR at 4,30) and in forints per 100 (1 000 HUF at 1,10).
+      {"FV 9/2026", 1, 0, {{-10.0, "F", "EUR", 4.30, 1}, {1000.0, "F", "HUF", 1.10, 100}}, "0,00", "295,00"},
+  };
+  TFormDatabase& m = connectedWithEvents();
+  {
+    auto db = openBusiness();
+    int correctionNumber = 0;
+    for (const Case& c : cases) {
+      db->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ZAPLACONA, BRUTTO, WPLACONO, POZOSTALO, WPLACONO_KP, "
+                                 "WALUTA, KURS) VALUES (?, ?, 327, 0, 327, ?, 'zł', 1)"),
+                  {QString::fromLatin1(c.number), c.paidFlag, c.cash});
+      for (const Correction& k : c.corrections)
+        db->execute(QStringLiteral("INSERT INTO LUMENO_KORYG (NR_F_KORYG, NR_LUMENO, RODZAJ_KOR, BRUTTO, WALUTA, KURS, "
+                                   "PRZELICZNIK) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {QStringLiteral("FK %1").arg(++correctionNumber), QString::fromLatin1(c.number),
+                     k.kind ? QVariant(QString::fromLatin1(k.kind)) : QVariant(), k.grossChange,
+                     QString::fromUtf8(k.currency), k.rate, k.units});
+    }
+    db->close();
+  }
+  Dataset* list = m.getQuery(DatasetKind::Lumeno);
+  list->open();
+  for (const Case& c : cases)
+    EXPECT_EQ(amountsShownFor(*list, c.number),
+              std::make_pair(QString::fromLatin1(c.paidText), QString::fromLatin1(c.remainingText)))
+        << c.number;
+}
 
 TEST_F(DataEventsTest, ASalesInvoiceShowsItsPaidStateAmountsAndItems) {
   struct Case {
@@ -85,11 +151,10 @@ TEST_F(DataEventsTest, ASalesInvoiceShowsItsPaidStateAmountsAndItems) {
   Dataset* list = m.getQuery(DatasetKind::Lumeno);
   list->open();
   for (const Case& c : cases) {
-    ASSERT_TRUE(list->locate(QStringLiteral("NR_LUMENO"), QString::fromLatin1(c.number))) << c.number;
-    settled();
+    EXPECT_EQ(amountsShownFor(*list, c.number),
+              std::make_pair(QString::fromLatin1(c.paidText), QString::fromLatin1(c.remainingText)))
+        << c.number;
     EXPECT_EQ(window.paidBoxes[DatasetKind::Lumeno], c.paid) << c.number;
-    EXPECT_EQ(window.paidText, QString::fromLatin1(c.paidText)) << c.number;
-    EXPECT_EQ(window.remainingText, QString::fromLatin1(c.remainingText)) << c.number;
     const QString n = QString::fromLatin1(c.number);
     EXPECT_EQ(shownItems(), (QStringList{n + QStringLiteral(" poz. 1"), n + QStringLiteral(" poz. 2")})) << c.number;
   }

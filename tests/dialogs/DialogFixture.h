@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordsFixture.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,15 +24,21 @@ class DialogFixture : public RecordsFixture {
   static void type(QWidget* control, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
-  // Saves a picture of the window on a screen of the given size when pictures are wanted,
-  // and checks that it fits there.
-  static void look(QWidget* window, const QString& name, QSize screen = QSize(1280, 800)) {
-    QApplication::processEvents();
-    EXPECT_LE(window->frameGeometry().width(), screen.width()) << name.toStdString();
-    EXPECT_LE(window->frameGeometry().height(), screen.height() - 40) << name.toStdString();
-    if (!qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS")) return;
-    window->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name +
-                        QStringLiteral("-%1x%2.png").arg(screen.width()).arg(screen.height()));
+  // Places the window on each screen the program is looked at on, as the program does, and
+  // checks that its frame stays on the screen and no text of it is cut; saves a picture of
+  // it there when pictures are wanted (TOCARRA_SCREENSHOTS).
+  static void look(QWidget* window, const QString& name) {
+    const QStringList faults = lookOnScreens(window, name);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+  }
+  // The same in the larger font many desktops give the program (11 points): the window
+  // still opens inside each screen, scrolling where it must, with no text cut.
+  static void lookInDesktopFont(QWidget* window, const QString& name) {
+    QFont desktop = window->font();
+    desktop.setPointSize(11);
+    window->setFont(desktop);
+    window->adjustSize();
+    look(window, name + QStringLiteral("-11pt"));
   }
   // Inserts a seller with a numbering scheme of its own.
   void seller(const QString& ident, const QString& scheme = QStringLiteral("standard")) {

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ModalAnswerer.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,20 +36,27 @@ inline QString pictureFolder() {
   return folder;
 }
 
-// Saves pictures of the window as designed, and stretched to 1024x700 and 1280x800 (the
-// screens the program supports), under the name, to be looked at. True when the window as
-// designed, and at its smallest, fits the smaller screen.
+// Saves pictures of the window as designed, and stretched to the screens the program is
+// looked at on (1024x700, 1024x768 and 1280x800), under the name, to be looked at. True when
+// the window as designed, and at its smallest, fits the program's default size, and on each
+// of those screens the program keeps its frame inside and shows no text cut; the faults are
+// printed otherwise.
 inline bool keepPictures(QWidget* window, const QString& name) {
   window->show();
   QApplication::processEvents();
   window->grab().save(pictureFolder() + QStringLiteral("/%1.png").arg(name));
   const QSize designed = window->size();
-  for (const QSize& screen : {QSize(1024, 700), QSize(1280, 800)}) {
+  for (const QSize& screen : lookedAtScreens()) {
     window->resize(screen);
     QApplication::processEvents();
-    window->grab().save(pictureFolder() + QStringLiteral("/%1_%2.png").arg(name).arg(screen.width()));
+    const QString size = screen.height() == 768 ? QStringLiteral("1024x768") : QString::number(screen.width());
+    window->grab().save(pictureFolder() + QStringLiteral("/%1_%2.png").arg(name, size));
   }
   window->resize(designed);
+  QApplication::processEvents();
   const QSize smallest = window->minimumSizeHint();
-  return designed.width() <= 1024 && designed.height() <= 700 && smallest.width() <= 1024 && smallest.height() <= 700;
+  bool fits = designed.width() <= 1024 && designed.height() <= 700 && smallest.width() <= 1024 && smallest.height() <= 700;
+  const QStringList faults = lookOnScreens(window, name);
+  for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+  return fits && faults.isEmpty();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OfficialFaSchema.h"
 #include "RecordsFixture.h"
 
 #include "core/log/Logging.h"
@@ -157,9 +158,10 @@ class JpkFixture : public RecordsFixture {
     return lintErrors(text, QStringLiteral(JPK_SCHEMA_DIR "/") + QLatin1String(schema));
   }
 
-  // The verdict of the Ministry's own JPK_FA(1) schema, read where the project keeps it.
+  // The verdict of the Ministry's own JPK_FA(1) schema, read where the project keeps it (see
+  // EXPECT_OFFICIAL_FA_SCHEMA_ACCEPTS for a clone without it).
   QString officialFaSchemaErrors(const QString& text) {
-    const QString schema = QStringLiteral(JPK_FA_OFFICIAL_SCHEMA_DIR "/Schemat_JPK_FA(1)_v1-0.xsd");
+    const QString schema = officialfa::mainSchema();
     if (!QFile::exists(schema))
       return QStringLiteral("The Ministry's JPK_FA(1) schema is not at ") + schema +
              QStringLiteral(" (set TOCARRA_JPK_FA_SCHEMA_DIR when configuring to its folder)");

@@ -10,6 +10,7 @@
 #include "mainwindow/TFormMain.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "online/backup/IExportImport.h"
+#include "platform/system/Folders.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QAbstractButton>
@@ -266,16 +267,22 @@ TEST_F(TFormMainDatabaseTest, LongListsWithLongNamesKeepTheWindowAndItsColours) 
       db->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, WIDOCZNY, USUNIETY) "
                                  "VALUES (?, 'Grzegorz Brzęczyszczykiewicz', ?, 'Konstantynów Łódzki', 1, ?)"),
                   {QStringLiteral("sprzedawca %1").arg(i), longName, i % 4 == 0 ? 1 : 0});
+    // Wares of a million: their amounts shown whole.
+    for (int i = 1; i <= 40; ++i)
+      db->execute(QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, NETTO, VAT, BRUTTO, JM, MAGAZYN, USUNIETY) "
+                                 "VALUES (?, ?, 999999.99, '23', 1229999.99, 'szt.', 5, 0)"),
+                  {QStringLiteral("TOWAR %1").arg(i), longName.left(60)});
     db->close();
   }
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
-  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+  for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
     TFormMain& w = start();
     w.resize(size);
     w.show();
     reopen(DatasetKind::Lumeno);
     reopen(DatasetKind::Sprzedawcy);
-    for (int page : {int(TFormMain::PageArchiwum), int(TFormMain::PageSprzedawcy)}) {
+    reopen(DatasetKind::Towary);
+    for (int page : {int(TFormMain::PageArchiwum), int(TFormMain::PageSprzedawcy), int(TFormMain::PageTowary)}) {
       pages()->setCurrentIndex(page);
       QApplication::processEvents();
       EXPECT_EQ(w.size(), size);
@@ -372,6 +379,36 @@ TEST_F(TFormMainDatabaseTest, BackupExportAndImportRunOnlyOnTheDatabaseServer) {
   EXPECT_TRUE(isStartupOk());
   EXPECT_EQ(sellers(), before);
   EXPECT_EQ(pages()->currentIndex(), TFormMain::PageWystaw);
+}
+
+// The backup dialogs open among the user's documents, not in the program's hidden data
+// folder; once a backup is made, both open where it went.
+TEST_F(TFormMainDatabaseTest, TheBackupDialogsOpenAmongTheDocumentsThenWhereTheLastBackupWent) {
+  connected();
+  ReleasePtr<IExportImport> backup = newExportImport(configuration.get(), &getLogging(), ini.get());
+  start(backup.get());
+  const QString folder = home.home().root() + QStringLiteral("/kopie");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QStringList openedIn;
+  {
+    ModalAnswerer<QFileDialog> save([&](QFileDialog* dialog) {
+      openedIn << dialog->directory().absolutePath();
+      EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), backup->archiveName());
+      answerFileDialog(dialog, folder + QStringLiteral("/kopia.zip"));
+    });
+    control<QAbstractButton>("btnMainExport")->click();
+    EXPECT_EQ(save.answered(), 1);
+  }
+  ASSERT_TRUE(QFile::exists(folder + QStringLiteral("/kopia.zip")));
+  for (const char* button : {"btnMainExport", "btnMainImport"}) {
+    ModalAnswerer<QFileDialog> look([&](QFileDialog* dialog) {
+      openedIn << dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    control<QAbstractButton>(button)->click();
+    EXPECT_EQ(look.answered(), 1) << button;
+  }
+  EXPECT_EQ(openedIn, (QStringList{platform::documentsFolder(), QDir(folder).absolutePath(), QDir(folder).absolutePath()}));
 }
 
 }  // namespace

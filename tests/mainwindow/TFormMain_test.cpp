@@ -1,12 +1,17 @@
 #include "MainWindowFixture.h"
 
 #include "mainwindow/options/ControlHandlers.h"
+#include "platform/system/Folders.h"
 #include "platform/widgets/ControlValues.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -18,7 +23,7 @@ class TFormMainTest : public MainWindowFixture {};
 TEST_F(TFormMainTest, TenPagesWithTheirCaptions) {
   TFormMain& window = makeWindow();
   QTabWidget* tabs = pages(window);
-  const QStringList captions = {"Wystaw",  "Lumeno",  "Sprzedawcy", "Nabywcy", "Towary",
+  const QStringList captions = {"Wystaw",  "Faktury", "Sprzedawcy", "Nabywcy", "Towary",
                                 "Zlecenia", "Naprawy", "Pojazdy",    "Księga",  "Ustawienia"};
   ASSERT_EQ(tabs->count(), captions.size());
   for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i), captions[i]) << i;
@@ -227,9 +232,15 @@ TEST_F(TFormMainTest, TheToolbarOffersOnlyWhatExists) {
   for (const char* ready : {"btnMainKoperty", "btnMainPolacz", "btnMainPomoc", "btnMainInfo", "btnMainNotes",
                             "btnMainKalkulacje", "btnWyjscie", "btnMainBack", "btnMainNext", "btnWeb", "btnSklep", "btnJpk"})
     EXPECT_TRUE(control(window, ready)->isEnabled()) << ready;
-  EXPECT_EQ(window.getDatabaseDir(), configuration->getDataFolder());
+  // The backup dialogs open among the user's documents, not in the hidden data folder, and
+  // later where the last backup went while that folder exists.
+  EXPECT_EQ(window.getDatabaseDir(), platform::documentsFolder());
   ini->setString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), QString());
-  EXPECT_EQ(window.getDatabaseDir(), QString());
+  EXPECT_EQ(window.getDatabaseDir(), platform::documentsFolder());
+  ini->setString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), home.root() + QStringLiteral("/"));
+  EXPECT_EQ(window.getDatabaseDir(), home.root());
+  ini->setString(QStringLiteral("MainForm"), QStringLiteral("DatabaseDir"), home.root() + QStringLiteral("/usunięty/"));
+  EXPECT_EQ(window.getDatabaseDir(), platform::documentsFolder());
 }
 
 // POMOC without the manual in the program folder tells the user so and names the file.
@@ -240,9 +251,46 @@ TEST_F(TFormMainTest, HelpWithoutTheManualSaysSo) {
   control<QAbstractButton>(window, QStringLiteral("btnMainPomoc"))->click();
   ASSERT_EQ(boxes.boxes().size(), 1u);
   const MessageBoxRequest& box = boxes.boxes().front();
-  EXPECT_TRUE(box.text.startsWith(QStringLiteral("Nie znaleziono instrukcji programu."))) << box.text.toStdString();
+  EXPECT_TRUE(box.text.startsWith(QStringLiteral("Instrukcja programu nie jest zainstalowana.\nJej plik powinien być tutaj: ")))
+      << box.text.toStdString();
   EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(configuration->getManualPath()))) << box.text.toStdString();
   EXPECT_EQ(box.icon, MessageBoxRequest::Icon::Warning);
+}
+
+// Records the addresses the desktop is asked to open.
+class OpenedFiles : public QObject {
+  Q_OBJECT
+ public:
+  OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+  ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
+// The build puts the manual beside the program: POMOC opens it, and its table of contents
+// leads to its chapters.
+TEST_F(TFormMainTest, HelpOpensTheManualTheBuildShips) {
+  const QString shipped = qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/Instrukcja/instrukcja.html");
+  QFile manual(shipped);
+  ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << shipped.toStdString();
+  const QString html = QString::fromUtf8(manual.readAll());
+  const QRegularExpression link(QStringLiteral("href=\"#([a-z]+)\""));
+  int chapters = 0;
+  for (const QRegularExpressionMatch& m : link.globalMatch(html)) {
+    ++chapters;
+    EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(m.captured(1)))) << m.captured(1).toStdString();
+  }
+  EXPECT_GT(chapters, 0);
+
+  TFormMain& window = startWindow();
+  QDir().mkpath(QFileInfo(configuration->getManualPath()).path());
+  ASSERT_TRUE(QFile::copy(shipped, configuration->getManualPath()));
+  OpenedFiles opened;
+  boxes.clear();
+  control<QAbstractButton>(window, QStringLiteral("btnMainPomoc"))->click();
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(configuration->getManualPath())});
 }
 
 // The named, visible controls among a widget's children that overlap a visible named
@@ -278,14 +326,17 @@ QStringList layoutFaults(QWidget* sheet) {
     if (!w->isVisible() || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
         name.startsWith(QLatin1String("Scroll")))
       continue;
+    // The least a layout gives a widget: its own minimum where it has one, else its hint.
     const QSize hint = w->minimumSizeHint();
-    if (hint.isValid() && (w->width() < hint.width() || w->height() < hint.height()))
+    const QSize least(w->minimumWidth() > 0 ? w->minimumWidth() : hint.width(),
+                      w->minimumHeight() > 0 ? w->minimumHeight() : hint.height());
+    if (hint.isValid() && (w->width() < least.width() || w->height() < least.height()))
       faults << QStringLiteral("%1 squeezed to %2x%3 below %4x%5")
                     .arg(name)
                     .arg(w->width())
                     .arg(w->height())
-                    .arg(hint.width())
-                    .arg(hint.height());
+                    .arg(least.width())
+                    .arg(least.height());
   }
   for (const QString& pair : overlappingSiblings(sheet)) faults << pair + QStringLiteral(" overlap");
   return faults;
@@ -296,7 +347,7 @@ QStringList layoutFaults(QWidget* sheet) {
 // another. With TOCARRA_SCREENSHOTS set, each page is saved there as PNG.
 TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
-  for (const QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+  for (const QSize size : {QSize(1024, 700), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
     TFormMain& window = startWindow();
     window.resize(size);
     window.show();
@@ -323,3 +374,5 @@ TEST_F(TFormMainTest, EveryPageFitsAtTheCommonScreenSizes) {
 
 }  // namespace
 
+
+#include "TFormMain_test.moc"

@@ -1,13 +1,15 @@
 // Prints how long purchaser work takes on larger data:
-//   parties_benchmark [purchasers] [documents]   (TOCARRA_BENCH_PURCHASERS, default 50 000
-//                                                 purchasers; TOCARRA_BENCH_DOCUMENTS,
-//                                                 default 10 000 documents)
+//   parties_benchmark [purchasers] [documents] [others]
+//       (TOCARRA_BENCH_PURCHASERS, default 50 000 purchasers; TOCARRA_BENCH_DOCUMENTS,
+//        default 10 000 documents of the purchaser renamed; TOCARRA_BENCH_OTHERS, default
+//        100 000 invoices of the other purchasers; TOCARRA_BENCH_CACHE keeps the filled
+//        database for the next run)
 // The register's search while a text is typed letter by letter, the lookup by NIP, a
 // purchaser far down the table found, read and saved by its key (each beside its raw floor,
-// the bare statements of its reading, measured in the same run), and a rename with a hidden
-// version of a purchaser that the documents name, before and after the indexes a rename
-// asks for. It works on a copy of the template database in a temporary folder with the
-// embedded engine. The figures are for reading; nothing here passes or fails.
+// the bare statements of its reading, measured in the same run), and a purchaser that the
+// documents name renamed with a hidden version, then renamed again, each with the pages it
+// wrote, beside the first rename. It works on a copy of the template database in a temporary
+// folder with the embedded engine. The figures are for reading; nothing here passes or fails.
 
 #include "BenchmarkFigures.h"
 #include "BenchmarkProgram.h"
@@ -19,13 +21,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <utility>
+
 #include <cstdio>
 
 namespace {
-
-const char* kSurnames[] = {"Kowalski", "Nowak", "Wiśniewski", "Wójcik", "Kowalczyk", "Kamiński", "Lewandowski",
-                           "Zieliński", "Szymański", "Woźniak"};
-const char* kPlaces[] = {"Warszawa", "Kraków", "Łódź", "Wrocław", "Poznań", "Gdańsk", "Szczecin", "Lublin"};
 
 // The NIP of the i-th purchaser, written as the register keeps it.
 QString nipOf(int i) {
@@ -33,58 +33,82 @@ QString nipOf(int i) {
   return nip.left(3) + QLatin1Char('-') + nip.mid(3, 3) + QLatin1Char('-') + nip.mid(6, 2) + QLatin1Char('-') + nip.mid(8);
 }
 
-void fillPurchasers(platform::Connection& db, int count) {
-  auto unit = db.newTransaction();
-  platform::Statement insert(db, unit.get());
-  insert.prepare(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, NAZWISKO, FIRMA, NIP, MIEJSCOWOSC, ULICA, TELEFON, "
-                                "USUNIETY, WIDOCZNY) VALUES (?, ?, ?, ?, ?, 'Długa 1', ?, 0, 1)"));
-  for (int i = 0; i < count; ++i) {
-    const QString surname = QString::fromUtf8(kSurnames[i % 10]);
-    insert.execute({QStringLiteral("K%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("Jan ") + surname,
-                    surname + QStringLiteral(" i syn %1 Sp. z o.o.").arg(i), nipOf(i), QString::fromUtf8(kPlaces[i % 8]),
-                    QStringLiteral("22 %1").arg(i)});
-  }
-  unit->commit();
+// `count` purchasers K000000…, their surnames and places in tens and eights, their NIPs as
+// nipOf gives them.
+QString purchasersBlock(int count) {
+  return QStringLiteral(
+             "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE surname VARCHAR(20); DECLARE nip VARCHAR(10); BEGIN "
+             "WHILE (i < %1) DO BEGIN "
+             "surname = DECODE(MOD(i, 10), 0, 'Kowalski', 1, 'Nowak', 2, 'Wiśniewski', 3, 'Wójcik', 4, 'Kowalczyk', "
+             "5, 'Kamiński', 6, 'Lewandowski', 7, 'Zieliński', 8, 'Szymański', 'Woźniak'); "
+             "nip = 1000000000 + MOD(CAST(i AS BIGINT) * 7919, 8999999999); "
+             "INSERT INTO KONTRAHENCI (IDENT, NAZWISKO, FIRMA, NIP, MIEJSCOWOSC, ULICA, TELEFON, USUNIETY, WIDOCZNY) "
+             "VALUES ('K' || LPAD(:i, 6, '0'), 'Jan ' || :surname, :surname || ' i syn ' || :i || ' Sp. z o.o.', "
+             "SUBSTRING(:nip FROM 1 FOR 3) || '-' || SUBSTRING(:nip FROM 4 FOR 3) || '-' || "
+             "SUBSTRING(:nip FROM 7 FOR 2) || '-' || SUBSTRING(:nip FROM 9 FOR 2), "
+             "DECODE(MOD(:i, 8), 0, 'Warszawa', 1, 'Kraków', 2, 'Łódź', 3, 'Wrocław', 4, 'Poznań', 5, 'Gdańsk', "
+             "6, 'Szczecin', 'Lublin'), 'Długa 1', '22 ' || :i, 0, 1); "
+             "i = i + 1; END END")
+      .arg(count);
 }
 
-// Documents of one purchaser: invoices, orders and ledger entries.
-void fillDocuments(platform::Connection& db, int count, const QString& purchaser) {
-  auto unit = db.newTransaction();
-  platform::Statement invoice(db, unit.get());
-  invoice.prepare(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, ID_ODBIORCY, DATA_WYST) "
-                                 "VALUES (?, 'S', ?, ?, '2017-01-02')"));
-  platform::Statement order(db, unit.get());
-  order.prepare(QStringLiteral("INSERT INTO ZLECENIA (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST) "
-                               "VALUES (?, 'S', ?, '2017-01-02')"));
-  platform::Statement entry(db, unit.get());
-  entry.prepare(QStringLiteral("INSERT INTO KSIEGA (NR_KSIEGA, ID_SPRZEDAWCY, ID_KONTRAHENTA) VALUES (?, 'S', ?)"));
-  for (int i = 0; i < count; ++i) {
-    const QString number = QStringLiteral("%1/2017").arg(i + 1);
-    const QString other = QStringLiteral("K%1").arg(i % 1000 + 1, 6, 10, QLatin1Char('0'));
-    switch (i % 4) {
-      case 0:
-      case 1: invoice.execute({number, purchaser, i % 2 ? purchaser : other}); break;
-      case 2: order.execute({number, purchaser}); break;
-      default: entry.execute({number, purchaser}); break;
-    }
-  }
-  unit->commit();
+// Documents of one purchaser: invoices (every other one with another purchaser as the
+// receiver), orders and ledger entries; then `others` invoices of the other purchasers.
+QString documentsBlock(int count, const QString& purchaser, int others, int purchasers) {
+  return QStringLiteral(
+             "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE nr VARCHAR(25); DECLARE other VARCHAR(20); BEGIN "
+             "WHILE (i < %1) DO BEGIN "
+             "nr = (i + 1) || '/2017'; other = 'K' || LPAD(MOD(i, 1000) + 1, 6, '0'); "
+             "IF (MOD(i, 4) < 2) THEN INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, ID_ODBIORCY, "
+             "DATA_WYST) VALUES (:nr, 'S', '%2', IIF(MOD(:i, 2) = 1, '%2', :other), '2017-01-02'); "
+             "ELSE IF (MOD(i, 4) = 2) THEN INSERT INTO ZLECENIA (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST) "
+             "VALUES (:nr, 'S', '%2', '2017-01-02'); "
+             "ELSE INSERT INTO KSIEGA (NR_KSIEGA, ID_SPRZEDAWCY, ID_KONTRAHENTA) VALUES (:nr, 'S', '%2'); "
+             "i = i + 1; END "
+             "i = 0; WHILE (i < %3) DO BEGIN "
+             "INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, ID_ODBIORCY, DATA_WYST) VALUES "
+             "('I/' || :i, 'S', 'K' || LPAD(MOD(:i, %4) + 1, 6, '0'), 'K' || LPAD(MOD(:i, %4) + 1, 6, '0'), "
+             "'2016-06-01'); "
+             "i = i + 1; END END")
+      .arg(count)
+      .arg(purchaser)
+      .arg(others)
+      .arg(std::max(1, purchasers - 1));
 }
 
-void makeIndexes(platform::Connection& db) {
-  const char* indexes[][3] = {
-      {"IX_B_LUMENO_BUYER", "LUMENO", "ID_KONTRAHENTA"},     {"IX_B_LUMENO_RECEIVER", "LUMENO", "ID_ODBIORCY"},
-      {"IX_B_ZLECENIA_BUYER", "ZLECENIA", "ID_KONTRAHENTA"}, {"IX_B_KSIEGA_BUYER", "KSIEGA", "ID_KONTRAHENTA"},
-      {"IX_B_LUMENO_BUYER2", "LUMENO", "ID_KONTRAHENTA2"},   {"IX_B_LUMENO_RECEIVER2", "LUMENO", "ID_ODBIORCY2"},
-  };
-  for (const auto& index : indexes) {
-    auto unit = db.newTransaction();
-    db.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                   .arg(QLatin1String(index[0]), QLatin1String(index[1]), QLatin1String(index[2])),
-               {}, unit.get());
-    unit->commit();
+// The pages a connection's attachment has written, read through a connection of its own
+// (the monitoring tables hold still within one transaction).
+class PageWrites {
+ public:
+  explicit PageWrites(platform::Connection& watched) : watched_(watched) { restart(); }
+  void restart() {
+    attachment_ = watched_.selectValue(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    last_ = read();
   }
-}
+  // The pages written since the last call (or restart).
+  qint64 sinceLast() {
+    const qint64 now = read();
+    return now - std::exchange(last_, now);
+  }
+
+ private:
+  qint64 read() {
+    platform::Connection monitor;
+    monitor.setDatabaseName(watched_.databaseName());
+    monitor.open();
+    const qint64 pages =
+        monitor
+            .selectValue(QStringLiteral("SELECT S.MON$PAGE_WRITES FROM MON$IO_STATS S JOIN MON$ATTACHMENTS A "
+                                        "ON A.MON$STAT_ID = S.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = ?"),
+                         {attachment_})
+            .toLongLong();
+    monitor.close();
+    return pages;
+  }
+  platform::Connection& watched_;
+  qint64 attachment_ = 0;
+  qint64 last_ = 0;
+};
 
 double msSince(QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
@@ -184,18 +208,14 @@ int main(int argc, char** argv) {
       argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : benchmarkSize("TOCARRA_BENCH_PURCHASERS", 50000);
   const int documents =
       argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : benchmarkSize("TOCARRA_BENCH_DOCUMENTS", 10000);
+  const int others = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : benchmarkSize("TOCARRA_BENCH_OTHERS", 100000);
 
   BenchmarkProgram program;
 
   const QString renamed = QStringLiteral("K000000");
-  {
-    const auto business = program.openBusiness();
-    platform::Connection& db = *business;
-    fillPurchasers(db, purchasers);
-    fillDocuments(db, documents, renamed);
-    business->close();
-  }
-  std::printf("%d purchasers, %d documents of %s\n", purchasers, documents, qPrintable(renamed));
+  std::printf("%d purchasers made in %.0f ms\n", purchasers, program.fill(purchasersBlock(purchasers)));
+  std::printf("%d documents of %s and %d of the others made in %.0f ms\n", documents, qPrintable(renamed), others,
+              program.fill(documentsBlock(documents, renamed, others, purchasers)));
 
   TFormDatabase module;
   if (!program.connect(module)) {
@@ -225,27 +245,34 @@ int main(int argc, char** argv) {
   Purchaser::isUsed(renamed);
   std::printf("%-40s %8.1f ms\n", "is the purchaser used", msSince(timer));
 
-  timer.start();
-  const bool first = renameOnce(renamed, QStringLiteral("RENAMED"));
-  std::printf("%-40s %8.1f ms %s\n", "rename with a version", msSince(timer), first ? "" : "(failed)");
+  // The purchaser renamed, then renamed again as a user would some time later (the data
+  // module connected anew, the tables read so that the engine collects the row versions the
+  // first rename left). The first rename is the floor of the second.
+  printFloorHeading("renaming a purchaser with a version");
+  PageWrites writes(module.MainDatabase);
+  const double first = milliseconds([&] {
+    if (!renameOnce(renamed, QStringLiteral("RENAMED"))) std::printf("(the first rename failed)\n");
+  });
+  const qint64 firstWrites = writes.sinceLast();
+  printAgainstFloor("the first rename", first, first);
   DataAccessI::disconnectDatabase(true);
   {
     const auto business = program.openBusiness();
-    platform::Connection& db = *business;
-    makeIndexes(db);
-    // Reading the tables lets the engine collect the row versions the first rename left,
-    // as it would long before a user renames the purchaser again.
     for (const char* table : {"LUMENO", "ZLECENIA", "KSIEGA", "KONTRAHENCI"})
-      db.selectValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+      business->selectValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
     business->close();
   }
   connectDatabaseFromIni();
   setCurrentDateTime(QDateTime(QDate(2017, 3, 16), QTime(9, 0)));
-  timer.start();
-  const bool second = renameOnce(QStringLiteral("RENAMED"), QStringLiteral("RENAMED2"));
-  std::printf("%-40s %8.1f ms %s\n", "the same, with the indexes on the parties", msSince(timer), second ? "" : "(failed)");
+  writes.restart();
+  const double second = milliseconds([&] {
+    if (!renameOnce(QStringLiteral("RENAMED"), QStringLiteral("RENAMED2"))) std::printf("(the second rename failed)\n");
+  });
+  printAgainstFloor("the same purchaser renamed again", second, first);
+  std::printf("  pages written: %lld by the first rename, %lld by the second\n", static_cast<long long>(firstWrites),
+              static_cast<long long>(writes.sinceLast()));
   const QVariant moved = module.MainDatabase.selectValue(
-      QStringLiteral("SELECT COUNT(*) FROM LUMENO WHERE ID_KONTRAHENTA = 'RENAMED2'"));
-  std::printf("%-40s %8d\n", "invoices naming the new key", moved.toInt());
+      QStringLiteral("SELECT COUNT(*) FROM LUMENO WHERE ID_KONTRAHENTA = 'RENAMED2' OR ID_ODBIORCY = 'RENAMED2'"));
+  std::printf("  invoices naming the new key: %d\n", moved.toInt());
   return 0;
 }

@@ -1,5 +1,8 @@
 #include "TestDatabase.h"
 
+#include "platform/firebird/DatabaseFile.h"
+#include "platform/firebird/FbError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +58,12 @@ QString testBusinessDatabase() { return QStringLiteral(TOCARRA_TEST_BUSINESS_DB)
 bool copyTestDatabase(const QString& source, const QString& target) {
   QDir().mkpath(QFileInfo(target).absolutePath());
   QFile::remove(target);
-  if (!QFile::copy(source, target)) return false;
-  return QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (!QFile::copy(source, target) || !QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    return false;
+  try {
+    platform::setForcedWrites(target, false);
+    return true;
+  } catch (const platform::DatabaseError&) {
+    return false;
+  }
 }

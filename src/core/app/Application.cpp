@@ -4,9 +4,12 @@
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "platform/system/TerminationSignals.h"
+#include "platform/widgets/ScreenFit.h"
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), terminationSignals_(std::make_unique<platform::TerminationSignals>()) {
+    : QApplication(argc, argv),
+      terminationSignals_(std::make_unique<platform::TerminationSignals>()),
+      screenFitter_(std::make_unique<platform::ScreenFitter>()) {
   connect(terminationSignals_.get(), &platform::TerminationSignals::requested, this, &Application::terminate);
   // Qt's own dialogs and buttons speak Polish as the program does; without the installed
   // translations they stay in English, which is no reason not to start.

@@ -19,7 +19,7 @@ TFormNewDocument::~TFormNewDocument() = default;
 QString TFormNewDocument::questionText(int count) {
   QString text = QStringLiteral("Czy wystawić ");
   if (count == 1) return text + QStringLiteral("nową fakturę \ndla wybranej pozycji ?");
-  if (count >= 2 && count <= 4) return text + QString::number(count) + QStringLiteral(" nowe lumeno \ndla wybranych pozycji ?");
+  if (count >= 2 && count <= 4) return text + QString::number(count) + QStringLiteral(" nowe faktury \ndla wybranych pozycji ?");
   return text + QString::number(count) + QStringLiteral(" nowych faktur \ndla wybranych pozycji ?");
 }
 

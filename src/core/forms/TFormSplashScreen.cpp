@@ -24,6 +24,8 @@ TFormSplashScreen::TFormSplashScreen(QWidget* owner, int edition)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TFormSplashScreen>()) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("FormSplashScreen"));
+  // The task bar and the window list name the program, not the form.
+  setWindowTitle(productArtText(edition));
   setStyleSheet(QStringLiteral("TFormSplashScreen { background: #c0c0c0; } QLabel { color: #303030; }"));
   setAttribute(Qt::WA_StyledBackground);
 

@@ -68,6 +68,10 @@ QString selectedItemsPhrase(unsigned count) {
 
 }  // namespace
 
+bool askQuestion(const QString& caption, const QString& text) {
+  return askYesNo(Icon::Question, Answer::No, caption, text);
+}
+
 bool askQuestionById(int id) {
   if (id < 0 || id >= kQuestionCount) return false;
   const Question& q = kQuestions[id];
@@ -91,4 +95,11 @@ bool askConfirmation(int kind, unsigned count) {
   return askYesNo(deleting ? Icon::Warning : Icon::Question, deleting ? Answer::No : Answer::Yes,
                   deleting ? QStringLiteral("Uwaga") : QStringLiteral("Potwierdzenie"),
                   verb + selectedItemsPhrase(count));
+}
+
+bool askToKeepNip(const QString& nip) {
+  return askYesNo(Icon::Question, Answer::No, QStringLiteral("Uwaga!"),
+                  QStringLiteral("Numer NIP %1 ma błędną cyfrę kontrolną: być może jest w nim literówka.\n"
+                                 "Czy mimo to zapisać go w tej postaci?")
+                      .arg(nip.trimmed()));
 }

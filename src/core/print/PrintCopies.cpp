@@ -8,5 +8,5 @@
 int printCopiesFromText(const QString& text, bool* unreadable) {
   const std::optional<int> copies = platform::parseInt(keepDigits(text, true));
   if (unreadable) *unreadable = !copies;
-  return std::max(1, copies.value_or(1));
+  return std::clamp(copies.value_or(1), 1, kMaxPrintCopies);
 }

@@ -28,7 +28,7 @@ QString paperMarginPattern() { return QStringLiteral("^[0-9]{0,2}(,[0-9]{0,2})?$
 
 std::optional<int> fontSize(const QString& text) {
   const std::optional<int> size = platform::parseInt(text);
-  if (!size || *size <= 0) return std::nullopt;
+  if (!size || *size < kSmallestFontSize || *size > kLargestFontSize) return std::nullopt;
   return size;
 }
 

@@ -18,7 +18,11 @@ QString paperMarginText(double margin);
 // What the margin edit lets the user type on the way to a margin.
 QString paperMarginPattern();
 
-// The font size of a box text: a whole number above 0; nothing for anything else.
+// The font sizes a printout takes: from the box's smallest, 3 points, to 72.
+constexpr int kSmallestFontSize = 3;
+constexpr int kLargestFontSize = 72;
+
+// The font size of a box text: a whole number of that range; nothing for anything else.
 std::optional<int> fontSize(const QString& text);
 
 }  // namespace printtexts

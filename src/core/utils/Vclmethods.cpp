@@ -95,7 +95,7 @@ int addBalloonTip(QWidget* control, const QString& title, const QString& text) {
   delete control->findChild<QObject*>(QLatin1String(kBalloonName), Qt::FindDirectChildrenOnly);
   const QString html =
       QStringLiteral("<table style=\"background-color:#fffbf0;color:#000000\" cellpadding=\"4\">"
-                     "<tr><td><b>&#9432; %1</b></td></tr><tr><td>%2</td></tr></table>")
+                     "<tr><td><b>%1</b></td></tr><tr><td>%2</td></tr></table>")
           .arg(title.toHtmlEscaped(), text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
   new BalloonTip(control, html);  // owned by the control
   return 1;

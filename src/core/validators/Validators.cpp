@@ -44,6 +44,21 @@ bool isValidNip(const QString& text) {
   return sum % 11 == digits.at(9);  // a remainder of 10 matches no digit
 }
 
+bool hasWrongNipCheckDigit(const QString& text) {
+  QString digits = trimText(text);
+  digits.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+  if (digits.startsWith(QLatin1String("PL"), Qt::CaseInsensitive)) digits.remove(0, 2);
+  if (digits.size() != 10) return false;
+  for (QChar c : digits) {
+    if (!isAsciiDigit(c)) return false;
+  }
+  return !isValidNip(digits);
+}
+
+bool nipNeedsConfirmation(const QString& typed, const QString& stored) {
+  return trimText(typed) != trimText(stored) && hasWrongNipCheckDigit(typed);
+}
+
 bool isValidPesel(const QString& text) {
   const QString pesel = trimText(text);
   if (pesel.size() != 11) return false;

@@ -55,6 +55,9 @@ const std::vector<CreatedTable>& createdTables() {
                                  "Varchar(50), MODEL Varchar(50), ROK_PRODUKCJI Varchar(20), NUMER_SERYJNY Varchar(50)")},
       {"ZBIORCZE", kPurchaseHeader + QStringLiteral(", SP_WYSYLKI Varchar(20), RABAT Integer")},
       {"POZYCJE_ZBIORCZE", kItems},
+      // The goods-release notes kept after they were merged into an invoice, and that
+      // invoice: it took over their stock, so that deleting them gives none back.
+      {"ZBIORCZE_FAKTURY", QStringLiteral("NR_ZBIORCZEJ Varchar(100), NR_LUMENO Varchar(25)")},
       {"WARUNKI_TOCARRAU", QStringLiteral("P1 Varchar(400), P2 Varchar(400), P3 Varchar(400), P4 Varchar(400), P5 "
                                           "Varchar(400), P6 Varchar(400), P7 Varchar(400), P8 Varchar(400), P9 "
                                           "Varchar(400), P10 Varchar(400)")},
@@ -96,24 +99,24 @@ bool create(const char* table) {
 // The default service terms, P1 to P10.
 const char* const kServiceTerms[] = {
     "Na naprawę udziela się 1 miesięcznej gwarancji. Gwarancja obejmuje wyłącznie zakres dokonywanych napraw.",
-    "Tocarra dokonujący naprawy nie odpowiada za wady ukryte naprawianego produktu oraz nieprawidłowości w "
+    "Serwis dokonujący naprawy nie odpowiada za wady ukryte naprawianego produktu oraz nieprawidłowości w "
     "funkcjonowaniu produktu w zakresie nie związanym bezpośrednio ani pośrednio z zakresem dokonywanej naprawy.",
-    "Tocarra nie ponosi odpowiedzialności za utratę jakichkolwiek danych pozostawionych w sprzęcie przez użytkownika.",
+    "Serwis nie ponosi odpowiedzialności za utratę jakichkolwiek danych pozostawionych w sprzęcie przez użytkownika.",
     "Uprawnienia z tytułu gwarancji nie obejmują prawa zleceniodawcy do domagania się zwrotu utraconych zysków w "
     "czasie trwania naprawy gwarancyjnej.",
     "Gwarancja nie obejmuje obniżania się jakości produktu spowodowanego mechanicznym uszkodzeniem produktu lub też "
     "użytkowaniem produktu w nieodpowiednich warunkach (nadmierna wilgotność, zbyt wysoka lub niska temperatura, "
     "nasłonecznienie itp.), przeróbkami i zmianami konstrukcyjnymi produktu oraz naprawami wykonanymi samodzielnie lub "
-    "przez inny tocarra.",
+    "przez inny serwis.",
     "Zleceniodawcy przysługuje zwrot poniesionych kosztów naprawy w przypadku gdy: w okresie gwarancji dokonano 3 "
-    "istotne naprawy, a produkt nadal wykazuje wady lub punkt tocarraowy stwierdzi, że powstała wada jest niemożliwa "
+    "istotne naprawy, a produkt nadal wykazuje wady lub punkt serwisowy stwierdzi, że powstała wada jest niemożliwa "
     "do usunięcia.",
-    "Gwarancja jest wydłużana o czas jaki urządzenie przebywa w tocarraie w czasie napraw gwarancyjnych.",
-    "Niniejszy dokument nie zapewnia użytkownikowi produktu zachowania przez tocarra dokonujący naprawy żadnych "
+    "Gwarancja jest wydłużana o czas jaki urządzenie przebywa w serwisie w czasie napraw gwarancyjnych.",
+    "Niniejszy dokument nie zapewnia użytkownikowi produktu zachowania przez serwis dokonujący naprawy żadnych "
     "ustawień produktu innych niż fabryczne, danych wprowadzonych przez użytkownika lub aplikacji dodatkowo "
-    "zainstalowanych w produkcie przekazywanym do tocarrau.",
-    "Tocarra  nie zwraca kosztów dostarczenia towaru do tocarrau.",
-    "Użytkownik przekazujący produkt do tocarrau w celu dokonania naprawy akceptuje wszystkie powyższe warunki.",
+    "zainstalowanych w produkcie przekazywanym do serwisu.",
+    "Serwis nie zwraca kosztów dostarczenia towaru do serwisu.",
+    "Użytkownik przekazujący produkt do serwisu w celu dokonania naprawy akceptuje wszystkie powyższe warunki.",
 };
 
 }  // namespace
@@ -147,6 +150,7 @@ bool createTableSAMOCHODY() { return create("SAMOCHODY"); }
 bool createTableTOCARRA() { return create("TOCARRA"); }
 bool createTableZBIORCZE() { return create("ZBIORCZE"); }
 bool createTablePOZYCJE_ZBIORCZE() { return create("POZYCJE_ZBIORCZE"); }
+bool createTableZBIORCZE_FAKTURY() { return create("ZBIORCZE_FAKTURY"); }
 bool createTableLUMENO_ZAGR() { return create("LUMENO_ZAGR"); }
 bool createTableWYST_POZYCJE_ZAGR() { return create("WYST_POZYCJE_ZAGR"); }
 bool createTableKONTO_BANKOWE() { return create("KONTO_BANKOWE"); }

@@ -23,6 +23,7 @@ bool createTableSAMOCHODY();
 bool createTableTOCARRA();
 bool createTableZBIORCZE();
 bool createTablePOZYCJE_ZBIORCZE();
+bool createTableZBIORCZE_FAKTURY();
 // Also writes the row of the ten default service terms; the result is that of the row.
 bool createTableWARUNKI_TOCARRAU();
 bool createTableLUMENO_ZAGR();

@@ -62,4 +62,7 @@ void appendSchemaSteps135On(std::vector<SchemaStep>& s) {
   // alone, so a period's register (and its audit file) costs what the period holds, not
   // what the whole database holds. The rows they give are the same.
   s.push_back({135, 135, 136, ops(special(QStringLiteral("views by document"), remakeViews))});
+  // Goods-release notes kept after they were merged into an invoice are linked to it: the
+  // invoice took over their stock, and deleting either document later moves no stock twice.
+  s.push_back({136, 136, 137, ops(create(QStringLiteral("ZBIORCZE_FAKTURY")))});
 }

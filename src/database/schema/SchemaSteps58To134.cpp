@@ -155,7 +155,7 @@ Ops step62() {
           sqlWhenNew(QStringLiteral("UPDATE SPRZEDAWCY SET MTEMAT4 = ?;"), false, {QStringLiteral("Wezwanie do zapłaty")}),
           add(s, "MTRESC4", "VARCHAR(1000)"), refresh(true),
           sqlWhenNew(QStringLiteral("UPDATE SPRZEDAWCY SET MTRESC4 = ?;"), false,
-                     {QStringLiteral("Wzywamy do uregulowania płatności za zaległe lumeno")})};
+                     {QStringLiteral("Wzywamy do uregulowania płatności za zaległe faktury")})};
 }
 
 Ops step82() {

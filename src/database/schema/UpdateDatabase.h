@@ -11,7 +11,7 @@ class Connection;
 }
 
 // The version the program works with: a database at this version needs no step.
-constexpr int kCurrentSchemaVersion = 136;
+constexpr int kCurrentSchemaVersion = 137;
 
 // Brings the schema of the business database from its stored version up to the current
 // one: creates the edition's tables and the version table when missing, reads the stored

@@ -4,6 +4,7 @@
 
 #include "core/convert/Converter.h"
 #include "core/forms/MemoText.h"
+#include "core/forms/StorableInputs.h"
 #include "core/utils/Vclmethods.h"
 #include "dialogs/banks/IBankAccountStore.h"
 
@@ -37,6 +38,7 @@ void TFormBankAccount::setBank(const Bank& account) {
 }
 
 void TFormBankAccount::btnOKClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   ui->edtID->setText(trimText(ui->edtID->text()));
   if (!requireEditText(ui->edtID, 44)) return;
   Bank edited(ui->edtID->text(), ui->edtBankName->text(), forms::memoText(ui->edtAccountNumber), ui->edtSwift->text(),

@@ -7,11 +7,13 @@ class QComboBox;
 
 // The invoice a cash receipt is written for, as the opener reads it.
 struct KasaInvoice {
-  // Marked paid (ZAPLACONA 0) or nothing left (POZOSTALO 0): question 13 before a save.
+  // Marked paid (ZAPLACONA 0) or owing nothing now: question 13 before a save.
   bool paid = false;
-  // Still due after the cash receipts booked to it, with 2 decimals.
+  // What it owes now (after its corrections and the cash receipts booked to it), with 2
+  // decimals.
   QString amountDue;
   QString currency;
+  // Its gross after its corrections.
   double gross = 0;
   QString number;
   QDate date;
@@ -21,7 +23,7 @@ struct KasaInvoice {
   QString purchaserIdent;
 };
 
-// Page "Wpłata do lumeno": a receipt towards the invoice.
+// Page "Wpłata do faktury": a receipt towards the invoice.
 struct LinkedReceiptFields {
   QString number;
   QDate date;

@@ -3,6 +3,7 @@
 #include "core/convert/Converter.h"
 #include "database/payments/InvoicePayment.h"
 #include "dialogs/common/AmountField.h"
+#include "documents/archive/DerivedDocuments.h"
 #include "documents/cash/CashRegisterReceipt.h"
 #include "documents/cash/CashSettlement.h"
 #include "platform/firebird/Dataset.h"
@@ -65,17 +66,15 @@ std::optional<KasaInvoice> readKasaInvoice(const QString& number) {
                             "MIEJSCE_WYST, RODZAJ, ID_SPRZEDAWCY, ID_KONTRAHENTA FROM LUMENO WHERE NR_LUMENO = ?"),
              {number}, [&](platform::Dataset& row) {
                if (found) return;
+               // Without its corrections what it owes is unknown: no receipt is offered then.
+               const std::optional<InvoiceAccount> account = invoiceAccountOf(row);
+               if (!account) return;
+               const InvoicePayment payment = invoicePayment(*account);
                KasaInvoice invoice;
-               const bool paidFlag =
-                   !row.isNull(QStringLiteral("ZAPLACONA")) && row.asInteger(QStringLiteral("ZAPLACONA")) == 0;
-               const double left = row.asDouble(QStringLiteral("POZOSTALO"));
-               invoice.paid = paidFlag || left == 0;
-               invoice.gross = row.asDouble(QStringLiteral("BRUTTO"));
-               invoice.amountDue = formatFixed(
-                   invoicePayment(paidFlag, invoice.gross, row.asDouble(QStringLiteral("WPLACONO")), left,
-                                  row.asDouble(QStringLiteral("WPLACONO_KP")))
-                       .remaining,
-                   2);
+               invoice.paid = receiptInvoiceAlreadyPaid(account->paidFlag ? 0 : 1, payment.remaining);
+               // The document's value and what it owes are those after its corrections.
+               invoice.gross = account->correctedGross();
+               invoice.amountDue = formatFixed(payment.remaining, 2);
                invoice.currency = row.asString(QStringLiteral("WALUTA"));
                invoice.number = row.asString(QStringLiteral("NR_LUMENO"));
                invoice.date = row.asDateTime(QStringLiteral("DATA_WYST")).date();

@@ -4,6 +4,7 @@
 
 #include "core/app/Weakmethods.h"
 #include "core/convert/Converter.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/Questions.h"
 #include "core/utils/Vclmethods.h"
 #include "dialogs/cash/KasaModel.h"
@@ -113,6 +114,7 @@ bool TFormKasa::outputReceipt(int mode) {
 }
 
 void TFormKasa::btnZapiszClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   if (model_.invoice().paid && !askQuestionById(13)) return;
   if (!requireEditText(ui->edtNumerKp, 50)) return;
   edtWplata0Exit();

@@ -114,7 +114,7 @@ void PartyFields::checkPesel() const {
 void PartyFields::addBalloonTips(QToolButton* companyInfo, QToolButton* nipInfo, QToolButton* regonInfo,
                                  QToolButton* wwwButton, const QString& wwwTitle,
                                  std::initializer_list<QToolButton*> mail) const {
-  const QString foreign = QStringLiteral("Lumeno zagraniczne");
+  const QString foreign = QStringLiteral("Faktury zagraniczne");
   addBalloonTip(companyInfo, QStringLiteral("Klawisz Enter"),
                 QStringLiteral("Użycie klawisza Enter zachowa nową linię również na dokumentach."));
   addBalloonTip(nipInfo, foreign,

@@ -4,6 +4,7 @@
 
 #include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/StorableInputs.h"
 #include "core/utils/Vclmethods.h"
 #include "dialogs/groups/GroupDialogs.h"
 #include "dialogs/groups/GroupStore.h"
@@ -29,6 +30,7 @@ bool TFormGroupData::loadGroup(const QString& ident) {
 }
 
 void TFormGroupData::btnOkClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   ui->edtIdent->setText(trimText(ui->edtIdent->text()));
   if (!requireEditText(ui->edtIdent, 44)) return;
   std::unique_ptr<GroupI> edited = store_.makeGroup(ui->edtIdent->text(), ui->edtInfo->text(), loadedGroup_->getIdent());

@@ -4,6 +4,7 @@
 
 #include "core/app/Weakmethods.h"
 #include "core/convert/Converter.h"
+#include "core/forms/StorableInputs.h"
 #include "core/utils/Vclmethods.h"
 #include "dialogs/common/AmountField.h"
 #include "dialogs/notes/AccountingNoteModel.h"
@@ -183,14 +184,14 @@ void TFormAccountingNote::btnPreviewClick() { model_.output(fields(), rmPreview)
 
 void TFormAccountingNote::outputAndSave(int mode) {
   // A note that did not come out is not stored; one that was refused keeps what was typed.
-  if (model_.output(fields(), mode) && model_.save(fields())) nextNote();
+  if (forms::confirmStorableInputs(this) && model_.output(fields(), mode) && model_.save(fields())) nextNote();
 }
 
 void TFormAccountingNote::btnPrintClick() { outputAndSave(rmPrint); }
 void TFormAccountingNote::btnPdfClick() { outputAndSave(rmPdf); }
 
 void TFormAccountingNote::btnSaveClick() {
-  if (model_.save(fields())) nextNote();
+  if (forms::confirmStorableInputs(this) && model_.save(fields())) nextNote();
 }
 
 void TFormAccountingNote::btnCloseClick() { close(); }

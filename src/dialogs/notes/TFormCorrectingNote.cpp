@@ -3,6 +3,7 @@
 #include "ui_TFormCorrectingNote.h"
 
 #include "core/forms/MemoText.h"
+#include "core/forms/StorableInputs.h"
 #include "dialogs/notes/CorrectingNoteModel.h"
 #include "documents/reportform/TFormReports.h"
 #include "platform/widgets/ControlValues.h"
@@ -70,15 +71,15 @@ void TFormCorrectingNote::btnWareClick() { fillTexts(model_.wareLines()); }
 void TFormCorrectingNote::btnPreviewClick() { model_.output(fillNote(), rmPreview); }
 
 void TFormCorrectingNote::btnPrintClick() {
-  if (model_.output(fillNote(), rmPrint)) btnSaveClick();
+  if (forms::confirmStorableInputs(this) && model_.output(fillNote(), rmPrint)) btnSaveClick();
 }
 
 void TFormCorrectingNote::btnPdfClick() {
-  if (model_.output(fillNote(), rmPdf)) btnSaveClick();
+  if (forms::confirmStorableInputs(this) && model_.output(fillNote(), rmPdf)) btnSaveClick();
 }
 
 void TFormCorrectingNote::btnSaveClick() {
-  if (model_.save(fillNote())) accept();
+  if (forms::confirmStorableInputs(this) && model_.save(fillNote())) accept();
 }
 
 void TFormCorrectingNote::btnCloseClick() { reject(); }

@@ -4,6 +4,7 @@
 
 #include "core/app/Weakmethods.h"
 #include "core/convert/Converter.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/Messages.h"
 #include "core/utils/Vclmethods.h"
 #include "dialogs/numbering/INumerationStore.h"
@@ -123,6 +124,7 @@ bool TFormNumeration::saveScheme(const QString& name, const QString& format, con
 }
 
 void TFormNumeration::btnOkClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   if (!requireComboText(ui->cbbIdent, 44)) return;
   const QString name = ui->cbbIdent->currentText();
   if (!saveScheme(name, ui->edtFormat->text(), name)) return;

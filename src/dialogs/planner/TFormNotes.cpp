@@ -5,6 +5,7 @@
 #include "core/app/Weakmethods.h"
 #include "core/convert/Converter.h"
 #include "core/errors/Errors.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/MessageBox.h"
 #include "core/messages/Messages.h"
 #include "core/utils/Vclmethods.h"
@@ -51,12 +52,11 @@ QString TFormNotes::showWeek(const QDate& date) {
 bool TFormNotes::postWeek() {
   if (!loaded_) return true;
   bool changed = false;
-  PlannerNotes::WeekNotes notes;
-  for (size_t day = 0; day < memos_.size(); ++day) {
-    notes[day] = memos_[day]->toPlainText();
-    changed = changed || memos_[day]->document()->isModified();
-  }
+  for (const QPlainTextEdit* memo : memos_) changed = changed || memo->document()->isModified();
   if (!changed) return true;
+  if (!forms::confirmStorableInputs(this)) return false;
+  PlannerNotes::WeekNotes notes;
+  for (size_t day = 0; day < memos_.size(); ++day) notes[day] = memos_[day]->toPlainText();
   if (!model_.saveWeek(week_, notes)) {
     // Told once for what was typed; the text stays in the window.
     if (!storeFailed_) {

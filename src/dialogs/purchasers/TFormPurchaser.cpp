@@ -5,7 +5,9 @@
 #include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/MemoText.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
 #include "core/utils/Methods.h"
 #include "core/utils/Vclmethods.h"
 #include "core/validators/Validators.h"
@@ -192,6 +194,7 @@ Purchaser TFormPurchaser::purchaserFromControls() const {
 }
 
 void TFormPurchaser::btnOkClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   ui->edtIdent->setText(trimText(ui->edtIdent->text()));
   if (!requireEditText(ui->edtIdent, 44)) return;
   // OK takes no focus, so the discount field's exit has not run for what was just typed.
@@ -200,6 +203,11 @@ void TFormPurchaser::btnOkClick() {
   const int mode = loadedPurchaser_.compare(edited);
   if (mode == 0) {
     reject();
+    return;
+  }
+  // A tax id typed with a wrong check digit is kept only when the user says so.
+  if (nipNeedsConfirmation(edited.getNip(), loadedPurchaser_.getNip()) && !askToKeepNip(edited.getNip())) {
+    focusControl(ui->edtNip);
     return;
   }
   if (!editor_.save(edited, mode)) {

@@ -5,14 +5,21 @@
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 
-QString GusRegister::noKeySettingText() {
+#include <QDir>
+
+QString GusRegister::noKeySettingText(const QString& iniPath) {
   return QStringLiteral(
-      "Wyszukiwarka GUS nie jest skonfigurowana: brak klucza użytkownika rejestru.\n"
-      "Wpisz klucz (Klucz) albo adres HTTPS pliku z kluczem (AdresKlucza) w sekcji [GUS] pliku ustawień programu.");
+             "Wyszukiwanie firm w rejestrze GUS nie jest włączone w tej instalacji programu: do połączenia "
+             "z rejestrem potrzebny jest klucz użytkownika, który wydaje Główny Urząd Statystyczny.\n"
+             "Dane firmy można wpisać ręcznie.\n\n"
+             "Dla administratora: klucz wpisuje się w pliku ustawień programu %1, w sekcji [GUS], "
+             "w pozycji Klucz (albo w pozycji AdresKlucza adres HTTPS pliku z kluczem).")
+      .arg(QDir::toNativeSeparators(iniPath));
 }
 
 QString GusRegister::userKey(IConfiguration* configuration) {
   GusSettings settings;
+  const QString iniPath = configuration ? configuration->getIniPath() : QString();
   if (configuration) {
     ReleasePtr<IIniFile> ini = newIniFile(configuration->getIniPath(), getLogging());
     settings = GusSettings::read(*ini);
@@ -20,7 +27,7 @@ QString GusRegister::userKey(IConfiguration* configuration) {
   // A new client for the settings as they are now; it logs in afresh at every opening.
   parser_ = TGusParser(settings);
   if (settings.userKey.isEmpty() && settings.keyAddress.isEmpty()) {
-    showMessageBox(MessageType::Warning, noKeySettingText());
+    showMessageBox(MessageType::Warning, noKeySettingText(iniPath));
     return {};
   }
   const QString key = gusUserKey(settings, settings.keyAddress);

@@ -13,8 +13,10 @@ class GusRegister final : public IGusRegister {
   QDate dataState() override { return parser_.GetDataState(); }
   const QMap<QString, QString>& fields() const override { return parser_.fields; }
 
-  // The text that tells the user the installation has no way to the register's key.
-  static QString noKeySettingText();
+  // The text that tells the user the installation has no way to the register's key: what it
+  // means for the user first, in plain words; where an administrator sets the key (the
+  // program's settings file, whose path is given) only on its last line.
+  static QString noKeySettingText(const QString& iniPath);
 
  private:
   TGusParser parser_;

@@ -5,7 +5,9 @@
 #include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/MemoText.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
 #include "core/utils/Methods.h"
 #include "core/utils/Vclmethods.h"
 #include "core/validators/Validators.h"
@@ -46,7 +48,7 @@ const QString TFormVendor::kDefaultTopics[4] = {QStringLiteral("Faktura"), QStri
 const QString TFormVendor::kDefaultContents[4] = {
     QStringLiteral("W załączniku przesyłam fakturę."), QStringLiteral("Dziękujemy za wpłatę za fakturę nr <NR>."),
     QStringLiteral("Informujemy, że dnia <DATA_PL>, minął termin płatności za fakturę nr <NR>."),
-    QStringLiteral("Wzywamy do uregulowania płatności za zaległe lumeno")};
+    QStringLiteral("Wzywamy do uregulowania płatności za zaległe faktury")};
 
 TFormVendor::TFormVendor(QWidget* owner, IVendorEditor& editor, QString& identRef)
     : QDialog(owner), ui(std::make_unique<Ui::TFormVendor>()), editor_(editor), identRef_(identRef) {
@@ -336,6 +338,7 @@ Vendor TFormVendor::vendorFromControls() const {
 }
 
 void TFormVendor::btnOKClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   ui->edtIdent->setText(trimText(ui->edtIdent->text()));
   if (!requireEditText(ui->edtIdent, 44) || !requireComboText(ui->cbbNumerationId, 52)) return;
   Vendor edited = vendorFromControls();
@@ -343,6 +346,11 @@ void TFormVendor::btnOKClick() {
   const int mode = Vendor::editMode(loadedVendor_, edited, picturesChanged_, backgroundChanged_);
   if (mode == 0) {
     QDialog::reject();
+    return;
+  }
+  // A tax id typed with a wrong check digit is kept only when the user says so.
+  if (nipNeedsConfirmation(edited.getNip(), loadedVendor_.getNip()) && !askToKeepNip(edited.getNip())) {
+    focusControl(ui->edtNip);
     return;
   }
   if (!editor_.save(edited, mode)) {

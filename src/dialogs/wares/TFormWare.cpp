@@ -5,6 +5,7 @@
 #include "core/convert/Converter.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/MemoText.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/Messages.h"
 #include "core/utils/Vclmethods.h"
 #include "dialogs/wares/IWareEditor.h"
@@ -185,6 +186,7 @@ std::optional<double> TFormWare::quantityOf(const QString& text) const {
 }
 
 void TFormWare::btnOkClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   ui->edtIdent->setText(trimText(ui->edtIdent->text()));
   if (!requireEditText(ui->edtIdent, 44)) return;
   if (ui->edtNet->text().isEmpty()) ui->edtNet->setText(QStringLiteral("0"));

@@ -4,6 +4,7 @@
 #include "database/DataAccess.h"
 #include "documents/advance/FakturaZal.h"
 #include "documents/archive/ArchiveTabs.h"
+#include "documents/archive/MergedNotes.h"
 #include "documents/base/DocumentRemoval.h"
 #include "documents/corrections/ISalesCorrectionDocument.h"
 #include "documents/corrections/InvoiceRRCorrection.h"
@@ -132,9 +133,24 @@ StockItemsOf storedItems(const DeletionTable& t, const QString& number) {
   return items;
 }
 
+// A goods-release note kept after its merge and the invoice that took it over hold one
+// stock movement between them: while they are linked, deleting either moves no stock.
+bool stockHeldByLinkedDocument(const DeletionTable& t, const QString& number) {
+  if (t.subTab == archivetab::Release) return noteStockHeldByInvoice(number);
+  if (t.subTab == archivetab::Basic) return invoiceHoldsNotesStock(number);
+  return false;
+}
+
+void forgetLinks(BusinessWork& work, const DeletionTable& t, const QString& number) {
+  if (t.subTab == archivetab::Release) forgetNoteLinks(work, number);
+  if (t.subTab == archivetab::Basic) forgetInvoiceLinks(work, number);
+}
+
 // One document in one unit of work; throws, with the unit undone, when any part fails.
 void deleteOne(const DeletionTable& t, const QString& number, int kind, StockOnDeletion stock) {
   BusinessWork work;
+  if (stockHeldByLinkedDocument(t, number)) stock = StockOnDeletion::Kept;
+  forgetLinks(work, t, number);
   if (t.itemTable) {
     if (const std::optional<int> operation = stockUndo(t, kind);
         operation && stock == StockOnDeletion::MovedBack && Ware::isWarehouseMode())

@@ -33,7 +33,8 @@ struct DeletionOutcome {
 // goods-release sub-tab has no counter. An unknown sub-tab does nothing.
 //
 // Kept leaves the stock alone: goods-release notes merged into an invoice handed their
-// stock movement on to it.
+// stock movement on to it. A note kept after its merge and linked to its invoice (and that
+// invoice) is deleted so whatever is asked for, and its links go with it (see MergedNotes).
 enum class StockOnDeletion { MovedBack, Kept };
 DeletionOutcome deleteArchivedDocuments(int subTab, const QStringList& numbers,
                                         StockOnDeletion stock = StockOnDeletion::MovedBack);

@@ -5,6 +5,7 @@
 #include "core/messages/Questions.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
+#include "database/payments/InvoicePayment.h"
 #include "documents/base/DocumentRowUnit.h"
 #include "documents/base/HeldCommit.h"
 #include "documents/cash/CashCoverage.h"
@@ -124,6 +125,7 @@ bool IInvoiceDocument::save(bool ask) {
     }
     if (!stored) advanceNewDocumentCounter(getVendor()->getNumerationId(), types, getHeader()->getIssueDate(), work);
     replaceItemRows(work, kItemTable, QStringLiteral("NR_LUMENO"), number, *items);
+    if (alsoInSave_) alsoInSave_(work, number);
     writeHeaderRow(*table, stored.has_value(), [&] { return locate(number, false); },
                    [this](platform::Dataset& row) { post(row); });
     if (!work.commit()) throw std::runtime_error("the commit failed");
@@ -158,8 +160,17 @@ void IInvoiceDocument::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("RODZAJ"), getRodzaj());
   row.setValue(QStringLiteral("IN_SPRZED"), getSignature()->getSellerPerson());
   row.setValue(QStringLiteral("IN_NAB"), getSignature()->getPerson());
+  // The cash booked to a stored invoice stays within what it owes before it, its stored
+  // corrections counted.
   const double paidByCash = row.state() == platform::DatasetState::Edit ? row.asDouble(QStringLiteral("WPLACONO_KP")) : 0;
-  row.setValue(QStringLiteral("WPLACONO_KP"), cashPaidFor(paidByCash, items->getRemaining()));
+  InvoiceAccount account;
+  account.left = items->getRemaining();
+  if (paidByCash > 0) {
+    const std::optional<double> corrections = storedCorrectionsOf(trimText(number_));
+    if (!corrections) throw std::runtime_error("the corrections of the invoice could not be read");
+    account.corrections = *corrections;
+  }
+  row.setValue(QStringLiteral("WPLACONO_KP"), cashPaidFor(paidByCash, account.dueBeforeCash()));
   const bool receiptNip = types.printPurchaserNip != 0 && !getPurchaser()->getNip().isEmpty();
   row.setValue(QStringLiteral("ITYP"), types.kind == kReceipt ? (receiptNip ? 1 : 0) : types.vatProcedure);
   row.setValue(QStringLiteral("JEZYK"), types.language);

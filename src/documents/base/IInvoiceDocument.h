@@ -16,9 +16,11 @@ class IInvoiceDocument : public IMainDocument {
   // overwrite another seller's or another kind's document (message 80), moves the stock
   // (a new document takes its items, a replaced one moves by the difference) unless the
   // items skip the stock, advances the seller's counter for a new document dated in the
-  // scheme's current period, replaces the item rows and writes the header row. Any failure
-  // undoes everything (message 128) and gives false.
+  // scheme's current period, replaces the item rows, runs the work set to go along with the
+  // save and writes the header row. Any failure undoes everything (message 128) and gives
+  // false.
   bool save(bool ask) override;
+  bool runsAlsoInSave() const override { return true; }
   // Writes the columns of the header row into the table's row (in insert or edit state)
   // without posting it.
   void post(platform::Dataset& row) const;

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class BusinessWork;
 class DataAccessI;
 class DocumentHeader;
 class IDocumentItems;
@@ -47,6 +50,13 @@ class IMainDocument : public ISendableReport {
   // overwriting a stored number needs the user's consent.
   virtual bool save(bool ask) = 0;
 
+  // Further work that belongs to the save's unit of work (the goods-release notes an
+  // invoice took over), run with the saved number before the unit commits; a failure undoes
+  // the whole save. Only a class whose runsAlsoInSave says so runs it.
+  using AlsoInSave = std::function<void(BusinessWork& work, const QString& number)>;
+  void setAlsoInSave(AlsoInSave work) { alsoInSave_ = std::move(work); }
+  virtual bool runsAlsoInSave() const { return false; }
+
   // The parts, without a reference added.
   IDocumentItems* getItems() const { return items_; }
   Vendor* getVendor() const { return seller_; }
@@ -77,6 +87,7 @@ class IMainDocument : public ISendableReport {
 
  protected:
   QString number_;
+  AlsoInSave alsoInSave_;
 
  private:
   const LumenoPrintSettings* printOptions_;

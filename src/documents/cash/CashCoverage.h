@@ -7,9 +7,10 @@
 class BusinessWork;
 
 // The cash receipts (KP) booked to a sales invoice and what they cover of it. An invoice
-// keeps the sum of its receipts in WPLACONO_KP, at most what it had left to pay
-// (POZOSTALO) and never below zero; once that sum covers a remaining amount above zero the
-// receipts have paid it, and the paid flag (ZAPLACONA 0) follows them.
+// keeps the sum of its receipts in WPLACONO_KP, at most what it owes before them (what it
+// had left to pay when issued, POZOSTALO, changed by its stored corrections) and never
+// below zero; once that sum covers an amount owed above zero the receipts have paid it,
+// and the paid flag (ZAPLACONA 0) follows them.
 
 // Whether the invoice's cash receipts cover what it has left to pay; empty when the
 // invoice is not stored or cannot be read.

@@ -27,6 +27,7 @@
 #include "records/sellers/Vendor.h"
 #include "records/wares/Ware.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -199,6 +200,9 @@ void ICorrectionDocument::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("PRZYCZ_KOR"), reason_);
   row.setValue(QStringLiteral("WALUTA"), money.getCode(true));
   row.setValue(QStringLiteral("KURS"), money.getRate());
+  // The units the rate is quoted for, so that the change converts per unit (as the
+  // invoices store it).
+  row.setValue(QStringLiteral("PRZELICZNIK"), std::max(1, money.getMultiplier()));
   row.setValue(QStringLiteral("DODATKOWYTEKST"), getHeader()->getExtraText());
   const signature* remarks = getSignature();
   row.setValue(QStringLiteral("IN_SPRZED"), remarks->getSellerPerson());

@@ -33,17 +33,17 @@ std::optional<DemandInvoice> readDemandInvoice(const QString& number) {
                invoice.paymentDate = row.asDateTime(QStringLiteral("DATA_PL")).date();
                invoice.net = row.asDouble(QStringLiteral("NETTO"));
                invoice.gross = row.asDouble(QStringLiteral("BRUTTO"));
-               invoice.left = row.asDouble(QStringLiteral("POZOSTALO"));
-               invoice.stillDue = invoicePayment(invoice.paid, invoice.gross, row.asDouble(QStringLiteral("WPLACONO")),
-                                                 invoice.left, row.asDouble(QStringLiteral("WPLACONO_KP")))
-                                      .remaining;
+               // Without its corrections what it owes is unknown: it is not read then.
+               const std::optional<InvoiceAccount> account = invoiceAccountOf(row);
+               if (!account) return;
+               invoice.stillDue = invoicePayment(*account).remaining;
                found = invoice;
              });
   return found;
 }
 
 DemandRefusal checkDemandInvoice(const DemandInvoice& first, const DemandInvoice& invoice) {
-  if (invoice.paid || invoice.left == 0) return DemandRefusal::Paid;
+  if (invoice.paid || invoice.stillDue <= 0) return DemandRefusal::Paid;
   if (invoice.sellerIdent != first.sellerIdent) return DemandRefusal::OtherSeller;
   if (invoice.purchaserIdent != first.purchaserIdent) return DemandRefusal::OtherPurchaser;
   if (invoice.currency != first.currency) return DemandRefusal::OtherCurrency;

@@ -21,15 +21,16 @@ struct DemandInvoice {
   QDate paymentDate;
   double net = 0;
   double gross = 0;
-  double left = 0;     // POZOSTALO
-  double stillDue = 0;  // after the cash receipts booked to it (InvoicePayment)
+  // What it owes now: after its corrections and the cash receipts booked to it
+  // (InvoicePayment).
+  double stillDue = 0;
 };
 
 // The invoice of the number; none when there is no such invoice or it cannot be read.
 std::optional<DemandInvoice> readDemandInvoice(const QString& number);
 
 // Why an invoice cannot join the demand that began with the first one. The checks run in
-// this order: a paid invoice (or one with nothing left), another seller, another
+// this order: a paid invoice (or one that owes nothing now), another seller, another
 // purchaser, another currency (the stored texts compared as they are).
 enum class DemandRefusal { None, Paid, OtherSeller, OtherPurchaser, OtherCurrency };
 DemandRefusal checkDemandInvoice(const DemandInvoice& first, const DemandInvoice& invoice);

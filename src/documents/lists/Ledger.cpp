@@ -6,6 +6,7 @@
 #include "documents/lists/ListPrintout.h"
 #include "documents/reportform/TFormReports.h"
 #include "platform/report/Report.h"
+#include "records/purchasers/Purchaser.h"
 
 namespace {
 
@@ -15,11 +16,14 @@ constexpr int kRecordNotFound = 117;
 }  // namespace
 
 ListStatement ledgerStatement(const QString& seller, const QDate& from, const QDate& to) {
-  return {QStringLiteral("SELECT V_PKPIR.*, K.FIRMA, K.ULICA, K.NR_DOMU, K.NR_LOKALU, K.KOD, K.MIEJSCOWOSC "
-                         "FROM V_PKPIR LEFT JOIN KONTRAHENCI K ON V_PKPIR.IDENT_KONTRAHENTA_DANE = K.IDENT "
+  // The counterparty's name (KONTRAHENT) is its company, or the person's name when it has
+  // none: the ledger names a private buyer too.
+  return {QStringLiteral("SELECT V_PKPIR.*, K.FIRMA, %1 AS KONTRAHENT, K.ULICA, K.NR_DOMU, K.NR_LOKALU, K.KOD, "
+                         "K.MIEJSCOWOSC FROM V_PKPIR LEFT JOIN KONTRAHENCI K ON V_PKPIR.IDENT_KONTRAHENTA_DANE = K.IDENT "
                          "WHERE V_PKPIR.IDENT_SPRZEDAWCY = ? AND V_PKPIR.DATA_WYSTAWIENIA BETWEEN ? AND ? "
                          "ORDER BY V_PKPIR.DATA_WYSTAWIENIA, char_length(trim(V_PKPIR.NR_LUMENO)), "
-                         "trim(V_PKPIR.NR_LUMENO)"),
+                         "trim(V_PKPIR.NR_LUMENO)")
+              .arg(Purchaser::displayNameSql(QStringLiteral("K"))),
           {seller, from, to}};
 }
 

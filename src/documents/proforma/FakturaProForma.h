@@ -20,6 +20,8 @@ class fakturaProForma final : public IInvoiceDocument {
   // after question 8); a new one advances the pro forma counter. False when a check refused
   // it or the write failed (message 128, nothing written).
   bool save(bool ask) override;
+  // A pro forma moves no stock and takes over no goods-release notes.
+  bool runsAlsoInSave() const override { return false; }
   // The header columns into the table's row (in insert or edit state), without posting.
   void post(platform::Dataset& row) const;
 

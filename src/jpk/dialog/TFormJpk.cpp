@@ -16,14 +16,18 @@
 #include "jpk/document/JpkFactory.h"
 #include "jpk/document/JpkGeneration.h"
 #include "jpk/taxoffices/TaxOffices.h"
+#include "platform/system/Folders.h"
 #include "records/sellers/Vendor.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 namespace {
 
 const QString kSection = QStringLiteral("JPK");
+// The folder the last JPK file was written to, where the next one is offered.
+const QString kFolderKey = QStringLiteral("Folder");
 const QString kSource = QStringLiteral("CommonCode\\jpk\\TFormJpk TFormJpk::btnGenerateClick ");
 // The tax administration's page about sending JPK files; the INI key "Wysylanie" of the
 // section can point elsewhere when it moves.
@@ -55,7 +59,8 @@ TFormJpk::TFormJpk(QWidget* owner, IColors* colors, IConfiguration* configuratio
   saveDialog_.setNameFilter(QStringLiteral("Plik JPK (*.xml)"));
   saveDialog_.setDefaultSuffix(QStringLiteral("xml"));
   saveDialog_.setOption(QFileDialog::DontUseNativeDialog);
-  if (configuration_) saveDialog_.setDirectory(configuration_->getDataFolder());
+  // Among the user's documents, or where the last JPK file went; never the hidden data folder.
+  saveDialog_.setDirectory(platform::fileDialogFolder(iniFile_->getString(kSection, kFolderKey, QString())));
 
   connect(ui->cbbPeriod, &QComboBox::currentIndexChanged, this, &TFormJpk::cbbPeriodChange);
   connect(ui->cbbVendor, &QComboBox::currentIndexChanged, this, &TFormJpk::cbbVendorChange);
@@ -189,8 +194,7 @@ void TFormJpk::generate() {
   const int index = ui->cbbStructure->currentIndex();
   if (index < 0 || index >= static_cast<int>(std::size(kStructures))) return;
   const Structure& structure = kStructures[index];
-  saveDialog_.selectFile(QLatin1String(structure.prefix) + formatDateUnderscores(currentDate()) +
-                         QStringLiteral(".xml"));
+  saveDialog_.selectFile(jpkFileName(QLatin1String(structure.prefix), ui->dtpBeginning->date(), ui->dtpEnding->date()));
   auto document = newJpkDocument(structure.kind, ui->dtpBeginning->date(), ui->dtpEnding->date(),
                                  ui->cbbCurrency->currentText(), *log_);
   if (!document) return;
@@ -204,7 +208,8 @@ void TFormJpk::generate() {
     ui->lblProgress->setText(QStringLiteral("Zapisano wierszy: %1 z %2").arg(written).arg(total));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   });
-  writeJpkFile(*document, ui->edtTaxOfficeCode->text().trimmed(), vendor, fileName);
+  if (writeJpkFile(*document, ui->edtTaxOfficeCode->text().trimmed(), vendor, fileName))
+    iniFile_->setString(kSection, kFolderKey, platform::withTrailingSlash(QFileInfo(fileName).absolutePath()));
 }
 
 void showJpk(QWidget* owner, IColors* colors, IConfiguration* configuration, IPostCodes* postCodes,

@@ -12,6 +12,7 @@
 #include "jpk/document/JpkValues.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/text/ErrorText.h"
+#include "platform/text/TextCharacters.h"
 #include "records/sellers/Vendor.h"
 
 namespace {
@@ -19,6 +20,9 @@ namespace {
 // Rows between two progress reports: often enough for a moving count, rarely enough to
 // cost nothing.
 constexpr qint64 kProgressStep = 250;
+// The XML made and not yet written to the file, in characters, before it is written: the file
+// takes large pieces instead of every name and text on its own.
+constexpr qsizetype kPendingLength = 1 << 16;
 
 }  // namespace
 
@@ -29,7 +33,7 @@ QString JpkDocument::etdNamespace() {
 }
 
 JpkDocument::JpkDocument(ILogging& log, JpkHeader header, QString targetNamespace)
-    : log_(log), header_(std::move(header)), targetNamespace_(std::move(targetNamespace)) {
+    : log_(log), header_(std::move(header)), targetNamespace_(std::move(targetNamespace)), writer_(&pending_) {
   writer_.setAutoFormatting(true);
   writer_.setAutoFormattingIndent(2);
 }
@@ -41,54 +45,89 @@ void JpkDocument::ensureOpen() const {
 }
 
 // The root is begun with the first element, into a temporary file that only this user
-// may read (QTemporaryFile makes it with mode 0600), in the program's temporary folder.
+// may read (QTemporaryFile makes it with mode 0600), in the program's temporary folder. The
+// writer makes the text and the document writes it to the file in UTF-8; the prefixes are
+// the root's, so every name is written with its prefix as it stands.
 void JpkDocument::ensureRoot() {
   ensureOpen();
   if (rootStarted_) return;
   if (const IConfiguration* configuration = getConfiguration())
     file_.setFileTemplate(configuration->getTempFolder() + QStringLiteral("JPK-XXXXXX.xml"));
   if (!file_.open()) throw JpkError(QStringLiteral("Nie można utworzyć pliku tymczasowego: ") + file_.errorString());
-  writer_.setDevice(&file_);
-  writer_.writeStartDocument(QStringLiteral("1.0"));
-  writer_.writeNamespace(xsiNamespace(), QStringLiteral("xsi"));
-  writer_.writeNamespace(etdNamespace(), QStringLiteral("etd"));
-  writer_.writeNamespace(targetNamespace_, QStringLiteral("tns"));
-  writer_.writeStartElement(targetNamespace_, QStringLiteral("JPK"));
+  writeToFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  writer_.writeStartElement(QStringLiteral("tns:JPK"));
+  writer_.writeAttribute(QStringLiteral("xmlns:xsi"), xsiNamespace());
+  writer_.writeAttribute(QStringLiteral("xmlns:etd"), etdNamespace());
+  writer_.writeAttribute(QStringLiteral("xmlns:tns"), targetNamespace_);
   rootStarted_ = true;
 }
 
-QString JpkDocument::namespaceOfPrefix(const QString& prefix) const {
-  if (prefix == QLatin1String("tns")) return targetNamespace_;
-  if (prefix == QLatin1String("etd")) return etdNamespace();
-  if (prefix == QLatin1String("xsi")) return xsiNamespace();
-  throw JpkError(QStringLiteral("Nieznany prefiks ") + prefix);
+void JpkDocument::writeToFile(const QByteArray& bytes) {
+  if (file_.write(bytes) != bytes.size())
+    throw JpkError(QStringLiteral("Błąd zapisu pliku tymczasowego: ") + file_.errorString());
+}
+
+void JpkDocument::writePending(qsizetype atLeast) {
+  if (pending_.size() < atLeast) return;
+  writeToFile(pending_.toUtf8());
+  pending_.clear();
 }
 
 void JpkDocument::startElement(const QString& name) {
   ensureRoot();
   const qsizetype colon = name.indexOf(QLatin1Char(':'));
-  const QString ns = colon >= 0 ? namespaceOfPrefix(name.left(colon))
-                                : (openNamespaces_.isEmpty() ? targetNamespace_ : openNamespaces_.last());
-  writer_.writeStartElement(ns, colon >= 0 ? name.mid(colon + 1) : name);
-  openNamespaces_ << ns;
+  QString prefix;
+  if (colon >= 0) {
+    prefix = name.left(colon);
+    if (prefix != QLatin1String("tns") && prefix != QLatin1String("etd") && prefix != QLatin1String("xsi"))
+      throw JpkError(QStringLiteral("Nieznany prefiks ") + prefix);
+  } else {
+    prefix = openPrefixes_.isEmpty() ? QStringLiteral("tns") : openPrefixes_.last();
+  }
+  writer_.writeStartElement(colon >= 0 ? name : prefix + QLatin1Char(':') + name);
+  openPrefixes_ << prefix;
 }
 
 void JpkDocument::addAttribute(const QString& name, const QString& value) {
   ensureOpen();
-  writer_.writeAttribute(name, value);
+  writer_.writeAttribute(name, carriable(name, value));
 }
 
 void JpkDocument::endElement() {
   ensureOpen();
-  if (openNamespaces_.isEmpty()) throw JpkError(QStringLiteral("Brak otwartego elementu"));
+  if (openPrefixes_.isEmpty()) throw JpkError(QStringLiteral("Brak otwartego elementu"));
   writer_.writeEndElement();
-  openNamespaces_.removeLast();
+  openPrefixes_.removeLast();
+  // A row (or the subject) is whole: what its texts lost is told with its document.
+  if (openPrefixes_.isEmpty()) logRemovedCharacters();
 }
 
 void JpkDocument::addChild(const QString& name, const QString& text) {
   startElement(name);
-  writer_.writeCharacters(text);
+  // The elements that carry the number of the row's document name it in the log.
+  static const QStringList numberElements = {QStringLiteral("DowodSprzedazy"), QStringLiteral("DowodZakupu"),
+                                             QStringLiteral("tns:P_2A"), QStringLiteral("tns:P_2B")};
+  if (numberElements.contains(name)) rowDocument_ = text;
+  writer_.writeCharacters(carriable(name, text));
   endElement();
+}
+
+QString JpkDocument::carriable(const QString& name, const QString& text) {
+  QString removed;
+  const QString kept = platform::xmlCarriable(text, &removed);
+  if (!removed.isEmpty())
+    removedCharacters_ << QStringLiteral("%1: %2").arg(name, platform::describeCharacters(removed));
+  return kept;
+}
+
+void JpkDocument::logRemovedCharacters() {
+  if (!removedCharacters_.isEmpty())
+    log_.error(QStringLiteral("CommonCode\\jpk\\JpkDocument JpkDocument::addChild ") +
+               (rowDocument_.isEmpty() ? QStringLiteral("dane sprzedawcy") : QStringLiteral("dokument ") + rowDocument_) +
+               QStringLiteral(": pominięto znaki, których plik XML nie może zawierać (") +
+               removedCharacters_.join(QStringLiteral("; ")) + QLatin1Char(')'));
+  removedCharacters_.clear();
+  rowDocument_.clear();
 }
 
 void JpkDocument::addOptionalChild(const QString& name, const QString& text) {
@@ -109,7 +148,7 @@ void JpkDocument::writeHeader(const QString& officeCode) {
   startElement(QStringLiteral("tns:KodFormularza"));
   addAttribute(QStringLiteral("kodSystemowy"), header_.getSystemCode());
   addAttribute(QStringLiteral("wersjaSchemy"), header_.getSchemaVersion());
-  writer_.writeCharacters(header_.getFormCode());
+  writer_.writeCharacters(carriable(QStringLiteral("tns:KodFormularza"), header_.getFormCode()));
   endElement();
   addChild(QStringLiteral("tns:WariantFormularza"), header_.getFormVariant());
   addChild(QStringLiteral("tns:CelZlozenia"), QStringLiteral("1"));
@@ -158,11 +197,11 @@ bool JpkDocument::writeSubject(const Vendor& vendor) {
 
 void JpkDocument::saveToFile(const QString& fileName) {
   ensureRoot();
-  while (!openNamespaces_.isEmpty()) endElement();
+  while (!openPrefixes_.isEmpty()) endElement();
   writer_.writeEndDocument();
   closed_ = true;
-  if (writer_.hasError() || !file_.flush())
-    throw JpkError(QStringLiteral("Błąd zapisu pliku tymczasowego: ") + file_.errorString());
+  writePending(0);
+  if (!file_.flush()) throw JpkError(QStringLiteral("Błąd zapisu pliku tymczasowego: ") + file_.errorString());
   QString error;
   if (!platform::copyFileAtomically(file_.fileName(), fileName, platform::FileAccess::Keep, &error))
     throw JpkError(QStringLiteral("Nie można zapisać pliku ") + fileName + QStringLiteral(": ") + error);
@@ -175,6 +214,7 @@ void JpkDocument::beginRows(qint64 total) {
 }
 
 void JpkDocument::rowWritten() {
+  writePending(kPendingLength);
   ++rowsWritten_;
   if (progress_ && rowsWritten_ % kProgressStep == 0) progress_(rowsWritten_, std::max(rowsTotal_, rowsWritten_));
 }

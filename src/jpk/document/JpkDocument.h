@@ -30,9 +30,9 @@ class JpkNothingToReport : public JpkError {
 
 // What every JPK structure shares: the root element tns:JPK with its namespaces, the
 // header tns:Naglowek, the subject tns:Podmiot1 from the seller, the optional-element rule,
-// and saving. The XML is written as it is made, element by element, into a private
+// and saving. The XML is written as it is made, a row or so at a time, into a private
 // temporary file (two-space indent, UTF-8 without a byte-order mark), so a file of any
-// number of rows takes no more memory than one row; saveToFile ends the root and puts the
+// number of rows takes no more memory than a few rows; saveToFile ends the root and puts the
 // file in place in one step.
 class JpkDocument : public IJpkDocument {
  public:
@@ -64,7 +64,7 @@ class JpkDocument : public IJpkDocument {
 
   // Opens a child of the open element (of the root when none is open). A name with a
   // prefix ("tns:Naglowek", "etd:NIP") is made in that prefix's namespace; a name without
-  // one takes the namespace of its parent.
+  // one takes the prefix, and so the namespace, of its parent.
   void startElement(const QString& name);
   void addAttribute(const QString& name, const QString& value);
   void endElement();
@@ -84,16 +84,26 @@ class JpkDocument : public IJpkDocument {
  private:
   void ensureRoot();
   void ensureOpen() const;
-  QString namespaceOfPrefix(const QString& prefix) const;
+  // The text without the characters XML 1.0 cannot carry (a control character typed into
+  // a name): the file is made without them, and what each element lost is logged with the
+  // row's document once the row is whole.
+  QString carriable(const QString& name, const QString& text);
+  void logRemovedCharacters();
+  void writeToFile(const QByteArray& bytes);
+  // Writes the XML made so far to the file once there are at least that many characters.
+  void writePending(qsizetype atLeast);
 
   ILogging& log_;
   JpkHeader header_;
   QString targetNamespace_;
   QTemporaryFile file_;
+  QString pending_;  // made by the writer, not yet in the file
   QXmlStreamWriter writer_;
-  QStringList openNamespaces_;  // one per open element below the root
+  QStringList openPrefixes_;  // one per open element below the root
   bool rootStarted_ = false;
   bool closed_ = false;
+  QString rowDocument_;          // the number of the document of the open row
+  QStringList removedCharacters_;  // per element of the open row: the characters left out
   JpkProgress progress_;
   qint64 rowsTotal_ = 0;
   qint64 rowsWritten_ = 0;

@@ -14,3 +14,15 @@ bool writeJpkFile(IJpkDocument& document, const QString& officeCode, const Vendo
   showMessageById(76);
   return true;
 }
+
+QString jpkFileName(const QString& prefix, const QDate& begin, const QDate& end) {
+  const bool wholeMonths = begin.day() == 1 && end.day() == end.daysInMonth() && begin <= end;
+  QString period;
+  if (wholeMonths && begin.year() == end.year() && begin.month() == end.month())
+    period = begin.toString(QStringLiteral("yyyy_MM"));
+  else if (wholeMonths)
+    period = begin.toString(QStringLiteral("yyyy_MM")) + QLatin1Char('-') + end.toString(QStringLiteral("yyyy_MM"));
+  else
+    period = begin.toString(QStringLiteral("yyyy_MM_dd")) + QLatin1Char('-') + end.toString(QStringLiteral("yyyy_MM_dd"));
+  return prefix + period + QStringLiteral(".xml");
+}

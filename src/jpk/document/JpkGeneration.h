@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class IJpkDocument;
@@ -11,3 +12,9 @@ class Vendor;
 // message 78) or the content failed, and then no file is written. A file that cannot be
 // written raises JpkError (no message here).
 bool writeJpkFile(IJpkDocument& document, const QString& officeCode, const Vendor& vendor, const QString& fileName);
+
+// The name proposed for a JPK file of the period: the structure's prefix and the period,
+// so that the files of several months tell themselves apart. One calendar month reads
+// "jpk_vat_2026_12.xml", whole months "jpk_vat_2026_10-2026_12.xml", any other range its
+// two days, "jpk_vat_2026_12_05-2026_12_20.xml".
+QString jpkFileName(const QString& prefix, const QDate& begin, const QDate& end);

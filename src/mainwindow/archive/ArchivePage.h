@@ -20,7 +20,7 @@ namespace Ui {
 class ArchivePage;
 }
 
-// The archive ("Lumeno"): the sub-page control ZakladkiArchiwum with one list of stored
+// The archive ("Faktury"): the sub-page control ZakladkiArchiwum with one list of stored
 // documents per kind, and the items of the chosen document below it.
 class ArchivePage : public MainPage {
   Q_OBJECT

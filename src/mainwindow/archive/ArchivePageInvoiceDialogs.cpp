@@ -14,7 +14,6 @@
 #include "documents/advance/FakturaZal.h"
 #include "documents/archive/ArchivePaidFlags.h"
 #include "documents/archive/ArchiveTabs.h"
-#include "documents/archive/DerivedDocuments.h"
 #include "documents/base/IInvoiceDocument.h"
 #include "documents/currency/Currency.h"
 #include "documents/items/IDocumentItems.h"
@@ -120,12 +119,8 @@ void ArchivePage::receiptForCurrentInvoice() {
   auto purchaser = SmartRef<Purchaser>::adopt(new Purchaser());
   if (!loadParties(*seller, *purchaser, invoice->sellerIdent, invoice->purchaserIdent)) return;
   if (model_.documentPrintSettings) model_.documentPrintSettings->setCopies(1);
-  const int zaplacona =
-      listRow->isNull(QStringLiteral("ZAPLACONA")) ? 1 : int(listRow->asInteger(QStringLiteral("ZAPLACONA")));
-  invoice->paid = receiptInvoiceAlreadyPaid(zaplacona, listRow->asDouble(QStringLiteral("POZOSTALO")));
-  // What the page shows as remaining is what the receipt settles; before the page has shown
-  // anything the stored invoice tells it.
-  if (!ui->edtPozostalo->text().trimmed().isEmpty()) invoice->amountDue = ui->edtPozostalo->text().trimmed();
+  // What it owes and whether it is paid come from the stored invoice and its corrections,
+  // by the rule the page's own amounts follow.
   if (dialogs().cashReceipt(*invoice, *seller, *purchaser)) {
     // The receipt settled its own invoice only; other rows selected on the list are not its.
     markPaidByReceipt(invoice->number);

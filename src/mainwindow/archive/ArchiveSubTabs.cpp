@@ -21,7 +21,7 @@ constexpr const char* kToInvoiceFromProForma = "Wystaw fakturę VAT z faktur pro
 
 // clang-format off
 const std::array<ArchiveSubTab, kSubTabCount> kSubTabs = {{
-    {Podstawowe, "ArchiwumPodstawowe", "Lumeno podstawowe", 0, "dbgrdLumeno0", "dsQ_Lumeno", nullptr, "NR_LUMENO",
+    {Podstawowe, "ArchiwumPodstawowe", "Faktury podstawowe", 0, "dbgrdLumeno0", "dsQ_Lumeno", nullptr, "NR_LUMENO",
      &IInvoiceDocument::locateInList, true,
      "cbbSprzedawca0", "cbbNabywca0", "checkFiltruj0", "cbbOkres0",
      "checkFiltruj0", "btnLumenoPRefresh",

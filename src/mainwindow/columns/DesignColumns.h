@@ -10,3 +10,6 @@ inline GridColumn designColumn(const char* field, const char* title, int width) 
 }
 
 inline GridColumn noteColumn() { return GridColumn{QStringLiteral("NOTATKA"), QString(), 22, true}; }
+
+// The widest amount a list shows whole: a million with its cents.
+inline QString widestAmount() { return QStringLiteral("1 000 000,00"); }

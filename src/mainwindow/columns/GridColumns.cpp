@@ -2,6 +2,7 @@
 
 #include "platform/firebird/DatasetModel.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/widgets/WidgetSizes.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -157,7 +158,7 @@ void GridColumns::apply() {
   }
   std::vector<bool> placed(std::size_t(count), false);
   int position = 0;
-  for (const GridColumn& c : columns_) {
+  for (GridColumn& c : columns_) {
     int section = -1;
     for (int s = 0; s < count; ++s) {
       if (!placed[std::size_t(s)] && fieldOfSection(view_, s) == c.field) {
@@ -172,12 +173,21 @@ void GridColumns::apply() {
     if (auto* fields = qobject_cast<platform::DatasetModel*>(view_->model()); fields && c.title != c.field)
       fields->setColumnCaption(c.field, c.title);
     header->moveSection(header->visualIndex(section), position++);
+    // Kept in the collection too, so that the width the columns are saved with is the one shown.
+    if (wholeTextFields_.contains(c.field))
+      c.width = std::max({c.width, platform::columnWidthForText(header, widestText_), header->sectionSizeHint(section)});
     header->resizeSection(section, c.width);
     header->setSectionHidden(section, !c.visible);
   }
   for (int s = 0; s < count; ++s) {
     if (!placed[std::size_t(s)]) header->setSectionHidden(s, true);
   }
+}
+
+void GridColumns::setWidestText(const QStringList& fields, const QString& text) {
+  wholeTextFields_ = fields;
+  widestText_ = text;
+  apply();
 }
 
 GridColumnList GridColumns::columns() {

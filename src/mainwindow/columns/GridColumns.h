@@ -60,6 +60,11 @@ class GridColumns : public QObject {
   // The field a header section of the view shows.
   static QString fieldOfSection(const QTableView* view, int section);
 
+  // The columns of these fields show the text whole in a cell of the view, and their titles
+  // whole: a width designed, read from a column file or left by the user below that is
+  // widened when the columns are laid onto the header.
+  void setWidestText(const QStringList& fields, const QString& text);
+
  private:
   GridColumns(QTableView* view, GridColumnList designTime);
   void watchModel();
@@ -74,4 +79,7 @@ class GridColumns : public QObject {
   GridColumnList columns_;
   // The model's fields, by section, when the collection was last laid onto the header.
   QStringList laidFields_;
+  // Fields whose columns keep widestText_ whole.
+  QStringList wholeTextFields_;
+  QString widestText_;
 };

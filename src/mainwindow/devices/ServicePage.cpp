@@ -2,6 +2,7 @@
 
 #include "core/config/IConfiguration.h"
 #include "core/errors/Errors.h"
+#include "core/forms/StorableInputs.h"
 #include "core/grids/DBGrid.h"
 #include "core/messages/Messages.h"
 #include "core/utils/Vclmethods.h"
@@ -124,6 +125,7 @@ void ServicePage::clearClick() {
 }
 
 void ServicePage::saveClick() {
+  if (!forms::confirmStorableInputs(this)) return;
   if (!requireEditText(controls_.key, emptyKeyMessage())) return;
   if (!requireComboText(controls_.owner, 42)) return;
   const QString owner = controls_.owner->currentText();

@@ -22,7 +22,7 @@ platform::DatasetModel* bindGrid(QTableView* view, const QString& dataSource, Gr
     model->bindDataSource(source);
   }
   view->horizontalHeader()->setSectionsMovable(true);
-  view->verticalHeader()->setDefaultSectionSize(22);
+  view->verticalHeader()->setDefaultSectionSize(kListRowHeight);
   GridColumns::attach(view, std::move(designTime));
   return model;
 }

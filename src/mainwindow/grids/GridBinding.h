@@ -12,6 +12,9 @@ class DataGrid;
 class DatasetModel;
 }  // namespace platform
 
+// The height of a row of the main window's lists and item grids.
+constexpr int kListRowHeight = 22;
+
 // Makes a view the grid of a data source of the data module: a dataset model over the
 // source (none while there is no data module) and the grid's column collection with its
 // designed columns. One row is current at a time, as in the item grids. Returns the model,

@@ -153,15 +153,18 @@ class IIssueTab {
   virtual void refreshTowary(const QString& ident) = 0;
   // Refills every party box after the database was (re)connected.
   virtual void refreshWystawComboBoxes() = 0;
-  // The number of the document from the seller's numbering; with askNext the number after
-  // the last one used in the period.
+  // The number of the document from the seller's numbering; with askNext the number the
+  // numbering gives now unless it is taken or out of its period, then the number after the
+  // last one used in the period.
   virtual void refreshWystawNumber(bool askNext) = 0;
   // The registration numbers (car service) or device numbers (service) of the purchaser.
   virtual void fillRejestracjaComboBox(QComboBox* combo) = 0;
 
   // ---- what the registers ask of the tab after they changed records
   // The seller box anew from the sellers in use (no empty item), keeping its seller; with
-  // reapply the seller is then applied again as if chosen (its default kind too).
+  // reapply, or when the tab has taken no seller yet (or its seller is gone), the box's
+  // seller is then applied as if chosen (its default kind too); otherwise a generated number
+  // follows the seller's numbering as stored now.
   virtual void refillSellers(bool reapply) = 0;
   // The purchaser box (no empty item) and the recipient box (an empty item first) anew for
   // the tab's purchaser group.

@@ -11,23 +11,31 @@
 #include "documents/items/IDocumentItems.h"
 #include "core/messages/Messages.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/columns/DesignColumns.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "core/forms/MemoText.h"
+#include "core/forms/StorableInputs.h"
 #include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/PickListDelegate.h"
+#include "platform/widgets/WidgetSizes.h"
 #include "records/classification/CodeTables.h"
 #include "records/classification/DocumentTypes.h"
 
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
+
+// The least an invoice needs in sight to be worked on.
+constexpr int kLeastItemRows = 5;
 
 // The items grid as designed: its columns in order; the popup menu's items carry the same
 // titles in the same order. The working table's other columns (RABATOLD, IDENT, NETTOPR)
@@ -94,7 +102,10 @@ QWidget* controlOf(QObject* watched) {
 }  // namespace
 
 IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::IssuePage>()), popupPozycje_(new QMenu(this)) {
+    : MainPage(model, handlers, parent),
+      ui(std::make_unique<Ui::IssuePage>()),
+      popupPozycje_(new QMenu(this)),
+      passingNoteTimer_(new QTimer(this)) {
   ui->setupUi(this);
 
   const GridColumnList columns = itemColumns();
@@ -104,7 +115,10 @@ IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
     item->setCheckable(true);
     item->setChecked(column.visible);
   }
-  GridColumns::attach(ui->DBGrid_Pozycje, columns);
+  GridColumns::attach(ui->DBGrid_Pozycje, columns)
+      ->setWidestText({QStringLiteral("NETTO_JEDN"), QStringLiteral("NETTO"), QStringLiteral("KWOTAVAT"),
+                       QStringLiteral("BRUTTO_JEDN"), QStringLiteral("BRUTTO")},
+                      widestAmount());
   platform::PickListDelegate::attach(ui->DBGrid_Pozycje, QStringLiteral("VAT"));
   ui->DBGrid_Pozycje->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui->DBGrid_Pozycje, &QWidget::customContextMenuRequested, this,
@@ -142,6 +156,10 @@ IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
     picker->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     picker->setDate(currentDate());
   }
+  // Five rows of items stay in sight whatever else the tab shows.
+  ui->DBGrid_Pozycje->verticalHeader()->setDefaultSectionSize(kListRowHeight);
+  ui->DBGrid_Pozycje->setMinimumHeight(platform::heightForRows(ui->DBGrid_Pozycje, kLeastItemRows));
+  ui->PageControl2->installEventFilter(this);
   // The exemption page is offered while an item is exempt from VAT.
   ui->PageControl2->setTabVisible(ui->PageControl2->indexOf(ui->tsTaxExemption), false);
 
@@ -151,6 +169,7 @@ IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
   wireCurrencyAndPayment();
   wireRemarks();
   wireIssuing();
+  wireNotes();
   registerHandlers();
   cbTaxExemptionVisibilityClick();
 }
@@ -293,6 +312,8 @@ void IssuePage::registerHandlers() {
 }
 
 bool IssuePage::eventFilter(QObject* watched, QEvent* event) {
+  // A control of the lower pages that needs another size now (shown, hidden, polished).
+  if (watched == ui->PageControl2 && event->type() == QEvent::LayoutRequest) keepLowerPagesLow();
   QWidget* control = controlOf(watched);
   if (!control) return MainPage::eventFilter(watched, event);
   const QString name = control->objectName();
@@ -326,6 +347,17 @@ void IssuePage::bindData() {
   if (platform::DatasetModel* rows = bindGrid(ui->DBGrid_Pozycje, QStringLiteral("DS_pozycje"))) {
     rows->setEditable(true, {QStringLiteral("LP"), QStringLiteral("KWOTAVAT")});
     connect(rows, &platform::DatasetModel::editRefused, this, &IssuePage::itemTextRefused, Qt::UniqueConnection);
+    // A typed text the database would not keep as typed is asked about before it is taken;
+    // refused, the cell keeps what it held.
+    static const QStringList textFields = {"NAZWA", "PKWIU", "JM", "VAT", "KLASA", "KRAJ", "KODTARYFY", "OPIS"};
+    if (platform::Dataset* items = rows->dataset())
+      for (const GridColumn& column : itemColumns())
+        if (textFields.contains(column.field))
+          items->fieldDef(column.field).onSetText = [title = column.title](platform::Dataset& row, const QString& field,
+                                                                           const QString& text) {
+            if (const std::optional<QString> stored = forms::confirmStorableText(title, text))
+              row.setValue(field, *stored);
+          };
   }
   showRemarksPicture();
   showServiceTerm();

@@ -23,6 +23,7 @@ class Dataset;
 class QAction;
 class QKeyEvent;
 class QMenu;
+class QTimer;
 class QWidget;
 
 namespace Ui {
@@ -167,6 +168,17 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void btnEdytujSprzedawceWystawClick();
   void btnEdytujNumeracjeWystawClick();
   void btnRefreshNumberWystawClick();
+  // The box names the seller the tab has taken (loaded into currentVendor).
+  bool sellerTaken() const;
+  // The scheme the tab's seller numbers with as its stored row names it now, read afresh
+  // into currentNumeration; false without a seller or when the scheme cannot be loaded (it
+  // says so itself).
+  bool loadSellerScheme();
+  // The data module's numbering table read again.
+  void refreshNumberingTable();
+  // While the number is the generated one of a new document: proposed again from the
+  // seller's scheme as stored now.
+  void renewNumberFromScheme();
   void edtWystawNumerDokumentuExit();
   void cbbWystawGrupyNabywcowChange();
   void cbbWystawNabywcaChange();
@@ -249,6 +261,9 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The items take every pixel the tab can give: the lower pages keep the least height
+  // their contents need now (called whenever those contents change).
+  void keepLowerPagesLow();
   // The loading steps of a reopened document write the tab's controls directly.
   friend class StoredDocumentLoader;
   // ---- reopening stored documents
@@ -270,6 +285,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void wireCurrencyAndPayment();
   void wireRemarks();
   void wireIssuing();
+  void wireNotes();
   void registerHandlers();
   void applyLayoutStep(const wystawlayout::Step& step, QSet<QString>& named);
   void runLayoutAction(wystawlayout::Action action);
@@ -282,8 +298,6 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   bool canIssueKind();
   // The seller's numbering gives the next number of a new document.
   void renumberAfterSave();
-  // The goods-release notes merged into a saved document, deleted when the user agrees.
-  void settleMergedNotes();
   // The working items written and read again, and their sums by VAT rate for the printouts.
   void flushWorkingItems(IDocumentItems& items);
   // The box reads the all-purchasers label.
@@ -324,8 +338,23 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   bool isShown() const;
   IDocumentItems* items() const;
 
+  // ---- the note under the output buttons
+  // What the last command saved, for a few seconds: the user sees the number of the document
+  // that the cleared tab no longer shows. Forgets the numbers; shows nothing when none.
+  void announceSaved();
+  // A note for a few seconds; afterwards the purchaser's note comes back.
+  void showPassingNote(const QString& text, bool warning);
+  // What the user should know about the chosen purchaser while it stays chosen, shown at once;
+  // empty when nothing.
+  void setPurchaserNote(const QString& text);
+  void showNote(const QString& text, bool warning);
+
   std::unique_ptr<Ui::IssuePage> ui;
   QMenu* popupPozycje_;
+  QTimer* passingNoteTimer_;
+  QString purchaserNote_;
+  // The numbers of the documents saved by the command that runs now.
+  QStringList savedNumbers_;
   QStringList vatPickList_;
   // The paragraph of the service terms the memo edits.
   QString serviceTermColumn_ = QStringLiteral("P1");

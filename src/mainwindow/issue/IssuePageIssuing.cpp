@@ -6,8 +6,10 @@
 
 #include "ui_IssuePage.h"
 
-#include "core/messages/MessageBox.h"
+#include "core/forms/StorableInputs.h"
 #include "core/messages/Messages.h"
+#include "core/messages/Questions.h"
+#include "documents/archive/MergedNotes.h"
 #include "documents/base/IMainDocument.h"
 #include "documents/issuing/IssueChecks.h"
 #include "documents/issuing/IssuedDocuments.h"
@@ -19,11 +21,8 @@
 #include "online/orderimport/OrderImport.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/classification/DocumentTypes.h"
-#include "records/common/RecordSupport.h"
 #include "records/numbering/Numeration.h"
 #include "records/sellers/Vendor.h"
-
-#include <utility>
 
 namespace {
 
@@ -67,6 +66,7 @@ bool IssuePage::issueDocument(int mode) {
     done = DrukujWystaw(mode);
   }
   if (done && ui->checkCzysc->isChecked() && mode != 0) btnNowaClick();
+  announceSaved();
   return done;
 }
 
@@ -115,14 +115,11 @@ bool IssuePage::DrukujWystaw(int mode) {
 
 void IssuePage::renumberAfterSave() {
   model_.numberIsGenerated = true;
-  if (!model_.currentNumeration || !model_.currentVendor) return;
-  // The scheme the document's seller numbers with now, read from its row.
-  const QStringList scheme = readColumnTexts(QStringLiteral("SELECT ID_NUMERACJI FROM SPRZEDAWCY WHERE IDENT = ?"),
-                                             {model_.currentVendor->getIdent()}, QStringLiteral("ID_NUMERACJI"));
-  if (!scheme.isEmpty() && model_.currentNumeration->load(scheme.constFirst())) refreshWystawNumber(false);
+  if (loadSellerScheme()) refreshWystawNumber(false);
 }
 
 bool IssuePage::ZapiszWystaw(bool validateFirst) {
+  if (!forms::confirmStorableInputs(this)) return false;
   if (validateFirst && !validateWystaw()) return false;
   IDocumentItems* list = items();
   if (!list) return false;
@@ -132,31 +129,34 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
       showMessageById(kNoClassMessage);
       return false;
     }
+    // Goods-release notes merged into the document moved the stock already. The user says
+    // before the save whether they go, and they are settled in the save's own unit of work:
+    // deleted with it, or linked to it so that their later deletion gives no stock back.
+    const QStringList notes = list->getSkipStock() ? model_.mergedNumbers : QStringList();
+    const bool deleteNotes = !notes.isEmpty() && askQuestion(QStringLiteral("Pytanie"), mergedNotesQuestion(notes));
+    if (!notes.isEmpty() && document->runsAlsoInSave())
+      document->setAlsoInSave([&](BusinessWork& work, const QString& number) {
+        settleMergedNotes(work, notes, number, deleteNotes);
+      });
     // The document loaded keeps its number without the overwrite question.
     const bool ask =
         !list->isFromArchive() || ui->edtWystawNumerDokumentu->text().trimmed() != model_.loadedNumber.trimmed();
     if (!document->save(ask)) return false;
-    // Goods-release notes merged into the document moved the stock already.
-    if (list->getSkipStock()) settleMergedNotes();
+    // The user's own saves are announced; a run over archived documents says its own.
+    if (model_.interactiveMode) savedNumbers_ << document->getNumber();
+    // Whatever the answer, the numbers are settled and forgotten.
+    if (list->getSkipStock()) model_.mergedNumbers.clear();
+    if (deleteNotes) {
+      // A class that takes no work into its save deletes the notes after it, as before.
+      if (!document->runsAlsoInSave()) deleteReleaseNotes(notes);
+      showSettledNotes();
+    }
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "ZapiszWystaw", __LINE__, e);
     showMessageById(142);
     return false;
   }
   return true;
-}
-
-void IssuePage::settleMergedNotes() {
-  // Whatever the answer, the numbers are forgotten; with none there is nothing to ask.
-  const QStringList numbers = std::exchange(model_.mergedNumbers, QStringList());
-  if (numbers.isEmpty()) return;
-  MessageBoxRequest question;
-  question.caption = QStringLiteral("Pytanie");
-  question.text = mergedNotesQuestion(numbers);
-  question.icon = MessageBoxRequest::Icon::Question;
-  question.buttons = MessageBoxRequest::Buttons::YesNo;
-  question.defaultButton = MessageBoxRequest::Answer::No;
-  if (presentMessageBox(question) == MessageBoxRequest::Answer::Yes) deleteReleaseNotes(numbers);
 }
 
 bool IssuePage::outputWystawDocument(DocumentTypes* kind, int mode) {

@@ -33,6 +33,13 @@ void IssuePage::setWystawLayout() {
   for (QLabel* label : findChildren<QLabel*>()) {
     if (label->buddy() && !named.contains(label->objectName())) label->setVisible(!label->buddy()->isHidden());
   }
+  keepLowerPagesLow();
+}
+
+void IssuePage::keepLowerPagesLow() {
+  ui->PageControl2->ensurePolished();  // the style's sizes, also before the tab is first shown
+  const int least = ui->PageControl2->minimumSizeHint().height();
+  if (ui->PageControl2->maximumHeight() != least) ui->PageControl2->setMaximumHeight(least);
 }
 
 void IssuePage::applyLayoutStep(const wystawlayout::Step& step, QSet<QString>& named) {

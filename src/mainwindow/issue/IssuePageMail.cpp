@@ -74,4 +74,5 @@ void IssuePage::sbtnMailClick() {
     }
   }
   if (done && ui->checkCzysc->isChecked()) btnNowaClick();
+  announceSaved();
 }

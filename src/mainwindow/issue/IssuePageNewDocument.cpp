@@ -61,9 +61,7 @@ void IssuePage::btnNowaClick() {
   cbbWystawPaymentDateChange();
   if (model_.wystawItems) model_.wystawItems->reset();
   if (model_.correctedItems) model_.correctedItems->reset();
-  if (platform::Dataset* numbering = FormDatabase ? FormDatabase->dataset(QStringLiteral("Numeracje")) : nullptr;
-      numbering && numbering->isOpen())
-    numbering->refresh();
+  refreshNumberingTable();
   if (model_.wystawItems) model_.wystawItems->setFromArchive(false);
   CB_WalutaChange();
   for (QLineEdit* edit : {ui->DB_Waga, ui->DB_Warunki}) edit->clear();

@@ -9,11 +9,14 @@
 #include "core/messages/Questions.h"
 #include "core/utils/Vclmethods.h"
 #include "core/validators/Validators.h"
+#include "database/TFormDatabase.h"
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/issue/IIssueDialogs.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "platform/firebird/Dataset.h"
 #include "platform/widgets/ControlValues.h"
+#include "records/common/RecordSupport.h"
 #include "records/groups/Group.h"
 #include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
@@ -65,7 +68,12 @@ void IssuePage::cbbWystawSprzedawcaKeyDown(QKeyEvent* key) {
 
 void IssuePage::btnEdytujSprzedawceWystawClick() {
   QString ident = ui->cbbWystawSprzedawca->currentText();
-  if (!model_.issueDialogs || !model_.issueDialogs->editVendor(ident)) return;
+  if (!model_.issueDialogs) return;
+  if (!model_.issueDialogs->editVendor(ident)) {
+    // The seller's numbering may have been edited from the editor all the same.
+    renewNumberFromScheme();
+    return;
+  }
   // The editor may have renamed the seller.
   Vendor::fillComboBox(ui->cbbWystawSprzedawca, false);
   controls::setComboTextQuietly(ui->cbbWystawSprzedawca, ident);
@@ -88,7 +96,39 @@ void IssuePage::btnEdytujNumeracjeWystawClick() {
 }
 
 void IssuePage::btnRefreshNumberWystawClick() {
-  if (model_.wystawItems && !model_.wystawItems->isFromArchive() && isShown()) refreshWystawNumber(true);
+  if (!model_.wystawItems || model_.wystawItems->isFromArchive() || !isShown()) return;
+  // The seller of the box and its scheme as they are stored now, whatever was set up or
+  // edited since the tab last read them.
+  if (!sellerTaken()) changeWystawSprzedawca(true);
+  loadSellerScheme();
+  model_.numberIsGenerated = true;
+  refreshWystawNumber(true);
+}
+
+bool IssuePage::sellerTaken() const {
+  return model_.currentVendor && !model_.currentVendor->getIdent().isEmpty() &&
+         model_.currentVendor->getIdent() == ui->cbbWystawSprzedawca->currentText();
+}
+
+bool IssuePage::loadSellerScheme() {
+  if (!model_.currentNumeration || !model_.currentVendor) return false;
+  refreshNumberingTable();
+  // The scheme the seller numbers with now, read from its row.
+  const QStringList scheme = readColumnTexts(QStringLiteral("SELECT ID_NUMERACJI FROM SPRZEDAWCY WHERE IDENT = ?"),
+                                             {model_.currentVendor->getIdent()}, QStringLiteral("ID_NUMERACJI"));
+  return !scheme.isEmpty() && model_.currentNumeration->load(scheme.constFirst());
+}
+
+void IssuePage::refreshNumberingTable() {
+  // Counters moved since the table was read (another window, another workstation) count.
+  if (platform::Dataset* numbering = FormDatabase ? FormDatabase->dataset(QStringLiteral("Numeracje")) : nullptr;
+      numbering && numbering->isOpen())
+    numbering->refresh();
+}
+
+void IssuePage::renewNumberFromScheme() {
+  if (!model_.numberIsGenerated || !items() || items()->isFromArchive()) return;
+  if (loadSellerScheme()) refreshWystawNumber(false);
 }
 
 void IssuePage::edtWystawNumerDokumentuExit() {
@@ -109,11 +149,18 @@ void IssuePage::cbbWystawGrupyNabywcowChange() {
 void IssuePage::cbbWystawNabywcaChange() {
   Purchaser& purchaser = *model_.currentPurchaser;
   try {
-    if (!purchaser.load(ui->cbbWystawNabywca->currentText(), false)) return;
+    if (!purchaser.load(ui->cbbWystawNabywca->currentText(), false)) {
+      setPurchaserNote(QString());  // the note spoke of a purchaser no longer named
+      return;
+    }
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "cbbWystawNabywcaChange", __LINE__, e);
     return;
   }
+  // A tax id that does not add up is printed as stored: the user sees it while choosing.
+  setPurchaserNote(hasWrongNipCheckDigit(purchaser.getNip())
+                       ? QStringLiteral("Błędny NIP nabywcy: %1").arg(purchaser.getNip().trimmed())
+                       : QString());
   try {
     applyPurchaserDefaults(purchaser);
   } catch (const std::exception& e) {
@@ -174,8 +221,13 @@ void IssuePage::cbbWystawNabywcaExit() {
     setWystawNabywca(ident);
     return;
   }
-  // An unknown valid NIP may become a new purchaser; anything else stays as typed.
-  if (!isValidNip(text.trimmed()) || !model_.issueDialogs || !askQuestionById(12)) return;
+  // An unknown valid NIP may become a new purchaser; anything else stays as typed, and the
+  // user is told that it names nobody (the box's list keeps only real purchasers).
+  if (!isValidNip(text.trimmed()) || !model_.issueDialogs) {
+    showPassingNote(QStringLiteral("Nie znaleziono nabywcy: %1").arg(text.trimmed()), true);
+    return;
+  }
+  if (!askQuestionById(12)) return;
   QString ident = text.trimmed();
   if (!model_.issueDialogs->addPurchaser(ident)) return;
   Purchaser::fillComboBox(ui->cbbWystawNabywca, ui->cbbWystawGrupyNabywcow->currentText(), false);

@@ -13,7 +13,14 @@
 
 void IssuePage::refillSellers(bool reapply) {
   Vendor::fillComboBox(ui->cbbWystawSprzedawca, false);
-  if (reapply) changeWystawSprzedawca(true);
+  // A tab without a seller of its own yet (the first one was just set up), or whose seller
+  // is no longer offered, takes the one the box shows now.
+  if (reapply || !sellerTaken()) {
+    changeWystawSprzedawca(true);
+    return;
+  }
+  // Its numbering may have been set up or edited with the seller.
+  renewNumberFromScheme();
 }
 
 void IssuePage::refillPurchasers() {

@@ -9,6 +9,7 @@
 #include "core/convert/Converter.h"
 #include "core/errors/Errors.h"
 #include "core/messages/Messages.h"
+#include "documents/issuing/IssueNumber.h"
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/columns/GridColumns.h"
@@ -136,10 +137,12 @@ void IssuePage::refreshWystawComboBoxes() {
 
 void IssuePage::refreshWystawNumber(bool askNext) {
   if (!model_.currentNumeration || !model_.wystawItems) return;
+  const DocumentTypes& types = model_.wystawItems->getDocumentType();
+  const QString purchaser = ui->cbbWystawNabywca->currentText();
+  const QString seller = ui->cbbWystawSprzedawca->currentText();
   model_.generatedNumber =
-      model_.currentNumeration->generateNumber(model_.wystawItems->getDocumentType(), issueDate(),
-                                               ui->cbbWystawNabywca->currentText(),
-                                               ui->cbbWystawSprzedawca->currentText(), askNext);
+      askNext ? refreshedNumber(*model_.currentNumeration, types, issueDate(), purchaser, seller)
+              : model_.currentNumeration->generateNumber(types, issueDate(), purchaser, seller, false);
   ui->edtWystawNumerDokumentu->setText(model_.generatedNumber);
 }
 

@@ -5,12 +5,16 @@
 #include "core/ini/IniFile.h"
 #include "core/password/Password.h"
 #include "core/print/LocalPrinters.h"
+#include "core/print/PrintCopies.h"
+#include "core/print/PrintOptionTexts.h"
 #include "core/print/PrintSettings.h"
 #include "core/settings/Settings.h"
 #include "documents/parts/EconomicEvents.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/options/RangedIni.h"
 #include "mainwindow/settings/ISettingsTab.h"
+#include "platform/text/Formats.h"
 #include "platform/widgets/ControlValues.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/classification/CodeTables.h"
@@ -20,6 +24,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -80,6 +85,42 @@ Option custom(Option o, Action read, Action write) {
   return o;
 }
 
+// ---- the values the controls allow
+
+// An item index of the row's control (a radio group's button, a box's item, a page).
+bool isItemIndex(const Context& c, const Option& o, const QString& stored) {
+  const std::optional<int> index = platform::parseInt(stored);
+  return index && *index >= 0 && *index < controls::itemCount(c.control(o.control));
+}
+
+// A whole number from low to high.
+Allowed wholeNumber(int low, int high) {
+  return [low, high](const Context&, const Option&, const QString& stored) {
+    const std::optional<int> number = platform::parseInt(stored);
+    return number && *number >= low && *number <= high;
+  };
+}
+
+// A rate the box offers, or a percentage from 0 to 100 ("7", "12,5").
+bool isVatRate(const Context& c, const Option& o, const QString& stored) {
+  if (c.control<QComboBox>(o.control)->findText(stored, Qt::MatchFixedString) >= 0) return true;
+  static const QRegularExpression percentage(QStringLiteral("^[0-9]{1,3}(,[0-9]{1,2})?$"));
+  const std::optional<double> rate = percentage.match(stored).hasMatch() ? platform::parseFloat(stored) : std::nullopt;
+  return rate && *rate >= 0 && *rate <= 100;
+}
+
+bool isFontSize(const Context&, const Option&, const QString& stored) { return printtexts::fontSize(stored).has_value(); }
+
+bool isPaperMargin(const Context&, const Option&, const QString& stored) {
+  return printtexts::paperMargin(stored).has_value();
+}
+
+// The row with the values its control allows.
+Option allowing(Option o, Allowed allowed) {
+  o.allowed = std::move(allowed);
+  return o;
+}
+
 QVariant dataFolder(const Context& c) { return c.model.configuration->getDataFolder(); }
 
 // A row whose box shows the name of a stored code: the name of the code is chosen in the
@@ -105,7 +146,7 @@ std::vector<Option> makeTable() {
   std::vector<Option> t;
 
   // ---- settings tab
-  t.push_back(row(kAdmin, "rgArchiwizacja", S::Int, 2, "rgArchiwizacja", Step::SettingsTab));
+  t.push_back(allowing(row(kAdmin, "rgArchiwizacja", S::Int, 2, "rgArchiwizacja", Step::SettingsTab), isItemIndex));
   {
     Option o = row(kAdmin, "sciezka", S::Text, QString(), "edtArchiwizacja", Step::SettingsTab);
     o.read = [](const Context& c, const Option& r) {
@@ -118,7 +159,7 @@ std::vector<Option> makeTable() {
   }
   t.push_back(row("Clouds", "Dropbox", S::Bool, false, "checkArchiwizacjaDropbox", Step::SettingsTab));
   t.push_back(row("Clouds", "Google", S::Bool, false, "checkArchiwizacjaGoogle", Step::SettingsTab));
-  t.push_back(row("Clouds", "czasArchiwizacji", S::Int, 0, "rgArchiwizacjaChmura", Step::SettingsTab));
+  t.push_back(allowing(row("Clouds", "czasArchiwizacji", S::Int, 0, "rgArchiwizacjaChmura", Step::SettingsTab), isItemIndex));
   t.push_back(row("Clouds", "sciezkaDropbox", S::Text, QString(), "edtArchiwizacjaDropbox", Step::SettingsTab));
   t.push_back(row("Clouds", "sciezkaGoogle", S::Text, QString(), "edtArchiwizacjaGoogle", Step::SettingsTab));
   t.push_back(row(kMain, "Podswietlenie", S::Bool, true, "checkKolorPodswietlenia", Step::SettingsTab,
@@ -133,7 +174,7 @@ std::vector<Option> makeTable() {
       nullptr));
   {
     // Through the settings tab's setter, which applies the style.
-    Option o = row(kAdmin, "StylLumeno", S::Int, 0, "cbbStylNaglowkaDokumentu", Step::SettingsTab);
+    Option o = allowing(row(kAdmin, "StylLumeno", S::Int, 0, "cbbStylNaglowkaDokumentu", Step::SettingsTab), isItemIndex);
     o.read = [](const Context& c, const Option& r) {
       const int style = c.ini.getInt(r.section, r.key, r.defaultValue.toInt());
       if (c.model.settingsTab)
@@ -156,11 +197,13 @@ std::vector<Option> makeTable() {
   t.push_back(row(kAdmin, "Oryginal", S::Bool, form, "checkDrukujOryginal", Step::SettingsTab));
   t.push_back(row(kAdmin, "TOpis", S::Bool, form, "checkDrukujOpisTowaru", Step::SettingsTab));
   t.push_back(row(kAdmin, "sdata", S::Bool, form, "checkTerminPlatnosci", Step::SettingsTab));
-  t.push_back(row(kAdmin, "DomyslnyVatWart", S::Text, QStringLiteral("23"), "cbbVatRate", Step::SettingsTab, {"cbbVatRate"}));
+  t.push_back(allowing(
+      row(kAdmin, "DomyslnyVatWart", S::Text, QStringLiteral("23"), "cbbVatRate", Step::SettingsTab, {"cbbVatRate"}),
+      isVatRate));
 
   // ---- issue tab
-  t.push_back(row(kAdmin, "Typ lumeno2", S::Int, 0, "TypLumeno", Step::IssueTab));
-  t.push_back(row(kAdmin, "Jezyk", S::Int, 0, "ComboJezyk", Step::IssueTab));
+  t.push_back(allowing(row(kAdmin, "Typ lumeno2", S::Int, 0, "TypLumeno", Step::IssueTab), isItemIndex));
+  t.push_back(allowing(row(kAdmin, "Jezyk", S::Int, 0, "ComboJezyk", Step::IssueTab), isItemIndex));
   t.push_back(row(kMain, "FormaPl", S::Text, QStringLiteral("gotówką"), "cbbWystawPaymentForm", Step::IssueTab));
   t.push_back(row(kMain, "TerminPl", S::Text, QStringLiteral("Zgodnie z umową"), "cbbWystawPaymentDate", Step::IssueTab,
                   {"cbbWystawPaymentForm", "cbbWystawPaymentDate"}));
@@ -172,7 +215,7 @@ std::vector<Option> makeTable() {
   t.push_back(row(kMain, "chkDodatkowy", S::Bool, false, "chkDodatkowy", Step::IssueTab));
   t.push_back(row(kMain, "bWS", S::Bool, false, "checkWarunkiTocarrau", Step::IssueTab));
   t.push_back(row(kMain, "PowodZwolnieniaWybrany", S::Bool, true, "cbTaxExemptionVisibility", Step::IssueTab));
-  t.push_back(row(kMain, "PowodZwolnienia", S::Int, 0, "cbbTaxExemption", Step::IssueTab));
+  t.push_back(allowing(row(kMain, "PowodZwolnienia", S::Int, 0, "cbbTaxExemption", Step::IssueTab), isItemIndex));
   {
     // A record of the settings file, not a key of the INI file.
     Option o = custom(
@@ -218,7 +261,7 @@ std::vector<Option> makeTable() {
 
   // ---- remarks mode, rates, registers, seller, ledger
   t.push_back(custom(
-      row(kAdmin, "rgUwagiNaFakturze", S::Int, 0, QString(), Step::Further, {"setUwagiMode"}),
+      allowing(row(kAdmin, "rgUwagiNaFakturze", S::Int, 0, QString(), Step::Further, {"setUwagiMode"}), wholeNumber(0, 2)),
       [](const Context& c, const Option& r) {
         const int mode = c.ini.getInt(r.section, r.key, 0);
         c.model.uwagiMode = mode;
@@ -271,12 +314,14 @@ std::vector<Option> makeTable() {
     o.defaultOf = [](const Context&) { return QVariant(currentDate().addDays(365)); };
     t.push_back(o);
   }
-  t.push_back(row("PKWIU", "Okres", S::Int, 3, "cbbFiltrationPeriodPKPiR", Step::Further, {"cbbFiltrationPeriodPKPiR"}));
+  t.push_back(allowing(
+      row("PKWIU", "Okres", S::Int, 3, "cbbFiltrationPeriodPKPiR", Step::Further, {"cbbFiltrationPeriodPKPiR"}),
+      isItemIndex));
   t.push_back(row("PKWIU", "Sprzedawca", S::Text, QString(), "cbbFiltrationVendorPKPiR", Step::Further));
 
   // ---- the chosen groups
-  t.push_back(row(kMain, "GrupaNabywcy", S::Int, 0, "cbKontrahenciFiltruj", Step::GroupBoxes));
-  t.push_back(row(kMain, "GrupaTowary", S::Int, 0, "cbTowaryFiltruj", Step::GroupBoxes));
+  t.push_back(allowing(row(kMain, "GrupaNabywcy", S::Int, 0, "cbKontrahenciFiltruj", Step::GroupBoxes), isItemIndex));
+  t.push_back(allowing(row(kMain, "GrupaTowary", S::Int, 0, "cbTowaryFiltruj", Step::GroupBoxes), isItemIndex));
 
   // ---- the counter restart (its own step does the work)
   t.push_back(custom(row("MainForm", "DataNumeracji", S::Date, QDate(2000, 1, 1), QString(), Step::Numbering), nullptr,
@@ -308,7 +353,7 @@ std::vector<Option> makeTable() {
       }));
   {
     // Through the settings tab's setter, which applies the size ("9" for a text that is none).
-    Option o = row(kAdmin, "Rozmiar", S::Text, form, "cbbRozmiarCzcionki", Step::PrintOptions);
+    Option o = allowing(row(kAdmin, "Rozmiar", S::Text, form, "cbbRozmiarCzcionki", Step::PrintOptions), isFontSize);
     o.read = [](const Context& c, const Option& r) {
       const QString size = c.ini.getString(r.section, r.key, r.defaultFor(c).toString());
       if (c.model.settingsTab)
@@ -318,7 +363,8 @@ std::vector<Option> makeTable() {
     };
     t.push_back(o);
   }
-  t.push_back(row(kMain, "IloscKopii2013", S::Text, QStringLiteral("2"), "cbbWystawPrintCopy", Step::PrintOptions));
+  t.push_back(allowing(row(kMain, "IloscKopii2013", S::Text, QStringLiteral("2"), "cbbWystawPrintCopy", Step::PrintOptions),
+                       wholeNumber(1, kMaxPrintCopies)));
   t.push_back(custom(
       row(kAdmin, "Wydruk", S::Bool, form, "rgWydrukNaPapierze", Step::PrintOptions),
       [](const Context& c, const Option& r) {
@@ -329,7 +375,7 @@ std::vector<Option> makeTable() {
       [](const Context& c, const Option& r) {
         c.ini.setBool(r.section, r.key, controls::value(c.control(r.control), QMetaType::Int).toInt() > 0);
       }));
-  t.push_back(row(kAdmin, "PapierFirmowy", S::Text, form, "edtPaperMargin", Step::PrintOptions));
+  t.push_back(allowing(row(kAdmin, "PapierFirmowy", S::Text, form, "edtPaperMargin", Step::PrintOptions), isPaperMargin));
   t.push_back(custom(row("Admin", "BrenvikWydruk", S::Bool, true, QString(), Step::ProgramLine),
                      [](const Context& c, const Option& r) {
                        if (!c.ini.getBool(r.section, r.key, true) || !c.model.documentPrintSettings) return;
@@ -344,7 +390,7 @@ std::vector<Option> makeTable() {
   t.push_back(row("Filtruj_0", "checkKolor", S::Bool, true, "checkKolorujLumeno", Step::Elsewhere));
   t.push_back(row(kMain, "Waluta", S::Text, QStringLiteral("PLN"), "CB_Waluta", Step::Elsewhere));
   t.push_back(row(kMain, "Bank", S::Bool, false, "rbEcb", Step::Elsewhere));
-  t.push_back(row("Lumeno", "ZakladkaF", S::Int, 0, "ZakladkiArchiwum", Step::Elsewhere));
+  t.push_back(allowing(row("Lumeno", "ZakladkaF", S::Int, 0, "ZakladkiArchiwum", Step::Elsewhere), isItemIndex));
   t.push_back(row(kAdmin, "Aktualizacja", S::Bool, false, "chkAktualizacja", Step::Elsewhere));
   return t;
 }
@@ -400,7 +446,38 @@ const Option& option(const QString& section, const QString& key) {
   throw std::logic_error("no option " + section.toStdString() + "/" + key.toStdString());
 }
 
+namespace {
+
+// The default a row shows, as the INI file writes it.
+QString defaultText(const Context& context, const Option& row) {
+  const QVariant value = row.defaultFor(context);
+  switch (row.storage) {
+    case Storage::Bool:
+    case Storage::IntFlag:
+      return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case Storage::Int:
+      return QString::number(value.toInt());
+    case Storage::Date:
+      return value.toDate().toString(Qt::ISODate);
+    case Storage::Text:
+      break;
+  }
+  return value.toString();
+}
+
+// A stored value outside what the row's control allows is refused: the row reads its
+// default, logged once.
+void refuseOutOfRange(const Context& context, const Option& row) {
+  if (!row.allowed || !context.ranged) return;
+  const std::optional<QString> stored = context.ranged->stored(row.section, row.key);
+  if (stored && !row.allowed(context, row, stored->trimmed()))
+    context.ranged->refuse(row.section, row.key, *stored, defaultText(context, row));
+}
+
+}  // namespace
+
 void readOption(const Context& context, const Option& row) {
+  refuseOutOfRange(context, row);
   if (row.read) {
     row.read(context, row);
   } else {

@@ -17,6 +17,8 @@ class QWidget;
 // the closing order.
 namespace options {
 
+class RangedIni;
+
 // How a key is stored: a bool ("1"/"0"), an int read as a tick (not 0), an int, a text, a date.
 enum class Storage { Bool, IntFlag, Int, Text, Date };
 
@@ -38,6 +40,8 @@ struct Context {
   MainWindowModel& model;
   ControlHandlers& handlers;
   IIniFile& ini;
+  // The INI file as ini wraps it, when it refuses stored values outside their rows' ranges.
+  RangedIni* ranged = nullptr;
 
   // The named control of the window; throws when the window has none.
   QWidget* control(const QString& name) const;
@@ -48,6 +52,8 @@ struct Context {
 struct Option;
 using Action = std::function<void(const Context&, const Option&)>;
 using DefaultOf = std::function<QVariant(const Context&)>;
+// Whether a stored text is a value the row's control allows.
+using Allowed = std::function<bool(const Context&, const Option&, const QString& stored)>;
 
 struct Option {
   QString section;
@@ -62,6 +68,10 @@ struct Option {
   Action read;            // the row's own reading, in place of the control's
   Action write;           // the row's own writing, in place of the control's
   DefaultOf defaultOf;
+  // The values the control allows for a number stored (an item index within its items, a
+  // size, a margin, a number of copies, a VAT rate); none: any. A stored value outside them
+  // is not taken: the row reads its default (see RangedIni).
+  Allowed allowed;
   bool written = true;    // false: read at start, written by no one here
 
   QVariant defaultFor(const Context& context) const;

@@ -38,16 +38,30 @@ GridColumnList columnsOf(RegisterColumns list) {
               column("ID_KONTRAHENTA", "Właściciel", 120),      column("BRUTTO", "Wartość", 85),
               column("INFOKLIENT", "Informacje Klient", 200),   column("INFOSPRZEDAWCA", "Informacje Sprzedawca", 200)};
     case RegisterColumns::Ledger:
+      // The counterparty by name (the company, or the person's name) beside its ident.
       return {column("NR_KSIEGA", "Numer wpisu", 100),   column("DATA_WYST", "Data wystawienia", 100),
               column("ID_SPRZEDAWCY", "Sprzedawca", 100), column("ID_KONTRAHENTA", "Nabywca", 110),
-              column("NR_DOKUMENTU", "Dokument", 110),    column("KWOTA", "Kwota", 80),
-              column("KOL", "Kolumna", 55),               column("ZDARZENIE", "Zdarzenie", 200)};
+              column("KONTRAHENT", "Kontrahent", 180),    column("NR_DOKUMENTU", "Dokument", 110),
+              column("KWOTA", "Kwota", 80),               column("KOL", "Kolumna", 55),
+              column("ZDARZENIE", "Zdarzenie", 200)};
     case RegisterColumns::EconomicEvents:
       return {column("IDENT", "Identyfikator", 300)};
   }
   return {};
 }
 
+// The columns of money amounts, shown whole.
+QStringList amountsOf(RegisterColumns list) {
+  switch (list) {
+    case RegisterColumns::Wares: return {QStringLiteral("NETTO"), QStringLiteral("BRUTTO")};
+    case RegisterColumns::OrderHistory: return {QStringLiteral("BRUTTO")};
+    case RegisterColumns::Ledger: return {QStringLiteral("KWOTA")};
+    default: return {};
+  }
+}
+
 }  // namespace
 
-void attachRegisterColumns(QTableView* grid, RegisterColumns list) { GridColumns::attach(grid, columnsOf(list)); }
+void attachRegisterColumns(QTableView* grid, RegisterColumns list) {
+  GridColumns::attach(grid, columnsOf(list))->setWidestText(amountsOf(list), widestAmount());
+}

@@ -102,7 +102,11 @@ void SellersPage::addClick() {
 void SellersPage::editClick() {
   if (!checkSelection(false)) return;
   QString ident = currentIdent();
-  if (!dialogs().editVendor(ident)) return;
+  if (!dialogs().editVendor(ident)) {
+    // The seller's numbering may have been edited from the editor all the same.
+    if (issueTab()) issueTab()->refillSellers(false);
+    return;
+  }
   markCurrentSelected();
   if (issueTab()) issueTab()->refillSellers(true);
 }

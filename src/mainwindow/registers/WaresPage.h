@@ -19,7 +19,7 @@ class WaresPage : public RegisterPage {
   WaresPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
   ~WaresPage() override;
 
-  // "Wczytaj do lumeno" and Enter: the selected wares become items of the issue tab's
+  // "Wczytaj do faktury" and Enter: the selected wares become items of the issue tab's
   // document.
   void loadClick() override { btnDoLumenoClick(); }
   void addClick() override;

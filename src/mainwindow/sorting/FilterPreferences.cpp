@@ -7,6 +7,7 @@
 #include "database/DataAccess.h"
 #include "database/indexes/ListIndexes.h"
 #include "records/common/RecordSupport.h"
+#include "records/common/SearchText.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -40,7 +41,8 @@ FilterPreferences::FilterPreferences(QString columns, QString table, QString num
       itemTable_(std::move(itemTable)),
       orderColumns_(columnsOfSelect(columns_)),
       allColumns_(columns_.trimmed().endsWith(QLatin1Char('*'))),
-      exists_([](const QString& sql, const QVariantList& params) { return DataAccessI::exists(sql, params); }) {}
+      exists_([](const QString& sql, const QVariantList& params) { return DataAccessI::exists(sql, params); }),
+      findKeys_(findSearchKeys) {}
 
 std::unique_ptr<FilterPreferences> newFilterPreferences(const QString& columns, const QString& table,
                                                         const QString& numberColumn, const QString& itemTable) {
@@ -169,47 +171,73 @@ const QString& listOrderColumn() {
 
 bool FilterPreferences::ordersByListKey() const { return isNumberOrder(effectiveOrder()); }
 
-QString FilterPreferences::selectedColumns() const {
+QString FilterPreferences::selectedColumns(bool sortRows) const {
   if (!ordersByListKey()) return columns_;
+  // The few rows a search found by their own keys are sorted: walking the ordering's index
+  // for them would pass every row of the list. An expression the index is not made on
+  // gives the same texts.
   return columns_ + QStringLiteral(", ") +
-         numberOrderKey(QStringLiteral("DATA_WYST"), getNumberColumn(), QStringLiteral("FKT.")) + QStringLiteral(" AS ") +
-         listOrderColumn();
+         numberOrderKey(QStringLiteral("DATA_WYST"), getNumberColumn(), QStringLiteral("FKT.")) +
+         (sortRows ? QStringLiteral(" || ''") : QString()) + QStringLiteral(" AS ") + listOrderColumn();
+}
+
+void FilterPreferences::setSearchText(const QString& text) {
+  const SearchText search = searchText(text, kLongestSearchedColumn);
+  searchText_ = search.text;
+  searchMatchesNothing_ = search.matchesNothing;
 }
 
 ListStatement FilterPreferences::searchSql() const {
   const QString from = QStringLiteral(" FROM ") + table_ + QStringLiteral(" FKT");
+  // A text no column of the list can contain: no row, in a condition the filter can join.
+  if (searchMatchesNothing_) return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE 1 = 0"), {}};
   const QString number = QStringLiteral("FKT.") + getNumberColumn();
+  ListSearch search{searchMode_, searchText_, table_, getNumberColumn(), itemTable_, {}};
+  if (searchMode_ == 1) search.contractorCondition = contractorSearchCondition();
+  const std::optional<SearchKeys> keys = findKeys_ ? findKeys_(search) : std::nullopt;
+  const QString columns = selectedColumns(keys && keys->column == getNumberColumn());
   // Every statement selects each document once by itself (it carries the table's key), so
   // none needs DISTINCT.
+  ListStatement statement;
   switch (searchMode_) {
     case 0:
-      return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE ") + number + likeValue(),
-              {containsPattern(searchText_)}};
-    case 1: {
+      statement = {QStringLiteral("SELECT ") + columns + from + QStringLiteral(" WHERE ") + number + likeValue(),
+                   {containsPattern(searchText_)}};
+      break;
+    case 1:
       // Every alternative of the condition tests a purchaser column, so a document without
       // its purchaser row is never found: an inner join keeps the same rows and lets the
       // server find the few matching purchasers first and their documents by the purchaser
       // index, instead of reading every document of the list for each key typed.
-      const ListStatement condition = contractorSearchCondition();
-      return {QStringLiteral("SELECT ") + selectedColumns() + QStringLiteral(", KNT.") +
-                  contractorSearchColumns().join(QStringLiteral(", KNT.")) + from +
-                  QStringLiteral(" JOIN KONTRAHENCI KNT ON FKT.ID_KONTRAHENTA = KNT.IDENT ") + condition.sql,
-              condition.params};
-    }
+      statement = {QStringLiteral("SELECT ") + columns + QStringLiteral(", KNT.") +
+                       contractorSearchColumns().join(QStringLiteral(", KNT.")) + from +
+                       QStringLiteral(" JOIN KONTRAHENCI KNT ON FKT.ID_KONTRAHENTA = KNT.IDENT ") +
+                       search.contractorCondition.sql,
+                   search.contractorCondition.params};
+      break;
     case 2:
       // The documents with an item of that name, each once: an existence test per document
       // rather than a join made distinct again, so the list still reads in its ordering.
-      if (!itemTable_.isEmpty())
-        return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ") +
-                    itemTable_ + QStringLiteral(" POZ WHERE POZ.") + getNumberColumn() + QStringLiteral(" = ") + number +
-                    QStringLiteral(" AND POZ.NAZWA") + likeValue() + QLatin1Char(')'),
-                {containsPattern(searchText_)}};
-      break;
+      if (!itemTable_.isEmpty()) {
+        statement = {QStringLiteral("SELECT ") + columns + from + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ") +
+                         itemTable_ + QStringLiteral(" POZ WHERE POZ.") + getNumberColumn() + QStringLiteral(" = ") +
+                         number + QStringLiteral(" AND POZ.NAZWA") + likeValue() + QLatin1Char(')'),
+                     {containsPattern(searchText_)}};
+        break;
+      }
+      [[fallthrough]];
     default:
-      break;
+      // No search this list can run: every row, still ending in a condition the filter can join.
+      return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE 1 = 1"), {}};
   }
-  // No search this list can run: every row, still ending in a condition the filter can join.
-  return {QStringLiteral("SELECT ") + selectedColumns() + from + QStringLiteral(" WHERE 1 = 1"), {}};
+  // The search's own condition stays, so the rows are the same; the keys only let the server
+  // read them by an index.
+  if (keys) {
+    const ListStatement narrowing = searchKeysCondition(*keys);
+    statement.sql += narrowing.sql;
+    statement.params += narrowing.params;
+  }
+  return statement;
 }
 
 QString FilterPreferences::effectiveOrder() const {
@@ -228,7 +256,7 @@ QString FilterPreferences::effectiveOrder() const {
 
 ListStatement FilterPreferences::selectSql() const {
   ListStatement statement;
-  if (searchText_.isEmpty()) {
+  if (searchText_.isEmpty() && !searchMatchesNothing_) {
     statement.sql = QStringLiteral("SELECT ") + selectedColumns() + QStringLiteral(" FROM ") + table_ + QStringLiteral(" FKT");
     if (getFilterOn()) statement.sql += QStringLiteral(" WHERE ");
   } else {
@@ -307,6 +335,9 @@ QString orderByClause(const QString& order, const QString& numberTerm, const QSt
 }
 
 const QString& likeValue() {
-  static const QString like = QStringLiteral(" LIKE CAST(? AS VARCHAR(1000)) ESCAPE '\\'");
+  // Wide enough for the pattern of the longest text a search takes: every character
+  // escaped, between the two '%'.
+  static const QString like =
+      QStringLiteral(" LIKE CAST(? AS VARCHAR(%1)) ESCAPE '\\'").arg(2 * kLongestSearchedColumn + 2);
   return like;
 }

@@ -2,6 +2,7 @@
 
 #include "documents/lists/ListFilter.h"
 #include "documents/lists/ListPrintout.h"
+#include "mainwindow/sorting/SearchKeys.h"
 
 #include <QDate>
 #include <QSet>
@@ -77,6 +78,9 @@ class FilterPreferences : public FilterPreferencesBase {
   bool hasColumn(const QString& column) const;
 
   void setExistsCheck(ExistsCheck check) { exists_ = std::move(check); }
+  // Where a search's statement gets the keys of its rows (the database's finder by default;
+  // none: every search tests each row of the list).
+  void setSearchKeyFinder(SearchKeyFinder finder) { findKeys_ = std::move(finder); }
 
   // ---- statements, each with the values of its '?' marks
   // The filter condition over the alias FKT, without the word WHERE.
@@ -85,7 +89,8 @@ class FilterPreferences : public FilterPreferencesBase {
   QVariantList whereValues() const override { return condition().params; }
   // The whole statement of the list: search, filter and ordering.
   ListStatement selectSql() const;
-  // The search statement by the search mode; ends in its WHERE condition.
+  // The search statement by the search mode; ends in its WHERE condition. When the finder
+  // gives the keys of the rows the search finds, the condition also asks for one of them.
   ListStatement searchSql() const;
   // "WHERE (…)": the search text in the contractor's ident, company, surname or NIP.
   ListStatement contractorSearchCondition() const;
@@ -128,13 +133,17 @@ class FilterPreferences : public FilterPreferencesBase {
   int getKind() const { return kind_; }
   void setSearchMode(int mode) { searchMode_ = mode; }
   int getSearchMode() const { return searchMode_; }
-  void setSearchText(const QString& text) { searchText_ = text; }
+  // The text of the list's search box: without control characters; a text no searched
+  // column can contain (see SearchText) makes the list empty.
+  void setSearchText(const QString& text);
   const QString& getSearchText() const { return searchText_; }
 
  private:
   bool searchesContractors() const;
-  // The list's columns, with its ordering key when it is ordered by it.
-  QString selectedColumns() const;
+  // The list's columns, with its ordering key when it is ordered by it (sortRows: as an
+  // expression no index serves, so that the server sorts the rows instead of walking the
+  // index).
+  QString selectedColumns(bool sortRows = false) const;
 
   QString columns_;
   QString table_;
@@ -143,6 +152,7 @@ class FilterPreferences : public FilterPreferencesBase {
   QSet<QString> tableColumns_;
   bool allColumns_ = false;  // "FKT.*": the table's columns, learned from the database
   ExistsCheck exists_;
+  SearchKeyFinder findKeys_;
   mutable QString refusedOrder_;  // the last refused order name, logged once
   QString seller_;
   QString buyer_;
@@ -158,6 +168,7 @@ class FilterPreferences : public FilterPreferencesBase {
   int kind_ = 255;  // any kind
   int searchMode_ = 0;
   QString searchText_;
+  bool searchMatchesNothing_ = false;
 };
 
 std::unique_ptr<FilterPreferences> newFilterPreferences(const QString& columns, const QString& table,
@@ -176,6 +187,10 @@ const QStringList& contractorSearchColumns();
 // " ORDER BY …" for an order column and the list's number term (see the .cpp for the
 // orderings); the order column and the dates are qualified by the prefix ("FKT." or none).
 QString orderByClause(const QString& order, const QString& numberTerm, const QString& prefix = QString());
+
+// The longest column a document list's search looks into: an item's name (NAZWA). A longer
+// search text can match nothing.
+constexpr int kLongestSearchedColumn = 1000;
 
 // " LIKE <one bound pattern> ESCAPE '\'": the bound value is cast, so that a pattern longer
 // than the column is no truncation error.

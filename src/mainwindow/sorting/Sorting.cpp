@@ -6,6 +6,7 @@
 #include "core/log/Logging.h"
 #include "database/DataAccess.h"
 #include "records/common/RecordSupport.h"
+#include "records/common/SearchText.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/text/ErrorText.h"
 #include "platform/text/Formats.h"
@@ -168,9 +169,13 @@ ListStatement cashListSelectSql(sortKasa& record) {
     statement.sql += QStringLiteral(" WHERE DATA >= ? AND DATA <= ? AND KWOTA") + QLatin1String(comparisons[comparison]);
     // The database takes no "12,50" for a number: the amount goes over as one.
     statement.params << record.dateFrom << record.dateTo << record.amount();
-    if (!record.searchText.isEmpty()) {
+    // The invoice number a receipt names (FAKTURA) holds 30 characters.
+    const SearchText search = searchText(record.searchText, 30);
+    if (search.matchesNothing) {
+      statement.sql += QStringLiteral(" AND 1 = 0");
+    } else if (!search.text.isEmpty()) {
       statement.sql += QStringLiteral(" AND UPPER(FAKTURA)") + likeValue();
-      statement.params << containsPattern(record.searchText.toUpper());
+      statement.params << containsPattern(search.text.toUpper());
     }
   }
   record.setOrder(record.getOrder());

@@ -6,10 +6,13 @@
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
 #include "core/messages/Questions.h"
+#include "database/DataAccess.h"
+#include "database/DatabaseHooks.h"
 #include "database/filecopy/BusinessFileRelease.h"
 #include "online/progress/TProgressBarForm.h"
-#include "online/zip/ExportImportExecutor.h"
+#include "online/zip/ExportExecutor.h"
 #include "online/zip/ImportExecutor.h"
+#include "platform/firebird/ServerName.h"
 #include "platform/net/BlockingCall.h"
 #include "platform/system/Folders.h"
 #include "platform/text/Formats.h"
@@ -23,8 +26,23 @@ namespace {
 const QString kExportCaption = QStringLiteral("Trwa archiwizacja danych...");
 const QString kImportCaption = QStringLiteral("Trwa dearchiwizacja danych...");
 const QString kAdmin = QStringLiteral("Admin");
-constexpr int kExportKind = 1;
 constexpr int kFirstRunAge = 100;  // days before today when no archive date is stored
+constexpr int kServersJobMessage = 28;
+
+// The Firebird server the data module reaches the database file through, when it is its
+// business database; empty for the embedded engine and for any other file (one of this
+// machine, opened here).
+QString serverOf(const QString& databaseFile) {
+  const QString server = DataAccessI::getServerName();
+  if (platform::isEmbeddedServer(server) || databaseFile != DataAccessI::getDatabasePath()) return QString();
+  return server;
+}
+
+// A database on a server of another machine is no file here to zip: its backup is the
+// server's job.
+bool isServersJob(const QString& server) {
+  return !platform::isEmbeddedServer(server) && !platform::isServerOnThisMachine(server);
+}
 
 }  // namespace
 
@@ -51,9 +69,13 @@ QString uniqueArchivePath(const QString& folder, const QString& archiveName) {
 }
 
 bool ExportImport::exportTo(const QString& sourceFile, const QString& zipPath) {
+  if (isServersJob(serverOf(sourceFile))) {
+    showMessageById(kServersJobMessage);
+    return false;
+  }
   const BusinessFileRelease closed(sourceFile);
   std::unique_ptr<TProgressBarForm> window = showProgressBarForm(owner_, kExportCaption);
-  const bool done = runExecutor(kExportKind, sourceFile, zipPath, window.get());
+  const bool done = runExport(sourceFile, zipPath, window.get());
   closeProgressBarForm(window);
   return done;
 }
@@ -69,7 +91,7 @@ bool ExportImport::importFrom(const QString& databaseFile, const QString& backup
   // on the restore's thread while this one keeps waiting.
   importer->setBeforeReplace([this, databaseFile] {
     const QString dataFolder = configuration_ != nullptr ? configuration_->getDataFolder() : QString();
-    const bool copied = runExecutor(kExportKind, databaseFile, uniqueArchivePath(dataFolder, archiveName()), nullptr);
+    const bool copied = runExport(databaseFile, uniqueArchivePath(dataFolder, archiveName()), nullptr);
     return copied || askQuestionById(3);
   });
   importer->start(databaseFile, backupFile);
@@ -96,6 +118,12 @@ void ExportImport::archive(const QString& databaseFile, const QString& folder, i
   const QDate last = iniFile_ != nullptr ? iniFile_->getDate(kAdmin, key, today.addDays(-kFirstRunAge))
                                          : today.addDays(-kFirstRunAge);
   if (!isArchiveDue(last, today, period)) return;
+  // A client of a server on another machine: message 28 alone says what to do; no date is
+  // stored, as nothing was archived.
+  if (isServersJob(serverOf(databaseFile))) {
+    showMessageById(kServersJobMessage);
+    return;
+  }
   if (!exportTo(databaseFile, platform::withTrailingSlash(target) + archiveName())) {
     showMessageById(36);
     return;
@@ -120,9 +148,12 @@ QString ExportImport::archiveDateKey(int kind) {
   }
 }
 
-bool ExportImport::runExecutor(int kind, const QString& databaseFile, const QString& archiveFile,
-                               TProgressBarForm* window) {
-  ReleasePtr<IExportImportExecutor> executor = newExportImportExecutor(kind, configuration_, log_, iniFile_);
+bool ExportImport::runExport(const QString& databaseFile, const QString& archiveFile, TProgressBarForm* window) {
+  ReleasePtr<ExportExecutor> executor(new ExportExecutor(configuration_, log_, iniFile_));
+  // The server (on this machine) that holds the file sets the backup state; the password
+  // is read here, on the UI thread, as every INI value.
+  const QString server = serverOf(databaseFile);
+  if (!server.isEmpty()) executor->setServer(server, databaseAdminPassword(iniFile_));
   executor->start(databaseFile, archiveFile);
   waitForExecutor(*executor, window);
   return executor->result();

@@ -32,8 +32,8 @@ class ExportImport final : public IExportImport {
 
  private:
   ~ExportImport() override = default;
-  // Runs one worker (kind 0 import, 1 export) and waits for it; its result.
-  bool runExecutor(int kind, const QString& databaseFile, const QString& archiveFile, TProgressBarForm* window);
+  // Runs one export worker and waits for it; its result.
+  bool runExport(const QString& databaseFile, const QString& archiveFile, TProgressBarForm* window);
   // Waits until the worker has finished, stepping the progress window every 100 ms while
   // the UI thread keeps painting.
   static void waitForExecutor(const IExportImportExecutor& executor, TProgressBarForm* window);

@@ -11,6 +11,7 @@
 #include "platform/net/MimeMail.h"
 #include "platform/text/Formats.h"
 #include "platform/text/ErrorText.h"
+#include "platform/text/TextCharacters.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,12 @@ bool MailService::connect(const QString& userEmail, const QString& password, con
     if (showMessages_) showMessageById(12);
     return false;
   }
+  // Without a server there is nothing to connect to: the setting is named, not the network blamed.
+  if (const QString missing = missingServerSettings(host, port); !missing.isEmpty()) {
+    logError("connect", QStringLiteral("no outgoing server or port set"));
+    if (showMessages_) showMessageBox(MessageType::Warning, missing);
+    return false;
+  }
   if (!isInternetConnected()) {
     showMessageById(6);
     return false;
@@ -83,6 +90,18 @@ bool MailService::connect(const QString& userEmail, const QString& password, con
     connected_ = login();
   }
   return connected_;
+}
+
+QString MailService::missingServerSettings(const QString& host, quint16 port) {
+  QStringList fields;
+  if (host.trimmed().isEmpty()) fields << QStringLiteral("„Serwer poczty wychodzącej”");
+  if (port == 0) fields << QStringLiteral("„Port”");
+  if (fields.isEmpty()) return {};
+  return QStringLiteral("Nie ustawiono serwera poczty wychodzącej (SMTP) sprzedawcy: brak pola %1.\n"
+                        "Wpisz je w ustawieniach poczty sprzedawcy: zakładka „Sprzedawcy”, przycisk "
+                        "„Edytuj sprzedawcę”, karta „Poczta e-mail” (albo na ten raz w polach „Serwer” i „Port” "
+                        "okna wysyłania).")
+      .arg(fields.join(QStringLiteral(" i ")));
 }
 
 bool MailService::login() {
@@ -149,6 +168,11 @@ bool MailService::send(const QStringList& paths) {
     }
   }
   mail.subject = subject_;
+  // The headers leave out control characters (a template pasted with one): told in the log.
+  QString removed;
+  platform::xmlCarriable(mail.subject + mail.fromName, &removed);
+  if (!removed.isEmpty())
+    logError("send", QStringLiteral("pominięto w nagłówkach znaki ") + platform::describeCharacters(removed));
   mail.body = body_;
   mail.multipart = !paths.isEmpty();
   for (const QString& path : paths) {

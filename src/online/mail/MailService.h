@@ -38,6 +38,11 @@ class MailService final : public IMailService {
   // amounts in their shortest form with a decimal comma, a space and the currency text.
   static QString fillPlaceholders(const QString& text, const ISendableReport& document);
 
+  // What the user must set before a connection can be tried: the outgoing server and its
+  // port, named as the seller's mail settings name them and with the way to them; empty
+  // when both are there.
+  static QString missingServerSettings(const QString& host, quint16 port);
+
  private:
   ~MailService() override;
   // The login check of connect: this mode, then the other one.

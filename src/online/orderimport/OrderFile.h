@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/convert/StorableText.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -11,6 +14,17 @@
 // "name#quantity#unit#net unit price#VAT rate" (further fields are ignored, empty lines
 // skipped). Quantity and price take ',' or '.' as the decimal separator, no thousands
 // separator. The file is Windows-1250 unless it begins with a byte-order mark.
+//
+// The whole file is checked before anything of it is used, against limits a real order
+// never reaches: at most kMaxOrderFileBytes bytes and kMaxOrderItems item lines; a quantity
+// and a net price are finite, not negative, and with the line's net and gross amount within
+// what the item amount columns hold (NUMERIC(18,4)); every text fits its column (name 1000
+// characters, unit and VAT rate 10, order number 255, a NIP 30).
+
+constexpr qint64 kMaxOrderFileBytes = 8 * 1024 * 1024;
+constexpr int kMaxOrderItems = 5000;
+// The largest amount a NUMERIC(18,4) column holds, in whole units.
+constexpr double kMaxItemAmount = 922337203685477.0;
 
 struct OrderLine {
   QString name;
@@ -18,6 +32,7 @@ struct OrderLine {
   QString unit;
   double netPrice = 0;
   QString vat;
+  int line = 0;  // its line of the file, from 1
 };
 
 struct OrderFile {
@@ -37,5 +52,15 @@ struct OrderFileError {
 
 // The text of the file: UTF-8 or UTF-16 when a byte-order mark says so, else Windows-1250.
 QString decodeOrderText(const QByteArray& bytes);
-// The whole file is read before anything is used: the first bad line gives an error.
+// The whole file is read before anything is used: the first bad line gives an error. The
+// texts come without bidirectional controls.
 std::variant<OrderFile, OrderFileError> readOrderFile(const QByteArray& bytes);
+// A file too large to be an order, told before it is read; nothing for a file within the
+// limit.
+std::optional<OrderFileError> orderFileSizeError(qint64 bytes);
+
+// The texts of the order that the database would not keep as written (characters outside
+// Windows-1250), each named by its line and field.
+std::vector<UnstorableText> unstorableOrderTexts(const OrderFile& order);
+// Every text of the order as the database will keep it.
+void takeStoredForms(OrderFile& order);

@@ -1,6 +1,7 @@
 #include "online/orderimport/OrderImport.h"
 
 #include "core/convert/Converter.h"
+#include "core/forms/StorableInputs.h"
 #include "core/ini/IniFile.h"
 #include "core/log/Logging.h"
 #include "core/messages/Messages.h"
@@ -79,13 +80,21 @@ bool importOrderFile(const QString& path, IIniFile& ini, IOrderImportTarget& tar
     showMessageBox(MessageType::Warning, OrderFileError{0, source.errorString()}.text());
     return false;
   }
-  const std::variant<OrderFile, OrderFileError> read = readOrderFile(source.readAll());
+  // A file too large to be an order is not read at all.
+  std::variant<OrderFile, OrderFileError> read = OrderFile{};
+  if (std::optional<OrderFileError> tooLarge = orderFileSizeError(source.size()))
+    read = *tooLarge;
+  else
+    read = readOrderFile(source.readAll());
   if (const OrderFileError* error = std::get_if<OrderFileError>(&read)) {
     getLogging().error(kSource + QStringLiteral(" zelkorOnClick ") + error->text());
     showMessageBox(MessageType::Warning, error->text());
     return false;
   }
-  const OrderFile& order = std::get<OrderFile>(read);
+  OrderFile& order = std::get<OrderFile>(read);
+  // Texts the database would not keep as written are shown first; refused, nothing changes.
+  if (!forms::acceptStoredForms(unstorableOrderTexts(order))) return false;
+  takeStoredForms(order);
   try {
     target.newDocument();
     target.setNetPrices();

@@ -22,8 +22,9 @@ QAbstractButton* createZelkorButton(QWidget* mainWindow, IIniFile& ini, std::fun
 void zelkorOnClick(QWidget* owner, IIniFile& ini, IOrderImportTarget& target);
 
 // Imports the file into a new document of the target. The whole file is read first: a file
-// that cannot be read or has a bad line is told with the line's number and the tab is left
-// untouched. A NIP is matched on all its digits against the visible sellers or purchasers
+// that cannot be read, is too large to be an order (not read at all) or has a bad line is
+// told with the line's number and the tab is left untouched; texts the database cannot keep
+// are asked about (No leaves the tab untouched, Yes imports what it keeps). A NIP is matched on all its digits against the visible sellers or purchasers
 // (message 117 when none matches; the import goes on). The file's folder is remembered.
 // False when nothing was imported.
 bool importOrderFile(const QString& path, IIniFile& ini, IOrderImportTarget& target);

@@ -4,6 +4,7 @@
 #include "core/messages/Messages.h"
 #include "platform/net/HttpPost.h"
 #include "platform/text/ErrorText.h"
+#include "platform/text/TextCharacters.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,9 +25,16 @@ const QString kPersonReport = QStringLiteral("PublDaneRaportDzialalnoscFizycznej
 const QString kLegalEntityReport = QStringLiteral("PublDaneRaportPrawna");
 constexpr int kFoundLength = 15;
 
-// A JSON string for the text, escaped by Qt's own JSON writer.
+// A JSON string for the text, escaped by Qt's own JSON writer. The register puts the
+// values of a request into XML, so a character XML cannot carry never goes out: it is left
+// out and the request's log names it.
 QByteArray jsonString(const QString& text) {
-  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  QString removed;
+  const QString carriable = platform::xmlCarriable(text, &removed);
+  if (!removed.isEmpty())
+    getLogging().error(QStringLiteral("CommonCode\\libraries\\GUSLib TGusParser::Post pominięto w zapytaniu znaki ") +
+                       platform::describeCharacters(removed));
+  const QByteArray array = QJsonDocument(QJsonArray{carriable}).toJson(QJsonDocument::Compact);
   return array.mid(1, array.size() - 2);
 }
 

@@ -1,38 +1,20 @@
 #include "online/zip/RestoredDatabase.h"
 
 #include "platform/firebird/Connection.h"
+#include "platform/firebird/HeaderPage.h"
 #include "platform/text/ErrorText.h"
-
-#include <QtEndian>
 
 #include <cerrno>
 
 namespace {
 
-// The header page begins with the page header (type at byte 0), then the page size and
-// the on-disk structure version, both 16-bit little-endian.
-constexpr int kHeadSize = 20;
-constexpr char kHeaderPageType = 1;
+constexpr int kHeadSize = platform::headerpage::kPageSizeFields;
 // Page 1 of every Firebird database is its first page inventory page.
 constexpr char kPageInventoryType = 2;
-constexpr quint16 kFirebirdFlag = 0x8000;
-constexpr quint16 kOldestOds = 8;
-constexpr quint16 kNewestOds = 13;
 
 const QString kNotADatabase = QStringLiteral("plik nie jest bazą danych programu");
 
-// The page size the header page declares, or 0 when it is no header page of a structure
-// version the engine knows.
-qint64 headerPageSize(const QByteArray& head) {
-  if (head.size() < kHeadSize || head.at(0) != kHeaderPageType) return 0;
-  const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
-  const quint16 pageSize = qFromLittleEndian<quint16>(bytes + 16);
-  const quint16 ods = qFromLittleEndian<quint16>(bytes + 18) & ~kFirebirdFlag;
-  // A 32 KiB page is written as 0x8000 in a 16-bit field; 65536 never is.
-  const qint64 page = pageSize;
-  const bool validPage = page >= 1024 && page <= 32768 && (page & (page - 1)) == 0;
-  return validPage && ods >= kOldestOds && ods <= kNewestOds ? page : 0;
-}
+qint64 headerPageSize(const QByteArray& head) { return platform::headerpage::pageSize(head.constData(), head.size()); }
 
 }  // namespace
 

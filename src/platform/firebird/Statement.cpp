@@ -192,7 +192,11 @@ quint64 Statement::affectedRows() const {
 
 bool Statement::isCursorOpen() const { return bool(state_->cursor); }
 
-void Statement::prepare(const QString& sql) {
+void Statement::prepare(const QString& sql) { prepareParsed(sql, parseParameters(sql)); }
+
+void Statement::prepareAsWritten(const QString& sql) { prepareParsed(sql, {sql, {}}); }
+
+void Statement::prepareParsed(const QString& sql, const ParsedSql& parsed) {
   closeCursor();
   state_->statement.reset();
   state_->input.reset();
@@ -200,7 +204,6 @@ void Statement::prepare(const QString& sql) {
   state_->parameters.clear();
   state_->inLength = 0;
   columns_.clear();
-  const ParsedSql parsed = parseParameters(sql);
   sql_ = sql;
   parameterNames_ = parsed.names;
   const QByteArray text = toCp1250(parsed.sql);

@@ -11,6 +11,7 @@ namespace platform {
 
 class Connection;
 class Transaction;
+struct ParsedSql;
 
 // One column of a result: its name as the statement gives it (the alias), the table
 // column it comes from, and its SQL type.
@@ -54,6 +55,9 @@ class Statement {
   // Prepares the text; named parameters (":NAME") become markers whose names
   // parameterNames() gives in order.
   void prepare(const QString& sql);
+  // Prepares the text as it is written, without parameters: a statement holding PSQL (a
+  // procedure, a trigger, an EXECUTE BLOCK), whose ":NAME" are its own variables.
+  void prepareAsWritten(const QString& sql);
   bool isPrepared() const;
   const QString& sql() const { return sql_; }
   const QStringList& parameterNames() const { return parameterNames_; }
@@ -78,6 +82,7 @@ class Statement {
   Transaction& transaction() const { return *transaction_; }
 
  private:
+  void prepareParsed(const QString& sql, const ParsedSql& parsed);
   void readParameterSlots();
   QByteArray encodeParams(const QVariantList& params);
   Row decodeRow(const unsigned char* buffer) const;

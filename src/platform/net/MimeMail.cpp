@@ -1,5 +1,7 @@
 #include "platform/net/MimeMail.h"
 
+#include "platform/text/TextCharacters.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -120,6 +122,8 @@ QByteArray encodeHeaderText(const QString& text) {
   QString flat = text;
   flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
   flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  // A header takes no other control character either, encoded or not.
+  flat = xmlCarriable(flat);
   if (isPlainAscii(flat)) return flat.toLatin1();
   QByteArray out;
   QByteArray word;

@@ -26,7 +26,8 @@ QByteArray composeMail(const MailContent& mail, QStringList* errors = nullptr);
 
 // The text as one header value: unchanged when it is printable ASCII, otherwise encoded
 // words of UTF-8 in base64, folded so that no line grows past 76 characters. A line break
-// in the text never starts a new header.
+// in the text never starts a new header, and the other characters XML cannot carry (the
+// control characters) are left out.
 QByteArray encodeHeaderText(const QString& text);
 
 // True for an address that can stand in a header and an SMTP command as it is: no

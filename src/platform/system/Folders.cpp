@@ -23,6 +23,18 @@ QString cacheHome() { return fromEnvironmentOr("XDG_CACHE_HOME", QStringLiteral(
 
 QString downloadFolder() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
 
+QString documentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return QDir::cleanPath(documents);
+  return QDir::cleanPath(QDir::homePath());
+}
+
+QString fileDialogFolder(const QString& lastUsed) {
+  const QString last = lastUsed.trimmed();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return QDir::cleanPath(last);
+  return documentsFolder();
+}
+
 bool makeFolder(const QString& path) { return QDir().mkpath(path); }
 
 bool makePrivateFolder(const QString& path) {

@@ -16,6 +16,14 @@ QString cacheHome();
 // else ~/Downloads); without a trailing '/'.
 QString downloadFolder();
 
+// The user's folder for documents (XDG_DOCUMENTS_DIR of the user's folder settings, else
+// ~/Documents) when it exists, else the home folder; without a trailing '/'.
+QString documentsFolder();
+// The folder a file dialog opens in for one kind of file: the folder last used for that
+// kind while it still exists, else the user's documents folder. Never the program's own
+// hidden folders unless the user chose one of them.
+QString fileDialogFolder(const QString& lastUsed);
+
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool makeFolder(const QString& path);
 // Like makeFolder, then restricts the last level to its owner (mode 0700).

@@ -68,6 +68,13 @@ QVariant value(const QWidget* control, QMetaType::Type kind) {
   return {};
 }
 
+int itemCount(const QWidget* control) {
+  if (auto* c = qobject_cast<const QComboBox*>(control)) return c->count();
+  if (auto* r = qobject_cast<const RadioGroup*>(control)) return int(r->items().size());
+  if (auto* t = qobject_cast<const QTabWidget*>(control)) return t->count();
+  return 0;
+}
+
 bool setValue(QWidget* control, QMetaType::Type kind, const QVariant& v) {
   switch (kind) {
     case QMetaType::Bool:

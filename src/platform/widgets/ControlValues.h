@@ -31,5 +31,8 @@ void setPageQuietly(QTabWidget* pages, int index);
 QVariant value(const QWidget* control, QMetaType::Type kind);
 // Sets that value as described above; false for a control that takes no value of that kind.
 bool setValue(QWidget* control, QMetaType::Type kind, const QVariant& value);
+// How many items an item index of the control may choose from: a combo box's items, a radio
+// group's buttons, a page control's pages; 0 for any other control.
+int itemCount(const QWidget* control);
 
 }  // namespace controls

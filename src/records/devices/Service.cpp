@@ -5,6 +5,7 @@
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
+#include "records/common/SearchText.h"
 
 namespace {
 // The data module's orders grid query and the list queries of devices and vehicles.
@@ -73,9 +74,20 @@ bool Service::save(const ServiceTable& kind, const QStringList& columns, const Q
 void Service::sort(const ServiceTable& kind, const QString& numberFilter, const QString& ownerId) {
   const int column = *kind.sortColumn;
   const char* order = column >= 0 && column < int(kind.orders.size()) ? kind.orders[size_t(column)] : kind.orders[0];
-  QString sql = QStringLiteral("SELECT * FROM %1 WHERE UPPER(%2) LIKE UPPER(?) ESCAPE '\\'")
-                    .arg(QLatin1String(kind.table), QLatin1String(kind.numberColumn));
-  QVariantList params{containsPattern(numberFilter)};
+  // The keys (NR, NR_REJ) hold 20 characters; the pattern of the longest text that can match
+  // (every character escaped, between the two '%') fits the parameter's cast.
+  constexpr int kKeyLength = 20;
+  const SearchText search = searchText(numberFilter, kKeyLength);
+  QString sql = QStringLiteral("SELECT * FROM %1 WHERE ").arg(QLatin1String(kind.table));
+  QVariantList params;
+  if (search.matchesNothing) {
+    sql += QStringLiteral("1 = 0");
+  } else {
+    sql += QStringLiteral("UPPER(%1) LIKE UPPER(CAST(? AS VARCHAR(%2))) ESCAPE '\\'")
+               .arg(QLatin1String(kind.numberColumn))
+               .arg(2 * kKeyLength + 2);
+    params << containsPattern(search.text);
+  }
   if (!ownerId.isEmpty()) {
     sql += QStringLiteral(" AND ID_KONTRAHENTA = ?");
     params << ownerId;

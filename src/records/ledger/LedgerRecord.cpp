@@ -12,6 +12,7 @@
 #include "records/sellers/Vendor.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 namespace {
 
@@ -20,26 +21,45 @@ constexpr DatasetKind kKsiega = DatasetKind::Ksiega;
 
 // The union of the hand-made entries with the seller's sales, purchase, final advance and
 // correcting documents, as the ledger list shows them. The documents' rows carry an empty
-// entry number; their corrections take the other columns from the corrected document.
-const QString kLedgerList = QStringLiteral(
-    "SELECT NR_KSIEGA, ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_DOKUMENTU, KWOTA, DATA_WYST, ZDARZENIE, KOL, "
-    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM ("
-    "SELECT NR_KSIEGA, ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_DOKUMENTU, KWOTA, DATA_WYST, ZDARZENIE, KOL, "
-    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM KSIEGA "
-    "UNION SELECT CAST('' AS VARCHAR(25)), ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_LUMENO, NETTO, DATA_WYST, ZDARZENIE, KOL, "
-    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM LUMENO "
-    "UNION SELECT CAST('' AS VARCHAR(25)), ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_LUMENO, NETTO, DATA_WYST, ZDARZENIE, KOL, "
-    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM ZAKUPOWE "
-    "UNION SELECT CAST('' AS VARCHAR(25)), ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_F_ZAL, NETTO, DATA_WYST, ZDARZENIE, KOL, "
-    "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM LUMENO_ZAL WHERE KONCOWA = 1 "
-    "UNION SELECT CAST('' AS VARCHAR(25)), a.ID_SPRZEDAWCY, a.ID_KONTRAHENTA, k.NR_F_KORYG, k.NETTO, k.DATA_WYST, "
-    "a.ZDARZENIE, a.KOL, a.ID_SPRZEDAWCY2, a.ID_KONTRAHENTA2 FROM LUMENO_KORYG k JOIN LUMENO_ZAL a ON a.NR_F_ZAL = k.NR_LUMENO "
-    "UNION SELECT CAST('' AS VARCHAR(25)), l.ID_SPRZEDAWCY, l.ID_KONTRAHENTA, k.NR_F_KORYG, k.NETTO, k.DATA_WYST, "
-    "l.ZDARZENIE, l.KOL, l.ID_SPRZEDAWCY2, l.ID_KONTRAHENTA2 FROM LUMENO_KORYG k JOIN LUMENO l ON l.NR_LUMENO = k.NR_LUMENO "
-    "UNION SELECT CAST('' AS VARCHAR(25)), z.ID_SPRZEDAWCY, z.ID_KONTRAHENTA, k.NR_F_KORYG, k.NETTO, k.DATA_WYST, "
-    "z.ZDARZENIE, z.KOL, z.ID_SPRZEDAWCY2, z.ID_KONTRAHENTA2 FROM LUMENO_KORYG_RR k JOIN ZAKUPOWE z ON z.NR_LUMENO = k.NR_LUMENO"
-    ") WHERE DATA_WYST >= ? AND DATA_WYST <= ? AND ID_SPRZEDAWCY = ? "
-    "ORDER BY DATA_WYST, CHAR_LENGTH(TRIM(NR_KSIEGA)), TRIM(NR_KSIEGA), CHAR_LENGTH(TRIM(NR_DOKUMENTU)), TRIM(NR_DOKUMENTU)");
+// entry number; their corrections take the other columns from the corrected document. Each
+// row names its counterparty (KONTRAHENT) as the printout does: the company, or the person's
+// name, of the purchaser version the row was made with (its snapshot, else the current one).
+const QString& ledgerList() {
+  static const QString sql =
+      QStringLiteral(
+          "SELECT L.NR_KSIEGA, L.ID_SPRZEDAWCY, L.ID_KONTRAHENTA, L.NR_DOKUMENTU, L.KWOTA, L.DATA_WYST, L.ZDARZENIE, "
+          "L.KOL, L.ID_SPRZEDAWCY2, L.ID_KONTRAHENTA2, %1 AS KONTRAHENT FROM ("
+          "SELECT NR_KSIEGA, ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_DOKUMENTU, KWOTA, DATA_WYST, ZDARZENIE, KOL, "
+          "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM KSIEGA "
+          "UNION SELECT CAST('' AS VARCHAR(25)), ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_LUMENO, NETTO, DATA_WYST, ZDARZENIE, "
+          "KOL, ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM LUMENO "
+          "UNION SELECT CAST('' AS VARCHAR(25)), ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_LUMENO, NETTO, DATA_WYST, ZDARZENIE, "
+          "KOL, ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM ZAKUPOWE "
+          "UNION SELECT CAST('' AS VARCHAR(25)), ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_F_ZAL, NETTO, DATA_WYST, ZDARZENIE, KOL, "
+          "ID_SPRZEDAWCY2, ID_KONTRAHENTA2 FROM LUMENO_ZAL WHERE KONCOWA = 1 "
+          "UNION SELECT CAST('' AS VARCHAR(25)), a.ID_SPRZEDAWCY, a.ID_KONTRAHENTA, k.NR_F_KORYG, k.NETTO, k.DATA_WYST, "
+          "a.ZDARZENIE, a.KOL, a.ID_SPRZEDAWCY2, a.ID_KONTRAHENTA2 FROM LUMENO_KORYG k JOIN LUMENO_ZAL a ON a.NR_F_ZAL = "
+          "k.NR_LUMENO "
+          "UNION SELECT CAST('' AS VARCHAR(25)), l.ID_SPRZEDAWCY, l.ID_KONTRAHENTA, k.NR_F_KORYG, k.NETTO, k.DATA_WYST, "
+          "l.ZDARZENIE, l.KOL, l.ID_SPRZEDAWCY2, l.ID_KONTRAHENTA2 FROM LUMENO_KORYG k JOIN LUMENO l ON l.NR_LUMENO = "
+          "k.NR_LUMENO "
+          "UNION SELECT CAST('' AS VARCHAR(25)), z.ID_SPRZEDAWCY, z.ID_KONTRAHENTA, k.NR_F_KORYG, k.NETTO, k.DATA_WYST, "
+          "z.ZDARZENIE, z.KOL, z.ID_SPRZEDAWCY2, z.ID_KONTRAHENTA2 FROM LUMENO_KORYG_RR k JOIN ZAKUPOWE z ON z.NR_LUMENO = "
+          "k.NR_LUMENO"
+          ") L LEFT JOIN KONTRAHENCI K ON K.IDENT = CASE WHEN L.ID_KONTRAHENTA2 <> '' THEN L.ID_KONTRAHENTA2 "
+          "ELSE L.ID_KONTRAHENTA END "
+          "WHERE L.DATA_WYST >= ? AND L.DATA_WYST <= ? AND L.ID_SPRZEDAWCY = ? "
+          "ORDER BY L.DATA_WYST, CHAR_LENGTH(TRIM(L.NR_KSIEGA)), TRIM(L.NR_KSIEGA), CHAR_LENGTH(TRIM(L.NR_DOKUMENTU)), "
+          "TRIM(L.NR_DOKUMENTU)")
+          .arg(Purchaser::displayNameSql(QStringLiteral("K")));
+  return sql;
+}
+
+// What the ledger list offers: the data module's columns of KSIEGA and the counterparty.
+const QStringList kLedgerColumns = {
+    QStringLiteral("NR_KSIEGA"), QStringLiteral("ID_SPRZEDAWCY"), QStringLiteral("ID_KONTRAHENTA"),
+    QStringLiteral("NR_DOKUMENTU"), QStringLiteral("KWOTA"), QStringLiteral("DATA_WYST"), QStringLiteral("ZDARZENIE"),
+    QStringLiteral("KOL"), QStringLiteral("KONTRAHENT")};
 
 }  // namespace
 
@@ -68,9 +88,11 @@ bool LedgerRecord::locate(const QString& number) {
 void LedgerRecord::filter(const QDate& first, const QDate& last, const QString& vendorIdent) {
   // The rows made from documents have no entry number: their document numbers tell them
   // apart, so that a selection holds each of them.
-  if (platform::Dataset* list = recordQuery(kKsiega))
+  if (platform::Dataset* list = recordQuery(kKsiega)) {
     list->setKeyFields({QStringLiteral("NR_KSIEGA"), QStringLiteral("NR_DOKUMENTU")});
-  DataAccessI::openQuery(kKsiega, kLedgerList, {first, last, vendorIdent});
+    list->setExposedColumns(kLedgerColumns);
+  }
+  DataAccessI::openQuery(kKsiega, ledgerList(), {first, last, vendorIdent});
 }
 
 bool LedgerRecord::save(Numeration& ledgerNumeration) {

@@ -2,24 +2,37 @@
 
 #include "core/convert/Converter.h"
 #include "core/utils/Vclmethods.h"
+#include "records/common/SearchText.h"
 
 #include <QComboBox>
+
+namespace {
+
+// The longest party column searched: FIRMA.
+constexpr int kLongestPartyColumn = 250;
+
+}  // namespace
 
 QString partyFilterCondition(const QString& table, const QString& text) {
   QString condition = table + QStringLiteral(".WIDOCZNY = 1");
   if (text.isEmpty()) return condition;
+  if (searchText(text, kLongestPartyColumn).matchesNothing) return condition + QStringLiteral(" AND 1 = 0");
   // CONTAINING ignores the letter case and takes every character literally ('%' and '_'
   // too), without an UPPER call for every column of every row the server passes.
   QStringList tests;
   for (const char* column : {"IDENT", "FIRMA", "NAZWISKO", "NIP", "NIP", "NIP", "MIEJSCOWOSC", "ULICA", "TELEFON"})
-    tests << QStringLiteral("%1.%2 CONTAINING ?").arg(table, QLatin1String(column));
+    tests << table + QLatin1Char('.') + QLatin1String(column) + containingParameter(kLongestPartyColumn);
   return condition + QStringLiteral(" AND (") + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 QVariantList partyFilterParameters(const QString& text) {
   if (text.isEmpty()) return {};
-  const QVariant typed(text);
-  return {typed, typed, typed, typed, formatNip(text, 0), formatNip(text, 1), typed, typed, typed};
+  const SearchText search = searchText(text, kLongestPartyColumn);
+  if (search.matchesNothing) return {};
+  const QVariant typed(search.text);
+  // A NIP layout with its dashes may outgrow the parameter; cut, it still fits no NIP.
+  const auto nip = [&](int layout) { return QVariant(formatNip(search.text, layout).left(kLongestPartyColumn)); };
+  return {typed, typed, typed, typed, nip(0), nip(1), typed, typed, typed};
 }
 
 QString partySortKey(const QString& column, const QStringList& caselessColumns, const QStringList& listColumns,

@@ -13,7 +13,9 @@ class QComboBox;
 // text, one of: the key, company, name, place or street containing it in any letter case,
 // the NIP containing it as typed or laid out with dashes in either layout (XXX-XXX-XX-XX,
 // XXX-XX-XX-XXX), or the phone containing it. Every character of the text is taken
-// literally ("%" and "_" too). The columns are qualified by the table or alias given.
+// literally ("%" and "_" too); control characters never reach the statement, and a text no
+// column can contain (see SearchText) lists no row. The columns are qualified by the table
+// or alias given.
 QString partyFilterCondition(const QString& table, const QString& text);
 // The values of that condition, in its order.
 QVariantList partyFilterParameters(const QString& text);

@@ -152,7 +152,11 @@ class Purchaser : public ISmartClass {
 
   // ---- printout texts
 
+  // The company, or the person's name when the company is empty.
   QString displayName() const;
+  // The same rule as an SQL expression over a KONTRAHENCI row of that alias (a fixed text
+  // of the caller's, never input): FIRMA, or NAZWISKO when FIRMA is empty or blank.
+  static QString displayNameSql(const QString& alias);
   QString payerBlock() const;
   QString nameAndAddress() const;
   QString detailsBlock(bool withSwift, int language) const;

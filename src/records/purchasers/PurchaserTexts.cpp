@@ -15,6 +15,10 @@ QString Purchaser::displayName() const {
   return company_.isEmpty() ? name_ : company_;
 }
 
+QString Purchaser::displayNameSql(const QString& alias) {
+  return QStringLiteral("CASE WHEN TRIM(COALESCE(%1.FIRMA, '')) = '' THEN %1.NAZWISKO ELSE %1.FIRMA END").arg(alias);
+}
+
 QString Purchaser::payerBlock() const {
   return captionedNameAndAddress(QStringLiteral("Nazwa i adres wpłacającego:"), company_.isEmpty() ? name_ : company_,
                                  address_);

@@ -10,6 +10,7 @@
 #include "records/common/BusinessWork.h"
 #include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
+#include "records/common/SearchText.h"
 #include "records/groups/GroupSettings.h"
 
 #include <QComboBox>
@@ -68,19 +69,29 @@ void Ware::setSortColumn(const QString& column) {
   }
 }
 
+namespace {
+
+// The longest ware column searched: NAZWA.
+constexpr int kLongestWareColumn = 1000;
+
+}  // namespace
+
 QString Ware::filterCondition(const QString& text) {
   if (text.isEmpty()) return {};
+  if (searchText(text, kLongestWareColumn).matchesNothing) return QStringLiteral("1 = 0");
   QStringList parts;
   // CONTAINING ignores the letter case and takes every character literally, without an
   // UPPER call for every column of every row the server passes.
   for (const char* column : {"Towary.Ident", "Towary.Nazwa", "Towary.PKWIU", "Towary.Opis", "Towary.Kod"})
-    parts << QStringLiteral("%1 CONTAINING ?").arg(QLatin1String(column));
+    parts << QLatin1String(column) + containingParameter(kLongestWareColumn);
   return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 QVariantList Ware::filterParameters(const QString& text) {
   if (text.isEmpty()) return {};
-  return {text, text, text, text, text};
+  const SearchText search = searchText(text, kLongestWareColumn);
+  if (search.matchesNothing) return {};
+  return {search.text, search.text, search.text, search.text, search.text};
 }
 
 int Ware::sort(const QString& filterText) {

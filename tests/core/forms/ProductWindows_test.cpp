@@ -42,6 +42,7 @@ class ProductWindowsTest : public QObject {
   void splashShowsTheEditionsPictureAndFillsTheGaugeInFiveSteps() {
     TFormSplashScreen splash(nullptr, 2);
     splash.show();
+    QCOMPARE(splash.windowTitle(), QStringLiteral("Tocarra Zevra"));
     const char* pictures[] = {"imgVindelZevra", "imgTocarraZevra", "imgMarquell", "imgPelindor", "SplashImage"};
     for (const char* name : pictures)
       QCOMPARE(child<QLabel>(&splash, name)->isVisible(), QByteArray(name) == "imgTocarraZevra");
@@ -60,8 +61,10 @@ class ProductWindowsTest : public QObject {
     TFormSplashScreen splash(nullptr, 3);
     QCOMPARE(splash.size(), QSize(640, 480));
     QCOMPARE(child<QProgressBar>(&splash, "ProgressBar")->pos(), QPoint(500, 5));
+    QCOMPARE(splash.windowTitle(), QStringLiteral("Marquell"));
     TFormSplashScreen other(nullptr, 0);
     other.show();
+    QCOMPARE(other.windowTitle(), QStringLiteral("Lumeno Zevra"));
     QVERIFY(child<QLabel>(&other, "SplashImage")->isVisible());
   }
 

@@ -223,8 +223,8 @@ class SmallDialogsTest : public QObject {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
     QTest::newRow("1") << 1 << QStringLiteral("Czy wystawić nową fakturę \ndla wybranej pozycji ?");
-    QTest::newRow("2") << 2 << QStringLiteral("Czy wystawić 2 nowe lumeno \ndla wybranych pozycji ?");
-    QTest::newRow("4") << 4 << QStringLiteral("Czy wystawić 4 nowe lumeno \ndla wybranych pozycji ?");
+    QTest::newRow("2") << 2 << QStringLiteral("Czy wystawić 2 nowe faktury \ndla wybranych pozycji ?");
+    QTest::newRow("4") << 4 << QStringLiteral("Czy wystawić 4 nowe faktury \ndla wybranych pozycji ?");
     QTest::newRow("5") << 5 << QStringLiteral("Czy wystawić 5 nowych faktur \ndla wybranych pozycji ?");
     QTest::newRow("22") << 22 << QStringLiteral("Czy wystawić 22 nowych faktur \ndla wybranych pozycji ?");
   }

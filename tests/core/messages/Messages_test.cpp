@@ -34,10 +34,10 @@ TEST(MessageCatalogue, TextsAndSeverities) {
       {101, MessageType::Information, "Śruba", "Brak towaru (Śruba) w magazynie."},
       {102, MessageType::Information, "3,00", "Brak wystarczającej ilości towaru w magazynie !\nStan magazynu: 3,00"},
       {115, MessageType::Warning, "",
-       "Wybrany rekord jest oznaczony jako ukryty. Aby wczytać go do lumeno, kliknij najpierw przycisk "
+       "Wybrany rekord jest oznaczony jako ukryty. Aby wczytać go do faktury, kliknij najpierw przycisk "
        "\"Pokaż/Ukryj rekord\""},
       {168, MessageType::Information, "FV 1/2017",
-       "Brak możliwości usunięcia lumeno FV 1/2017, ponieważ jest powiązana z innym dokumentem."},
+       "Brak możliwości usunięcia faktury FV 1/2017, ponieważ jest powiązana z innym dokumentem."},
       {172, MessageType::Warning, "", "Brak wpisów w ewidencji"},
       {175, MessageType::Warning, "FV 2/03/2017", "Dokument FV 2/03/2017 został zapisany, ale nie udało się zapisać pliku PDF."},
       {5, MessageType::Information, "ignored", "Numer NIP jest niepoprawny!"},
@@ -54,6 +54,20 @@ TEST(MessageCatalogue, TextsAndSeverities) {
 
 TEST(MessageCatalogue, EveryIdInRangeHasAText) {
   for (int id = 0; id <= 175; ++id) EXPECT_FALSE(getMessage(id).text.isEmpty()) << id;
+}
+
+// The messages speak of invoices ("faktura") and the tab "Faktury", never in the program's
+// internal names of them.
+TEST(MessageCatalogue, MessagesSayFakturaInPolish) {
+  for (int id = 0; id <= 175; ++id) {
+    const QString text = getMessage(id, QStringLiteral("X")).text;
+    EXPECT_FALSE(text.contains(QStringLiteral("lumeno"), Qt::CaseInsensitive)) << id << " " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("tocarrau"), Qt::CaseInsensitive)) << id << " " << text.toStdString();
+  }
+  EXPECT_EQ(getMessage(60).text, QStringLiteral("Nie można usunąć dokumentu. Aby usunąć wybrany dokument proszę przejść "
+                                                "do zakładki \"Faktury\"."));
+  EXPECT_EQ(getMessage(82).text,
+            QStringLiteral("Po włączeniu tej opcji, faktury unijne będą wykorzystywać numerację faktur podstawowych."));
 }
 
 TEST(MessageCatalogue, AdministratorHintContinuesMessagesNineAndEleven) {

@@ -43,12 +43,13 @@ TEST(PrintOptionTexts, TheSpinStepsByTenthsAndNeverBelowZero) {
   }
 }
 
-TEST(PrintOptionTexts, AFontSizeIsAWholeNumberAboveZero) {
+TEST(PrintOptionTexts, AFontSizeIsAWholeNumberFromThreeToSeventyTwo) {
   struct Case {
     const char* text;
     int size;  // 0: none
   };
-  const Case cases[] = {{"9", 9}, {"14", 14}, {" 12 ", 12}, {"abc", 0}, {"", 0}, {"0", 0}, {"-3", 0}, {"9,5", 0}, {"9pt", 0}};
+  const Case cases[] = {{"9", 9}, {"14", 14}, {" 12 ", 12}, {"abc", 0}, {"", 0}, {"0", 0}, {"-3", 0}, {"9,5", 0}, {"9pt", 0},
+                         {"2", 0}, {"3", 3},   {"72", 72},  {"73", 0},  {"100000", 0}};
   for (const Case& c : cases)
     EXPECT_EQ(printtexts::fontSize(QLatin1String(c.text)).value_or(0), c.size) << c.text;
 }

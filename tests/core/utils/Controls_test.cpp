@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,12 @@ TEST(BalloonTip, AnswersTheControlsToolTipRequest) {
   QApplication::sendEvent(&edit, &help);
   EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("again")));
   EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("NIP")));
+  // Every character the tip shows is one its font can draw: no box for a missing glyph.
+  QTextDocument shown;
+  shown.setHtml(QToolTip::text());
+  const QFontMetrics metrics(QToolTip::font());
+  for (const uint c : shown.toPlainText().toUcs4())
+    EXPECT_TRUE(QChar::isSpace(c) || metrics.inFontUcs4(c)) << std::hex << c;
   QToolTip::hideText();
   addBalloonTip(&edit, QStringLiteral("T"), QStringLiteral("Wpisz <10> cyfr"));
   QApplication::sendEvent(&edit, &help);

@@ -24,6 +24,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Nip, ::testing::Values(
     IdCase{"1234567890", false}, IdCase{"1234567891", false}, IdCase{"1234567899", false},
     IdCase{"0000000000", true}));
 
+// A Polish-looking tax id with a wrong check digit is told apart from sound, empty and
+// foreign numbers; a party is asked about it only when the number was typed or changed.
+TEST(NipCheckDigit, WrongOnlyForTenDigitsThatDoNotAddUp) {
+  const struct {
+    const char* text;
+    bool wrong;
+  } cases[] = {
+      {"5260001245", true},       {"526-000-12-45", true},   {"PL 526 000 12 45", true}, {"pl5260001245", true},
+      {"1234567890", true},       {"5260001246", false},     {"PL5260001246", false},    {"", false},
+      {"   ", false},             {"DE123456789", false},    {"526000124", false},       {"52600012456", false},
+      {"GB 123 4567 89", false},  {"CHE-123.456.789", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(hasWrongNipCheckDigit(QString::fromUtf8(c.text)), c.wrong) << c.text;
+  EXPECT_TRUE(nipNeedsConfirmation(QStringLiteral("5260001245"), QString()));
+  EXPECT_TRUE(nipNeedsConfirmation(QStringLiteral("5260001245"), QStringLiteral("5260001246")));
+  EXPECT_FALSE(nipNeedsConfirmation(QStringLiteral(" 5260001245"), QStringLiteral("5260001245")));
+  EXPECT_FALSE(nipNeedsConfirmation(QStringLiteral("5260001246"), QString()));
+  EXPECT_FALSE(nipNeedsConfirmation(QString(), QStringLiteral("5260001245")));
+}
+
 class Pesel : public ::testing::TestWithParam<IdCase> {};
 TEST_P(Pesel, ChecksLengthDigitsAndChecksum) {
   EXPECT_EQ(isValidPesel(QString::fromUtf8(GetParam().text)), GetParam().valid);

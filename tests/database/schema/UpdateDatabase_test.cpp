@@ -22,7 +22,7 @@ TEST_F(SchemaFixture, FreshTemplateRunsThroughEveryKnownStep) {
                                  QStringLiteral("Zakup materiałów"), QStringLiteral("Zakup środków trwałych")}));
   EXPECT_EQ(intValue(QStringLiteral("SELECT COUNT(*) FROM WARUNKI_TOCARRAU")), 1);
   EXPECT_EQ(value(QStringLiteral("SELECT P9 FROM WARUNKI_TOCARRAU")).toString(),
-            QStringLiteral("Tocarra  nie zwraca kosztów dostarczenia towaru do tocarrau."));
+            QStringLiteral("Serwis nie zwraca kosztów dostarczenia towaru do serwisu."));
 }
 
 TEST_F(SchemaFixture, ReconnectsAndCommitsGiveTheSameDatabase) {

@@ -34,7 +34,7 @@ TEST(DemandInvoices, TheSellerIsCheckedBeforeThePurchaserAndTheCurrency) {
   first.sellerIdent = QStringLiteral("SERWIS");
   first.purchaserIdent = QStringLiteral("ZGODA");
   first.currency = QStringLiteral("PLN");
-  first.left = 100;
+  first.stillDue = 100;
   auto with = [&](auto change) {
     DemandInvoice invoice = first;
     change(invoice);
@@ -54,7 +54,7 @@ TEST(DemandInvoices, TheSellerIsCheckedBeforeThePurchaserAndTheCurrency) {
             DemandRefusal::OtherPurchaser);
   EXPECT_EQ(with([](DemandInvoice& i) { i.currency = QStringLiteral("zł"); }), DemandRefusal::OtherCurrency);
   EXPECT_EQ(with([](DemandInvoice& i) { i.paid = true; }), DemandRefusal::Paid);
-  EXPECT_EQ(with([](DemandInvoice& i) { i.left = 0; }), DemandRefusal::Paid);
+  EXPECT_EQ(with([](DemandInvoice& i) { i.stillDue = 0; }), DemandRefusal::Paid);
   EXPECT_EQ(demandCurrency(QStringLiteral("PLN")), QStringLiteral("zł"));
   EXPECT_EQ(demandCurrency(QStringLiteral("EUR")), QStringLiteral("EUR"));
 }

@@ -65,7 +65,7 @@ TEST_F(TFormGroupTest, MembersMoveInAndOutAtOnce) {
   EXPECT_EQ(count(QStringLiteral("GRUPY_TOWARY WHERE ID_GRUPY = 'NARZEDZIA'")), 2);
   EXPECT_EQ(count(QStringLiteral("GRUPY_TOWARY WHERE ID_TOWARU = 'PILA'")), 0);
   EXPECT_EQ(texts(outside), (QStringList{QStringLiteral("MLOTEK"), QStringLiteral("PILA")}));
-  look(&form, QStringLiteral("TFormGroupAssign"), QSize(1024, 700));
+  look(&form, QStringLiteral("TFormGroupAssign"));
 }
 
 // Added, renamed (members kept) and removed through the group data window; removing the

@@ -46,7 +46,7 @@ TEST_F(TFormNumerationTest, TheExampleAndTheFormatCheck) {
   EXPECT_EQ(child<QLineEdit>(form.get(), "edtLumeno")->text(), QStringLiteral("7"));
   EXPECT_EQ(example->text(), QStringLiteral("7/03/2017"));
   EXPECT_TRUE(monthly->isChecked());
-  look(form.get(), QStringLiteral("TFormNumeration"), QSize(1024, 700));
+  look(form.get(), QStringLiteral("TFormNumeration"));
 
   format->setText(QStringLiteral("#N-#M"));
   form->btnOkClick();
@@ -110,7 +110,7 @@ TEST_F(TFormNumerationTest, AnAddedSchemeIsHandedOverAlsoOnCancel) {
         QTest::mouseClick(child<QPushButton>(builder, "btnOK"), Qt::LeftButton);
         EXPECT_TRUE(builder->isVisible());
         name->setText(QStringLiteral(" faktury "));
-        look(builder, QStringLiteral("TFormNumerationGenerator"), QSize(1024, 700));
+        look(builder, QStringLiteral("TFormNumerationGenerator"));
         QTest::mouseClick(child<QPushButton>(builder, "btnOK"), Qt::LeftButton);
       });
   form->btnAddNumerationClick();

@@ -61,7 +61,7 @@ TEST_F(TFormFindPurchaserTest, EveryKeySearchesAndTheStatusSaysWhatWasFound) {
     find(&form, QString::fromUtf8(c.typed));
     EXPECT_EQ(rows(&form), c.found) << c.typed;
     EXPECT_EQ(status(&form), QString::fromUtf8(c.status)) << c.typed;
-    if (c.found == 3) look(&form, QStringLiteral("TFormFindPurchaser"), QSize(1024, 700));
+    if (c.found == 3) look(&form, QStringLiteral("TFormFindPurchaser"));
   }
   // "Wczytaj" on an empty list hands an empty ident and closes as cancelled.
   QTest::keyClick(child<QLineEdit>(&form, "edtFind"), Qt::Key_Return);

@@ -102,6 +102,62 @@ TEST_F(TFormPurchaserTest, TheModeFollowsWhatChanged) {
   EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
 }
 
+// Texts the database cannot keep are asked about before the save, by the captions of their
+// fields: No keeps the window open with nothing saved, Yes saves (and shows) what the
+// database keeps. A right-to-left override is dropped without a word.
+TEST_F(TFormPurchaserTest, TextsOutsideTheCodePageAreAskedAboutBeforeTheSave) {
+  const QString pizza = QString::fromUcs4(U"\U0001F355", 1);
+  const QString override_ = QString(QChar(0x202E));
+  struct Case {
+    const char* what;
+    QString company;
+    QString comments;
+    MessageBoxRequest::Answer answer;
+    bool saved;
+    QString storedCompany;
+    QString storedComments;
+    const char* asked;  // a text the question holds; empty: no question
+  };
+  const Case cases[] = {
+      {"an emoji refused", QStringLiteral("Pizzeria ") + pizza, QString(), MessageBoxRequest::Answer::No, false,
+       QStringLiteral("Firma K1"), QString(), "• Firma: „"},
+      {"an emoji taken as shown", QStringLiteral("Pizzeria ") + pizza, QString(), MessageBoxRequest::Answer::Yes, true,
+       QStringLiteral("Pizzeria ?"), QString(), "zostanie zapisane jako „Pizzeria ?”"},
+      {"ñ in a memo taken", QStringLiteral("Firma K3"), QStringLiteral("Señor"), MessageBoxRequest::Answer::Yes, true,
+       QStringLiteral("Firma K3"), QStringLiteral("Senor"), "• Uwagi: „ñ” (U+00F1)"},
+      {"an override dropped silently", QStringLiteral("Sklep") + override_ + QStringLiteral(" K4"), QString(),
+       MessageBoxRequest::Answer::No, true, QStringLiteral("Sklep K4"), QString(), ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QString ident = QStringLiteral("K%1").arg(++n);
+    purchaser(ident);
+    shown.clear();
+    answer = c.answer;
+    bool stayedOpen = false;
+    QString edited = ident;
+    ModalAnswerer<TFormPurchaser> press([&](TFormPurchaser* form) {
+      child<QPlainTextEdit>(form, "edtCompany")->setPlainText(c.company);
+      child<QPlainTextEdit>(form, "edtComments")->setPlainText(c.comments);
+      QTest::mouseClick(child<QPushButton>(form, "btnOk"), Qt::LeftButton);
+      stayedOpen = form->isVisible();
+      if (stayedOpen) form->reject();
+    });
+    EXPECT_EQ(showFormPurchaserEdit(nullptr, nullptr, configuration.get(), nullptr, edited), c.saved) << c.what;
+    EXPECT_EQ(stayedOpen, !c.saved) << c.what;
+    Purchaser now;
+    ASSERT_TRUE(now.load(ident, false)) << c.what;
+    EXPECT_EQ(now.getCompany(), c.storedCompany) << c.what;
+    EXPECT_EQ(now.getComments(), c.storedComments) << c.what;
+    if (*c.asked == 0) {
+      EXPECT_TRUE(shownTexts().isEmpty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(shownTexts().size(), 1) << c.what;
+    EXPECT_TRUE(shownTexts().first().contains(QString::fromUtf8(c.asked))) << c.what << shownTexts().first().toStdString();
+  }
+}
+
 // A purchaser added from a typed NIP starts with it as ident and NIP; from the purchasers
 // tab it joins the group the list shows, and none while the list shows everyone.
 TEST_F(TFormPurchaserTest, ANewPurchaserStartsFromTheTypedTextAndJoinsTheShownGroup) {
@@ -168,6 +224,40 @@ TEST_F(TFormPurchaserTest, FieldsAreCheckedAsTheUserLeavesThem) {
   QTest::keyClick(child<QLineEdit>(&form, "edtName"), Qt::Key_Escape);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+// A tax id typed with a wrong check digit is saved only when the user keeps it: "Nie" leaves
+// the window open and saves nothing, "Tak" saves it; a number stored so before is not asked
+// about again when other fields change.
+TEST_F(TFormPurchaserTest, AWrongNipCheckDigitIsSavedOnlyWhenTheUserKeepsIt) {
+  purchaser(QStringLiteral("K"));
+  const QString question = QStringLiteral(
+      "Numer NIP 526-000-12-45 ma błędną cyfrę kontrolną: być może jest w nim literówka.\n"
+      "Czy mimo to zapisać go w tej postaci?");
+  QString ident = QStringLiteral("K");
+  TFormPurchaser form(nullptr, *editor, ident, false);
+  ASSERT_TRUE(form.loadPurchaser(ident));
+  form.show();
+  child<QLineEdit>(&form, "edtNip")->setText(QStringLiteral("526-000-12-45"));
+  answer = MessageBoxRequest::Answer::No;
+  form.btnOkClick();
+  EXPECT_EQ(shownTexts(), QStringList{question});
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(NIP, '') FROM KONTRAHENCI WHERE IDENT = 'K'")), QString());
+  answer = MessageBoxRequest::Answer::Yes;
+  shown.clear();
+  form.btnOkClick();
+  EXPECT_EQ(shownTexts(), QStringList{question});
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(text(QStringLiteral("SELECT NIP FROM KONTRAHENCI WHERE IDENT = 'K'")), QStringLiteral("526-000-12-45"));
+
+  TFormPurchaser again(nullptr, *editor, ident, false);
+  ASSERT_TRUE(again.loadPurchaser(ident));
+  child<QLineEdit>(&again, "edtPhone")->setText(QStringLiteral("600700800"));
+  shown.clear();
+  again.btnOkClick();
+  EXPECT_EQ(shownTexts(), QStringList());
+  EXPECT_EQ(again.result(), QDialog::Accepted);
 }
 
 // OK normalises the discount typed last (OK takes no focus, so the field's exit never ran).
@@ -318,6 +408,6 @@ TEST_F(TFormPurchaserTest, TheWindowFitsBothScreens) {
   TFormPurchaser form(nullptr, *editor, ident, false);
   ASSERT_TRUE(form.loadPurchaser(ident));
   form.show();
-  look(&form, QStringLiteral("TFormPurchaser"), QSize(1280, 800));
-  look(&form, QStringLiteral("TFormPurchaser"), QSize(1024, 700));
+  look(&form, QStringLiteral("TFormPurchaser"));
+  lookInDesktopFont(&form, QStringLiteral("TFormPurchaser"));
 }

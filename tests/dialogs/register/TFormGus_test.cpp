@@ -6,6 +6,7 @@
 #include "PrintQString.h"
 #include "TempHome.h"
 #include "TlsFixture.h"
+#include "WindowFit.h"
 
 #include "core/config/Editions.h"
 #include "core/config/IConfiguration.h"
@@ -128,7 +129,13 @@ class TFormGusTest : public TlsFixture {
     for (const auto& box : boxes.boxes()) texts << box.text;
     return texts;
   }
+  // The window on each screen the program is looked at on: its frame inside, no text cut.
   void look(QWidget* form, const QString& name) {
+    for (const QSize& screen : lookedAtScreens()) {
+      const QStringList faults = windowFitFaults(form, roomOfScreen(screen));
+      EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << " on " << screen.width() << "x" << screen.height() << ":\n"
+                                    << faults.join(QLatin1Char('\n')).toStdString();
+    }
     if (qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS"))
       form->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
   }
@@ -270,7 +277,15 @@ TEST_F(TFormGusTest, WithoutAKeyTheWindowSaysWhyAndCloses) {
   };
   auto server = serve({});  // the key file: 404
   ini->setString(QStringLiteral("GUS"), QStringLiteral("Klucz"), QString());
-  const Case cases[] = {{"no key and no address", false, GusRegister::noKeySettingText()},
+  const QString noKey = GusRegister::noKeySettingText(configuration->getIniPath());
+  // Plain words first; the settings file and its section only on the last line.
+  const QStringList lines = noKey.split(QLatin1Char('\n'));
+  EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Wyszukiwanie firm w rejestrze GUS nie jest włączone")));
+  for (const QString& line : lines.mid(0, lines.size() - 1))
+    EXPECT_FALSE(line.contains(QStringLiteral("[GUS]")) || line.contains(QStringLiteral(".ini"))) << line.toStdString();
+  EXPECT_TRUE(lines.back().contains(QStringLiteral("[GUS]")));
+  EXPECT_TRUE(lines.back().contains(configuration->getIniPath()));
+  const Case cases[] = {{"no key and no address", false, noKey},
                         {"the key file cannot be had", true, getMessage(6).text}};
   for (const Case& c : cases) {
     boxes.clear();

@@ -143,6 +143,23 @@ TEST_F(TFormVendorTest, ARenameTakesTheBackgroundAlongAndAnIncompleteSellerIsAnn
   EXPECT_EQ(count(QStringLiteral("SPRZEDAWCY WHERE IDENT = 'NOWY/1' AND COALESCE(NIP, '') = ''")), 1);
 }
 
+// A seller's tax id typed with a wrong check digit is saved only when the user keeps it.
+TEST_F(TFormVendorTest, AWrongNipCheckDigitIsSavedOnlyWhenTheUserKeepsIt) {
+  seller(QStringLiteral("S"));
+  auto form = opened(QStringLiteral("S"));
+  child<QLineEdit>(form.get(), "edtNip")->setText(QStringLiteral("1234563219"));
+  answer = MessageBoxRequest::Answer::No;
+  form->btnOKClick();
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Numer NIP 1234563219 ma błędną cyfrę kontrolną: być może jest "
+                                                     "w nim literówka.\nCzy mimo to zapisać go w tej postaci?")});
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(text(QStringLiteral("SELECT NIP FROM SPRZEDAWCY WHERE IDENT = 'S'")), QStringLiteral("1234563218"));
+  answer = MessageBoxRequest::Answer::Yes;
+  form->btnOKClick();
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(text(QStringLiteral("SELECT NIP FROM SPRZEDAWCY WHERE IDENT = 'S'")), QStringLiteral("1234563219"));
+}
+
 TEST_F(TFormVendorTest, TheMailAddressProposesItsProvidersServer) {
   QString ident;
   TFormVendor form(nullptr, *editor, ident);
@@ -303,7 +320,15 @@ TEST_F(TFormVendorTest, TheOpenersGiveFalseForAnUnknownSellerAndFitBothScreens) 
   auto* pages = child<QTabWidget>(form.get(), "pcVendor");
   for (int page = 0; page < pages->count(); ++page) {
     pages->setCurrentIndex(page);
-    look(form.get(), QStringLiteral("TFormVendor-%1").arg(page), QSize(1280, 800));
-    look(form.get(), QStringLiteral("TFormVendor-%1").arg(page), QSize(1024, 700));
+    look(form.get(), QStringLiteral("TFormVendor-%1").arg(page));
+  }
+  // At 1024×768 in a desktop's larger font the editor is wider than the screen: it opens
+  // inside it, its contents scrolling, "OK" and "Anuluj" within reach.
+  auto large = opened(QStringLiteral("DŁUGI"));
+  lookInDesktopFont(large.get(), QStringLiteral("TFormVendor"));
+  for (const char* button : {"btnOK", "btnAnuluj"}) {
+    QWidget* control = child<QWidget>(large.get(), button);
+    EXPECT_TRUE(control->isVisibleTo(large.get())) << button;
+    EXPECT_TRUE(large->rect().contains(QRect(control->mapTo(large.get(), QPoint()), control->size()))) << button;
   }
 }

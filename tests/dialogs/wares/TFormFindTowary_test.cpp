@@ -90,7 +90,7 @@ TEST_F(TFormFindTowaryTest, TheSearchAndItsStatus) {
   }
   QTest::mouseClick(child<QToolButton>(&form, "btnRefreshText"), Qt::LeftButton);
   EXPECT_EQ(status(&form), QStringLiteral("Znaleziono 4 towarów."));
-  look(&form, QStringLiteral("TFormFindTowary"), QSize(1024, 700));
+  look(&form, QStringLiteral("TFormFindTowary"));
 }
 
 // Three selected wares become three items in the order of the list; the search text is

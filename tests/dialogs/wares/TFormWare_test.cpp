@@ -222,7 +222,8 @@ TEST_F(TFormWareTest, BothKindsFitBothScreens) {
   auto form = window(PriceBasis::Gross);
   ASSERT_TRUE(form->loadWare(QStringLiteral("JEDEN")));
   form->show();
-  look(form.get(), QStringLiteral("TFormWare"), QSize(1024, 700));
+  look(form.get(), QStringLiteral("TFormWare"));
   child<RadioGroup>(form.get(), "rdType")->setItemIndex(1);
-  look(form.get(), QStringLiteral("TFormWare-package"), QSize(1024, 700));
+  look(form.get(), QStringLiteral("TFormWare-package"));
+  lookInDesktopFont(form.get(), QStringLiteral("TFormWare-package"));
 }

@@ -5,6 +5,9 @@
 #include "documents/lists/ListPrintout.h"
 #include "documents/lists/RecordLists.h"
 #include "documents/lists/Registry.h"
+#include "platform/firebird/Dataset.h"
+#include "records/ledger/LedgerRecord.h"
+#include "records/purchasers/Purchaser.h"
 
 #include <QFile>
 
@@ -218,4 +221,73 @@ TEST_F(ListPrintouts, LedgerNeedsAStoredSeller) {
   EXPECT_TRUE(text.contains(QStringLiteral("Podatkowa księga przychodów i rozchodów")));
   EXPECT_TRUE(text.contains(QStringLiteral("140,00")));  // column 7 over the period
   EXPECT_TRUE(text.contains(QStringLiteral("Strona 2 z 2")));  // the title page and one page of entries
+}
+
+// The ledger names each counterparty: a company by its name, a person without a company by
+// the person's name, one with both by the company; a purchaser renamed after its invoice
+// keeps, in the ledger, the name the invoice was made with. The page's list and the printout
+// say the same.
+TEST_F(ListPrintouts, TheLedgerNamesACompanyOrAPerson) {
+  struct Party {
+    const char* ident;
+    const char* company;
+    const char* person;
+    const char* named;  // in the ledger
+  };
+  const Party parties[] = {
+      {"FIRMA", "Hurtownia Zefir", "", "Hurtownia Zefir"},
+      {"OSOBA", "", "Jan Kowalski", "Jan Kowalski"},
+      {"OBOJE", "Kwiaciarnia Róża", "Anna Róża", "Kwiaciarnia Róża"},
+      {"ZMIANA", nullptr, "Ewa Lis", "Ewa Lis"},
+  };
+  int n = 0;
+  for (const Party& p : parties) {
+    exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, NAZWISKO, WIDOCZNY, USUNIETY) VALUES (?, ?, ?, 1, 0)"),
+         {QLatin1String(p.ident), p.company ? QVariant(QString::fromUtf8(p.company)) : QVariant(),
+          QString::fromUtf8(p.person)});
+    invoice(QStringLiteral("%1/2017").arg(++n), QDate(2017, 3, 1), 100, {{"ID_KONTRAHENTA", QLatin1String(p.ident)}});
+  }
+  // A hand-made entry of a person's purchase.
+  exec(QStringLiteral("INSERT INTO KSIEGA (NR_KSIEGA, ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_DOKUMENTU, KWOTA, DATA_WYST, KOL) "
+                      "VALUES ('1/03/2017', 'S1', 'OSOBA', 'R 7', 50, '2017-03-02', '13')"));
+  // The person renamed after the invoice, as the purchaser editor saves it.
+  Purchaser before;
+  ASSERT_TRUE(before.load(QStringLiteral("ZMIANA"), false));
+  Purchaser after(before.getIdent(), before.getStoredIdent(), before.getNip(), QStringLiteral("Ewa Wilk"),
+                  before.getCompany(), before.getPhone(), before.getFax(), before.getEmail(), before.getRegon(),
+                  before.getWww(), before.getPesel(), before.getNote(), before.getComments(),
+                  before.getRegistrationNumber(), before.getDefaultPaymentMethod(), before.getDefaultDateOfPayment(),
+                  before.getDefaultDocumentType(), before.getDefaultCurrency(), before.getContactEmail(),
+                  before.getDefaultBankAccount(), before.getDefaultReceiver(), before.getAddress(),
+                  before.getIdentityCard(), before.getBank(), before.getAccountNumber(), before.getSwift(),
+                  before.getBankAddress(), before.getDiscount());
+  ASSERT_TRUE(after.save(before.compare(after)));
+
+  const QStringList printed = column(ledgerStatement(QStringLiteral("S1"), QDate(2017, 3, 1), QDate(2017, 3, 31)),
+                                     QStringLiteral("KONTRAHENT"));
+  QStringList expected;
+  for (const Party& p : parties) expected << QString::fromUtf8(p.named);
+  expected << QStringLiteral("Jan Kowalski");  // the hand-made entry, a day later
+  EXPECT_EQ(printed, expected);
+
+  LedgerRecord::filter(QDate(2017, 3, 1), QDate(2017, 3, 31), QStringLiteral("S1"));
+  QStringList listed;
+  platform::Dataset* rows = module->getQuery(DatasetKind::Ksiega);
+  ASSERT_TRUE(rows->isOpen());
+  rows->fetchAll();
+  for (int row = 0; row < rows->recordCount(); ++row) {
+    rows->moveTo(row);
+    listed << rows->asString(QStringLiteral("KONTRAHENT"));
+  }
+  EXPECT_EQ(listed, expected);
+
+  Ledger ledger(QStringLiteral("S1"), QDate(2017, 3, 1), QDate(2017, 3, 31), false);
+  const auto [written, path] = ledger.prepare(2);
+  ASSERT_TRUE(written);
+  const QString text = pdfText(path);
+  for (const QString& name : expected) EXPECT_TRUE(text.contains(name)) << name.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Ewa Wilk")));
+  // With TOCARRA_SCREENSHOTS set, the printout is kept there to be looked at.
+  if (const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS"); !folder.isEmpty())
+    QFile::copy(path, folder + QStringLiteral("/ledger_counterparties.pdf"));
 }

@@ -110,8 +110,8 @@ void registry(platform::MemoryDataset& d, int count, bool longTexts) {
 }
 
 void ledger(platform::MemoryDataset& d, int count, bool longTexts) {
-  d.setFields({"NR_LUMENO", "DATA_WYSTAWIENIA", "ZDARZENIE", "KOL", "KWOTA_NETTO", "FIRMA", "ULICA", "NR_DOMU", "NR_LOKALU",
-               "KOD", "MIEJSCOWOSC"});
+  d.setFields({"NR_LUMENO", "DATA_WYSTAWIENIA", "ZDARZENIE", "KOL", "KWOTA_NETTO", "FIRMA", "KONTRAHENT", "ULICA", "NR_DOMU",
+               "NR_LOKALU", "KOD", "MIEJSCOWOSC"});
   const QStringList events = {QStringLiteral("Sprzedaż usług"), QStringLiteral("Zakup części"), QStringLiteral("Czynsz za lokal"),
                               QStringLiteral("Sprzedaż towarów"), QStringLiteral("Transport części")};
   // The columns as the ledger tab offers them ("07") and as older entries hold them ("7").
@@ -121,7 +121,8 @@ void ledger(platform::MemoryDataset& d, int count, bool longTexts) {
     d.addRow({QStringLiteral("FV %1/2017").arg(i + 1), day(i, count),
               longTexts && i % 7 == 6 ? QStringLiteral("Naprawa gwarancyjna sprzętu komputerowego wraz z dojazdem do klienta")
                                       : events[i % 5],
-              columns[i % 5], amount(i), company(i, longTexts), QStringLiteral("Polna"), QString::number(2 + i % 50),
+              columns[i % 5], amount(i), company(i, longTexts), company(i, longTexts), QStringLiteral("Polna"),
+              QString::number(2 + i % 50),
               QString(), QStringLiteral("31-%1").arg(100 + i % 899), kPlaces[i % 5]});
 }
 

@@ -97,15 +97,16 @@ TEST(ListTemplates, TheLedgerPrintsTheSeventeenNumberedColumnsOfTheBook) {
   platform::Report* report = form.getReport(12);
   ASSERT_NE(report, nullptr);
   form.setCommonVariables(report);
-  platform::MemoryDataset rows({"NR_LUMENO", "DATA_WYSTAWIENIA", "ZDARZENIE", "KOL", "KWOTA_NETTO", "FIRMA", "ULICA",
-                                "NR_DOMU", "NR_LOKALU", "KOD", "MIEJSCOWOSC"});
+  platform::MemoryDataset rows({"NR_LUMENO", "DATA_WYSTAWIENIA", "ZDARZENIE", "KOL", "KWOTA_NETTO", "FIRMA", "KONTRAHENT",
+                                "ULICA", "NR_DOMU", "NR_LOKALU", "KOD", "MIEJSCOWOSC"});
   const struct {
     const char* column;
     double amount;
   } entries[] = {{"7", 100}, {"07", 20}, {"08", 3}, {"10", 400}, {"11", 50}, {"12", 6000}, {"13", 700}, {"14", 80000}};
   for (const auto& e : entries)
     rows.addRow({QStringLiteral("FV 1/2017"), QDate(2017, 3, 1), QStringLiteral("Sprzedaż"), QString::fromLatin1(e.column),
-                 e.amount, QStringLiteral("Łódzka Spółdzielnia „Zgoda”"), QStringLiteral("Piotrkowska"),
+                 e.amount, QStringLiteral("Łódzka Spółdzielnia „Zgoda”"), QStringLiteral("Łódzka Spółdzielnia „Zgoda”"),
+                 QStringLiteral("Piotrkowska"),
                  QStringLiteral("100"), QString(), QStringLiteral("90-006"), QStringLiteral("Łódź")});
   form.bindDataModuleDataset(QStringLiteral("reportSql"), &rows);
   setListVariables(QStringLiteral("FrxLedger"), *report, false);

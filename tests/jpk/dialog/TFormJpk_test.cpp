@@ -2,10 +2,13 @@
 
 #include "JpkFixture.h"
 #include "ModalAnswerer.h"
+#include "WindowFit.h"
 
 #include "core/ini/IniFile.h"
 #include "dialogs/sellers/TFormVendor.h"
 #include "jpk/dialog/TFormJpk.h"
+#include "jpk/document/JpkGeneration.h"
+#include "platform/system/Folders.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -103,20 +106,25 @@ TEST_F(TFormJpkTest, GeneratingRefusesUnlistedOfficesAndWritesTheConfirmedFile) 
   // A listed code typed by hand; the save dialog is cancelled: nothing written, nothing said.
   code->setText(QStringLiteral("1449"));
   shown.clear();
+  // The name carries the period; the dialog opens among the user's documents, not in the
+  // program's hidden data folder.
   QString proposed;
+  QString openedIn;
   {
     ModalAnswerer<QFileDialog> cancel([&](QFileDialog* d) {
       proposed = QFileInfo(d->selectedFiles().value(0)).fileName();
+      openedIn = d->directory().absolutePath();
       d->reject();
     });
     QTest::mouseClick(generate, Qt::LeftButton);
     EXPECT_EQ(cancel.answered(), 1);
   }
-  EXPECT_EQ(proposed, QStringLiteral("jpk_vat_15_03_2017.xml"));
+  EXPECT_EQ(proposed, QStringLiteral("jpk_vat_2017_02.xml"));
+  EXPECT_EQ(openedIn, platform::documentsFolder());
   EXPECT_EQ(shownTexts(), QStringList());
 
-  // The proposed name in a folder of the user's choice.
-  const QString path = home.filePath(QStringLiteral("jpk_vat_15_03_2017.xml"));
+  // The proposed name in a folder of the user's choice, which the next file is offered in.
+  const QString path = home.filePath(QStringLiteral("jpk_vat_2017_02.xml"));
   {
     ModalAnswerer<QFileDialog> save([&](QFileDialog* d) {
       d->setDirectory(home.folder());
@@ -126,6 +134,12 @@ TEST_F(TFormJpkTest, GeneratingRefusesUnlistedOfficesAndWritesTheConfirmedFile) 
     EXPECT_EQ(save.answered(), 1);
   }
   EXPECT_EQ(shownTexts(), QStringList{message(76)});
+  EXPECT_EQ(QDir(iniText("Folder")).absolutePath(), QDir(home.folder()).absolutePath());
+  {
+    auto later = open();
+    EXPECT_EQ(later->findChild<QFileDialog*>(QStringLiteral("saveDialog"))->directory().absolutePath(),
+              QDir(home.folder()).absolutePath());
+  }
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll());
@@ -140,7 +154,25 @@ TEST_F(TFormJpkTest, GeneratingRefusesUnlistedOfficesAndWritesTheConfirmedFile) 
   // The window as the user sees it.
   child<QComboBox>(form.get(), "cbbTaxOffices")->setCurrentText(QStringLiteral("TRZECI URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"));
   form->grab().save(QStringLiteral(JPK_SHOT_DIR "/TFormJpk.png"));
+  const QStringList faults = lookOnScreens(form.get(), QStringLiteral("TFormJpk"));
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   form->reject();
+}
+
+TEST(JpkFileName, CarriesThePeriod) {
+  struct Case {
+    QDate begin, end;
+    const char* name;
+  };
+  const Case cases[] = {
+      {QDate(2026, 12, 1), QDate(2026, 12, 31), "jpk_vat_2026_12.xml"},
+      {QDate(2024, 2, 1), QDate(2024, 2, 29), "jpk_vat_2024_02.xml"},
+      {QDate(2026, 10, 1), QDate(2026, 12, 31), "jpk_vat_2026_10-2026_12.xml"},
+      {QDate(2026, 12, 5), QDate(2026, 12, 20), "jpk_vat_2026_12_05-2026_12_20.xml"},
+      {QDate(2024, 2, 1), QDate(2024, 2, 28), "jpk_vat_2024_02_01-2024_02_28.xml"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(jpkFileName(QStringLiteral("jpk_vat_"), c.begin, c.end), QLatin1String(c.name)) << c.name;
 }
 
 TEST_F(TFormJpkTest, WithoutASellerNothingIsGenerated) {

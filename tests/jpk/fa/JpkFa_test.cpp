@@ -100,7 +100,7 @@ TEST_F(JpkFaFile, ASmallFileIsTheHandWrittenOneAndTakesTheSellersInvoicesInZloty
   EXPECT_EQ(shownTexts(), QStringList{message(76)});
   EXPECT_EQ(text, readExpected("jpk_fa_small.xml"));
   EXPECT_EQ(schemaErrors(text, "JpkFa.xsd"), QString());
-  EXPECT_EQ(officialFaSchemaErrors(text), QString());
+  EXPECT_OFFICIAL_FA_SCHEMA_ACCEPTS(text);
 }
 
 TEST_F(JpkFaFile, InvoiceTypesKindsAndExemptions) {
@@ -126,7 +126,6 @@ TEST_F(JpkFaFile, InvoiceTypesKindsAndExemptions) {
   const QString text = generate(0);
   ASSERT_TRUE(lastResult);
   EXPECT_EQ(schemaErrors(text, "JpkFa.xsd"), QString());
-  EXPECT_EQ(officialFaSchemaErrors(text), QString());
 
   const QString margin = element(text, "Faktura", "P_2A", "MARZA/1");
   EXPECT_FALSE(margin.contains(QStringLiteral("P_13_"))) << margin.toStdString();
@@ -175,6 +174,7 @@ TEST_F(JpkFaFile, InvoiceTypesKindsAndExemptions) {
   EXPECT_TRUE(text.contains(QStringLiteral("<tns:LiczbaFaktur>7</tns:LiczbaFaktur>")));
   EXPECT_TRUE(text.contains(QStringLiteral("<tns:LiczbaWierszyFaktur>3</tns:LiczbaWierszyFaktur>")));
   EXPECT_TRUE(text.contains(QStringLiteral("<tns:WartoscWierszyFaktur>300.00</tns:WartoscWierszyFaktur>")));
+  EXPECT_OFFICIAL_FA_SCHEMA_ACCEPTS(text);
 }
 
 // A month as an accountant meets it: buyers at home, in the Union and beyond it, a private
@@ -223,7 +223,6 @@ TEST_F(JpkFaFile, ARichMonthPassesTheMinistrysSchema) {
 
   const QString text = generate(0);
   ASSERT_TRUE(lastResult) << shownTexts().join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(officialFaSchemaErrors(text), QString());
   EXPECT_EQ(schemaErrors(text, "JpkFa.xsd"), QString());
 
   // The buyer's EU prefix and Polish NIP, each "(none)" when left out.
@@ -261,6 +260,7 @@ TEST_F(JpkFaFile, ARichMonthPassesTheMinistrysSchema) {
                   .contains(QStringLiteral("<tns:OkresFaKorygowanej>2017-01</tns:OkresFaKorygowanej>")));
   EXPECT_TRUE(element(text, "Faktura", "P_2A", "ZW/1")
                   .contains(QStringLiteral("<tns:P_19C>dyrektywa 2006/112/WE art. 132</tns:P_19C>")));
+  EXPECT_OFFICIAL_FA_SCHEMA_ACCEPTS(text);
 }
 
 // The schema asks for at least one invoice and one item row: a month without them makes
@@ -319,4 +319,20 @@ TEST_F(JpkFaFile, TheProgressKnowsTheInvoicesAndTheirItemsFirst) {
   ASSERT_FALSE(progressCalls.empty());
   EXPECT_EQ(progressCalls.front(), std::make_pair(qint64(0), qint64(5)));
   EXPECT_EQ(progressCalls.back(), std::make_pair(qint64(5), qint64(5)));
+}
+
+// The item name of the report (P_7) is where an order file's control character ends up: the
+// file leaves it out, passes the schema and the log names the invoice and the element.
+TEST_F(JpkFaFile, AControlCharacterInAnItemNameIsLeftOutAndLogged) {
+  makeViews();
+  faInvoice(QStringLiteral("FV/1"), {});
+  faItem(QStringLiteral("FV/1"), 1, {{"NAZWA_TOWARU", QStringLiteral("A") + QChar(0x01) + QStringLiteral("B")}});
+  const QString text = generate(0);
+  ASSERT_TRUE(lastResult);
+  EXPECT_TRUE(element(text, QStringLiteral("FakturaWiersz"), QStringLiteral("P_2B"), QStringLiteral("FV/1"))
+                  .contains(QStringLiteral("<tns:P_7>AB</tns:P_7>")))
+      << text.toStdString();
+  EXPECT_EQ(schemaErrors(text, "JpkFa.xsd"), QString());
+  EXPECT_TRUE(logLines().join(QLatin1Char('\n')).contains(QStringLiteral("dokument FV/1: pominięto znaki, których plik XML "
+                                                                        "nie może zawierać (tns:P_7: U+0001)")));
 }

@@ -247,3 +247,43 @@ TEST_F(JpkVatFile, TheProgressKnowsEveryRowOfBothRegistersFirst) {
   ASSERT_TRUE(lastResult);
   EXPECT_EQ(progressCalls, (std::vector<std::pair<qint64, qint64>>{{0, 0}, {0, 0}}));
 }
+
+// A control character that came into a contractor's name or address (a paste, an order
+// file) cannot stand in XML at all: the file is made without it, passes the schema, and the
+// log names the document and the element that lost it.
+TEST_F(JpkVatFile, ControlCharactersInPartyTextsAreLeftOutAndLoggedWithTheDocument) {
+  struct Case {
+    const char* what;
+    QString character;
+    QString code;
+  };
+  const Case cases[] = {{"start of heading", QString(QChar(0x01)), "U+0001"},
+                        {"vertical tab", QString(QChar(0x0B)), "U+000B"},
+                        {"unit separator", QString(QChar(0x1F)), "U+001F"},
+                        {"escape", QString(QChar(0x1B)), "U+001B"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    const QString ident = QStringLiteral("CTRL%1").arg(++n);
+    const QString number = QStringLiteral("FV/C/%1").arg(n);
+    contractor(ident, {{"FIRMA", QStringLiteral("Hurt") + c.character + QStringLiteral("ownia")},
+                       {"ULICA", QStringLiteral("Pol") + c.character + QStringLiteral("na")}});
+    invoice(number, {{"ID_KONTRAHENTA", ident}}, {{"23", 100.0, 23.0}});
+    purchase(QStringLiteral("ZAK/C/%1").arg(n), {{"ID_KONTRAHENTA", ident}});
+    const QString text = generate(1);
+    EXPECT_TRUE(lastResult) << c.what;
+    EXPECT_FALSE(text.contains(c.character)) << c.what;
+    EXPECT_EQ(schemaErrors(text, "JpkVat.xsd"), QString()) << c.what;
+    const QString row = salesRow(text, number);
+    EXPECT_TRUE(row.contains(QStringLiteral("<tns:NazwaKontrahenta>Hurtownia</tns:NazwaKontrahenta>")))
+        << c.what << row.toStdString();
+    const QString log = logLines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("dokument %1: pominięto znaki, których plik XML nie może zawierać "
+                                            "(NazwaKontrahenta: %2; AdresKontrahenta: %2)")
+                                 .arg(number, c.code)))
+        << c.what << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("dokument ZAK/C/%1: ").arg(n))) << c.what;
+    exec(QStringLiteral("DELETE FROM WYST_POZYCJE"));
+    exec(QStringLiteral("DELETE FROM LUMENO"));
+    exec(QStringLiteral("DELETE FROM ZAKUPOWE"));
+  }
+}

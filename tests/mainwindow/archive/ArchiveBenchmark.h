@@ -21,7 +21,7 @@
 namespace archivebench {
 
 // Runs a filling block; false (the server's words printed) when it failed.
-inline bool filled(const BenchmarkProgram& program, const char* what, const QString& block) {
+inline bool filled(BenchmarkProgram& program, const char* what, const QString& block) {
   try {
     std::printf("%-58s %9.0f ms\n", what, program.fill(block));
     return true;
@@ -35,7 +35,7 @@ inline bool filled(const BenchmarkProgram& program, const char* what, const QStr
 
 // The parties, `invoices` sales invoices and `others` documents on each other sub-page, before
 // the data module connects; false when a block failed.
-inline bool fillArchive(const BenchmarkProgram& program, int invoices, int others) {
+inline bool fillArchive(BenchmarkProgram& program, int invoices, int others) {
   return filled(program, "making the parties", partiesBlock()) &&
          (invoices <= 0 || filled(program, "making the invoices", invoicesBlock(invoices))) &&
          (others <= 0 || filled(program, "making the other documents", otherDocumentsBlock(others)));

@@ -110,7 +110,7 @@ TEST_F(ArchivePageDeleteTest, ARefusedInvoiceStaysTheOthersGoAndTheIssueNumberIs
   selectNumbers(grid, {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3")}, QStringLiteral("FV/3"));
   handlers.run(QStringLiteral("btnLumenoPDelete"));
   EXPECT_EQ(shown, QStringList({QStringLiteral("Czy na pewno usunąć 3 wybrane pozycje?"),
-                                QStringLiteral("Brak możliwości usunięcia lumeno FV/2, ponieważ wystawiona została do "
+                                QStringLiteral("Brak możliwości usunięcia faktury FV/2, ponieważ wystawiona została do "
                                                "niej wpłata KP.")}));
   EXPECT_EQ(listed(archivetab::Basic), QStringList({QStringLiteral("FV/2"), QStringLiteral("FV/4"),
                                                     QStringLiteral("FV/5")}));

@@ -53,7 +53,7 @@ TEST_F(ArchivePageDerivedTest, CorrectionsReopenTheInvoiceAndTurnItIntoACorrecti
       {"final advance", 5, "FZ/2", "btnKorektaZaliczkowa", true,
        {"reopenStoredDocument(5 FZ/2 1)", "turnIntoCorrection(FZ/2 2 6)"}, {}},
       {"advance not final", 5, "FZ/1", "btnKorektaZaliczkowa", true, {},
-       {"Faktura korygująca, może być wystawiona jedynie do lumeno zaliczkowej - końcowej."}},
+       {"Faktura korygująca, może być wystawiona jedynie do faktury zaliczkowej - końcowej."}},
       {"nothing selected", 0, nullptr, "btnFakturaKorygujaca", true, {}, {kNotSelected}},
   };
   for (const Case& c : cases) {

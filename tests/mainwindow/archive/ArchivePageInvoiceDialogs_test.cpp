@@ -5,10 +5,14 @@
 
 #include "DialogTestSupport.h"
 #include "ModalAnswerer.h"
+#include "RecordingMainWindow.h"
 #include "dialogs/cash/TFormKasa.h"
+#include "dialogs/demand/TFormWezwanie.h"
 #include "documents/archive/ArchiveTabs.h"
 #include "mainwindow/archive/ArchiveDialogs.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "database/TFormDatabase.h"
+#include "platform/util/ScopeExit.h"
 
 #include <QLineEdit>
 
@@ -133,7 +137,8 @@ TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptMarksOnlyItsOwnInvoicePaid) {
 }
 
 // What the receipt window is told the invoice's state is: paid by its mark or by nothing
-// remaining (it then asks before saving); a seller that does not load opens nothing, and the
+// remaining (it then asks before saving), and what it owes as the stored invoice says, not
+// what the page's fields happen to hold; a seller that does not load opens nothing, and the
 // copies come back all the same.
 TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptTellsTheWindowWhetherTheInvoiceIsPaid) {
   unpaidInvoice(QStringLiteral("FV/1"), 40);
@@ -149,13 +154,13 @@ TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptTellsTheWindowWhetherTheInvoice
   };
   const Case cases[] = {
       {"FV/1", {"cashReceipt(FV/1 0 40,00 SPRZEDAWCA>NABYWCA)"}},
-      {"FV/2", {"cashReceipt(FV/2 1 40,00 SPRZEDAWCA>NABYWCA)"}},
-      {"FV/3", {"cashReceipt(FV/3 1 40,00 SPRZEDAWCA>NABYWCA)"}},
+      {"FV/2", {"cashReceipt(FV/2 1 0,00 SPRZEDAWCA>NABYWCA)"}},
+      {"FV/3", {"cashReceipt(FV/3 1 0,00 SPRZEDAWCA>NABYWCA)"}},
       {"FV/9", {}},
   };
   for (const Case& c : cases) {
     showAndSelect(0, {QLatin1String(c.number)});
-    archive->showPaidAmounts(QStringLiteral("60,00"), QStringLiteral("40,00"));
+    archive->showPaidAmounts(QStringLiteral("12,00"), QStringLiteral("88,00"));
     copiesReapplied = 0;
     handlers.run(QStringLiteral("btnKasa"));
     EXPECT_EQ(archiveDialogs.opened, c.opened) << c.number;
@@ -204,8 +209,8 @@ TEST_F(ArchivePageInvoiceDialogsTest, RefusedDemandIsNotShown) {
   }
 }
 
-// With the program's own receipt window: it is told what the page shows as remaining, and a
-// receipt paying all of it is stored and marks its own invoice paid, not the other selected one.
+// With the program's own receipt window: it is told what the invoice still owes, and a receipt
+// paying all of it is stored and marks its own invoice paid, not the other selected one.
 TEST_F(ArchivePageInvoiceDialogsTest, SettlingReceiptOfTheProgramsWindowMarksItsInvoicePaid) {
   unpaidInvoice(QStringLiteral("FV/1"), 40);
   unpaidInvoice(QStringLiteral("FV/2"), 40);
@@ -229,6 +234,84 @@ TEST_F(ArchivePageInvoiceDialogsTest, SettlingReceiptOfTheProgramsWindowMarksIts
   EXPECT_EQ(paidMark(QStringLiteral("FV/2")), 1);
   EXPECT_TRUE(subTabs->isTabVisible(archivetab::CashReceipts));
   EXPECT_EQ(copiesReapplied, 1);
+}
+
+// The data module's events of the sales list reach the page as the window passes them on.
+class PageEvents : public RecordingMainWindow {
+ public:
+  explicit PageEvents(ArchivePage& page) : page_(page) {}
+  void showPaidState(DatasetKind list, bool paid) override { page_.showPaidState(list, paid); }
+  void showPaidAmounts(const QString& paid, const QString& remaining) override {
+    page_.showPaidAmounts(paid, remaining);
+  }
+
+ private:
+  ArchivePage& page_;
+};
+
+// An invoice of 327,00 lowered by a correction of 30,75 owes 296,25: the page shows it, the
+// cash receipt proposes it and, paid, leaves nothing owed and the invoice marked paid; the
+// paid box marks an invoice paid for what it owes now; the payment demand asks for it.
+TEST_F(ArchivePageInvoiceDialogsTest, AnInvoiceOwesItsGrossAfterItsCorrectionLessWhatWasPaid) {
+  for (const QString& number : {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3")}) {
+    unpaidInvoice(number, 327);
+    exec(QStringLiteral("UPDATE LUMENO SET BRUTTO = 327, WPLACONO = 0 WHERE NR_LUMENO = ?"), {number});
+    exec(QStringLiteral("INSERT INTO LUMENO_KORYG (NR_F_KORYG, NR_LUMENO, RODZAJ_KOR, BRUTTO, WALUTA, KURS, DATA_WYST, "
+                        "ID_SPRZEDAWCY, ID_KONTRAHENTA) VALUES (?, ?, 'F', -30.75, 'zł', 1, '2017-03-05', 'SPRZEDAWCA', "
+                        "'NABYWCA')"),
+         {QStringLiteral("FK/") + number, number});
+  }
+  openArchive();
+  PageEvents events(*archive);
+  FormDatabase->setEvents(&events);
+  const platform::ScopeExit detach([] { FormDatabase->setEvents(nullptr); });
+  ArchiveDialogs programDialogs(archive, model.iniFile, model.documentPrintSettings);
+  archive->setDialogs(&programDialogs);
+  auto* paidIn = control<QLineEdit>("edtWplacono");
+  auto* remaining = control<QLineEdit>("edtPozostalo");
+  const auto show = [&](const QString& number) {
+    showAndSelect(0, {number});
+    rowsOf(archive->gridOf(0)).runAfterScroll();
+  };
+
+  show(QStringLiteral("FV/1"));
+  EXPECT_EQ(paidIn->text(), QStringLiteral("0,00"));
+  EXPECT_EQ(remaining->text(), QStringLiteral("296,25"));
+
+  QString due;
+  QString value;
+  ModalAnswerer<TFormKasa> pay([&](TFormKasa* kasa) {
+    due = child<QLineEdit>(kasa, "edtKwotaDoZaplaty")->text();
+    value = child<QLineEdit>(kasa, "edtCalkowitaWartoscLumeno")->text();
+    child<QLineEdit>(kasa, "edtNumerKp")->setText(QStringLiteral("KP/1"));
+    typeAndLeave(kasa, "edtWplata0", QStringLiteral("296,25"));
+    clickButton(kasa, "btnZapisz");
+  });
+  handlers.run(QStringLiteral("btnKasa"));
+  EXPECT_EQ(pay.answered(), 1);
+  EXPECT_EQ(due, QStringLiteral("296,25"));
+  EXPECT_EQ(value, QStringLiteral("296,25"));
+  EXPECT_EQ(paidMark(QStringLiteral("FV/1")), 0);
+  show(QStringLiteral("FV/1"));
+  EXPECT_EQ(paidIn->text(), QStringLiteral("296,25"));
+  EXPECT_EQ(remaining->text(), QStringLiteral("0,00"));
+
+  show(QStringLiteral("FV/2"));
+  control<QCheckBox>("checkZaplacona0")->click();
+  EXPECT_EQ(paidMark(QStringLiteral("FV/2")), 0);
+  show(QStringLiteral("FV/2"));
+  EXPECT_EQ(paidIn->text(), QStringLiteral("296,25"));
+  EXPECT_EQ(remaining->text(), QStringLiteral("0,00"));
+
+  showAndSelect(0, {QStringLiteral("FV/3")});
+  QString demanded;
+  ModalAnswerer<TFormWezwanie> demand([&](TFormWezwanie* window) {
+    demanded = child<QLineEdit>(window, "edtRazem")->text();
+    window->reject();
+  });
+  handlers.run(QStringLiteral("btnWezwanie"));
+  EXPECT_EQ(demand.answered(), 1);
+  EXPECT_EQ(demanded, QStringLiteral("296,25"));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
   // The least a windowed list can read: the rows a grid shows, from the last one back, and
   // the row count its scroll bar needs.
   const ListStatement newest = newestRowsStatement(invoiceList.selectSql());
-  printAgainstFloor("Lumeno podstawowe beside its last 100 rows and row count",
+  printAgainstFloor("Faktury podstawowe beside its last 100 rows and row count",
                     bestAfter(
                         kBest, [&] { shown.subTabs.setCurrentIndex(archive::WZ); },
                         [&] {

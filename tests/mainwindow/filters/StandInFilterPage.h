@@ -30,7 +30,7 @@ class StandInFilterPage : public QWidget {
       std::vector<const char*> controls;
     };
     const Group groups[] = {
-        {"Lumeno podstawowe", {"cbbOkres0", "sortDateOd0", "sortDateDo0", "checkFiltruj0", "checkNiezaplacone0",
+        {"Faktury podstawowe", {"cbbOkres0", "sortDateOd0", "sortDateDo0", "checkFiltruj0", "checkNiezaplacone0",
                                "checkTerminMinal0", "checkPrzelewowe0", "checkDataSprzedazy0", "cbbSprzedawca0",
                                "cbbNabywca0", "checkRodzaj0", "checkSprzedawca0", "checkNabywca0", "cbbRodzaj0",
                                "checkKolorujLumeno"}},

@@ -15,7 +15,10 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QLabel>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -28,6 +31,8 @@ class IssuePageIssuingTest : public IssuingFixture {
     startIssuing();
   }
   void click(const char* name) { button(name)->click(); }
+  // The note under the output buttons.
+  QString note() const { return control<QLabel>("lblWystawKomunikat")->text(); }
   void keepTab(bool clear) { button("checkCzysc")->setChecked(clear); }
   void note(const QString& number) {
     exec(QStringLiteral("INSERT INTO ZBIORCZE (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST) "
@@ -246,6 +251,28 @@ TEST_F(IssuePageIssuingTest, TheRateAndItsDateComeFromTheListChosenAndTheSumsByR
   EXPECT_EQ(sums, (QStringList{QStringLiteral("23% 200 46"), QStringLiteral("5% 30 1.5"), QStringLiteral("8% 50 4")}));
 }
 
+// A header text the database cannot keep (an order number pasted with an emoji) is asked
+// about before anything is stored: No stores nothing, Yes stores and shows what is kept.
+TEST_F(IssuePageIssuingTest, AHeaderTextOutsideTheCodePageIsAskedAboutBeforeTheSave) {
+  keepTab(false);
+  newInvoice();
+  const QString saved = number();
+  edit("ED_Zamowienie")->setText(QStringLiteral("ZAM ") + QString::fromUcs4(U"\U0001F4E6", 1));
+  answer = MessageBoxRequest::Answer::No;
+  click("btnZapisz");
+  EXPECT_EQ(invoices(saved), 0);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.first().contains(QStringLiteral("zostanie zapisane jako „ZAM ?”"))) << shown.first().toStdString();
+  answer = MessageBoxRequest::Answer::Yes;
+  click("btnZapisz");
+  EXPECT_EQ(invoices(saved), 1);
+  EXPECT_EQ(value(QStringLiteral("SELECT ZAMOWIENIE FROM LUMENO WHERE NR_LUMENO = ?"), {saved}).toString(),
+            QStringLiteral("ZAM ?"));
+  EXPECT_EQ(edit("ED_Zamowienie")->text(), QStringLiteral("ZAM ?"));
+}
+
+// The tab goes on to the next number at once; the note under the buttons tells the number
+// just stored for a few seconds.
 TEST_F(IssuePageIssuingTest, SaveStoresTheDocumentAndShowsTheNextNumber) {
   for (bool clear : {false, true}) {
     keepTab(clear);
@@ -253,6 +280,7 @@ TEST_F(IssuePageIssuingTest, SaveStoresTheDocumentAndShowsTheNextNumber) {
     const QString saved = number();
     click("btnZapisz");
     EXPECT_EQ(invoices(saved), 1) << clear;
+    EXPECT_EQ(note(), QStringLiteral("Zapisano: ") + saved) << clear;
     EXPECT_NE(number(), saved);
     EXPECT_TRUE(model().numberIsGenerated);
     // "Odśwież po zapisie" starts a new document, without it the items stay.
@@ -262,6 +290,13 @@ TEST_F(IssuePageIssuingTest, SaveStoresTheDocumentAndShowsTheNextNumber) {
   EXPECT_EQ(invoices(QStringLiteral("1/03/2017")), 1);
   EXPECT_EQ(invoices(QStringLiteral("2/03/2017")), 1);
   EXPECT_EQ(number(), QStringLiteral("3/03/2017"));
+  // A few seconds later the note is gone.
+  auto* timer = page->findChild<QTimer*>(QStringLiteral("tmrWystawKomunikat"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_GE(timer->interval(), 3000);
+  timer->start(1);
+  QTRY_VERIFY_WITH_TIMEOUT(note().isEmpty(), 2000);
 }
 
 TEST_F(IssuePageIssuingTest, APreviewStoresNothingAndStartsNoNewDocument) {
@@ -272,6 +307,7 @@ TEST_F(IssuePageIssuingTest, APreviewStoresNothingAndStartsNoNewDocument) {
   EXPECT_EQ(invoices(), 0);
   EXPECT_EQ(number(), QStringLiteral("1/03/2017"));
   EXPECT_EQ(items().getCount(), 1);
+  EXPECT_FALSE(note().startsWith(QStringLiteral("Zapisano"))) << note().toStdString();
   EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
 }
 
@@ -325,6 +361,7 @@ TEST_F(IssuePageIssuingTest, EveryPurchaserOfTheGroupGetsItsOwnDocumentNumberedI
                   .trimmed(),
               QString::fromUtf8(purchaser));
   EXPECT_EQ(invoices(), 3);
+  EXPECT_EQ(note(), QStringLiteral("Zapisano dokumentów: 3 (ostatni 3/03/2017)"));
   // The last one succeeded: a new document follows.
   EXPECT_EQ(items().getCount(), 0);
 }
@@ -386,7 +423,7 @@ TEST_F(IssuePageIssuingTest, TheTabAndThePdfOfAnInvoiceAsTheUserSeesThem) {
   const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS");
   if (!folder.isEmpty()) keepPages(pdf, QStringLiteral("issued_invoice"));
   window->show();
-  for (const QSize size : {QSize(1280, 800)}) {
+  for (const QSize size : {QSize(1024, 700), QSize(1024, 768), QSize(1280, 800)}) {
     window->resize(size);
     QApplication::processEvents();
     EXPECT_EQ(window->size(), size);
@@ -416,12 +453,15 @@ TEST_F(IssuePageIssuingTest, MergedNotesAreDeletedOnlyWhenTheUserAgrees) {
   note(QStringLiteral("WZ 1/03/2017"));
   note(QStringLiteral("WZ 2/03/2017"));
   newInvoice();
+  const QString invoiceNumber = number();
   items().setSkipStock(true);
   model().mergedNumbers = {QStringLiteral("WZ 1/03/2017"), QStringLiteral("WZ 2/03/2017")};
   answer = MessageBoxRequest::Answer::No;
   click("btnZapisz");
   EXPECT_EQ(shown, QStringList{QStringLiteral("Usunąć wczytane dokumenty o numerach:\n-  WZ 1/03/2017\n-  WZ 2/03/2017    ?")});
   EXPECT_EQ(notes(), 2);
+  // Kept, the notes are linked to the invoice that took over their stock.
+  EXPECT_EQ(count(QStringLiteral("ZBIORCZE_FAKTURY WHERE NR_LUMENO = ?"), {invoiceNumber}), 2);
   EXPECT_TRUE(model().mergedNumbers.isEmpty());
   // A second save has no numbers left to ask about.
   shown.clear();

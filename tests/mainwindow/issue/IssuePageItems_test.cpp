@@ -156,6 +156,31 @@ TEST_F(IssuePageItemsTest, ACellTypedIntoRecalculatesItsItem) {
   for (const char* field : {"NAZWA", "ILOSC", "VAT", "OPIS"}) EXPECT_TRUE(cells->flags(cell(0, field)) & Qt::ItemIsEditable) << field;
 }
 
+// A text typed into an item cell that the database would not keep as typed is asked about
+// before the working item takes it; refused, the cell keeps its text. A bidirectional
+// control typed in is dropped.
+TEST_F(IssuePageItemsTest, ATypedItemTextOutsideTheCodePageIsAskedAboutFirst) {
+  addItems({10});
+  QAbstractItemModel* cells = grid()->model();
+  platform::Dataset& rows = *items().getDataSet();
+  const QModelIndex name = cells->index(0, rows.fieldIndex(QStringLiteral("NAZWA")));
+  const QModelIndex unit = cells->index(0, rows.fieldIndex(QStringLiteral("JM")));
+  const QString cup = QString::fromUcs4(U"\u2615", 1);
+  answer = MessageBoxRequest::Answer::No;
+  cells->setData(name, QStringLiteral("Kawa ") + cup);
+  EXPECT_EQ(column("NAZWA"), QStringList({"Pozycja 10"}));
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.first().contains(QStringLiteral("• Nazwa (rodzaj) towaru lub usługi: „") + cup))
+      << shown.first().toStdString();
+  answer = MessageBoxRequest::Answer::Yes;
+  cells->setData(name, QStringLiteral("Kawa ") + cup);
+  EXPECT_EQ(column("NAZWA"), QStringList({"Kawa ?"}));
+  shown.clear();
+  cells->setData(unit, QStringLiteral("kg") + QChar(0x202E));
+  EXPECT_EQ(column("JM"), QStringList({"kg"}));
+  EXPECT_TRUE(shown.isEmpty());
+}
+
 // A moved item takes every column with it: its ware, its price before discount and its
 // discount; the first item does not move up, the last not down.
 TEST_F(IssuePageItemsTest, AMovedItemKeepsItsWareAndPriceBeforeDiscount) {

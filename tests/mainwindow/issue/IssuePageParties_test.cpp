@@ -6,7 +6,11 @@
 
 #include "documents/parts/Signature.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -105,33 +109,86 @@ TEST_F(IssuePagePartiesTest, TheNumberingWindowsSchemeIsStoredAndNumbersTheDocum
   EXPECT_EQ(shown, QStringList({message(117)}));
 }
 
+// "Odśwież numer dokumentu" proposes the number the seller's scheme gives now, as stored:
+// after the scheme was edited elsewhere its format and counter; a number a stored document
+// already carries is passed over; a number the user typed gives way to the generated one.
+TEST_F(IssuePagePartiesTest, RefreshingTheNumberTakesTheSchemeAsStoredNow) {
+  nowy();
+  EXPECT_EQ(number(), QStringLiteral("1/03/2017"));
+  struct Case {
+    const char* name;
+    const char* format;
+    int counter;
+    const char* stored;  // a document the seller stored meanwhile
+    const char* typed;   // the user's own number first
+    const char* number;
+  };
+  const Case cases[] = {
+      {"the scheme edited: its format and counter", "F/#N/#MM/#YYYY", 5, nullptr, nullptr, "F/5/03/2017"},
+      {"the counter's number already stored", "F/#N/#MM/#YYYY", 5, "F/5/03/2017", nullptr, "F/6/03/2017"},
+      {"a number of the user's own", "F/#N/#MM/#YYYY", 7, nullptr, "moje 1", "F/7/03/2017"},
+  };
+  for (const Case& c : cases) {
+    exec(QStringLiteral("UPDATE NUMERACJE SET FORMAT = ?, AKTUALNY_NUMER = ? WHERE ID_NUMERACJI = 'MIES'"),
+         {QLatin1String(c.format), c.counter});
+    if (c.stored)
+      exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, DATA_WYST) "
+                          "VALUES (?, 'SERWIS', 'ZGODA', 0, '2017-03-10')"),
+           {QLatin1String(c.stored)});
+    if (c.typed) {
+      edit("edtWystawNumerDokumentu")->setText(QLatin1String(c.typed));
+      page->edtWystawNumerDokumentuExit();
+      ASSERT_FALSE(model().numberIsGenerated) << c.name;
+    }
+    button("btnRefreshNumberWystaw")->click();
+    EXPECT_EQ(number(), QLatin1String(c.number)) << c.name;
+    EXPECT_TRUE(model().numberIsGenerated) << c.name;
+  }
+}
+
 // A typed purchaser: another letter case, a NIP in its stored forms, an unknown valid NIP
-// offered as a new purchaser, anything else kept as typed.
+// offered as a new purchaser, anything else kept as typed. The note under the buttons says
+// when the text names nobody, and while a purchaser whose NIP does not add up is chosen.
 TEST_F(IssuePagePartiesTest, ATypedPurchaserIsResolvedByIdentOrNip) {
   exec(QStringLiteral("UPDATE KONTRAHENCI SET NIP = '779-00-28-850' WHERE IDENT = 'ZGODA'"));
   nowy();
+  const char* const wrongNip = "Błędny NIP nabywcy: 779-00-28-850";
   struct Case {
     const char* typed;
     const char* box;
     const char* purchaser;
+    const char* note;
   } cases[] = {
-      {"abc", "ABC", "ABC"},
-      {"ZGODA", "ZGODA", "ZGODA"},
-      {"5260250274", "ABC", "ABC"},
-      {" 7790028850 ", "ZGODA", "ZGODA"},
-      {"779-00-28-850", "ZGODA", "ZGODA"},
-      {"779-002-88-50", "779-002-88-50", ""},
-      {"Nieznany", "Nieznany", ""},
-      {"1234567890", "1234567890", ""},
+      {"abc", "ABC", "ABC", ""},
+      {"ZGODA", "ZGODA", "ZGODA", wrongNip},
+      {"5260250274", "ABC", "ABC", ""},
+      {" 7790028850 ", "ZGODA", "ZGODA", wrongNip},
+      {"779-00-28-850", "ZGODA", "ZGODA", wrongNip},
+      {"779-002-88-50", "779-002-88-50", "", "Nie znaleziono nabywcy: 779-002-88-50"},
+      {"Nieznany", "Nieznany", "", "Nie znaleziono nabywcy: Nieznany"},
+      {"1234567890", "1234567890", "", "Nie znaleziono nabywcy: 1234567890"},
   };
   for (const Case& c : cases) {
     shown.clear();
     leavePurchaser(QString::fromUtf8(c.typed));
     EXPECT_EQ(box("cbbWystawNabywca")->currentText(), QString::fromUtf8(c.box)) << c.typed;
     EXPECT_EQ(model().currentPurchaser->getIdent(), QString::fromUtf8(c.purchaser)) << c.typed;
+    EXPECT_EQ(control<QLabel>("lblWystawKomunikat")->text(), QString::fromUtf8(c.note)) << c.typed;
     EXPECT_TRUE(shown.isEmpty()) << c.typed << ": an invalid NIP asks nothing";
   }
   EXPECT_TRUE(dialogs.calls.isEmpty());
+
+  // Enter in the box resolves the text too, and a text that names nobody never becomes an
+  // item of the box's list.
+  QComboBox* purchasers = box("cbbWystawNabywca");
+  const int listed = purchasers->count();
+  purchasers->setFocus();
+  purchasers->lineEdit()->selectAll();
+  type(purchasers, QStringLiteral("1111111110"));
+  QTest::keyClick(purchasers->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(purchasers->count(), listed);
+  EXPECT_EQ(purchasers->findText(QStringLiteral("1111111110")), -1);
+  EXPECT_EQ(control<QLabel>("lblWystawKomunikat")->text(), QStringLiteral("Nie znaleziono nabywcy: 1111111110"));
 }
 
 TEST_F(IssuePagePartiesTest, AnUnknownValidNipOffersANewPurchaserWithIt) {

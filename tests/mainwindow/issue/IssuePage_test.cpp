@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QHeaderView>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <map>
@@ -633,6 +635,24 @@ TEST_F(IssuePageTest, TheTabFitsTheDefaultSizeAndGivesTheGridTheFreeHeight) {
   tabs->removeTab(TFormMain::PageWystaw);
   sheet->setParent(nullptr);
 
+  // The items as the user meets them: more rows than fit, a million in every amount.
+  auto* grid = sheet->findChild<QTableView*>(QStringLiteral("DBGrid_Pozycje"));
+  const QStringList amounts = {"NETTO_JEDN", "NETTO", "KWOTAVAT", "BRUTTO_JEDN", "BRUTTO"};
+  QStringList fields;
+  for (const GridColumn& c : GridColumns::of(grid)->designTime()) fields << c.field;
+  QStandardItemModel millions(20, int(fields.size()));
+  millions.setHorizontalHeaderLabels(fields);
+  for (int row = 0; row < millions.rowCount(); ++row)
+    for (int column = 0; column < millions.columnCount(); ++column)
+      millions.setItem(row, column,
+                       new QStandardItem(amounts.contains(fields[column]) ? QStringLiteral("1 000 000,00")
+                                                                           : QStringLiteral("Śruba M8")));
+  grid->setModel(&millions);
+  GridColumns::attach(grid);
+  // The note under the buttons holding its longest text.
+  sheet->findChild<QLabel*>(QStringLiteral("lblWystawKomunikat"))
+      ->setText(QStringLiteral("Zapisano dokumentów: 12 (ostatni 12/12/2026/FV)"));
+
   std::map<int, int> gridHeights;
   for (const QSize size : {QSize(1024, 700), QSize(1280, 800)}) {
     const QSize area = size - frame;
@@ -669,7 +689,8 @@ TEST_F(IssuePageTest, TheTabFitsTheDefaultSizeAndGivesTheGridTheFreeHeight) {
               << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString() << " " << when;
         }
       }
-      auto* grid = sheet->findChild<QTableView*>(QStringLiteral("DBGrid_Pozycje"));
+      // Five whole rows of items at the least, under the titles and above the scroll bar.
+      EXPECT_GE(grid->viewport()->height() / grid->rowHeight(0), 5) << when;
       QWidget* gross = sheet->findChild<QWidget*>(QStringLiteral("ED_Brutto"));
       auto* lower = sheet->findChild<QTabWidget*>(QStringLiteral("PageControl2"));
       const int front = lower->currentIndex();
@@ -690,10 +711,21 @@ TEST_F(IssuePageTest, TheTabFitsTheDefaultSizeAndGivesTheGridTheFreeHeight) {
         sheet->grab().save(QStringLiteral("%1/issue_%2_%3x%4.png").arg(folder, QLatin1String(k.name)).arg(size.width()).arg(size.height()));
     }
   }
+  // Every amount and its title whole, also in the larger font many desktops give.
+  QFont desktop = grid->font();
+  desktop.setPointSize(11);
+  grid->setFont(desktop);
+  GridColumns::attach(grid);
+  for (int column = 0; column < millions.columnCount(); ++column) {
+    if (!amounts.contains(fields[column])) continue;
+    // What Qt itself gives a column to show its cells and its title whole.
+    const int laid = grid->columnWidth(column);
+    grid->resizeColumnToContents(column);
+    EXPECT_GE(laid, grid->columnWidth(column)) << fields[column].toStdString();
+  }
+  grid->setModel(nullptr);
   tabs->insertTab(TFormMain::PageWystaw, sheet, QStringLiteral("Wystaw"));
-  // Three rows at the least at the default size; the 100 pixels the larger window gains go
-  // to the grid.
-  EXPECT_GE(gridHeights[1024], 96);
+  // The 100 pixels the larger window gains go to the grid.
   EXPECT_GE(gridHeights[1280] - gridHeights[1024], 90);
 }
 

@@ -294,6 +294,92 @@ TEST_F(IniOptionsTest, StoredValuesThatTheBoxesDoNotOffer) {
   }
 }
 
+// Numbers stored outside what their controls allow (a hand-edited or damaged INI file): the
+// option shows the default, the log names the key once, and closing leaves the stored text
+// as it was; a neighbour inside the range is taken as it stands.
+TEST_F(IniOptionsTest, StoredNumbersOutsideTheirControlsRangeGiveTheDefaultAndStayUntouched) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* stored;
+    const char* control;
+    const char* shown;  // the control's text or item index
+    bool refused;
+  };
+  const Case cases[] = {
+      {"Admin", "rgArchiwizacja", "99", "rgArchiwizacja", "2", true},
+      {"Admin", "rgArchiwizacja", "-1", "rgArchiwizacja", "2", true},
+      {"Admin", "rgArchiwizacja", "3", "rgArchiwizacja", "3", false},
+      {"Clouds", "czasArchiwizacji", "3", "rgArchiwizacjaChmura", "0", true},
+      {"Admin", "StylLumeno", "5", "cbbStylNaglowkaDokumentu", "0", true},
+      {"Admin", "Jezyk", "12", "ComboJezyk", "0", true},
+      {"Admin", "Jezyk", "4", "ComboJezyk", "4", false},
+      {"Main", "PowodZwolnienia", "3", "cbbTaxExemption", "0", true},
+      {"PKWIU", "Okres", "-2", "cbbFiltrationPeriodPKPiR", "3", true},
+      {"Admin", "PapierFirmowy", "1e308", "edtPaperMargin", "2,00", true},
+      {"Admin", "PapierFirmowy", "99,99", "edtPaperMargin", "99,99", false},
+      {"Admin", "Rozmiar", "100000", "cbbRozmiarCzcionki", "9", true},
+      {"Admin", "Rozmiar", "72", "cbbRozmiarCzcionki", "72", false},
+      {"Main", "IloscKopii2013", "-5", "cbbWystawPrintCopy", "2", true},
+      {"Main", "IloscKopii2013", "100", "cbbWystawPrintCopy", "2", true},
+      {"Main", "IloscKopii2013", "99", "cbbWystawPrintCopy", "99", false},
+      {"Admin", "DomyslnyVatWart", "abc%'\"", "cbbVatRate", "23", true},
+      {"Admin", "DomyslnyVatWart", "101", "cbbVatRate", "23", true},
+      {"Admin", "DomyslnyVatWart", "12,5", "cbbVatRate", "12,5", false},
+      {"Admin", "DomyslnyVatWart", "zw.", "cbbVatRate", "zw.", false},
+  };
+  // The cases go into as few starts as their keys allow: one value of a key per start.
+  std::vector<std::vector<const Case*>> starts;
+  for (const Case& c : cases) {
+    auto start = std::find_if(starts.begin(), starts.end(), [&](const std::vector<const Case*>& cs) {
+      return std::none_of(cs.begin(), cs.end(), [&](const Case* other) { return QLatin1String(other->key) == c.key; });
+    });
+    if (start == starts.end()) start = starts.emplace(starts.end());
+    start->push_back(&c);
+  }
+  for (const std::vector<const Case*>& start : starts) {
+    makeServices();
+    for (const Case* c : start)
+      ini->setString(QLatin1String(c->section), QLatin1String(c->key), QString::fromUtf8(c->stored));
+    TFormMain& window = startWindow();
+    for (const Case* c : start) {
+      const QString section = QLatin1String(c->section), key = QLatin1String(c->key), stored = QString::fromUtf8(c->stored);
+      QWidget* control = window.findChild<QWidget*>(QLatin1String(c->control));
+      ASSERT_NE(control, nullptr) << c->control;
+      // The options kept as an item index show one; the others show their text.
+      const bool byIndex = options::option(section, key).storage == options::Storage::Int;
+      const QVariant shown = controls::value(control, byIndex ? QMetaType::Int : QMetaType::QString);
+      EXPECT_EQ(shown.toString(), QString::fromUtf8(c->shown)) << c->key << "=" << c->stored;
+      const QString line = QStringLiteral("[%1] %2=%3 jest poza zakresem").arg(section, key, stored);
+      EXPECT_EQ(logText().count(line), c->refused ? 1 : 0) << c->key << "=" << c->stored;
+    }
+    window.close();
+    for (const Case* c : start)
+      EXPECT_EQ(ini->getString(QLatin1String(c->section), QLatin1String(c->key), {}), QString::fromUtf8(c->stored))
+          << c->key << "=" << c->stored;
+    windows.clear();
+    QFile::remove(configuration->getIniPath());
+    QFile::remove(configuration->getLogFile());
+  }
+  // What the printouts take follows the defaults shown.
+  makeServices();
+  ini->setString(QStringLiteral("Admin"), QStringLiteral("Rozmiar"), QStringLiteral("100000"));
+  ini->setString(QStringLiteral("Main"), QStringLiteral("IloscKopii2013"), QStringLiteral("-5"));
+  startWindow();
+  EXPECT_EQ(print.getFontSize(), 9);
+  EXPECT_EQ(print.getCopies(), 2);
+}
+
+// A refused value the user then changes is replaced by the user's choice at closing.
+TEST_F(IniOptionsTest, ARefusedValueTheUserChangesIsWrittenBack) {
+  makeServices();
+  ini->setString(QStringLiteral("Admin"), QStringLiteral("rgArchiwizacja"), QStringLiteral("99"));
+  TFormMain& window = startWindow();
+  control<RadioGroup>(window, "rgArchiwizacja")->setItemIndex(1);
+  window.close();
+  EXPECT_EQ(ini->getString(QStringLiteral("Admin"), QStringLiteral("rgArchiwizacja"), {}), QStringLiteral("1"));
+}
+
 TEST_F(IniOptionsTest, TicksStoredAsNumbersAndTheRemarksMode) {
   makeServices();
   ini->setString(QStringLiteral("Main"), QStringLiteral("MS"), QStringLiteral("1"));

@@ -188,6 +188,34 @@ TEST_F(LedgerPageTest, TheFiltersChooseThePeriodAndTheSeller) {
   EXPECT_TRUE(listed().isEmpty());
 }
 
+// The list names the counterparty of each row in its "Kontrahent" column: the company, or a
+// private buyer by the person's name.
+TEST_F(LedgerPageTest, TheListNamesAPrivateBuyerByThePersonsName) {
+  exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, NAZWISKO, WIDOCZNY, USUNIETY) VALUES ('OSOBA', 'Jan Kowalski', 1, 0)"));
+  entry("1/02/2017", "S", "2017-02-01");
+  exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, DATA_WYST, NETTO) "
+                      "VALUES ('FV 1/2017', 'S', 'OSOBA', '2017-02-02', 100)"));
+  openLedger();
+  setPeriod(QDate(2017, 2, 1), QDate(2017, 2, 28));
+  auto* grid = control<QTableView>("dbgrdPKPiR");
+  QAbstractItemModel* rows = grid->model();
+  int named = -1;
+  for (int section = 0; section < rows->columnCount(); ++section)
+    if (rows->headerData(section, Qt::Horizontal).toString() == QStringLiteral("Kontrahent")) named = section;
+  ASSERT_GE(named, 0);
+  EXPECT_FALSE(grid->isColumnHidden(named));
+  ASSERT_EQ(rows->rowCount(), 2);
+  EXPECT_EQ(rows->index(0, named).data().toString(), QStringLiteral("Firma K"));
+  EXPECT_EQ(rows->index(1, named).data().toString(), QStringLiteral("Jan Kowalski"));
+  // With TOCARRA_SCREENSHOTS set, the page is saved there as PNG at the usual screen sizes.
+  if (const QString folder = qEnvironmentVariable("TOCARRA_SCREENSHOTS"); !folder.isEmpty())
+    for (const QSize size : {QSize(1024, 700), QSize(1024, 768), QSize(1280, 800)}) {
+      host->resize(size);
+      QApplication::processEvents();
+      host->grab().save(QStringLiteral("%1/ledger_%2x%3.png").arg(folder).arg(size.width()).arg(size.height()));
+    }
+}
+
 // The events: a new row left empty is dropped, an ident that is taken is refused and stays
 // as typed; the three boxes show the stored events and keep their texts.
 TEST_F(LedgerPageTest, EconomicEventsRefuseEmptyAndTakenIdents) {

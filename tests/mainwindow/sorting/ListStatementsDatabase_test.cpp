@@ -167,6 +167,53 @@ TEST_F(ListStatementsDatabaseTest, SearchesRunOnEveryListAndMatchTheirTextLitera
   EXPECT_EQ(numbers(invoices.selectSql()).size(), 1);
 }
 
+// Search texts at and past the length the list's columns hold, and with characters no
+// stored text can carry, in each mode: the statement runs and lists what the text can
+// match; a text that can match nothing gives the empty list, never every document.
+TEST_F(ListStatementsDatabaseTest, ASearchTextTheColumnsCannotHoldListsNothingAndNeverFails) {
+  const QString longestName = QString(994, QLatin1Char('x')) + QStringLiteral("Śruba");  // 999 characters
+  exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA) VALUES (?, 1, ?)"),
+       {documents[2].number, longestName + QLatin1Char('!')});
+  struct Case {
+    const char* what;
+    int mode;
+    QString text;
+    QStringList found;
+  };
+  const Case cases[] = {
+      {"an item name of 1000 characters", 2, longestName + QLatin1Char('!'), {documents[2].number}},
+      {"999 characters of percent signs", 2, QString(999, QLatin1Char('%')), {}},
+      {"one past the item name", 2, longestName + QStringLiteral("!!"), {}},
+      {"ten thousand characters", 0, QString(10000, QLatin1Char('F')), {}},
+      {"a NUL alone", 0, QString(QChar(0)), {}},
+      {"a NUL inside a number", 0, QStringLiteral("F12") + QChar(0) + QStringLiteral("/"), {documents[11].number}},
+      {"an emoji in a purchaser search", 1, QString::fromUcs4(U"\U0001F355", 1), {}},
+  };
+  FilterPreferences& invoices = sorting->getPreferences(0);
+  for (const Case& c : cases) {
+    invoices.setSearchMode(c.mode);
+    invoices.setSearchText(c.text);
+    invoices.setFilterOn(false);
+    EXPECT_EQ(numbers(invoices.selectSql()), c.found) << c.what;
+    // With the filter joined the statement runs too and adds no row.
+    invoices.setFilterOn(true);
+    EXPECT_TRUE(asSet(numbers(invoices.selectSql())).subtract(asSet(c.found)).isEmpty()) << c.what;
+  }
+  // The cash list's search of a receipt's invoice number, of 30 characters.
+  sortKasa& cash = getSortKasa();
+  cash.filterOn = true;
+  cash.dateFrom = QDate(2000, 1, 1);
+  cash.dateTo = QDate(2100, 1, 1);
+  for (const QString& text : {QString(31, QLatin1Char('F')), QString(QChar(0))}) {
+    cash.searchText = text;
+    const ListStatement statement = cashListSelectSql(cash);
+    EXPECT_TRUE(statement.sql.contains(QStringLiteral(" AND 1 = 0"))) << statement.sql.toStdString();
+    EXPECT_TRUE(forEachRow(statement.sql, statement.params, [](platform::Dataset&) {}));
+  }
+  cash.searchText.clear();
+  cash.filterOn = false;
+}
+
 // Rows of LUMENO this connection has read so far, by walking the table or an index.
 qint64 invoiceRowsRead(platform::Connection& db) {
   auto unit = db.newTransaction();
@@ -200,6 +247,96 @@ TEST_F(ListStatementsDatabaseTest, APurchaserSearchReadsOnlyTheMatchingPurchaser
   invoices.setFilterOn(true);
   invoices.setOrder(QStringLiteral("FIRMA"));
   EXPECT_EQ(asSet(numbers(invoices.selectSql())), expected([](const Document& d) { return d.buyer == QLatin1String("KLIENT1"); }));
+}
+
+// The statement of a search that first finds its rows' keys gives the rows the search's own
+// condition gives alone, in the same order: numbers, purchasers and items with Polish letters
+// in either case, blanks, LIKE's signs and quotes, looked for by keys of one and two letters,
+// by whole words and by texts nothing holds; with the filter off and on.
+TEST_F(ListStatementsDatabaseTest, ASearchByItsKeysFindsTheRowsItsConditionFindsInTheSameOrder) {
+  exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, NAZWISKO, NIP, WIDOCZNY, USUNIETY) VALUES "
+                      "('ŁÓDŹ 1', 'Łódzka Spółka', 'Żółć', '111-222-33-44', 1, 0)"));
+  const std::pair<const char*, const char*> extra[] = {
+      {"FV/ŁÓDŹ/1 /2017", "ŁÓDŹ 1"}, {"fv/łódź/2", "ŁÓDŹ 1"}, {"A 1_%/2017", "KLIENT2"}, {"O'B/2017", "KLIENT1"}};
+  for (const auto& [number, buyer] : extra)
+    exec(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, ID_KONTRAHENTA, NOTATKA) VALUES (?, ?, ?, '')"),
+         {QString::fromUtf8(number), QDate(2017, 3, 1), QString::fromUtf8(buyer)});
+  const char* const items[] = {"Śruba M8", "śruba m8", "Łożysko 6204-2RS", "Płyta 10%", "Klej_2", "a ", "a", "  dwie  "};
+  int lp = 0;
+  for (const char* item : items)
+    exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA) VALUES (?, ?, ?)"),
+         {documents[lp % 7 * 4].number, ++lp, QString::fromUtf8(item)});
+  const char* const keys[] = {"F1", "/3/", "1", "ł", "Ł", "ŁÓDŹ", "łódź", " ", "%", "_", "'", "a ", "a", "Śruba", "śruba",
+                              "M8", "6204-2", "o'b", "100%", "żółć", "5261040828", "526-104", "  dw", "brak"};
+  FilterPreferences& invoices = sorting->getPreferences(0);
+  bool narrowed[3] = {};
+  for (bool filter : {false, true})
+    for (int mode : {0, 1, 2})
+      for (const char* key : keys) {
+        invoices.setFilterOn(filter);
+        invoices.setDateFrom(QDate(2017, 2, 1));
+        invoices.setDateTo(QDate(2017, 5, 31));
+        invoices.setSearchMode(mode);
+        invoices.setSearchText(QString::fromUtf8(key));
+        invoices.setSearchKeyFinder(findSearchKeys);
+        const ListStatement byKeys = invoices.selectSql();
+        narrowed[mode] = narrowed[mode] || byKeys.sql.contains(QStringLiteral(" IN (CAST"));
+        invoices.setSearchKeyFinder({});
+        EXPECT_EQ(numbers(byKeys), numbers(invoices.selectSql())) << mode << " " << key << " " << filter;
+      }
+  EXPECT_TRUE(narrowed[0] && narrowed[1] && narrowed[2]);
+  // Every list and mode: the statement runs and finds what its condition finds.
+  for (int list : {1, 2, 3, 4, 5, 6, 7, 8, 9})
+    for (int mode : {0, 1, 2}) {
+      FilterPreferences& p = sorting->getPreferences(list);
+      p.setSearchMode(mode);
+      p.setSearchText(QStringLiteral("1"));
+      const ListStatement byKeys = p.selectSql();
+      p.setSearchKeyFinder({});
+      EXPECT_EQ(numbers(byKeys, p.getNumberColumn()), numbers(p.selectSql(), p.getNumberColumn())) << list << " " << mode;
+      p.setSearchKeyFinder(findSearchKeys);
+    }
+}
+
+// A key typed into a search of a long list: the list reads the few rows it finds and counts
+// them without testing every document, stands on the newest one, and a paid flag written on
+// it goes to its document.
+TEST_F(ListStatementsDatabaseTest, ASearchOfALongListReadsAndCountsOnlyTheRowsItFinds) {
+  platform::Statement insert(module->MainDatabase);
+  insert.prepare(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, NOTATKA) VALUES (?, ?, '')"));
+  platform::Statement item(module->MainDatabase);
+  item.prepare(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA) VALUES (?, 1, ?)"));
+  for (int n = 1; n <= 3000; ++n) {
+    const QString number = QStringLiteral("%1/%2/2015").arg(n).arg(n % 12 + 1);
+    insert.execute({number, QDate(2015, n % 12 + 1, 1)});
+    item.execute({number, n % 1000 == 7 ? QStringLiteral("Wałek %1").arg(n) : QStringLiteral("Towar")});
+  }
+  ASSERT_TRUE(DataAccessI::commitDatabase(0));
+  platform::Dataset* rows = module->dataset(QStringLiteral("Q_Lumeno"));
+  FilterPreferences& invoices = sorting->getPreferences(0);
+  struct Case {
+    int mode;
+    const char* key;
+    QStringList found;  // in the list's order
+  };
+  const Case cases[] = {
+      {0, "1777/", {QStringLiteral("1777/2/2015")}},
+      {2, "Wałek", {QStringLiteral("2007/4/2015"), QStringLiteral("7/8/2015"), QStringLiteral("1007/12/2015")}}};
+  for (const Case& c : cases) {
+    invoices.setSearchMode(c.mode);
+    invoices.setSearchText(QString::fromUtf8(c.key));
+    const qint64 before = invoiceRowsRead(module->MainDatabase);
+    sorting->refresh(0, *rows);
+    EXPECT_EQ(rows->recordCount(), c.found.size()) << c.key;
+    EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), c.found.last()) << c.key;
+    EXPECT_LT(invoiceRowsRead(module->MainDatabase) - before, 100) << c.key;
+    EXPECT_EQ(numbers(invoices.selectSql()), c.found) << c.key;
+  }
+  rows->edit();
+  rows->setValue(QStringLiteral("ZAPLACONA"), 0);
+  rows->post();
+  EXPECT_EQ(value(QStringLiteral("SELECT ZAPLACONA FROM LUMENO WHERE NR_LUMENO = '1007/12/2015'")).toInt(), 0);
+  EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), QStringLiteral("1007/12/2015"));
 }
 
 TEST_F(ListStatementsDatabaseTest, EveryOrderOfEveryListAndModeRuns) {

@@ -113,7 +113,7 @@ TEST_F(ListStatementsTest, SearchesBindTheirTextAsAValue) {
   p.setSearchText(QStringLiteral("1'0%_"));
   p.setSearchMode(0);
   ListStatement s = p.selectSql();
-  EXPECT_TRUE(s.sql.contains(QStringLiteral(" FROM LUMENO FKT WHERE FKT.NR_LUMENO LIKE CAST(? AS VARCHAR(1000)) "
+  EXPECT_TRUE(s.sql.contains(QStringLiteral(" FROM LUMENO FKT WHERE FKT.NR_LUMENO LIKE CAST(? AS VARCHAR(2002)) "
                                             "ESCAPE '\\' AND FKT.DATA_WYST >= ?")))
       << s.sql.toStdString();
   EXPECT_FALSE(s.sql.contains(QStringLiteral("DISTINCT")));
@@ -123,7 +123,7 @@ TEST_F(ListStatementsTest, SearchesBindTheirTextAsAValue) {
   s = p.selectSql();
   EXPECT_TRUE(s.sql.startsWith(QStringLiteral("SELECT FKT.nr_lumeno")));
   EXPECT_TRUE(s.sql.contains(QStringLiteral(" FROM LUMENO FKT WHERE EXISTS (SELECT 1 FROM WYST_POZYCJE POZ WHERE "
-                                            "POZ.NR_LUMENO = FKT.NR_LUMENO AND POZ.NAZWA LIKE CAST(? AS VARCHAR(1000)) "
+                                            "POZ.NR_LUMENO = FKT.NR_LUMENO AND POZ.NAZWA LIKE CAST(? AS VARCHAR(2002)) "
                                             "ESCAPE '\\') AND FKT.DATA_WYST >= ?")))
       << s.sql.toStdString();
 
@@ -214,7 +214,7 @@ TEST_F(ListStatementsTest, TheCashListBindsItsAmountAsANumber) {
   }
   record.searchText = QStringLiteral("fv'1");
   const ListStatement s = cashListSelectSql(record);
-  EXPECT_TRUE(s.sql.contains(QStringLiteral("AND UPPER(FAKTURA) LIKE CAST(? AS VARCHAR(1000))")));
+  EXPECT_TRUE(s.sql.contains(QStringLiteral("AND UPPER(FAKTURA) LIKE CAST(? AS VARCHAR(2002))")));
   EXPECT_EQ(s.params.value(3), QStringLiteral("%FV'1%"));
 
   record.setOrder(QStringLiteral("NOTATKA"));

@@ -1,11 +1,13 @@
 // Prints how long the archive's sales list takes through its filter model on a large archive:
 //   document_lists_benchmark [documents]   (TOCARRA_BENCH_DOCUMENTS, default 100 000 invoices
-//                                           with 5 items each)
+//                                           with 5 items each, 500 purchasers;
+//                                           TOCARRA_BENCH_CACHE keeps the filled database)
 // The archive is a copy of the template business database of the build in a temporary
-// folder, filled by one block of inserts on the server, opened by the data module (which
-// makes the list indexes). Each operation of the list is printed beside its raw floor, the
-// bare statement that gives the same rows, read in the same run, with their ratio. The
-// figures are for reading; nothing here passes or fails.
+// folder, filled by blocks of inserts on the server; the list indexes and the search texts
+// are made as the first connect makes them (each timed), then the data module opens it. Each
+// operation of the list is printed beside its raw floor, the bare statement that gives the
+// same rows, read in the same run, with their ratio; a search key also beside the former
+// statement that tested every row. The figures are for reading; nothing here passes or fails.
 #include "ArchiveDocuments.h"
 #include "BenchmarkFigures.h"
 #include "BenchmarkModule.h"
@@ -13,12 +15,17 @@
 
 #include "core/ini/IniFile.h"
 #include "database/DataAccess.h"
+#include "database/indexes/ListIndexes.h"
+#include "database/indexes/SearchIndex.h"
+#include "mainwindow/sorting/SearchKeys.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/common/RecordSupport.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/Statement.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -39,9 +46,33 @@ int main(int argc, char** argv) {
   BenchmarkDatabase folders(source, programDir + QStringLiteral("/db/Lumeno.fdb"));
   IIniFile* ini = folders.ini.get();
   if (!hasBenchmarkDatabase(folders)) return 1;
+  std::printf("making 500 purchasers: %.0f ms\n", folders.fill(archivebench::partiesBlock()));
   std::printf("making %d invoices with 5 items: %.0f ms\n", documents, folders.fill(archivebench::invoicesBlock(documents)));
+  {
+    // What the first connect of the program to an archive of that size does for the lists
+    // and searches, in its order: the list indexes made, then the texts of the invoices'
+    // numbers and items written and packed.
+    platform::Connection db;
+    db.setDatabaseName(folders.configuration->getWorkingDatabase());
+    db.open();
+    std::printf("list indexes made in %.0f ms (once, at the first connect)\n",
+                milliseconds([&] { makeListIndexes(db, getLogging()); }));
+    QStringList written;
+    const double spent = milliseconds([&] { written = makeSearchIndex(db, getLogging()); });
+    std::printf("search texts of %s written in %.0f ms (once, at the first connect)\n",
+                qPrintable(written.filter(QRegularExpression(QStringLiteral("^(LUMENO|WYST_POZYCJE)\\."))).join(QStringLiteral(", "))),
+                spent);
+    db.close();
+  }
   TFormDatabase module;
   if (!connectBenchmarkModule(module, folders)) return 1;
+  std::printf("the database file holds %.0f MB, of it %lld searched texts in %.1f MB of packs\n",
+              double(QFileInfo(folders.configuration->getWorkingDatabase()).size()) / (1 << 20),
+              static_cast<long long>(module.MainDatabase.selectValue(QStringLiteral("SELECT COUNT(*) FROM SZUKANE_TEKSTY"))
+                                         .toLongLong()),
+              module.MainDatabase.selectValue(QStringLiteral("SELECT SUM(CHAR_LENGTH(TEKSTY)) FROM SZUKANE_PACZKI"))
+                      .toDouble() /
+                  (1 << 20));
   platform::Connection& db = module.MainDatabase;
   platform::Dataset& list = *module.getQuery(DatasetKind::Lumeno);
   auto sorting = newSorting(*ini);
@@ -111,18 +142,60 @@ int main(int argc, char** argv) {
                     }));
   std::printf("  standing on %s, row %d of %d\n", qPrintable(list.asString(QStringLiteral("NR_LUMENO"))), list.recNo(),
               list.recordCount());
-  invoices.setSearchMode(0);
-  invoices.setSearchText(wanted);
-  printAgainstFloor("number search", bestMilliseconds(kBest, shown),
-                    bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
-  invoices.setSearchMode(1);
-  invoices.setSearchText(QStringLiteral("Kontrahent 17"));
-  printAgainstFloor("contractor search", bestMilliseconds(kBest, shown),
-                    bestMilliseconds(kBest, [&] { bareRead(db, invoices.selectSql()); }));
-  invoices.setSearchMode(2);
-  invoices.setSearchText(QStringLiteral("Towar 3"));
-  printAgainstFloor("item-name search", bestMilliseconds(2, shown),
-                    bestMilliseconds(2, [&] { bareRead(db, invoices.selectSql()); }));
+  // A key typed into the search box: the list shown on the newest row it finds, and with the
+  // count a grid that shows the whole size asks next; the floor reads the same statement's
+  // rows a grid shows and counts its rows, bare. Beside it the former statement, which
+  // tested every row of the list for the key.
+  struct SearchKey {
+    const char* what;
+    int mode;
+    QString text;
+  };
+  const SearchKey keys[] = {
+      {"number search", 0, wanted},
+      {"number search, one character", 0, QStringLiteral("7")},
+      {"contractor search", 1, QStringLiteral("Kontrahent 17")},
+      {"item-name search", 2, QStringLiteral("Towar 3")},
+      {"item-name search, a rarer name", 2, QStringLiteral("Towar 37")},
+  };
+  printFloorHeading("a search key over the sales list (best of 3)");
+  constexpr int kSearchBest = 3;
+  for (const SearchKey& key : keys) {
+    invoices.setSearchMode(key.mode);
+    invoices.setSearchText(key.text);
+    invoices.setSearchKeyFinder(findSearchKeys);
+    const ListStatement statement = invoices.selectSql();
+    const ListStatement newestRows = newestRowsStatement(statement);
+    const ListStatement count{QStringLiteral("SELECT COUNT(*) FROM (") + statement.sql.section(QStringLiteral(" ORDER BY"), 0, 0) +
+                                  QStringLiteral(")"),
+                              statement.params};
+    int found = 0;
+    const double program = bestMilliseconds(kSearchBest, shown);
+    const double counted = bestMilliseconds(kSearchBest, [&] {
+      shown();
+      found = list.recordCount();
+    });
+    const double floorShown = bestMilliseconds(kSearchBest, [&] { bareRead(db, newestRows); });
+    const double floorCounted = bestMilliseconds(kSearchBest, [&] {
+      bareRead(db, newestRows);
+      bareRead(db, count);
+    });
+    const QString shownKey = list.hasCurrentRow() ? list.asString(QStringLiteral("NR_LUMENO")) : QString();
+    std::printf("%s \"%s\": %d rows%s\n", key.what, qPrintable(key.text), found,
+                statement.sql.contains(QStringLiteral(" IN (CAST")) ? ", found by their keys" : "");
+    printAgainstFloor("  shown on its newest row", program, floorShown);
+    printAgainstFloor("  ... and its rows counted", counted, floorCounted);
+    invoices.setSearchKeyFinder({});
+    int formerFound = 0;
+    const double former = bestMilliseconds(1, [&] {
+      shown();
+      formerFound = list.recordCount();
+    });
+    printAgainstFloor("  the former statement, shown and counted", former, floorCounted);
+    if (formerFound != found || (list.hasCurrentRow() ? list.asString(QStringLiteral("NR_LUMENO")) : QString()) != shownKey)
+      std::printf("  DIFFERENT ROWS: the former statement finds %d\n", formerFound);
+  }
+  invoices.setSearchKeyFinder(findSearchKeys);
   std::printf("read %lld rows in %lld statements in all\n", static_cast<long long>(list.statistics().rowsFetched),
               static_cast<long long>(list.statistics().readStatements));
   return 0;

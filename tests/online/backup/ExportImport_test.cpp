@@ -61,14 +61,15 @@ TEST_F(ExportImportTest, ARestoreKeepsEverySafetyCopy) {
   EXPECT_TRUE(service->importFrom(database, backup));
   const QString data = configuration->getDataFolder();
   ASSERT_EQ(zipsIn(data), (QStringList{"dane_Tocarra_2017-12-18_103015.zip", "dane_Tocarra_2017-12-18_103015_2.zip"}));
-  EXPECT_EQ(readZip(data + zipsIn(data)[0]).value(0).second, oldDatabase);
+  EXPECT_EQ(tagOfBytes(readZip(data + zipsIn(data)[0]).value(0).second), QStringLiteral("STARA"));
   EXPECT_EQ(tagOfBytes(readZip(data + zipsIn(data)[1]).value(0).second), QStringLiteral("NOWA"));
   // A scheduled archive of the same day never lands on a safety copy.
   service->archive(database, QString(), 1, 0);
   EXPECT_EQ(zipsIn(data).size(), 3);
   EXPECT_EQ(tagOfBytes(readZip(data + QStringLiteral("dane_Tocarra_2017-12-18.zip")).value(0).second),
             QStringLiteral("NOWA"));
-  EXPECT_EQ(readZip(data + QStringLiteral("dane_Tocarra_2017-12-18_103015.zip")).value(0).second, oldDatabase);
+  EXPECT_EQ(tagOfBytes(readZip(data + QStringLiteral("dane_Tocarra_2017-12-18_103015.zip")).value(0).second),
+            QStringLiteral("STARA"));
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -142,7 +143,8 @@ TEST_F(ExportImportTest, ScheduledArchiveWritesItsZipAndItsDate) {
   QDir().mkpath(dropbox);
   // Never archived: due; the kind keeps its own date.
   service->archive(database, dropbox, 2, 1);
-  EXPECT_EQ(readZip(dropbox + QStringLiteral("dane_Tocarra_2017-12-18.zip")).value(0).second, oldDatabase);
+  EXPECT_EQ(tagOfBytes(readZip(dropbox + QStringLiteral("dane_Tocarra_2017-12-18.zip")).value(0).second),
+            QStringLiteral("STARA"));
   EXPECT_EQ(ini->getDate(kAdmin, QStringLiteral("Data_archiwizacji_dropbox"), {}), QDate(2017, 12, 18));
   EXPECT_FALSE(ini->getDate(kAdmin, QStringLiteral("Data_archiwizacji_local"), {}).isValid());
 
@@ -256,18 +258,8 @@ TEST(ExportImportWindow, TheUiKeepsTickingThroughALargeExportAndAWorkersBoxShows
   initLogging(configuration->getDataFolder() + QStringLiteral("logs"), 1, 0);
   ReleasePtr<IIniFile> ini = newIniFile(configuration->getIniPath(), getLogging());
   const QString database = configuration->getWorkingDatabase();
-  constexpr int kPages = 300 * 1024 / 8;  // 300 MiB
-  {
-    QFile file(database);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const QByteArray page = fakeDatabase(1, '\0');
-    file.write(page);
-    QByteArray data(8192, '\0');
-    for (int i = 1; i < kPages; ++i) {
-      data[i % 8192] = static_cast<char>(i);
-      file.write(data);
-    }
-  }
+  // A real database (the copy is taken in the engine's backup state) of 32 MiB of text.
+  makeBusinessDatabase(database, QStringLiteral("DUZA"), 4096);
   QWidget owner;
   owner.resize(800, 600);
   owner.show();

@@ -3,11 +3,13 @@
 #include "online/backup/IExportImport.h"
 #include "online/zip/ZipArchive.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QPair>
 #include <QString>
 
+#include <cstring>
 #include <vector>
 
 // A backup service that records what it is asked: its export really zips the file (the
@@ -27,7 +29,15 @@ class RecordingBackup final : public IExportImport {
   QString archiveName() override { return name; }
   bool exportTo(const QString& sourceFile, const QString& zipPath) override {
     exports << qMakePair(sourceFile, zipPath);
-    return !failExport && ziparchive::storeFile(zipPath, sourceFile, QFileInfo(sourceFile).fileName(), nullptr);
+    if (failExport) return false;
+    QFile file(sourceFile);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    const ziparchive::EntrySource source{bytes.size(), [&bytes](qint64 offset, char* data, qint64 size) {
+                                           std::memcpy(data, bytes.constData() + offset, static_cast<size_t>(size));
+                                           return true;
+                                         }};
+    return ziparchive::storeEntry(zipPath, QFileInfo(sourceFile).fileName(), source, nullptr);
   }
   bool importFrom(const QString&, const QString&) override { return false; }
   void archive(const QString& databaseFile, const QString& folder, int period, int kind) override {

@@ -1,8 +1,11 @@
-// Speed of the backup: a 1 GiB database zipped (with the read-back check), restored from
-// that archive and restored from a database file (each checked by the engine before it
-// replaces the database), against a plain copy of the same file.
-// Prints figures; never fails. Run: build/benchmarks/backup_benchmark [MiB]
+// Speed of the backup: a 1 GiB database zipped (in the engine's backup state, deflated on
+// every core, checked), restored from that archive and restored from a database file (each
+// checked by the engine before it replaces the database), each beside a plain copy of the
+// same file (read and written in pieces of 1 MiB, nothing more) measured in the same run,
+// with the ratio. Prints figures; never fails. Run: build/benchmarks/backup_benchmark [MiB]
 
+#include "BenchmarkFigures.h"
+#include "TestArchives.h"
 #include "TestDatabase.h"
 #include "core/config/Editions.h"
 #include "core/config/IConfiguration.h"
@@ -10,17 +13,17 @@
 #include "core/log/Logging.h"
 #include "online/backup/IExportImport.h"
 #include "online/zip/RestoredDatabase.h"
-#include "platform/firebird/Connection.h"
-#include "platform/firebird/Statement.h"
-#include "platform/system/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -28,29 +31,31 @@ namespace {
 // version and the sellers' table, filled up to the size with rows of record-like text and
 // numbers.
 void writeDatabase(const QString& path, qint64 mebibytes) {
-  platform::Connection database;
-  database.setDatabaseName(QStringLiteral("localhost:") + path);
-  database.createDatabase(platform::DatabaseCharset::Win1250, false);
-  database.execute(QStringLiteral("CREATE TABLE VERSION (VERSION INTEGER)"));
-  database.execute(QStringLiteral("CREATE TABLE SPRZEDAWCY (IDENT VARCHAR(20))"));
-  database.execute(QStringLiteral("CREATE TABLE DANE (ID INTEGER, OPIS VARCHAR(4000))"));
-  database.defaultTransaction().commit();
-  database.execute(QStringLiteral("INSERT INTO VERSION (VERSION) VALUES (0)"));
-  database.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES ('FIRMA')"));
   QRandomGenerator random(2017);
   const char* words[] = {"Faktura ", "Łódź ", "netto ", "123,45 ", "Kowalski ", "sp. z o.o. ", "2017-12-18 ", "23% "};
-  platform::Statement insert(database);
-  insert.prepare(QStringLiteral("INSERT INTO DANE (ID, OPIS) VALUES (?, ?)"));
-  const qint64 rows = mebibytes * 1024 * 1024 / 4200;
-  for (qint64 n = 0; n < rows; ++n) {
+  makeBusinessDatabase(path, QStringLiteral("FIRMA"), mebibytes * 1024 * 1024 / 4200, [&] {
     QString text;
     while (text.size() < 3900) text += QString::fromUtf8(words[random.bounded(8)]) + QString::number(random.bounded(100000));
-    insert.execute({static_cast<int>(n), text});
-  }
-  database.close(true);
+    return text;
+  });
 }
 
-double rate(qint64 bytes, qint64 ms) { return ms > 0 ? bytes / 1048576.0 / (ms / 1000.0) : 0; }
+// Seconds of processor time the process has used, on all its threads.
+double processorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The floor: the file read and written in pieces, as any copy does it.
+void plainCopy(const QString& source, const QString& target) {
+  QFile input(source);
+  QFile output(target);
+  if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly)) return;
+  QByteArray buffer;
+  while (!(buffer = input.read(1 << 20)).isEmpty()) output.write(buffer);
+}
 
 }  // namespace
 
@@ -67,37 +72,32 @@ int main(int argc, char** argv) {
   const QString database = configuration->getWorkingDatabase();
   writeDatabase(database, mebibytes);
   const qint64 size = QFileInfo(database).size();
-  std::printf("database: %lld MiB\n", size / 1048576);
+  std::printf("database: %lld MiB, %d cores\n", size / 1048576, QThread::idealThreadCount());
 
-  QElapsedTimer clock;
-  clock.start();
-  platform::copyFileAtomically(database, home.root() + QStringLiteral("/copy.fdb"));
-  const qint64 copyMs = clock.restart();
-  std::printf("plain file copy:          %7lld ms  %7.1f MB/s (reference)\n", copyMs, rate(size, copyMs));
-
-  const auto times = [copyMs](qint64 ms) { return copyMs > 0 ? static_cast<double>(ms) / copyMs : 0.0; };
+  const QString copy = home.root() + QStringLiteral("/copy.fdb");
+  const double copyMs = milliseconds([&] { plainCopy(database, copy); });
   const QString archive = home.root() + QStringLiteral("/kopia.zip");
-  const bool exported = backup->exportTo(database, archive);
-  const qint64 exportMs = clock.restart();
-  std::printf("export to zip (+check):   %7lld ms  %7.1f MB/s  %5.1fx copy  archive %lld MiB (%.1f%%)%s\n", exportMs,
-              rate(size, exportMs), times(exportMs), QFileInfo(archive).size() / 1048576,
-              100.0 * QFileInfo(archive).size() / size, exported ? "" : "  FAILED");
-
+  bool exported = false;
+  const double processorBefore = processorSeconds();
+  const double exportMs = milliseconds([&] { exported = backup->exportTo(database, archive); });
+  const double exportProcessor = processorSeconds() - processorBefore;
   QString error;
-  const bool opens = opensAsBusinessDatabase(database, &error);
-  const qint64 checkMs = clock.restart();
-  std::printf("engine check of a file:   %7lld ms                %5.1fx copy%s\n", checkMs, times(checkMs),
-              opens ? "" : "  FAILED");
+  bool opens = false;
+  const double checkMs = milliseconds([&] { opens = opensAsBusinessDatabase(database, &error); });
+  bool fromZip = false;
+  const double zipRestoreMs = milliseconds([&] { fromZip = backup->importFrom(database, archive); });
+  bool fromFile = false;
+  const double fileRestoreMs = milliseconds([&] { fromFile = backup->importFrom(database, copy); });
 
-  const bool fromZip = backup->importFrom(database, archive);
-  const qint64 importMs = clock.restart();
-  std::printf("restore from zip:         %7lld ms  %7.1f MB/s  %5.1fx copy (with the check and the safety copy)%s\n",
-              importMs, rate(2 * size, importMs), times(importMs), fromZip ? "" : "  FAILED");
-
-  const bool fromFile = backup->importFrom(database, home.root() + QStringLiteral("/copy.fdb"));
-  const qint64 fdbMs = clock.restart();
-  std::printf("restore from .fdb:        %7lld ms  %7.1f MB/s  %5.1fx copy (with the check and the safety copy)%s\n",
-              fdbMs, rate(2 * size, fdbMs), times(fdbMs), fromFile ? "" : "  FAILED");
-  std::printf("(a restore reads the database twice: once for the safety copy, once to replace it)\n");
+  printFloorHeading("beside a plain copy of the file");
+  printAgainstFloor(exported ? "export to zip (backup state, deflate, check)" : "export to zip FAILED", exportMs, copyMs);
+  printAgainstFloor(opens ? "engine check of a database file" : "engine check FAILED", checkMs, copyMs);
+  printAgainstFloor(fromZip ? "restore from zip (safety copy, unzip, check)" : "restore from zip FAILED", zipRestoreMs,
+                    copyMs);
+  printAgainstFloor(fromFile ? "restore from .fdb (safety copy, copy, check)" : "restore from .fdb FAILED", fileRestoreMs,
+                    copyMs);
+  std::printf("archive %lld MiB (%.1f%% of the database); the export used %.1f s of processor time on its threads; "
+              "a restore reads the database twice: once for the safety copy, once to replace it\n",
+              QFileInfo(archive).size() / 1048576, 100.0 * QFileInfo(archive).size() / size, exportProcessor);
   return 0;
 }

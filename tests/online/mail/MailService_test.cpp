@@ -156,6 +156,41 @@ TEST_F(MailServiceTest, RefusalsGiveTheirMessages) {
   EXPECT_EQ(starttls.authAttempts().size(), 2);
 }
 
+// A seller without an outgoing server or port is told which setting is missing and where it
+// is set, not that the internet or the server failed; nothing is tried.
+TEST_F(MailServiceTest, AMissingServerOrPortIsNamedWithTheSellersMailSettings) {
+  struct Case {
+    const char* host;
+    quint16 port;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"", 587, "brak pola „Serwer poczty wychodzącej”."},
+      {"   ", 465, "brak pola „Serwer poczty wychodzącej”."},
+      {"smtp.firma.pl", 0, "brak pola „Port”."},
+      {"", 0, "brak pola „Serwer poczty wychodzącej” i „Port”."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names);
+    boxes.clear();
+    EXPECT_FALSE(mail().connect(kUser, kPassword, QString::fromUtf8(c.host), c.port));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    const QString text = boxes.boxes().front().text;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.names))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("zakładka „Sprzedawcy”, przycisk „Edytuj sprzedawcę”, karta „Poczta e-mail”")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("internet"))) << text.toStdString();
+    EXPECT_EQ(boxes.boxes().front().icon, MessageBoxRequest::Icon::Warning);
+  }
+  EXPECT_TRUE(MailService::missingServerSettings(QStringLiteral("smtp.firma.pl"), 587).isEmpty());
+  // Made without messages (the error report), the service stays silent but logs the cause.
+  boxes.clear();
+  service = std::make_unique<ServiceHolder>(false);
+  EXPECT_FALSE(mail().connect(kUser, kPassword, QString(), 587));
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_TRUE(logText().contains(QStringLiteral("MailService::connect no outgoing server or port set")));
+}
+
 TEST_F(MailServiceTest, OneConnectionServesTheBatchAndNewSettingsConnectAnew) {
   SmtpStandIn server(certificates(), QStringLiteral("starttls"));
   ASSERT_TRUE(server.ready());

@@ -5,6 +5,7 @@
 
 #include "MessageBoxRecorder.h"
 #include "TempHome.h"
+#include "WindowFit.h"
 #include "core/config/Editions.h"
 #include "core/config/IConfiguration.h"
 #include "core/ini/IniFile.h"
@@ -65,9 +66,11 @@ class MailDialogTest : public QObject {
     QApplication::processEvents();
     return form;
   }
+  // The window on each screen the program is looked at on, as the program places it: its
+  // frame inside, no text cut. Pictures of it there with TOCARRA_SCREENSHOTS set.
   void look(QWidget* window, const QString& name) {
-    if (qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS"))
-      window->grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+    const QStringList faults = lookOnScreens(window, name);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
   QString passwordFile() const { return configuration->getMailSettingsFile(); }
 

@@ -50,10 +50,13 @@ class OrderImportTest : public RecordsFixture {
     exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, NIP, WIDOCZNY, USUNIETY) VALUES ('BUDOWA', '7250009876', 1, 0)"));
   }
   QString file(const QString& text, const QString& name = QStringLiteral("zamowienie.txt")) {
+    return fileOf(platform::toCp1250(text), name);
+  }
+  QString fileOf(const QByteArray& bytes, const QString& name = QStringLiteral("zamowienie.txt")) {
     const QString path = home.home().root() + QLatin1Char('/') + name;
     QFile out(path);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(platform::toCp1250(text));
+    out.write(bytes);
     return path;
   }
   RecordingIssueTab tab;
@@ -95,6 +98,38 @@ TEST_F(OrderImportTest, ABadLineIsToldWithItsNumberAndTheTabIsLeftAlone) {
   EXPECT_TRUE(ini->getString(QStringLiteral("e-zelkor"), QStringLiteral("sciezka"), QString()).isEmpty());
   EXPECT_FALSE(importOrderFile(home.home().root() + QStringLiteral("/brak.txt"), *ini, tab));
   EXPECT_TRUE(tab.calls.isEmpty());
+}
+
+// A UTF-8 file with texts the database would not keep: the question names them before the
+// tab changes; No leaves the tab alone, Yes imports what the database will keep.
+TEST_F(OrderImportTest, TextsOutsideTheCodePageAreAskedAboutBeforeTheTabChanges) {
+  const QString pizza = QString::fromUcs4(U"\U0001F355", 1);
+  const QString path = fileOf(QByteArray("\xEF\xBB\xBF") +
+                              QStringLiteral("5250001234\n7250009876\nZAM/1\nPizza ") .toUtf8() + pizza.toUtf8() +
+                              QByteArray("#1#szt.#10#23\n"));
+  answer = MessageBoxRequest::Answer::No;
+  EXPECT_FALSE(importOrderFile(path, *ini, tab));
+  EXPECT_TRUE(tab.calls.isEmpty());
+  ASSERT_EQ(shownTexts().size(), 1);
+  EXPECT_TRUE(shownTexts().first().contains(QStringLiteral("wiersz 4, nazwa"))) << shownTexts().first().toStdString();
+  EXPECT_TRUE(shownTexts().first().contains(QStringLiteral("„Pizza ?”")));
+
+  answer = MessageBoxRequest::Answer::Yes;
+  ASSERT_TRUE(importOrderFile(path, *ini, tab));
+  EXPECT_TRUE(tab.calls.contains(QStringLiteral("pozycja Pizza ?|1|szt.|10|23"))) << tab.calls.join(' ').toStdString();
+}
+
+// A file larger than any order is refused before it is read.
+TEST_F(OrderImportTest, AFileTooLargeIsRefusedUnread) {
+  const QString path = file(QStringLiteral("5250001234\n7250009876\nZAM/1\nKabel#1#m#1#23\n"));
+  QFile grown(path);
+  ASSERT_TRUE(grown.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(grown.resize(kMaxOrderFileBytes + 1));
+  grown.close();
+  EXPECT_FALSE(importOrderFile(path, *ini, tab));
+  EXPECT_TRUE(tab.calls.isEmpty());
+  ASSERT_EQ(shownTexts().size(), 1);
+  EXPECT_TRUE(shownTexts().first().contains(QStringLiteral("najwyżej 8 MB"))) << shownTexts().first().toStdString();
 }
 
 TEST_F(OrderImportTest, TheButtonComesWithTheSettingAndACancelledDialogChangesNothing) {

@@ -104,6 +104,18 @@ TEST_F(GusParserTest, TheWireFormatIsTheServicesOwn) {
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
+// The register puts the request's values into XML: a user key read with a control character
+// (a key file saved with one) goes out without it, and the log says which one was left out.
+TEST_F(GusParserTest, ARequestCarriesNoCharacterXmlCannotHold) {
+  auto server = serve({{"Zaloguj", answer(QStringLiteral("sesja-42"))}});
+  ASSERT_TRUE(parser.Login(QStringLiteral("abc") + QChar(0x01) + QStringLiteral("def") + QChar(0x1F)));
+  const QList<QJsonObject> requests = server->requests();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0]["body"].toString(), QStringLiteral("{\"pKluczUzytkownika\":\"abcdef\"}"));
+  EXPECT_TRUE(logText().contains(QStringLiteral("TGusParser::Post pominięto w zapytaniu znaki U+0001, U+001F")))
+      << logText().toStdString();
+}
+
 TEST_F(GusParserTest, TheAnswerIsReadAsMarkup) {
   const QString record = QStringLiteral("    <Typ>X</Typ>\r\n    <Nazwa>Kowalski &amp; Syn \"Łódź\" ✓</Nazwa>\r\n"
                                         "    <Nazwa>druga nazwa</Nazwa>\r\n    <Ulica></Ulica>\r\n    <Gmina/>\r\n"

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 
 #include "platform/firebird/Connection.h"
+#include "platform/firebird/Statement.h"
 
 #include <QFile>
 #include <QMap>
@@ -26,45 +27,73 @@ QByteArray noise(qsizetype size) {
   return bytes;
 }
 
+void makeBusinessDatabase(const QString& path, const QString& tag, qint64 rows,
+                          const std::function<QString()>& rowText) {
+  platform::Connection database;
+  database.setDatabaseName(QStringLiteral("localhost:") + path);
+  database.createDatabase(platform::DatabaseCharset::Win1250, false);
+  database.execute(QStringLiteral("CREATE TABLE VERSION (VERSION INTEGER)"));
+  database.execute(QStringLiteral("CREATE TABLE SPRZEDAWCY (IDENT VARCHAR(20))"));
+  database.execute(QStringLiteral("CREATE TABLE DANE (OPIS VARCHAR(8000))"));
+  database.defaultTransaction().commit();
+  database.execute(QStringLiteral("INSERT INTO VERSION (VERSION) VALUES (0)"));
+  database.execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES (?)"), {tag});
+  QRandomGenerator random(2017);
+  const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 ");
+  const auto randomLetters = [&] {
+    QString text(8000, QLatin1Char(' '));
+    for (QChar& c : text) c = letters.at(random.bounded(letters.size()));
+    return text;
+  };
+  platform::Statement insert(database);
+  insert.prepare(QStringLiteral("INSERT INTO DANE (OPIS) VALUES (?)"));
+  for (qint64 n = 0; n < rows; ++n) insert.execute({rowText ? rowText() : randomLetters()});
+  database.close(true);
+}
+
 QByteArray businessDatabase(const QString& tag) {
   static QMap<QString, QByteArray> made;
   if (!made.contains(tag)) {
     TestDatabaseHome home;
-    {
-      std::unique_ptr<platform::Connection> database = home.createDatabase(QStringLiteral("business.fdb"));
-      database->execute(QStringLiteral("CREATE TABLE VERSION (VERSION INTEGER)"));
-      database->execute(QStringLiteral("CREATE TABLE SPRZEDAWCY (IDENT VARCHAR(20))"));
-      database->defaultTransaction().commit();
-      database->execute(QStringLiteral("INSERT INTO VERSION (VERSION) VALUES (0)"));
-      database->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT) VALUES (?)"), {tag});
-      database->close(true);
-    }
+    makeBusinessDatabase(home.filePath(QStringLiteral("business.fdb")), tag);
     QFile file(home.filePath(QStringLiteral("business.fdb")));
     if (file.open(QIODevice::ReadOnly)) made.insert(tag, file.readAll());
   }
   return made.value(tag);
 }
 
-QString tagOf(const QString& databaseFile) {
+namespace {
+
+QVariant valueIn(const QString& databaseFile, const QString& sql) {
   try {
     platform::Connection database;
     database.setDatabaseName(QStringLiteral("localhost:") + databaseFile);
     database.open();
-    const QString tag = database.selectValue(QStringLiteral("SELECT IDENT FROM SPRZEDAWCY")).toString();
+    const QVariant value = database.selectValue(sql);
     database.close(false);
-    return tag;
+    return value;
   } catch (const std::exception&) {
-    return QString();
+    return QVariant();
   }
 }
 
-QString tagOfBytes(const QByteArray& database) {
+}  // namespace
+
+QString tagOf(const QString& databaseFile) {
+  return valueIn(databaseFile, QStringLiteral("SELECT IDENT FROM SPRZEDAWCY")).toString();
+}
+
+QVariant valueInBytes(const QByteArray& database, const QString& sql) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("read.fdb"));
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size()) return QString();
+  if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size()) return QVariant();
   file.close();
-  return tagOf(path);
+  return valueIn(path, sql);
+}
+
+QString tagOfBytes(const QByteArray& database) {
+  return valueInBytes(database, QStringLiteral("SELECT IDENT FROM SPRZEDAWCY")).toString();
 }
 
 bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries) {
@@ -111,4 +140,17 @@ int compressionOf(const QString& path, const QString& entryName) {
   const int method = zip_stat(archive, entryName.toUtf8().constData(), 0, &stat) == 0 ? stat.comp_method : -1;
   zip_discard(archive);
   return method;
+}
+
+int permissionsOf(const QString& path, const QString& entryName) {
+  int error = 0;
+  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+  if (archive == nullptr) return -1;
+  const zip_int64_t index = zip_name_locate(archive, entryName.toUtf8().constData(), 0);
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  const bool found = index >= 0 && zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(index), 0,
+                                                                     &system, &attributes) == 0;
+  zip_discard(archive);
+  return found && system == ZIP_OPSYS_UNIX ? static_cast<int>((attributes >> 16) & 07777) : -1;
 }

@@ -1,4 +1,5 @@
 #include "platform/report/ReportPreview.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include "ReportTestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -49,8 +51,47 @@ TEST_F(PreviewTest, NavigatesPagesAndZooms) {
   EXPECT_EQ(label->text(), QStringLiteral("Strona 1 z 4"));
 
   auto* zoom = preview.findChild<QComboBox*>(QStringLiteral("cmbZoom"));
+  EXPECT_EQ(zoom->currentText(), QStringLiteral("Szerokość strony"));
+  EXPECT_TRUE(preview.zoomsToWidth());
   zoom->setCurrentIndex(zoom->findText(QStringLiteral("200%")));
   EXPECT_DOUBLE_EQ(preview.zoom(), 2.0);
+  EXPECT_FALSE(preview.zoomsToWidth());
+  zoom->setCurrentIndex(zoom->findText(QStringLiteral("Szerokość strony")));
+  EXPECT_TRUE(preview.zoomsToWidth());
+}
+
+// The preview opens inside the screen, its page as wide as the window shows it, portrait
+// and landscape pages alike; a larger window shows the page larger. With
+// TOCARRA_SCREENSHOTS set, each is saved there.
+TEST_F(PreviewTest, OpensInsideTheScreenWithThePageAsWideAsTheWindow) {
+  for (const char* orientation : {"portrait", "landscape"}) {
+    SCOPED_TRACE(orientation);
+    const auto wide = reportFromXml(QStringLiteral(
+        "<report name=\"P\" title=\"Podgląd\"><page size=\"A4\" orientation=\"%1\"/><master dataset=\"dane\">"
+        "<data height=\"6\"><text x=\"0\" y=\"0\" width=\"80\" height=\"6\">[dane.N]</text></data></master></report>")
+                                         .arg(QLatin1String(orientation)));
+    wide->addDataset(&adapter);
+    wide->prepare();
+    platform::ReportPreview preview(wide->prepared(), QStringLiteral("podglad"));
+    preview.show();
+    QApplication::processEvents();
+    const QRect room = platform::screenRoomOf(&preview);
+    EXPECT_TRUE(room.contains(preview.frameGeometry()))
+        << preview.frameGeometry().x() << "," << preview.frameGeometry().y() << " " << preview.frameGeometry().width() << "x" << preview.frameGeometry().height() << " geo " << preview.geometry().x() << "," << preview.geometry().y() << " in " << room.x() << "," << room.y() << " " << room.width() << "x" << room.height();
+    EXPECT_EQ(preview.frameGeometry().height(), room.height());
+    auto* area = preview.findChild<QScrollArea*>();
+    auto* sheet = qobject_cast<QLabel*>(area->widget());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_LE(sheet->width(), area->viewport()->width());
+    EXPECT_GE(sheet->width(), area->viewport()->width() - 40);
+    if (qEnvironmentVariableIsSet("TOCARRA_SCREENSHOTS"))
+      preview.grab().save(qEnvironmentVariable("TOCARRA_SCREENSHOTS") + QStringLiteral("/preview_%1.png").arg(QLatin1String(orientation)));
+    const double shown = preview.zoom();
+    preview.resize(preview.width() - 100, preview.height());
+    QApplication::processEvents();
+    EXPECT_LT(preview.zoom(), shown);
+    EXPECT_LE(sheet->width(), area->viewport()->width());
+  }
 }
 
 TEST_F(PreviewTest, ExportsCsvIntoTheFileTheUserNames) {

@@ -65,6 +65,17 @@ TEST_F(DevicesTest, TheListFiltersByNumberAndOwnerAndSortsByTheClickedColumn) {
   Repair::setSortColumn(0);
   EXPECT_TRUE(Repair::locate(QStringLiteral("C-3")));
   EXPECT_FALSE(Repair::locate(QStringLiteral("c-3")));
+  // A filter longer than the number column, or holding control characters only, lists
+  // nothing; a NUL inside is dropped.
+  Repair::setSortColumn(0);
+  const std::pair<QString, QStringList> filters[] = {{QString(21, QLatin1Char('a')), {}},
+                                                      {QString(20, QLatin1Char('%')), {}},
+                                                      {QString(QChar(0)), {}},
+                                                      {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), {"AB-1", "xab-2"}}};
+  for (const auto& [filter, found] : filters) {
+    Repair::sort(filter, QString());
+    EXPECT_EQ(listed(DatasetKind::Tocarra, "NR"), found) << filter.size();
+  }
 }
 
 // The orders grid follows the device list's current row.

@@ -88,6 +88,43 @@ struct OrderCase {
   const char* order;
 };
 
+// A search text longer than a column, one no stored text can hold, or one carrying control
+// characters: the register and the search window list what it can match (nothing, when it
+// can match nothing) instead of failing into the whole unfiltered list.
+TEST_F(PurchaserListsTest, ASearchTextLongerThanAColumnOrWithControlCharactersFindsOnlyWhatItCanMatch) {
+  const QString longCompany = QString(200, QLatin1Char('x')) + QStringLiteral("Hurtownia");  // 209 characters
+  exec(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, USUNIETY, WIDOCZNY) VALUES ('DLUGA', ?, 0, 1)"),
+       {longCompany});
+  purchaser("Kowal", "123-456-78-90", "Kowalski i syn");
+  purchaser("Nowak", "9876543210", "Nowak");
+  const QString pizza = QString::fromUcs4(U"\U0001F355", 1);
+  struct Case {
+    const char* what;
+    QString text;
+    QStringList found;
+  };
+  const Case cases[] = {
+      {"longer than the ident, within the company", longCompany, {"DLUGA"}},
+      {"as long as the company column", QString(250, QLatin1Char('x')), {}},
+      {"one past the longest column", QString(251, QLatin1Char('x')), {}},
+      {"ten thousand characters", QString(10000, QLatin1Char('k')), {}},
+      {"a NUL alone", QString(QChar(0)), {}},
+      {"a NUL inside", QStringLiteral("Kowal") + QChar(0) + QStringLiteral("ski"), {"Kowal"}},
+      {"an emoji", pizza, {}},
+      {"ñ", QStringLiteral("ñ"), {}},
+  };
+  platform::Dataset search(QStringLiteral("search"), &module->MainDatabase);
+  for (const Case& c : cases) {
+    Purchaser::sort(c.text);
+    EXPECT_EQ(listed(), c.found) << c.what;
+    Purchaser::find(&search, c.text);
+    QStringList found;
+    for (search.first(); !search.eof(); search.next()) found << search.asString(QStringLiteral("IDENT"));
+    EXPECT_EQ(found, c.found) << c.what;
+  }
+  EXPECT_FALSE(logLines().join(QLatin1Char('\n')).contains(QStringLiteral("Purchaser::"))) << logLines().join('\n').toStdString();
+}
+
 TEST_F(PurchaserListsTest, TheClickedColumnOrdersTheRegister) {
   purchaser("c", "2", "beta");
   purchaser("a", "3", "Alfa");

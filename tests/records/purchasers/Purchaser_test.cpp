@@ -227,6 +227,40 @@ TEST_F(PurchaserTest, ARenameReachesEveryTable) {
   EXPECT_TRUE(shownTexts().isEmpty());
 }
 
+// The same purchaser renamed again later: every row that names it, among many rows of other
+// purchasers, moves to the newest key; the rows tied to the first version keep it, and only
+// a document stored between the two renames is tied to the second.
+TEST_F(PurchaserTest, ARenamedPurchaserRenamedAgainMovesEveryRowAndKeepsEachVersionsDocuments) {
+  purchaser(QStringLiteral("S"), QStringLiteral("111"));
+  purchaser(QStringLiteral("INNY"), QStringLiteral("999"));
+  int row = 0;
+  for (const Reference& r : kReferences) {
+    reference(r, QStringLiteral("S-%1").arg(++row), QStringLiteral("S"));
+    reference(r, QStringLiteral("I-%1").arg(row), QStringLiteral("INNY"));
+  }
+  ASSERT_TRUE(saveEdit(QStringLiteral("S"), QStringLiteral("T"), QStringLiteral("222"), QString()));
+  invoice(QStringLiteral("BETWEEN/1"), QStringLiteral("T"));
+  setCurrentDateTime(QDateTime(QDate(2017, 3, 16), QTime(9, 30)));
+  ASSERT_TRUE(saveEdit(QStringLiteral("T"), QStringLiteral("U"), QStringLiteral("333"), QString()));
+  for (const Reference& r : kReferences) {
+    const std::string column = std::string(r.table) + "." + r.column;
+    for (const char* former : {"S", "T"})
+      EXPECT_EQ(committedCount(QStringLiteral("%1 WHERE %2 = '%3'").arg(latin(r.table), latin(r.column), latin(former))), 0)
+          << column << " " << former;
+    EXPECT_EQ(committedCount(QStringLiteral("%1 WHERE %2 = 'INNY'").arg(latin(r.table), latin(r.column))), 1) << column;
+  }
+  EXPECT_EQ(committedCount(QStringLiteral("LUMENO WHERE ID_KONTRAHENTA = 'U'")), 2);
+  const QString first = QStringLiteral("S2017-03-15 12:00:00");
+  const QString second = QStringLiteral("T2017-03-16 09:30:00");
+  EXPECT_EQ(invoiceValue("ID_KONTRAHENTA2", QStringLiteral("S-1")).toString(), first);
+  EXPECT_EQ(invoiceValue("ID_KONTRAHENTA2", QStringLiteral("BETWEEN/1")).toString(), second);
+  EXPECT_EQ(committedCount(QStringLiteral("LUMENO WHERE ID_KONTRAHENTA2 = '%1'").arg(second)), 1);
+  EXPECT_EQ(committedCount(QStringLiteral("LUMENO WHERE ID_KONTRAHENTA = 'INNY' AND ID_KONTRAHENTA2 IS NOT NULL")), 0);
+  EXPECT_EQ(committedCount(QStringLiteral("KONTRAHENCI WHERE IDENT IN ('%1', '%2') AND WIDOCZNY = 0").arg(first, second)),
+            2);
+  EXPECT_TRUE(shownTexts().isEmpty());
+}
+
 // A rename with a version, row by row: every column of a row that names the purchaser moves
 // to the new key, and each snapshot still empty is tied to the version, whichever of the
 // row's columns name it; nothing else of the row changes.
@@ -299,8 +333,11 @@ TEST_F(PurchaserTest, AFailureAnywhereInARenameChangesNothing) {
 // A key is checked against the narrowest column that must take it before anything is
 // written: an accounting note of a database whose receiver column is still 30 wide.
 TEST_F(PurchaserTest, AKeyTooLongForAColumnThatNamesThePurchaserIsRefusedFirst) {
+  // The column is made narrow again; its list index goes first and is made anew on it.
+  exec(QStringLiteral("DROP INDEX IX_NOTYKSG_RECEIVER"));
   exec(QStringLiteral("ALTER TABLE NOTYKSG DROP ODBIORCA"));
   exec(QStringLiteral("ALTER TABLE NOTYKSG ADD ODBIORCA VARCHAR(30)"));
+  exec(QStringLiteral("CREATE INDEX IX_NOTYKSG_RECEIVER ON NOTYKSG (ODBIORCA)"));
   purchaser(QStringLiteral("S"));
   purchaser(QStringLiteral("U"));
   invoice(QStringLiteral("F/1"), QStringLiteral("S"));

@@ -150,6 +150,32 @@ TEST_F(WareTest, TheWaresListSortsAndFilters) {
   }
 }
 
+// The wares list and search take a text as long as a ware's name; a longer one, or one no
+// stored text can hold, lists nothing; control characters never reach the statement.
+TEST_F(WareTest, ASearchTextLongerThanAColumnOrWithControlCharactersFindsOnlyWhatItCanMatch) {
+  const QString longest = QString(990, QLatin1Char('x')) + QStringLiteral("ŻARÓWKA 10");  // 1000 characters
+  ware(QStringLiteral("L"), longest);
+  ware(QStringLiteral("K"), QStringLiteral("Kabel"));
+  Ware::setSortColumn(QStringLiteral("IDENT"));
+  struct Case {
+    const char* what;
+    QString text;
+    QStringList found;
+  };
+  const Case cases[] = {
+      {"the whole longest name", longest, {"L"}},
+      {"one past the longest name", longest + QLatin1Char('0'), {}},
+      {"a NUL alone", QString(QChar(0)), {}},
+      {"a NUL inside", QStringLiteral("Ka") + QChar(0) + QStringLiteral("bel"), {"K"}},
+      {"a character outside the code page", QStringLiteral("Kabel ") + QChar(0x2615), {}},
+  };
+  for (const Case& c : cases) {
+    Ware::sort(c.text);
+    EXPECT_EQ(listIdents(), c.found) << c.what;
+  }
+  EXPECT_FALSE(logLines().join(QLatin1Char('\n')).contains(QStringLiteral("Ware::sort")));
+}
+
 TEST_F(WareTest, TheSearchLeavesRemovedCardsOutOnlyWithAText) {
   ware(QStringLiteral("b1"), QStringLiteral("Śruba"));
   ware(QStringLiteral("A1"), QStringLiteral("śruba stara"), QStringLiteral("23"), 1, {}, 1);
