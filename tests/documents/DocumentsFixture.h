@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordsFixture.h"
+#include "StoredScheme.h"
 
 #include "core/print/PrintSettings.h"
 #include "documents/header/DocumentHeader.h"
@@ -18,17 +19,8 @@ class DocumentsFixture : public RecordsFixture {
  protected:
   void SetUp() override {
     RecordsFixture::SetUp();
-    QStringList columns, marks;
-    QVariantList values{QStringLiteral("MIES"), QStringLiteral("#N/#MM/#YYYY"), 1, 0};
-    for (const char* column : kCounterColumns) {
-      columns << QLatin1String(column);
-      marks << QStringLiteral("?");
-      values << 1;
-    }
-    exec(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC, WSP_UNIJNE_PODST, %1) "
-                        "VALUES (?, ?, ?, ?, %2)")
-             .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-         values);
+    const StoredScheme scheme = storedScheme(QStringLiteral("MIES"), QStringLiteral("#N/#MM/#YYYY"), true);
+    exec(scheme.sql, scheme.values);
     exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, NIP, MIEJSCOWOSC, ULICA, KOD, WIDOCZNY, "
                         "USUNIETY) VALUES ('SERWIS', 'MIES', 'Serwis Żółw Grzegorz Brzęczyszczykiewicz', "
                         "'6770001234', 'Kraków', 'Źródlana 7/3', '30-001', 1, 0)"));

@@ -1,15 +1,22 @@
 // Prints how long the records take on larger data:
 //   records_benchmark [wares]      (default 50 000 wares)
 // 10 000 numbers proposed and committed in one numbering scheme, ware lookups among the
-// wares, and postal-code lookups in the postal-code database the build makes. It works on
+// wares, a document's counter and stock of 200 items saved as one user saves them (the
+// relative writes beside the former read-and-write-back), and postal-code lookups in the
+// postal-code database the build makes. It works on
 // a copy of the template database in a temporary folder with the embedded engine. The
 // figures are for reading; nothing here passes or fails.
 
+#include "BenchmarkFigures.h"
 #include "BenchmarkProgram.h"
 
 #include "core/app/Weakmethods.h"
+#include "platform/firebird/Dataset.h"
 #include "platform/firebird/Statement.h"
+#include "records/common/BusinessWork.h"
+#include "records/common/RecordSupport.h"
 #include "records/numbering/Numeration.h"
+#include "records/stock/IStockItems.h"
 #include "records/postalcodes/PostCodes.h"
 #include "records/wares/Ware.h"
 
@@ -17,7 +24,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -35,6 +44,53 @@ void fillWares(platform::Connection& db, int count) {
     insert.execute({ident, QStringLiteral("Część zamienna numer %1").arg(i), ident});
   }
   unit->commit();
+}
+
+// The items of a document, one piece of each ware named.
+class Pieces final : public IStockItems {
+ public:
+  explicit Pieces(QStringList idents) : idents_(std::move(idents)) {}
+  int stockItemCount() const override { return int(idents_.size()); }
+  QString stockItemIdent(int index) const override { return idents_[index]; }
+  QString stockItemName(int) const override { return {}; }
+  double stockItemQuantity(int) const override { return 1; }
+
+ private:
+  QStringList idents_;
+};
+
+// The counter and the stock of a new document as the save moved them before: the counter
+// advanced and read back by a second statement, each card read whole and its stock written
+// back as a value.
+void formerSave(const IStockItems& items) {
+  BusinessWork work;
+  Numeration scheme;
+  scheme.load(QStringLiteral("standard"));
+  DataAccessI::useDynamic(QStringLiteral("UPDATE NUMERACJE SET AKTUALNY_NUMER = COALESCE(AKTUALNY_NUMER, 1) + 1 "
+                                         "WHERE ID_NUMERACJI = ?"),
+                          false, true, {scheme.getName()});
+  forEachRow(QStringLiteral("SELECT AKTUALNY_NUMER FROM NUMERACJE WHERE ID_NUMERACJI = ?"), {scheme.getName()},
+             [](platform::Dataset&) {});
+  for (int i = 0; i < items.stockItemCount(); ++i) {
+    Ware ware;
+    if (!ware.load(items.stockItemIdent(i), items.stockItemName(i), false) || ware.getMinQuantity() == -1) continue;
+    ware.changeStock(items.stockItemQuantity(i), 1);
+    DataAccessI::useDynamic(QStringLiteral("UPDATE TOWARY SET MAGAZYN = ? WHERE IDENT = ?"), false, true,
+                            {ware.getStock(), ware.getIdent()});
+  }
+  work.commit();
+}
+
+// The same as the save moves them now: the scheme's row locked, the counter advanced by one
+// statement, each card moved by one relative statement.
+void relativeSave(const DocumentTypes& types, const IStockItems& items) {
+  BusinessWork work;
+  Numeration scheme;
+  scheme.load(QStringLiteral("standard"));
+  scheme.lockStored(work);
+  scheme.incrementCounter(types, work);
+  Ware::updateStock(items, 1, work);
+  work.commit();
 }
 
 }  // namespace
@@ -92,6 +148,31 @@ int main(int argc, char** argv) {
     for (int i = 0; i < lookups; ++i) found += kind.find(i) ? 1 : 0;
     print(kind.what, lookups, timer.nsecsElapsed());
     if (found != lookups) std::printf("  (%d of %d found)\n", found, lookups);
+  }
+
+  // A new document's counter and the stock of its 200 items, one unit per save, as one user
+  // saves: the relative writes beside the former way, taken in turns so that both meet the
+  // same machine; each card's stock stays far above zero.
+  {
+    QStringList idents;
+    for (int i = 0; i < 200; ++i) idents << QStringLiteral("TOWAR-%1").arg(i * 241 % wares, 6, 10, QLatin1Char('0'));
+    const Pieces items(idents);
+    Ware::setWarehouseMode(true);
+    const int saves = 30;
+    std::vector<double> former, relative;
+    for (int i = 0; i < saves; ++i) {
+      former.push_back(milliseconds([&] { formerSave(items); }));
+      relative.push_back(milliseconds([&] { relativeSave(invoice, items); }));
+    }
+    Ware::setWarehouseMode(false);
+    std::sort(former.begin(), former.end());
+    std::sort(relative.begin(), relative.end());
+    std::printf("\n%-58s %12s %12s %8s\n", "a document's counter and stock of 200 items, 30 saves", "relative",
+                "former", "ratio");
+    std::printf("%-58s %9.2f ms %9.2f ms %8.2f\n", "  the fastest save", relative.front(), former.front(),
+                relative.front() / former.front());
+    std::printf("%-58s %9.2f ms %9.2f ms %8.2f\n", "  the median save", relative[saves / 2], former[saves / 2],
+                relative[saves / 2] / former[saves / 2]);
   }
 
   // Postal codes: the place combo filled from the shipped database.

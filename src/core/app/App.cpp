@@ -40,7 +40,9 @@ App::App(int edition, const QString& version, const QString& programPath, std::u
 App::~App() = default;
 
 bool App::init() {
-  mutex_ = newMutex(configuration_->getMutexName(), configuration_->getTempFolder());
+  // The guard sits on the data folder it protects: a second run with another temporary
+  // folder is refused as well.
+  mutex_ = newMutex(configuration_->getMutexName(), configuration_->getDataFolder(), configuration_->getTempFolder());
   if (!mutex_) return false;
   initLogging();
   if (!checkPassword()) return false;

@@ -23,8 +23,8 @@ void raiseMainWindow() {
 
 }  // namespace
 
-Mutex::Mutex(const QString& folder, const QString& name)
-    : guard_(std::make_unique<platform::SingleInstanceGuard>(folder, name)) {
+Mutex::Mutex(const QString& dataFolder, const QString& socketFolder, const QString& name)
+    : guard_(std::make_unique<platform::SingleInstanceGuard>(dataFolder, socketFolder, name)) {
   QObject::connect(guard_.get(), &platform::SingleInstanceGuard::raiseRequested, guard_.get(), &raiseMainWindow);
 }
 
@@ -34,8 +34,8 @@ bool Mutex::acquire() { return guard_->acquire(); }
 
 void Mutex::release() { delete this; }
 
-ReleasePtr<IMutex> newMutex(const QString& name, const QString& folder) {
-  auto mutex = std::make_unique<Mutex>(folder, name);
+ReleasePtr<IMutex> newMutex(const QString& name, const QString& dataFolder, const QString& socketFolder) {
+  auto mutex = std::make_unique<Mutex>(dataFolder, socketFolder, name);
   if (!mutex->acquire()) return nullptr;
   return ReleasePtr<IMutex>(mutex.release());
 }

@@ -10,7 +10,8 @@ namespace platform {
 class SingleInstanceGuard;
 }
 
-// The single-instance guard of the program, named by the edition's mutex name.
+// The single-instance guard of the program: one run per data folder, its socket named by the
+// edition's mutex name.
 class IMutex {
  public:
   virtual void release() = 0;
@@ -21,7 +22,7 @@ class IMutex {
 
 class Mutex final : public IMutex {
  public:
-  Mutex(const QString& folder, const QString& name);
+  Mutex(const QString& dataFolder, const QString& socketFolder, const QString& name);
   ~Mutex() override;
 
   // True when this process now holds the guard. Otherwise another instance runs; its main
@@ -33,5 +34,6 @@ class Mutex final : public IMutex {
   std::unique_ptr<platform::SingleInstanceGuard> guard_;
 };
 
-// The guard for name, kept in folder; null when another instance holds it.
-ReleasePtr<IMutex> newMutex(const QString& name, const QString& folder);
+// The guard of the data folder, its socket named name in socketFolder; null when another
+// instance holds it.
+ReleasePtr<IMutex> newMutex(const QString& name, const QString& dataFolder, const QString& socketFolder);

@@ -24,13 +24,54 @@ bool openForSave(platform::Dataset* table, const QString& source, const QString&
   }
 }
 
-void advanceNewDocumentCounter(const QString& numerationId, const DocumentTypes& types, const QDate& date,
-                               BusinessWork& work) {
-  Numeration numeration;
+namespace {
+
+// How many stored numbers a proposal skips at most before the save gives up.
+constexpr int kMostNumbersSkipped = 1000;
+
+}  // namespace
+
+bool proposalStoredMeanwhile(const NewDocumentNumber& request) {
+  if (!request.proposal || !Numeration::exists(request.numerationId, false)) return false;
+  Numeration scheme;
+  if (!scheme.load(request.numerationId) || !scheme.refreshStored()) return false;
+  return scheme.generateNumber(request.types, request.date, request.purchaserIdent, request.vendorIdent, false) !=
+         request.number;
+}
+
+QString claimNewDocumentNumber(const NewDocumentNumber& request, BusinessWork& work) {
+  const auto storedByNow = [&](const QString& number) { return request.isStored && request.isStored(number); };
+  Numeration scheme;
+  if (!scheme.load(request.numerationId)) {
+    // Without a scheme nothing moves; a number stored meanwhile is still nobody's to replace.
+    if (storedByNow(request.number)) throw std::runtime_error("the number was stored meanwhile");
+    return request.number;
+  }
+  if (!scheme.lockStored(work)) throw std::runtime_error("the numbering scheme could not be locked");
   // A kind without a counter of its own moves nothing; that is no failure. A counter that
   // cannot be moved fails the save: the next document would get the same number.
-  if (!numeration.load(numerationId) || !numeration.isCurrentPeriod(date) || !numeration.hasCounter(types)) return;
-  if (!numeration.incrementCounter(types, work)) throw std::runtime_error("the document counter could not be advanced");
+  const bool counted = scheme.isCurrentPeriod(request.date) && scheme.hasCounter(request.types);
+  QString number = request.number;
+  // A proposal stored as it is leaves the counter above the counter it was made from, also
+  // when another program's deletion stepped the counter back since; for one program that
+  // is the step of one.
+  int atLeast = 0;
+  if (storedByNow(number)) {
+    if (!request.proposal) throw std::runtime_error("the number was stored meanwhile");
+    // The proposal made now from what is stored; numbers stored ahead of the counter (typed
+    // ones) are passed over, each moving the counter on by one.
+    number = scheme.generateNumber(request.types, request.date, request.purchaserIdent, request.vendorIdent, false);
+    for (int skipped = 0; storedByNow(number); ++skipped) {
+      if (!counted || skipped == kMostNumbersSkipped) throw std::runtime_error("no free number was found");
+      if (!scheme.incrementCounter(request.types, work)) throw std::runtime_error("the counter could not be advanced");
+      number = scheme.formatNumber(request.types, request.date, request.purchaserIdent);
+    }
+  } else if (request.proposal) {
+    atLeast = request.proposedFromCounter;
+  }
+  if (counted && !scheme.incrementCounter(request.types, work, atLeast))
+    throw std::runtime_error("the document counter could not be advanced");
+  return number;
 }
 
 void replaceItemRows(BusinessWork& work, const QString& itemTable, const QString& keyColumn, const QString& number,
@@ -64,9 +105,11 @@ bool saveDocumentRow(const DocumentRowUnit& unit) {
   BusinessWork work(&table);
   try {
     if (!unit.stored) {
-      DocumentTypes types;
-      types.kind = unit.counterKind;
-      advanceNewDocumentCounter(unit.numerationId, types, unit.date, work);
+      NewDocumentNumber number;
+      number.numerationId = unit.numerationId;
+      number.types.kind = unit.counterKind;
+      number.date = unit.date;
+      claimNewDocumentNumber(number, work);
     }
     writeHeaderRow(table, unit.stored, unit.relocate, unit.write);
     if (unit.alsoInUnit) unit.alsoInUnit(work);

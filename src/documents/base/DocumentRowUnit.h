@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/classification/DocumentTypes.h"
+
 #include <QDate>
 #include <QString>
 
@@ -10,7 +12,6 @@ class BusinessWork;
 class DocumentHeader;
 class signature;
 class IDocumentItems;
-struct DocumentTypes;
 
 namespace platform {
 class Dataset;
@@ -29,13 +30,34 @@ T* sharedPart(T* part) {
 // (message 128) and gives false.
 bool openForSave(platform::Dataset* table, const QString& source, const QString& method);
 
+// What settles the number of a new document.
+struct NewDocumentNumber {
+  QString numerationId;  // the seller's scheme
+  DocumentTypes types;
+  QDate date;  // the issue date
+  QString purchaserIdent;
+  QString vendorIdent;
+  QString number;  // the number the save was given
+  // The number is the scheme's proposal as the user left it (neither typed nor a stored
+  // document's own): when another program stores it meanwhile, the next free one is taken.
+  bool proposal = false;
+  // The family's counter the proposal was made from (0: not from the counter). Stored under
+  // the proposal, the document leaves the counter above it, also when another program's
+  // deletion stepped the counter back since.
+  int proposedFromCounter = 0;
+  // Whether a document is stored under a number, as the save itself looks; without it the
+  // number is not looked for again inside the unit.
+  std::function<bool(const QString&)> isStored;
+};
+
 // What one document row's save needs beside its own columns.
 struct DocumentRowUnit {
   platform::Dataset* table = nullptr;
   // The row is stored already: it is made current again (relocate) and rewritten.
   bool stored = false;
   std::function<bool()> relocate;
-  // A new row advances this counter of the seller's scheme when dated in its period.
+  // A new row advances this counter of the seller's scheme when dated in its period; the
+  // scheme is locked for the unit first (claimNewDocumentNumber).
   QString numerationId;
   int counterKind = 0;
   QDate date;
@@ -55,12 +77,20 @@ bool saveDocumentRow(const DocumentRowUnit& unit);
 
 // ---- the steps every document save shares
 
-// A new document's counter: the seller's scheme (message 81 when it is missing, 85 when it
-// cannot be read; then nothing moves) advances the family's counter by one inside the
-// unit when the date lies in the scheme's current period. Throws when the counter cannot
-// be advanced, so that the save fails whole.
-void advanceNewDocumentCounter(const QString& numerationId, const DocumentTypes& types, const QDate& date,
-                               BusinessWork& work);
+// Before the unit: a document stored under the proposal came after the proposal was made,
+// i.e. the scheme proposes another number now. The save then goes on as a new document
+// instead of asking to replace another program's document.
+bool proposalStoredMeanwhile(const NewDocumentNumber& request);
+
+// A new document's number and counter, first in its unit: the seller's scheme (message 81
+// when it is missing, 85 when it cannot be read; then nothing moves) is locked for the unit,
+// so the saves of one scheme follow one another and each sees the documents the others
+// stored. A number that is stored by now gives way to the next free one when it is the
+// proposal; the family's counter then advances by one when the date lies in the scheme's
+// current period. Gives the number to store under. Throws when the scheme cannot be locked
+// or its counter advanced, or when a number that is no proposal was stored meanwhile, so
+// that the save fails whole.
+QString claimNewDocumentNumber(const NewDocumentNumber& request, BusinessWork& work);
 // Removes the stored item rows of the number (itemTable and keyColumn come from a fixed
 // table of the caller, never from input) and has the list write its rows under the number.
 // Throws when the removal or a row fails.

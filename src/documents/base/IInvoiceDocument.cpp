@@ -15,7 +15,6 @@
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 #include "records/wares/Ware.h"
@@ -99,13 +98,17 @@ bool IInvoiceDocument::save(bool ask) {
   // A receipt may be issued to a buyer who is not in the register.
   if (!Purchaser::exists(getPurchaser()->getIdent(), types.kind != kReceipt) && types.kind != kReceipt) return false;
 
-  const QString number = trimText(number_);
+  QString number = trimText(number_);
   platform::Dataset* table = recordTable(DatasetKind::Lumeno);
   if (!table || number.isEmpty()) {
     showMessageById(128);
     return false;
   }
-  const std::optional<StoredRow> stored = storedRow(number);
+  const NewDocumentNumber request = newNumber([](const QString& n) { return storedRow(n).has_value(); });
+  std::optional<StoredRow> stored = storedRow(number);
+  // The proposal another program stored meanwhile is not the user's to replace: the
+  // document goes in as a new one under the next free number.
+  if (stored && proposalStoredMeanwhile(request)) stored.reset();
   if (stored) {
     // The number belongs to another seller's or another kind's document: never overwritten.
     if (stored->seller != trimText(getVendor()->getIdent()) || kindFamily(stored->kind) != kindFamily(getRodzaj())) {
@@ -115,15 +118,20 @@ bool IInvoiceDocument::save(bool ask) {
     if (ask && !askQuestionById(8)) return false;
   }
 
+  const QString given = number_;
   BusinessWork work(table);
   try {
+    // The scheme first: every unit locks the scheme's row before the wares' rows.
+    if (!stored) {
+      number = claimNewDocumentNumber(request, work);
+      renumber(number);
+    }
     if (!items->getSkipStock()) {
       const StockItemsOf newItems(*items);
       const bool moved = stored ? Ware::exchangeStock(storedItems(number), newItems, work)
                                 : Ware::updateStock(newItems, 1, work);
       if (!moved) throw std::runtime_error("the stock could not be moved");
     }
-    if (!stored) advanceNewDocumentCounter(getVendor()->getNumerationId(), types, getHeader()->getIssueDate(), work);
     replaceItemRows(work, kItemTable, QStringLiteral("NR_LUMENO"), number, *items);
     if (alsoInSave_) alsoInSave_(work, number);
     writeHeaderRow(*table, stored.has_value(), [&] { return locate(number, false); },
@@ -131,6 +139,7 @@ bool IInvoiceDocument::save(bool ask) {
     if (!work.commit()) throw std::runtime_error("the commit failed");
     // The posted row is in the table as written; no re-read is needed.
   } catch (const std::exception& e) {
+    renumber(given);
     failedSave(work, kSource, QStringLiteral("IInvoiceDocument::save"), e);
     return false;
   }

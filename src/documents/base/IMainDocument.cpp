@@ -123,3 +123,17 @@ bool IMainDocument::checkParties(bool buyerMessage) const {
   if (!Vendor::exists(seller_->getIdent(), true)) return false;
   return Purchaser::exists(buyer_->getIdent(), buyerMessage);
 }
+
+NewDocumentNumber IMainDocument::newNumber(std::function<bool(const QString&)> isStored) const {
+  NewDocumentNumber request;
+  request.numerationId = getVendor()->getNumerationId();
+  request.types = getItems()->getDocumentType();
+  request.date = getHeader()->getIssueDate();
+  request.purchaserIdent = getPurchaser()->getIdent();
+  request.vendorIdent = getVendor()->getIdent();
+  request.number = trimText(number_);
+  request.proposal = numberIsProposal_;
+  request.proposedFromCounter = proposedFromCounter_;
+  request.isStored = std::move(isStored);
+  return request;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/base/DocumentRowUnit.h"
 #include "documents/base/ISendableReport.h"
 
 #include <QString>
@@ -23,7 +24,8 @@ class Report;
 // A stored document: print options, seller, buyer, recipient, header, remarks and
 // signatures, items and number. It holds one reference to each of the six shared parts
 // (a part handed in as null is replaced by a new default one, owned by the document
-// alone) and releases them when it is deleted. The number is fixed at construction.
+// alone) and releases them when it is deleted. The number is given at construction; only
+// a save that finds its proposed number taken meanwhile gives it another.
 class IMainDocument : public ISendableReport {
  public:
   // Default parts and an empty number.
@@ -56,6 +58,19 @@ class IMainDocument : public ISendableReport {
   using AlsoInSave = std::function<void(BusinessWork& work, const QString& number)>;
   void setAlsoInSave(AlsoInSave work) { alsoInSave_ = std::move(work); }
   virtual bool runsAlsoInSave() const { return false; }
+  // The number is the proposal of the seller's scheme as the user left it, made from the
+  // family's counter fromCounter (0: not from the counter). A save that finds it stored by
+  // another program meanwhile stores the document under the next free number instead of
+  // offering to replace the other document; getNumber() then gives it.
+  void setNumberIsProposal(bool proposal, int fromCounter = 0) {
+    numberIsProposal_ = proposal;
+    proposedFromCounter_ = proposal ? fromCounter : 0;
+  }
+  // The number a save stores the document under instead of the one it was given.
+  void renumber(const QString& number) { number_ = number; }
+  // What the number of this document, saved as a new one, is settled from; isStored is the
+  // save's own look-up of a stored number.
+  NewDocumentNumber newNumber(std::function<bool(const QString&)> isStored) const;
 
   // The parts, without a reference added.
   IDocumentItems* getItems() const { return items_; }
@@ -90,6 +105,8 @@ class IMainDocument : public ISendableReport {
   AlsoInSave alsoInSave_;
 
  private:
+  bool numberIsProposal_ = false;
+  int proposedFromCounter_ = 0;
   const LumenoPrintSettings* printOptions_;
   Vendor* seller_;
   Purchaser* buyer_;

@@ -22,7 +22,6 @@
 #include "records/classification/CodeTables.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 #include "records/wares/Ware.h"
@@ -45,6 +44,9 @@ DatasetKind datasetKindOf(int tableKind) {
 }
 bool isCorrectionTable(int tableKind) {
   return tableKind == ICorrectionDocument::kSalesTable || tableKind == ICorrectionDocument::kRRTable;
+}
+QString headerTableOf(int tableKind) {
+  return tableKind == ICorrectionDocument::kRRTable ? QStringLiteral("LUMENO_KORYG_RR") : QStringLiteral("LUMENO_KORYG");
 }
 QString positionsTableOf(int tableKind) {
   return tableKind == ICorrectionDocument::kRRTable ? QStringLiteral("WYST_POZYCJE_KORYG_RR")
@@ -148,28 +150,35 @@ bool ICorrectionDocument::save(bool ask) {
     showMessageById(59);
     return false;
   }
-  const QString number = trimText(number_);
-  const bool stored = locate(tableKind_, number, false);
+  QString number = trimText(number_);
+  const NewDocumentNumber request = newNumber([this](const QString& n) {
+    return DataAccessI::exists(QStringLiteral("SELECT 1 FROM %1 WHERE NR_F_KORYG = ?").arg(headerTableOf(tableKind_)), {n});
+  });
+  bool stored = locate(tableKind_, number, false);
+  // The proposal another program stored meanwhile is not the user's to replace: the
+  // correction goes in as a new one under the next free number.
+  if (stored && proposalStoredMeanwhile(request)) stored = false;
   if (stored && ask && !askQuestionById(8)) return false;
 
   IDocumentItems* after = getItems();
+  const QString given = number_;
   BusinessWork work(table);
   try {
     if (!stored) {
+      // The scheme first: every unit locks the scheme's row before the wares' rows.
+      number = claimNewDocumentNumber(request, work);
+      renumber(number);
       // Only what the correction changes moves: the items before come back, the items
       // after leave.
       if (!Ware::exchangeStock(StockItemsOf(*itemsBefore_), StockItemsOf(*after), work))
         throw std::runtime_error("the stock could not be moved");
-      Numeration numeration;
-      if (numeration.load(getVendor()->getNumerationId()) && numeration.isCurrentPeriod(getHeader()->getIssueDate()) &&
-          !numeration.incrementCounter(after->getDocumentType(), work))
-        throw std::runtime_error("the correction counter could not be advanced");
     }
     saveItems(work);
     writeHeaderRow(*table, stored, [&] { return locate(tableKind_, number, false); },
                    [this](platform::Dataset& row) { post(row); });
     if (!work.commit()) throw std::runtime_error("the commit failed");
   } catch (const std::exception& e) {
+    renumber(given);
     work.undo();
     logRecordError(kSource, QStringLiteral("ICorrectionDocument::post"), e);
     showMessageById(59);

@@ -75,7 +75,7 @@ bool saveFurtherDocument(FurtherKind kind, IMainDocument& document, bool ask, co
   if (!Vendor::exists(document.getVendor()->getIdent(), true)) return false;
   if (!Purchaser::exists(document.getPurchaser()->getIdent(), true)) return false;
   if (post.extraCheck && !post.extraCheck()) return false;
-  const QString number = trimText(document.getNumber());
+  QString number = trimText(document.getNumber());
   if (number.isEmpty()) {
     showMessageById(93);
     return false;
@@ -85,12 +85,24 @@ bool saveFurtherDocument(FurtherKind kind, IMainDocument& document, bool ask, co
     if (!table) showMessageById(128);
     return false;
   }
-  const bool stored = locateFurther(kind, number, false);
+  const NewDocumentNumber request = document.newNumber([&m](const QString& n) {
+    return DataAccessI::exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(text(m.headerTable), text(m.keyColumn)), {n});
+  });
+  bool stored = locateFurther(kind, number, false);
+  // The proposal another program stored meanwhile is not the user's to replace: the
+  // document goes in as a new one under the next free number.
+  if (stored && proposalStoredMeanwhile(request)) stored = false;
   if (stored && ask && !askQuestionById(8)) return false;
 
+  const QString given = document.getNumber();
   BusinessWork work(table);
   try {
     if (!post.header) throw std::logic_error("the kind writes no header");
+    // The scheme first: every unit locks the scheme's row before the wares' rows.
+    if (!stored) {
+      number = claimNewDocumentNumber(request, work);
+      document.renumber(number);
+    }
     if (!work.run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(text(m.itemTable), text(m.itemKeyColumn)),
                   {number}))
       throw std::runtime_error("the old item rows could not be removed");
@@ -100,17 +112,14 @@ bool saveFurtherDocument(FurtherKind kind, IMainDocument& document, bool ask, co
     else
       items.save(text(m.itemTable), number);
     if (post.alsoInUnit) post.alsoInUnit(work);
-    if (!stored) {
-      if (m.stock != StockRule::Untouched) {
-        const StockItemsOf moved(post.stockItems ? *post.stockItems : items);
-        if (!Ware::updateStock(moved, m.stock == StockRule::TakenOut ? 1 : 0, work))
-          throw std::runtime_error("the stock could not be moved");
-      }
-      advanceNewDocumentCounter(document.getVendor()->getNumerationId(), items.getDocumentType(),
-                                document.getHeader()->getIssueDate(), work);
+    if (!stored && m.stock != StockRule::Untouched) {
+      const StockItemsOf moved(post.stockItems ? *post.stockItems : items);
+      if (!Ware::updateStock(moved, m.stock == StockRule::TakenOut ? 1 : 0, work))
+        throw std::runtime_error("the stock could not be moved");
     }
     if (!work.commit()) throw std::runtime_error("the commit failed");
   } catch (const std::exception& e) {
+    document.renumber(given);
     failedSave(work, kSource, method, e);
     return false;
   }

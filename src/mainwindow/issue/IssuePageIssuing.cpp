@@ -129,19 +129,38 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
       showMessageById(kNoClassMessage);
       return false;
     }
+    const QString number = ui->edtWystawNumerDokumentu->text().trimmed();
     // Goods-release notes merged into the document moved the stock already. The user says
     // before the save whether they go, and they are settled in the save's own unit of work:
     // deleted with it, or linked to it so that their later deletion gives no stock back.
     const QStringList notes = list->getSkipStock() ? model_.mergedNumbers : QStringList();
     const bool deleteNotes = !notes.isEmpty() && askQuestion(QStringLiteral("Pytanie"), mergedNotesQuestion(notes));
     if (!notes.isEmpty() && document->runsAlsoInSave())
-      document->setAlsoInSave([&](BusinessWork& work, const QString& number) {
-        settleMergedNotes(work, notes, number, deleteNotes);
+      document->setAlsoInSave([&](BusinessWork& work, const QString& savedNumber) {
+        settleMergedNotes(work, notes, savedNumber, deleteNotes);
       });
     // The document loaded keeps its number without the overwrite question.
-    const bool ask =
-        !list->isFromArchive() || ui->edtWystawNumerDokumentu->text().trimmed() != model_.loadedNumber.trimmed();
+    const bool ask = !list->isFromArchive() || number != model_.loadedNumber.trimmed();
+    // A new document under the number the scheme proposed: when another program stores
+    // that number meanwhile, the save takes the next free one.
+    const bool proposal = !list->isFromArchive() && number == model_.generatedNumber.trimmed();
+    const int fromCounter =
+        proposal && model_.currentNumeration
+            ? model_.currentNumeration->proposalCounter(list->getDocumentType(), number, issueDate(),
+                                                        ui->cbbWystawNabywca->currentText())
+            : 0;
+    document->setNumberIsProposal(proposal, fromCounter);
     if (!document->save(ask)) return false;
+    // The proposal is used up: until the next one the field holds a stored document's
+    // number, which another save replaces only after the question.
+    if (!list->isFromArchive()) model_.generatedNumber.clear();
+    if (const QString stored = document->getNumber().trimmed(); stored != number) {
+      // The printout that follows carries the number the document is stored under.
+      ui->edtWystawNumerDokumentu->setText(stored);
+      showMessageBox(MessageType::Information,
+                     QStringLiteral("Numer %1 zapisał w międzyczasie inny użytkownik. Dokument zapisano pod numerem %2.")
+                         .arg(number, stored));
+    }
     // The user's own saves are announced; a run over archived documents says its own.
     if (model_.interactiveMode) savedNumbers_ << document->getNumber();
     // Whatever the answer, the numbers are settled and forgotten.

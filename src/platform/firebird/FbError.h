@@ -20,6 +20,10 @@ class DatabaseError : public std::runtime_error {
   bool isLoginRefused() const;
   // No server answered at the address (none listens, or the network is down).
   bool isServerUnreachable() const;
+  // Another transaction changed or locked the same row meanwhile (an update conflict, or a
+  // deadlock of which this statement was chosen to give way): the statement failed whole,
+  // and run again it meets the row as the other transaction left it.
+  bool isConflict() const;
 
  private:
   long code_ = 0;

@@ -1,6 +1,13 @@
 #include "platform/system/SingleInstanceGuard.h"
 
+#include <QFile>
 #include <QLocalSocket>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -10,25 +17,28 @@ constexpr char kRaiseCommand[] = "raise\n";
 
 }  // namespace
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& folder, const QString& name, QObject* parent)
-    : QObject(parent),
-      lockPath_(folder + name + QStringLiteral(".lock")),
-      socketPath_(folder + name + QStringLiteral(".sock")),
-      lock_(lockPath_) {
-  // A lock is stale only when its process is gone, never because of its age.
-  lock_.setStaleLockTime(0);
-}
+SingleInstanceGuard::SingleInstanceGuard(const QString& lockedFolder, const QString& socketFolder, const QString& name,
+                                         QObject* parent)
+    : QObject(parent), lockedFolder_(lockedFolder), socketPath_(socketFolder + name + QStringLiteral(".sock")) {}
 
 SingleInstanceGuard::~SingleInstanceGuard() { releaseGuard(); }
 
 bool SingleInstanceGuard::acquire() {
   if (held_) return true;
-  if (!lock_.tryLock(0)) {
-    if (lock_.error() == QLockFile::LockFailedError) notifyRunningInstance();
-    // Any other error (an unwritable folder) leaves the run without a guard, as the
-    // start must not fail for it.
-    return lock_.error() != QLockFile::LockFailedError;
+  // Not inherited: a program started from this one (a viewer, the calculator) must not keep
+  // the folder locked after this instance has ended.
+  const int handle = ::open(QFile::encodeName(lockedFolder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that cannot be opened or locked (a file system without locks) leaves the run
+  // without a guard, as the start must not fail for it.
+  if (handle < 0) return true;
+  if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+    const bool heldByAnother = errno == EWOULDBLOCK;
+    ::close(handle);
+    if (!heldByAnother) return true;
+    notifyRunningInstance();
+    return false;
   }
+  folderHandle_ = handle;
   held_ = true;
   listen();
   return true;
@@ -38,7 +48,9 @@ void SingleInstanceGuard::releaseGuard() {
   server_.reset();
   if (held_) {
     QLocalServer::removeServer(socketPath_);
-    lock_.unlock();
+    // Closing the folder ends the lock.
+    ::close(folderHandle_);
+    folderHandle_ = -1;
     held_ = false;
   }
 }

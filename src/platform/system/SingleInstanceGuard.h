@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -9,15 +8,19 @@
 
 namespace platform {
 
-// Lets one instance of the program run per user: a lock file marks the running instance,
-// and a local socket of the same name lets a second start ask it to come to the front.
-// A lock left behind by a killed process is recognised by its dead process id and taken over.
+// Lets one instance of the program run on a data folder: the running instance holds a lock
+// on the folder itself (the folder opened for reading, so no file is made and a folder that
+// cannot be written takes it too). The system drops the lock when the process ends, also
+// when it is killed, so nothing a dead instance left can block the next start. A local
+// socket lets a second start on the same temporary folder ask the first to come to the front.
 class SingleInstanceGuard : public QObject {
   Q_OBJECT
 
  public:
-  // folder: where the lock file and the socket live; name: the guard's name.
-  SingleInstanceGuard(const QString& folder, const QString& name, QObject* parent = nullptr);
+  // lockedFolder: the folder the instance works on; socketFolder: where the socket lives;
+  // name: the socket's name.
+  SingleInstanceGuard(const QString& lockedFolder, const QString& socketFolder, const QString& name,
+                      QObject* parent = nullptr);
   ~SingleInstanceGuard() override;
 
   // True when this process now holds the guard. False when another instance holds it;
@@ -28,7 +31,6 @@ class SingleInstanceGuard : public QObject {
   void releaseGuard();
 
   bool isHeld() const { return held_; }
-  QString lockFilePath() const { return lockPath_; }
 
  signals:
   // A second start asked this instance to bring its main window to the front.
@@ -38,9 +40,10 @@ class SingleInstanceGuard : public QObject {
   void listen();
   void notifyRunningInstance() const;
 
-  QString lockPath_;
+  QString lockedFolder_;
   QString socketPath_;
-  QLockFile lock_;
+  // The open folder that carries the lock while it is held; -1 otherwise.
+  int folderHandle_ = -1;
   std::unique_ptr<QLocalServer> server_;
   bool held_ = false;
 };

@@ -3,11 +3,20 @@
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/Statement.h"
+#include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
 
+#include <utility>
+
 namespace {
+
 const QString kSource = QStringLiteral("CommonCode\\classDb\\BusinessWork");
-}
+// How often a statement that met another program's change of its row is tried.
+constexpr int kAttemptsOnConflict = 5;
+
+}  // namespace
 
 BusinessWork::BusinessWork(platform::Dataset* table) : table_(table) {}
 
@@ -15,20 +24,65 @@ BusinessWork::~BusinessWork() {
   if (open_) undo();
 }
 
-bool BusinessWork::run(const QString& sql, const QVariantList& params) {
-  return DataAccessI::useDynamic(sql, false, true, params);
+bool BusinessWork::run(const QString& sql, const QVariantList& params) { return execute(sql, params, nullptr); }
+
+bool BusinessWork::runForRow(const QString& sql, const QVariantList& params, std::vector<QVariant>& row) {
+  return execute(sql, params, &row);
+}
+
+bool BusinessWork::execute(const QString& sql, const QVariantList& params, std::vector<QVariant>* row) {
+  for (int attempt = 1;; ++attempt) {
+    if (row) row->clear();
+    try {
+      std::unique_ptr<platform::Statement>& prepared = statements_[sql];
+      if (!prepared) {
+        if (!FormDatabase) throw platform::DatabaseError(QStringLiteral("No data module"));
+        // The business connection's own transaction, in which every part of the unit runs.
+        auto made = std::make_unique<platform::Statement>(FormDatabase->MainDatabase);
+        made->prepare(sql);
+        prepared = std::move(made);
+      }
+      platform::Statement& statement = *prepared;
+      if (row && statement.returnsRows()) {
+        statement.open(params);
+        platform::Row first;
+        if (statement.fetch(first)) *row = std::move(first);
+        statement.closeCursor();
+      } else {
+        statement.execute(params);
+        if (row && statement.affectedRows() > 0) *row = statement.lastRow();
+      }
+      return true;
+    } catch (const std::exception& e) {
+      const auto* failure = dynamic_cast<const platform::DatabaseError*>(&e);
+      if (failure && failure->isConflict() && attempt < kAttemptsOnConflict) continue;
+      logRecordError(kSource, QStringLiteral("BusinessWork::run"), platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+      return false;
+    }
+  }
 }
 
 bool BusinessWork::commit() {
   // commitDatabase rolls the work back itself when the commit fails.
   const bool committed = DataAccessI::commitDatabase(0);
-  if (!committed) undo();
+  if (!committed) {
+    undo();
+    return false;
+  }
+  finished();
+  return true;
+}
+
+void BusinessWork::committedByPost() { finished(); }
+
+void BusinessWork::finished() {
   open_ = false;
-  return committed;
+  for (const std::function<void()>& step : std::exchange(afterCommit_, {})) step();
 }
 
 void BusinessWork::undo() {
   open_ = false;
+  afterCommit_.clear();
   try {
     if (table_ && (table_->state() == platform::DatasetState::Edit || table_->state() == platform::DatasetState::Insert))
       table_->cancel();

@@ -3,8 +3,14 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace platform {
 class Dataset;
+class Statement;
 }
 
 // One unit of work on the business database whose parts hold together: statements run on
@@ -23,17 +29,33 @@ class BusinessWork {
   BusinessWork(const BusinessWork&) = delete;
   BusinessWork& operator=(const BusinessWork&) = delete;
 
-  // Runs one statement with its values as parameters; false when it failed (the data layer
-  // logs the statement). A failed statement leaves the unit to be undone.
+  // Runs one statement with its values as parameters; false when it failed (logged with the
+  // statement). A failed statement leaves the unit to be undone. A statement that met
+  // another program's change of the same row is run again (it failed whole, and the server
+  // gives the row as the other program committed it), a few times at most.
   bool run(const QString& sql, const QVariantList& params = {});
+  // Runs one statement that gives back one row, the row it changed (UPDATE ... RETURNING) or
+  // the row it locked for the unit (SELECT ... WITH LOCK), into row, which stays empty when
+  // no row matched. False when it failed (logged); the unit is then to be undone.
+  bool runForRow(const QString& sql, const QVariantList& params, std::vector<QVariant>& row);
   // Commits the unit's statements; false when the commit failed (the unit is undone).
   bool commit();
   // The table's post committed the unit.
-  void committedByPost() { open_ = false; }
+  void committedByPost();
   // Undoes the unit now.
   void undo();
+  // Runs once the unit is committed, when its rows are no longer locked (a message that waits
+  // for the user must not hold other programs back); forgotten when the unit is undone.
+  void afterCommit(std::function<void()> step) { afterCommit_.push_back(std::move(step)); }
 
  private:
+  bool execute(const QString& sql, const QVariantList& params, std::vector<QVariant>* row);
+  void finished();
+
   platform::Dataset* table_;
   bool open_ = true;
+  std::vector<std::function<void()>> afterCommit_;
+  // The unit's statements, each prepared once (a document moves the stock of every item by
+  // the same statement).
+  std::map<QString, std::unique_ptr<platform::Statement>> statements_;
 };

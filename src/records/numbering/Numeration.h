@@ -78,11 +78,29 @@ class Numeration {
   // counter unchanged) when the family has no counter, the scheme's row is gone or the
   // write failed.
   bool incrementCounter(const DocumentTypes& types);
-  // The same inside a larger unit of work that commits it (a record's post): nothing is
-  // committed here, and when the unit is undone the caller restores the counter.
-  bool incrementCounter(const DocumentTypes& types, BusinessWork& work);
+  // The same inside a larger unit of work that commits it (a document's save): one
+  // statement that adds one to the stored counter, or to the counter given when the stored
+  // one is below it; nothing is committed here, and when the unit is undone the caller
+  // restores the counter.
+  bool incrementCounter(const DocumentTypes& types, BusinessWork& work, int atLeast = 0);
+  // The family's counter when the number is what the scheme, as loaded, proposes from it on
+  // the date (formatNumber); 0 when it is not (a number typed, or proposed for another
+  // period or anew from the stored numbers).
+  int proposalCounter(const DocumentTypes& types, const QString& number, const QDate& date,
+                      const QString& purchaserIdent);
+  // Locks the stored row of the scheme for the unit of work and reads its counters into this
+  // object. Saves and step-backs of one scheme so follow one another: what the unit reads
+  // of the documents afterwards holds everything the others committed, and no other
+  // program moves a counter until the unit ends. False when the row is gone or the lock
+  // failed (logged).
+  bool lockStored(BusinessWork& work);
+  // Reads the stored counters again (another program may have moved them); false when the
+  // row is gone or cannot be read.
+  bool refreshStored();
   // For every stored scheme and every listed family: the counter comes down to one above
-  // the highest number of the family still used in the scheme's current period.
+  // the highest number of the family still used in the scheme's current period. Each
+  // scheme is one unit of work: its row locked, each counter moved by one statement that
+  // changes it only while it still stands where it was read.
   void rollBackCounters(const std::vector<DocumentTypes>& deleted);
   // Sets the counters to 1 at a new month or year (see the definition). When the newest
   // issue date cannot be read or a counter cannot be written, no counter changes and
@@ -130,8 +148,15 @@ class Numeration {
   bool writeFailed(const char* method, const QString& text);
   // Appends or edits the table's row, writes it and so commits the unit; undone on failure.
   bool postRow(BusinessWork& work, bool append);
-  // Advances the stored counter in the unit; the stored value, or 0 when the row is gone.
-  int advanceStored(int index, BusinessWork& work);
+  // Advances the stored counter (from atLeast when it stands below) in the unit; the stored
+  // value, or 0 when the row is gone.
+  int advanceStored(int index, BusinessWork& work, int atLeast);
+  // The stored counters into this object, read in the unit and locked for it, or (without
+  // a unit) only read.
+  bool readStored(BusinessWork* locking);
+  // Steps the locked scheme's counters of the families back in the unit; false when a
+  // statement failed.
+  bool stepBackLocked(const std::vector<DocumentTypes>& deleted, BusinessWork& work);
 
   QString name_;
   QString format_;

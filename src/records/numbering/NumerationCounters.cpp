@@ -14,6 +14,7 @@
 #include "records/numbering/NumberPattern.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -131,6 +132,12 @@ QString Numeration::generateNumber(const DocumentTypes& types, const QDate& date
   return work.formatNumber(types, date, purchaserIdent);
 }
 
+int Numeration::proposalCounter(const DocumentTypes& types, const QString& number, const QDate& date,
+                                const QString& purchaserIdent) {
+  if (!hasCounter(types) || formatNumber(types, date, purchaserIdent) != number) return 0;
+  return counterOf(types);
+}
+
 bool Numeration::numberExists(const DocumentTypes& types, const QString& number) const {
   const QDate today = currentDate();
   for (const NumberSource& s : sourcesOf(familyOf(types), commonEu_)) {
@@ -157,23 +164,47 @@ bool Numeration::incrementCounterForDate(const DocumentTypes& types, const QDate
   return incrementCounter(types);
 }
 
-int Numeration::advanceStored(int index, BusinessWork& work) {
+int Numeration::advanceStored(int index, BusinessWork& work, int atLeast) {
   // Only the family's own column moves, and from its stored value: a scheme object kept for
   // a long time (the main window's) must not write back counters that others advanced.
   const QString column = QLatin1String(kCounterColumns[index]);
-  if (!work.run(QStringLiteral("UPDATE NUMERACJE SET %1 = COALESCE(%1, 1) + 1 WHERE ID_NUMERACJI = ?").arg(column), {name_}))
+  std::vector<QVariant> stored;
+  if (!work.runForRow(QStringLiteral("UPDATE NUMERACJE SET %1 = MAXVALUE(COALESCE(%1, 1), ?) + 1 "
+                                     "WHERE ID_NUMERACJI = ? RETURNING %1")
+                          .arg(column),
+                      {atLeast, name_}, stored))
     return 0;
-  int stored = 0;
-  forEachRow(QStringLiteral("SELECT %1 FROM NUMERACJE WHERE ID_NUMERACJI = ?").arg(column), {name_},
-             [&](platform::Dataset& q) { stored = int(q.asInteger(column)); });
-  return stored;
+  return stored.empty() ? 0 : stored.front().toInt();
 }
 
-bool Numeration::incrementCounter(const DocumentTypes& types, BusinessWork& work) {
+bool Numeration::lockStored(BusinessWork& work) { return readStored(&work); }
+
+bool Numeration::refreshStored() { return readStored(nullptr); }
+
+bool Numeration::readStored(BusinessWork* locking) {
+  QStringList columns;
+  for (const char* column : kCounterColumns) columns << QLatin1String(column);
+  QString sql = QStringLiteral("SELECT %1 FROM NUMERACJE WHERE ID_NUMERACJI = ?").arg(columns.join(QStringLiteral(", ")));
+  const QVariantList params{storedName_.isEmpty() ? name_ : storedName_};
+  std::vector<QVariant> row;
+  if (locking) {
+    if (!locking->runForRow(sql + QStringLiteral(" WITH LOCK"), params, row)) return false;
+  } else {
+    forEachRow(sql, params, [&](platform::Dataset& q) {
+      for (const QString& column : columns) row.push_back(q.value(column));
+    });
+  }
+  if (row.size() != size_t(kCounterCount)) return false;
+  // As load reads them: never below 1 (columns added by an upgrade may still be empty).
+  for (int i = 0; i < kCounterCount; ++i) counters_[size_t(i)] = std::max(1, row[size_t(i)].toInt());
+  return true;
+}
+
+bool Numeration::incrementCounter(const DocumentTypes& types, BusinessWork& work, int atLeast) {
   const int index = counterIndexOf(familyOf(types));
   if (index == kNoCounter) return false;
   // No row: the scheme is gone and nothing was written.
-  const int stored = advanceStored(index, work);
+  const int stored = advanceStored(index, work, atLeast);
   if (stored < 1) return false;
   counters_[size_t(index)] = stored;
   return true;
@@ -196,24 +227,40 @@ void Numeration::rollBackCounters(const std::vector<DocumentTypes>& deleted) {
   QStringList names;
   forEachRow(QStringLiteral("SELECT ID_NUMERACJI FROM NUMERACJE ORDER BY ID_NUMERACJI"), {},
              [&](platform::Dataset& q) { names << q.asString(QStringLiteral("ID_NUMERACJI")); });
-  const QDate today = currentDate();
+  bool changed = false;
   for (const QString& name : names) {
     if (!load(name)) continue;
-    // The counters count the scheme's current period; a deletion in an earlier period
-    // changes nothing, and no counter goes below the numbers still used in this one.
-    const auto [from, to] = periodOf(today, numbersByMonth());
-    bool changed = false;
-    for (const DocumentTypes& types : deleted) {
-      if (familyOf(types) == NumberFamily::Collective) continue;
-      int& counter = counterOf(types);
-      const int next = highestUsed(types, from, to, QString()) + 1;
-      if (next < counter) {
-        counter = next;
-        changed = true;
-      }
+    BusinessWork work;
+    // A scheme whose row cannot be locked is left as it stands (the unit is undone).
+    if (!lockStored(work)) continue;
+    const std::array<int, kCounterCount> before = counters_;
+    if (!stepBackLocked(deleted, work) || !work.commit()) {
+      writeFailed("Numeration::rollBackCounters", QStringLiteral("the counters of ") + name + QStringLiteral(" stay"));
+      continue;
     }
-    if (changed) save();
+    changed = changed || counters_ != before;
   }
+  if (changed) rereadRecords(kNumeracje, kSource, QStringLiteral("Numeration::rollBackCounters"));
+}
+
+bool Numeration::stepBackLocked(const std::vector<DocumentTypes>& deleted, BusinessWork& work) {
+  // The counters count the scheme's current period; a deletion in an earlier period
+  // changes nothing, and no counter goes below the numbers still used in this one.
+  const auto [from, to] = periodOf(currentDate(), numbersByMonth());
+  std::set<int> stepped;
+  for (const DocumentTypes& types : deleted) {
+    const int index = counterIndexOf(familyOf(types));
+    if (index == kNoCounter || !stepped.insert(index).second) continue;
+    const int standing = counters_[size_t(index)];
+    const int next = highestUsed(types, from, to, QString()) + 1;
+    if (next >= standing) continue;
+    const QString column = QLatin1String(kCounterColumns[index]);
+    if (!work.run(QStringLiteral("UPDATE NUMERACJE SET %1 = ? WHERE ID_NUMERACJI = ? AND COALESCE(%1, 1) = ?").arg(column),
+                  {next, storedName_, standing}))
+      return false;
+    counters_[size_t(index)] = next;
+  }
+  return true;
 }
 
 void Numeration::resetCounters(const QDate& lastNumberingDate) {

@@ -43,19 +43,27 @@ Ware::Ware(const QString& ident, const QString& name, const QString& code, const
       storedIdent_(storedIdent),
       removed_(removed) {}
 
-bool Ware::exists(const QString& ident, const QString& name, bool showMessage) {
-  // The server finds the card (by the key, then ignoring letter case, then by name); the
-  // wares table is then positioned on that card's exact ident.
-  QString found;
-  auto firstIdent = [&found](const QString& condition, const QString& text) {
-    if (!found.isEmpty() || text.isEmpty()) return;
-    forEachRow(QStringLiteral("SELECT FIRST 1 IDENT FROM TOWARY WHERE ") + condition, {text},
-               [&found](platform::Dataset& q) { found = q.asString(QStringLiteral("IDENT")); });
+std::optional<Ware::Found> Ware::lookUp(const QString& ident, const QString& name) {
+  // By the key, then ignoring letter case, then by name; an empty text looks for nothing.
+  std::optional<Found> found;
+  auto first = [&found](const QString& condition, const QString& text) {
+    if (found || text.isEmpty()) return;
+    forEachRow(QStringLiteral("SELECT FIRST 1 IDENT, MINIMUM FROM TOWARY WHERE ") + condition, {text},
+               [&found](platform::Dataset& q) {
+                 found = Found{q.asString(QStringLiteral("IDENT")), q.asDouble(QStringLiteral("MINIMUM"))};
+               });
   };
-  firstIdent(QStringLiteral("IDENT = ?"), ident);
-  firstIdent(QStringLiteral("UPPER(IDENT) = UPPER(?)"), ident);
-  firstIdent(QStringLiteral("UPPER(NAZWA) = UPPER(?)"), name);
-  const bool positioned = !found.isEmpty() && DataAccessI::locateInTable(kWares, QStringLiteral("IDENT"), found, 0);
+  first(QStringLiteral("IDENT = ?"), ident);
+  first(QStringLiteral("UPPER(IDENT) = UPPER(?)"), ident);
+  first(QStringLiteral("UPPER(NAZWA) = UPPER(?)"), name);
+  return found;
+}
+
+bool Ware::exists(const QString& ident, const QString& name, bool showMessage) {
+  // The server finds the card; the wares table is then positioned on that card's exact ident.
+  const std::optional<Found> found = lookUp(ident, name);
+  const bool positioned = found && !found->ident.isEmpty() &&
+                          DataAccessI::locateInTable(kWares, QStringLiteral("IDENT"), found->ident, 0);
   if (!positioned && showMessage) showMessageById(117);
   return positioned;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 class BusinessWork;
 class IStockItems;
 class QComboBox;
@@ -80,6 +82,13 @@ class Ware : public ISmartClass {
   // The card found (exact ident, ident in any case, then name in any case) becomes the
   // current row of the wares table; message 117 when asked and none is found.
   static bool exists(const QString& ident, const QString& name, bool showMessage);
+  // The card exists finds, read by the server alone: its ident and its minimum (-1: the
+  // stock is not tracked). Nothing when none is found.
+  struct Found {
+    QString ident;
+    double minimum = -1.0;
+  };
+  static std::optional<Found> lookUp(const QString& ident, const QString& name);
   // Moves the wares list to the ident (partial: any case, as a prefix).
   static bool locate(const QString& ident, bool partial);
   static void fillComboBox(QComboBox* combo, const QString& groupIdent, bool onlySingle);
@@ -102,12 +111,15 @@ class Ware : public ISmartClass {
   // ---- stock movements of documents
 
   // Operation 0 returns every item's quantity to the stock of its card, 1 takes it;
-  // untracked cards and items without a card are left alone. Only in warehouse mode.
+  // untracked cards and items without a card are left alone. Only in warehouse mode. Each
+  // card moves by one statement relative to what is stored (another program's sale in
+  // between is never written over), and not below zero (message 100).
   static void updateStock(const IStockItems& items, int operation);
   // Returns the old items to the stock and takes the new ones.
   static void exchangeStock(const IStockItems& oldItems, const IStockItems& newItems);
   // The same movements as statements of a larger unit of work that commits them (a
-  // document's save): nothing is committed here. False when a statement failed.
+  // document's save or deletion): nothing is committed here, and each moved card stays
+  // locked until the unit ends. False when a statement failed.
   static bool updateStock(const IStockItems& items, int operation, BusinessWork& work);
   static bool exchangeStock(const IStockItems& oldItems, const IStockItems& newItems, BusinessWork& work);
 

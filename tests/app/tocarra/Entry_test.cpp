@@ -7,6 +7,7 @@
 #include "database/DatabaseHooks.h"
 #include "database/TFormDatabase.h"
 
+#include "FolderLock.h"
 #include "MessageBoxRecorder.h"
 #include "TempHome.h"
 
@@ -89,7 +90,7 @@ TEST_F(Entry, AFailureAfterTheWindowsExistTearsThemDownAtOnce) {
   EXPECT_EQ(getApp(), nullptr);
   EXPECT_EQ(FormDatabase, nullptr);
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_STRNE(w->metaObject()->className(), "TFormMain");
-  EXPECT_FALSE(QFile::exists(home.cacheHome() + QStringLiteral("/Brenvik/Tocarra Zevra/TocarraMutex.lock")));
+  EXPECT_EQ(folderLockHolder(home.dataFolder()), 0);
 }
 
 }  // namespace

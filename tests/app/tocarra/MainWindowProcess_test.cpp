@@ -22,15 +22,23 @@ namespace {
 
 QString programPath() { return qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/tocarra"); }
 
-// Starts the program; with windows given, its painting log goes to them (else its standard
-// error to the test's).
-void startProgram(QProcess& program, PaintedWindows* windows = nullptr) {
+// Starts the program (the build's, or the copy at path); with windows given, its painting log
+// goes to them (else its standard error to the test's).
+void startProgram(QProcess& program, PaintedWindows* windows = nullptr, const QString& path = programPath()) {
   if (windows)
     PaintedWindows::reportPainting(program);
   else
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  program.start(programPath(), {});
+  program.start(path, {});
   ASSERT_TRUE(program.waitForStarted(10000));
+}
+
+// The first folder above path that other users cannot pass through; empty when there is none.
+QString folderClosedToOthers(const QString& path) {
+  for (QDir folder(QFileInfo(path).absolutePath());; ) {
+    if (!(QFileInfo(folder.path()).permissions() & QFile::ExeOther)) return folder.path();
+    if (!folder.cdUp()) return {};
+  }
 }
 
 // The program's log once it holds the text, or after 30 s.
@@ -138,7 +146,7 @@ TEST(MainWindowProcess, AnEndRequestWhileTheSettingsCannotBeWrittenShowsNothingA
   QDir().mkpath(data + QStringLiteral("db"));
   QDir().mkpath(home.cacheHome());
   // Both databases are in place, so the run needs neither the data folder nor the program
-  // folder's files (which the build makes for root alone).
+  // folder's files.
   const QString working = data + QStringLiteral("db/Lumenotmp.fdb");
   const QString shipped = qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/");
   ASSERT_TRUE(QFile::copy(shipped + QStringLiteral("Lumeno.fdb"), database));
@@ -151,8 +159,15 @@ TEST(MainWindowProcess, AnEndRequestWhileTheSettingsCannotBeWrittenShowsNothingA
   // log and its temporary folder but not the data folder or the INI file.
   const bool asRoot = ::geteuid() == 0;
   QProcess program;
+  QString path = programPath();
   if (asRoot) {
     constexpr uid_t kNobody = 65534;
+    // "nobody" runs a copy of the program beside its files: the build's folder may lie where
+    // only root may enter (a fresh clone in a private temporary folder does).
+    if (const QString closed = folderClosedToOthers(home.root()); !closed.isEmpty())
+      GTEST_SKIP() << "other users cannot pass through " << closed.toStdString();
+    path = home.root() + QStringLiteral("/tocarra");
+    ASSERT_TRUE(QFile::copy(programPath(), path));
     QFile::setPermissions(home.root(), QFile::permissions(home.root()) | QFile::ExeOther | QFile::ReadOther);
     for (const QString& path : {data + QStringLiteral("db"), database, working, data + QStringLiteral("logs"), home.cacheHome()})
       ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0) << path.toStdString();
@@ -170,7 +185,7 @@ TEST(MainWindowProcess, AnEndRequestWhileTheSettingsCannotBeWrittenShowsNothingA
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("FIREBIRD_LOCK"));  // the program's own, in its temporary folder
   program.setProcessEnvironment(environment);
-  startProgram(program);
+  startProgram(program, nullptr, path);
 
   // Asked to end from the message loop: a box opened there would wait for an answer.
   const QByteArray running = "the message loop runs";

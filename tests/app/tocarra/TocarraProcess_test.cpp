@@ -1,6 +1,7 @@
 // Runs the real program as separate processes: the single-instance rules and the end of a
 // run by a termination signal. Built twice: with the embedded database, and (label
 // "server") with the business database on the Firebird server of the test run.
+#include "FolderLock.h"
 #include "PaintedWindows.h"
 #include "TestDatabase.h"
 
@@ -95,7 +96,8 @@ class TocarraProcess : public ::testing::Test {
     return holdsGuard(process) && windows.waitUntilPainted(process, "TFormMain");
   }
 
-  QString lockPath() const { return home.cacheHome() + QStringLiteral("/Brenvik/Tocarra Zevra/TocarraMutex.lock"); }
+  // The process that holds the single-instance guard of the data folder; 0 for none.
+  qint64 guardHolder() const { return folderLockHolder(home.dataFolder()); }
   QByteArray log() const { return readFile(home.dataFolder() + QStringLiteral("logs")); }
 
   // Starts the program; with reportPainting its windows can be waited for (PaintedWindows).
@@ -108,14 +110,31 @@ class TocarraProcess : public ::testing::Test {
     ASSERT_TRUE(process.waitForStarted(10000));
   }
 
-  // Waits until the lock file names the process, i.e. it holds the guard.
+  // Waits until the process holds the guard of the data folder.
   bool holdsGuard(const QProcess& process) const {
     QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
-      if (readFile(lockPath()).startsWith(QByteArray::number(process.processId()) + '\n')) return true;
+      if (guardHolder() == process.processId()) return true;
       QThread::msleep(50);
     }
     return false;
+  }
+
+  // Starts the program and waits until it holds the guard and its log tells that its message
+  // loop takes events (the last line the start writes).
+  void startAndSettle(QProcess& process) {
+    start(process);
+    ASSERT_TRUE(holdsGuard(process));
+    QDeadlineTimer settle(20000);
+    while (!log().contains("the message loop runs") && !settle.hasExpired()) QThread::msleep(50);
+    ASSERT_TRUE(log().contains("the message loop runs"));
+  }
+
+  // A second start that was refused: it ended by itself with code 1.
+  static void expectRefused(QProcess& second) {
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
   }
 
   static void stop(QProcess& process) {
@@ -133,19 +152,13 @@ class TocarraProcess : public ::testing::Test {
 TEST_F(TocarraProcess, ASecondStartRaisesTheFirstInstanceAndEndsWithCodeOne) {
   if (againstServer()) GTEST_SKIP() << "not a rule of the database";
   QProcess first;
-  start(first);
-  ASSERT_TRUE(holdsGuard(first));
-  QDeadlineTimer settle(20000);
-  // The last line the start writes to the log: the message loop takes events.
-  while (!log().contains("the message loop runs") && !settle.hasExpired()) QThread::msleep(50);
+  ASSERT_NO_FATAL_FAILURE(startAndSettle(first));
   const QByteArray logBefore = log();
   ASSERT_FALSE(logBefore.contains("raiseMainWindow"));
 
   QProcess second;
   start(second);
-  ASSERT_TRUE(second.waitForFinished(20000));
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRefused(second));
 
   QDeadlineTimer raised(10000);
   while (!log().contains("raiseMainWindow") && !raised.hasExpired()) QThread::msleep(50);
@@ -158,6 +171,35 @@ TEST_F(TocarraProcess, ASecondStartRaisesTheFirstInstanceAndEndsWithCodeOne) {
   stop(first);
 }
 
+// The guard sits on the data folder: a second start that works on the same data folder with
+// a temporary folder of its own (another XDG_CACHE_HOME, or the cache cleared meanwhile) is
+// refused with code 1 as well, before it writes anything: the first run's log, INI file and
+// database stay as they were, and no backup is made.
+TEST_F(TocarraProcess, ASecondStartWithAnotherTemporaryFolderIsRefused) {
+  if (againstServer()) GTEST_SKIP() << "not a rule of the database";
+  QProcess first;
+  ASSERT_NO_FATAL_FAILURE(startAndSettle(first));
+  const QByteArray logBefore = log();
+  const QByteArray iniBefore = readFile(home.dataFolder() + QStringLiteral("Lumeno.ini"));
+  const QStringList filesBefore = QDir(home.dataFolder()).entryList(QDir::Files);
+
+  QProcess second;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString otherCache = home.root() + QStringLiteral("/other-cache");
+  QDir().mkpath(otherCache);
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), otherCache);
+  second.setProcessEnvironment(environment);
+  start(second);
+  ASSERT_NO_FATAL_FAILURE(expectRefused(second));
+
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(guardHolder(), first.processId());
+  EXPECT_EQ(log(), logBefore);
+  EXPECT_EQ(readFile(home.dataFolder() + QStringLiteral("Lumeno.ini")), iniBefore);
+  EXPECT_EQ(QDir(home.dataFolder()).entryList(QDir::Files), filesBefore);
+  stop(first);
+}
+
 TEST_F(TocarraProcess, AKilledInstanceDoesNotBlockTheNextStart) {
   if (againstServer()) GTEST_SKIP() << "not a rule of the database";
   QProcess first;
@@ -165,7 +207,8 @@ TEST_F(TocarraProcess, AKilledInstanceDoesNotBlockTheNextStart) {
   ASSERT_TRUE(holdsGuard(first));
   ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
   ASSERT_TRUE(first.waitForFinished(10000));
-  ASSERT_TRUE(QFile::exists(lockPath()));  // left behind
+  // The system dropped the lock with the process.
+  EXPECT_EQ(guardHolder(), 0);
 
   QProcess next;
   start(next);
@@ -192,7 +235,7 @@ TEST_F(TocarraProcess, AStartUpFailureAfterTheWindowsExistEndsWithCodeTwo) {
   EXPECT_TRUE(errors.contains("message box: " + getMessage(1).text.toUtf8())) << errors.toStdString();
   EXPECT_TRUE(log().contains("Tocarra wWinMain sie\xE6 nie odpowiada")) << log().toStdString();
   EXPECT_FALSE(log().contains("disconnectDatabase")) << log().toStdString();
-  EXPECT_FALSE(QFile::exists(lockPath()));
+  EXPECT_EQ(guardHolder(), 0);
 }
 
 class TocarraSignal : public TocarraProcess, public ::testing::WithParamInterface<int> {};
@@ -230,7 +273,7 @@ TEST_P(TocarraSignal, EndsTheRunThroughTheShutDownAndTheNextStartRuns) {
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(log().contains("Application::terminate signal " + QByteArray::number(signal)));
     EXPECT_GT(QFileInfo(settingsFile).lastModified(), longAgo.addDays(1));
-    EXPECT_FALSE(QFile::exists(lockPath()));
+    EXPECT_EQ(guardHolder(), 0);
 
     const QByteArray content = contentDigest(businessDatabase());
     if (run == 1) firstContent = content;

@@ -193,6 +193,60 @@ TEST_F(InvoiceDocumentTest, AStoredNumberIsOverwrittenOnlyWithConsentAndNeverAcr
   EXPECT_EQ(counter(), 2);
 }
 
+// Two programs on one database. This one proposed 1/03/2017 from counter 1; before its save
+// another program stores a document under that number. A proposal the other program took
+// from the counter (which it moved on) is not the user's to replace: the save takes the next
+// free number without a question. A number the user typed, or a proposal that the counter
+// still stands on (one program whose counter lags behind a typed number), keeps the overwrite
+// question; answered No, nothing of this save is stored.
+struct MeanwhileCase {
+  const char* what;
+  bool proposal;
+  bool otherMovedTheCounter;
+  const char* storedAs;  // null: the save was refused
+  int counterAfter;
+};
+
+TEST_F(InvoiceDocumentTest, AProposalAnotherProgramStoredMeanwhileTakesTheNextFreeNumber) {
+  const MeanwhileCase cases[] = {
+      {"a proposal the other program took", true, true, "2/03/2017", 3},
+      {"a number the user typed", false, true, nullptr, 2},
+      {"a proposal the counter still stands on", true, false, nullptr, 1},
+  };
+  answer = MessageBoxRequest::Answer::No;
+  for (const MeanwhileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    exec(QStringLiteral("DELETE FROM WYST_POZYCJE"));
+    exec(QStringLiteral("DELETE FROM LUMENO"));
+    exec(QStringLiteral("UPDATE NUMERACJE SET AKTUALNY_NUMER = 1"));
+    shown.clear();
+    auto doc = document(QStringLiteral("1/03/2017"), 0, threeItems);
+    doc->setNumberIsProposal(c.proposal);
+    {
+      auto other = openBusiness();
+      other->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, ID_SPRZEDAWCY, RODZAJ, BRUTTO) "
+                                    "VALUES ('1/03/2017', '2017-03-15', 'SERWIS', 0, 99)"));
+      if (c.otherMovedTheCounter) other->execute(QStringLiteral("UPDATE NUMERACJE SET AKTUALNY_NUMER = 2"));
+      other->defaultTransaction().commit();
+      other->close();
+    }
+    EXPECT_EQ(doc->save(true), c.storedAs != nullptr);
+    EXPECT_EQ(counter(), c.counterAfter);
+    // The other program's document stays as it stored it.
+    EXPECT_EQ(value(QStringLiteral("SELECT BRUTTO FROM LUMENO WHERE NR_LUMENO = '1/03/2017'")).toDouble(), 99);
+    EXPECT_EQ(rows(QStringLiteral("1/03/2017")), 0);
+    if (c.storedAs) {
+      EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'|').toStdString();
+      EXPECT_EQ(doc->getNumber(), QString::fromUtf8(c.storedAs));
+      EXPECT_EQ(rows(QString::fromUtf8(c.storedAs)), 3);
+    } else {
+      EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Dokument o podanym numerze już istnieje, czy chcesz go zastąpić?")});
+      EXPECT_EQ(doc->getNumber(), QStringLiteral("1/03/2017"));
+      EXPECT_EQ(count(QStringLiteral("LUMENO")), 1);
+    }
+  }
+}
+
 TEST_F(InvoiceDocumentTest, AReSavedDocumentKeepsItsTieToThePartyVersionItWasIssuedTo) {
   auto doc = document(QStringLiteral("1/03/2017"), 0, threeItems);
   ASSERT_TRUE(doc->save(true));

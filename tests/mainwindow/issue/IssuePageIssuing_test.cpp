@@ -403,6 +403,31 @@ TEST_F(IssuePageIssuingTest, AFailedPdfIsToldWithTheStoredNumberAndTheNextTryRep
   EXPECT_EQ(number(), QStringLiteral("3/03/2017"));
 }
 
+// Another program stores the number this tab proposes (and moves the counter on) before the
+// user prints: the invoice goes in under the next free number without the overwrite question,
+// the user is told, and the PDF carries the number it is stored under.
+TEST_F(IssuePageIssuingTest, AProposalAnotherProgramStoredMeanwhileIsSavedUnderTheNextNumber) {
+  keepTab(false);
+  newInvoice();
+  ASSERT_EQ(number(), QStringLiteral("1/03/2017"));
+  {
+    auto other = openBusiness();
+    other->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, ID_SPRZEDAWCY, RODZAJ, BRUTTO) "
+                                  "VALUES ('1/03/2017', '2017-03-15', 'SERWIS', 0, 99)"));
+    other->execute(QStringLiteral("UPDATE NUMERACJE SET AKTUALNY_NUMER = AKTUALNY_NUMER + 1 WHERE ID_NUMERACJI = 'MIES'"));
+    other->defaultTransaction().commit();
+    other->close();
+  }
+  click("sbtnDrukujPDF");
+  EXPECT_EQ(shown, QStringList{QStringLiteral("Numer 1/03/2017 zapisał w międzyczasie inny użytkownik. "
+                                              "Dokument zapisano pod numerem 2/03/2017.")});
+  EXPECT_EQ(invoices(), 2);
+  EXPECT_EQ(value(QStringLiteral("SELECT BRUTTO FROM LUMENO WHERE NR_LUMENO = '1/03/2017'")).toDouble(), 99);
+  ASSERT_EQ(pdfFiles().size(), 1);
+  EXPECT_TRUE(pdfFiles().constFirst().startsWith(QStringLiteral("Faktura_2_03_2017_"))) << pdfFiles().join(' ').toStdString();
+  EXPECT_EQ(number(), QStringLiteral("3/03/2017"));
+}
+
 TEST_F(IssuePageIssuingTest, TheTabAndThePdfOfAnInvoiceAsTheUserSeesThem) {
   purchaserWithMail("ABC", "ABC sp. z o.o. Przedsiębiorstwo Handlowo-Usługowe Wielkopolskie", "biuro@abc.pl");
   keepTab(false);

@@ -1,4 +1,5 @@
 #include "RecordsFixture.h"
+#include "StoredScheme.h"
 
 #include "database/views/ReportViews.h"
 #include "records/ledger/LedgerRecord.h"
@@ -21,17 +22,8 @@ class NumerationTest : public RecordsFixture {
  protected:
   // A stored scheme with every counter at the given value.
   void scheme(const QString& name, const QString& format, bool monthly, int counter = 1, bool commonEu = false) {
-    QStringList columns, marks;
-    QVariantList values{name, format, monthly ? 1 : 0, commonEu ? 1 : 0};
-    for (const char* column : kCounterColumns) {
-      columns << QLatin1String(column);
-      marks << QStringLiteral("?");
-      values << counter;
-    }
-    exec(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC, WSP_UNIJNE_PODST, %1) "
-                        "VALUES (?, ?, ?, ?, %2)")
-             .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-         values);
+    const StoredScheme stored = storedScheme(name, format, monthly, counter, commonEu);
+    exec(stored.sql, stored.values);
   }
   void seller(const QString& ident, const QString& schemeName, int visible = 1) {
     exec(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, WIDOCZNY) VALUES (?, ?, ?)"),
