@@ -116,7 +116,6 @@ class ArchivePage : public MainPage {
   void btnKorygujaceRRRefreshClick();
   void chkFiltrujKorygujaceRRClick();
   void gbSearchKorygRRClick();
-  void edtWantedKorygRRKeyUp();
   void btnCleanSearchKorygRRClick();
 
   // ---- deleting: the selected documents of a document sub-page (its delete button, by name
@@ -205,7 +204,7 @@ class ArchivePage : public MainPage {
   void wirePaidBoxes();
   void wireCashFilter();
   void enableFilterControls(int subTab, bool on);
-  // The delete button of a sub-page: the cash receipts' own deletion, the documents' on the others.
+  // The delete button or key of a sub-page: the delete operation registered under its button.s name.
   void deleteFrom(int subTab);
   void deleteKeyDown(int subTab);
   // The filter switch of a sub-page (the cash receipts' is the page's own); null: none.

@@ -185,8 +185,6 @@ void ArchivePage::gbSearchKorygRRClick() {
   refreshListGrid(model_, kRrCorrectionList, ui->lvKorygujaceRR->grid());
 }
 
-void ArchivePage::edtWantedKorygRRKeyUp() { gbSearchKorygRRClick(); }
-
 void ArchivePage::btnCleanSearchKorygRRClick() {
   ui->lvKorygujaceRR->clearSearchText();
   gbSearchKorygRRClick();
