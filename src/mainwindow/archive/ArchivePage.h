@@ -204,7 +204,7 @@ class ArchivePage : public MainPage {
   void wirePaidBoxes();
   void wireCashFilter();
   void enableFilterControls(int subTab, bool on);
-  // The delete button or key of a sub-page: the delete operation registered under its button.s name.
+  // The delete button or key of a sub-page: the delete operation registered under its button's name.
   void deleteFrom(int subTab);
   void deleteKeyDown(int subTab);
   // The filter switch of a sub-page (the cash receipts' is the page's own); null: none.
