@@ -123,10 +123,9 @@ bool CashRegisterReceipt::save(const NumberProposal& proposal) {
   const NewDocumentNumber request = rowNumber(kUnlinked, number, date_, *seller_, payer_->getIdent(), proposal,
                                               [](const QString& n) { return locate(n, false); });
   QString previousInvoice;
-  bool stored = locate(number, false);
-  // The proposal another program stored meanwhile is not the user's to replace: the receipt
-  // goes in as a new one under the next free number.
-  if (stored && proposalStoredMeanwhile(request)) stored = false;
+  // The proposal another program stored meanwhile is not the user's to replace: the
+  // document goes in as a new one under the next free number.
+  const bool stored = replacesStoredDocument(request);
   if (stored) {
     previousInvoice = trimText(table->asString(QStringLiteral("FAKTURA")));
     if (!askQuestionById(8)) return false;

@@ -122,9 +122,9 @@ bool AccountingNote::save(const NumberProposal& proposal) {
   const QString number = trimText(number_);
   const NewDocumentNumber request = rowNumber(kNoteKind, number, issueDate_, *issuer_, recipient_->getIdent(), proposal,
                                               [](const QString& n) { return locate(n, false); });
-  bool stored = locate(number, false);
-  // The proposal another program stored meanwhile is not the user's to replace.
-  if (stored && proposalStoredMeanwhile(request)) stored = false;
+  // The proposal another program stored meanwhile is not the user's to replace: the
+  // document goes in as a new one under the next free number.
+  const bool stored = replacesStoredDocument(request);
   if (stored && !askQuestionById(8)) return false;
   DocumentRowUnit unit;
   unit.table = table;

@@ -120,9 +120,8 @@ bool LedgerRecord::save(Numeration& ledgerNumeration, const NumberProposal& prop
   request.countedAnyDate = true;
   request.isStored = [](const QString& number) { return exists(number); };
   request.markProposal(proposal);
-  bool replace = exists(number_);
   // The proposal another program stored meanwhile is not the user's to replace.
-  if (replace && proposalStoredMeanwhile(request)) replace = false;
+  const bool replace = replacesStoredDocument(request);
   if (replace && !askQuestionById(7)) return false;
   const int counterBefore = ledgerNumeration.counterOf(request.types);
   const QString numberGiven = number_;

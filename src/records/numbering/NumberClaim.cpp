@@ -38,6 +38,10 @@ bool proposalStoredMeanwhile(const NewDocumentNumber& request) {
          request.number;
 }
 
+bool replacesStoredDocument(const NewDocumentNumber& request) {
+  return request.isStored && request.isStored(request.number) && !proposalStoredMeanwhile(request);
+}
+
 QString claimNewDocumentNumber(const NewDocumentNumber& request, BusinessWork& work) {
   Numeration scheme;
   if (!scheme.load(request.numerationId)) {

@@ -54,6 +54,10 @@ struct NewDocumentNumber {
 // i.e. the scheme proposes another number now. The save then goes on as a new document
 // instead of asking to replace another program's document.
 bool proposalStoredMeanwhile(const NewDocumentNumber& request);
+// Before the unit: a document is stored under the number (the look-up, isStored, positions
+// the save's table on it) and it is the user's to replace after the question, i.e. not a
+// proposal another program stored meanwhile.
+bool replacesStoredDocument(const NewDocumentNumber& request);
 
 // A new document's number and counter, first in its unit: the seller's scheme (message 81
 // when it is missing, 85 when it cannot be read; then nothing moves) is locked for the unit,
