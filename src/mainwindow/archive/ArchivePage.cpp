@@ -3,15 +3,14 @@
 #include "ui_ArchivePage.h"
 
 #include "core/grids/DBGrid.h"
-#include "mainwindow/archive/ArchiveColumns.h"
 #include "mainwindow/archive/ArchiveDialogs.h"
 #include "mainwindow/archive/ArchiveReports.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "database/TFormDatabase.h"
+#include "mainwindow/columns/ArchiveColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
-
 
 void ArchivePage::showPaidAmounts(const QString& paid, const QString& remaining) {
   ui->edtWplacono->setText(paid);
@@ -24,10 +23,10 @@ void ArchivePage::showPurchaseRrButtons(bool visible) {
     button->setVisible(visible);
 }
 
-ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent),
+ArchivePage::ArchivePage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : MainPage(model, commands, parent),
       ui(std::make_unique<Ui::ArchivePage>()),
-      periods_(model, handlers),
+      periods_(model),
       ownDialogs_(std::make_unique<ArchiveDialogs>(this, model.iniFile, model.documentPrintSettings)),
       dialogs_(ownDialogs_.get()),
       ownReports_(std::make_unique<ArchiveReports>(this, model.iniFile)),
@@ -47,20 +46,15 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   };
   for (std::size_t n = 0; n < std::size(periodHandlers); ++n) {
     const auto [combo, date] = periodHandlers[n];
-    connectPeriodRow(this, handlers, periodRows()[n], [this, combo = combo] { (this->*combo)(); },
-                     [this, date = date] { (this->*date)(); }, [this, date = date] { (this->*date)(); });
+    connectPeriodRow(
+        this, periods_, periodRows()[n], [this, combo = combo] { (this->*combo)(); },
+        [this, date = date] { (this->*date)(); }, [this, date = date] { (this->*date)(); });
   }
   for (const ArchiveSubTab& tab : archive::subTabs()) attachArchiveColumns(gridOf(tab.index));
   attachArchiveColumns(ui->dbgrdWystawionePozycje);
   wireSubTabs();
-  registerSubTabHandlers();
-  registerDerivedHandlers();
-  registerDeleteHandlers();
-  registerReportHandlers();
-  registerNoteOutputHandlers();
-  registerCommandHandlers();
-  registerInvoiceDialogHandlers();
-  registerOutputHandlers();
+  bindCommands();
+  wireConfirmationLinks();
   wirePanels();
   wireFilters();
   wirePaidBoxes();

@@ -9,7 +9,6 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/filters/PeriodFilters.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/widgets/DataGrid.h"
 #include "records/classification/CodeTables.h"
@@ -144,7 +143,6 @@ void ArchivePage::wireFilters() {
                 edit->clear();
                 searchClick(index);
               });
-      if (index != archive::Podstawowe) handlers_.add(QLatin1String(group->group), [this, index] { searchClick(index); });
     }
   }
   connect(ui->cbbRodzaj0, &QComboBox::activated, this, [this] {

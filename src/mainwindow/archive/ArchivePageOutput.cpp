@@ -9,12 +9,12 @@
 #include "documents/archive/ArchiveTabs.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/issue/StoredDocumentOutput.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 
@@ -43,28 +43,18 @@ bool offersOverdueNotice(int subTab) {
 
 }  // namespace
 
-void ArchivePage::registerOutputHandlers() {
-  const struct {
-    const char* name;
-    int mode;
-    int mailKind;
-  } outputs[] = {
-      {"btnShowArchiveDocument", kPreview, kDocumentMail},
-      {"btnPrintArchiveDocument", kPrint, kDocumentMail},
-      {"btnPDFArchiveDocument", kPdf, kDocumentMail},
-      {"btnEmailArchiveDocument", kMail, kDocumentMail},
-      {"sendPaymentConfirmation", kMail, kPaymentConfirmation},
-  };
-  for (const auto& output : outputs)
-    handlers_.add(QLatin1String(output.name),
-                  [this, mode = output.mode, kind = output.mailKind] { loadArchiveDocument(mode, kind); });
-  handlers_.add(QStringLiteral("Wylijprzypomnienieoupywajcymterminiepatnoci1"),
-                [this] { sendOverdueNotice(archivetab::Basic); });
-  handlers_.add(QStringLiteral("sendInfoExpiredPaymentDate"), [this] { sendInfoExpiredPaymentDate(); });
+void ArchivePage::btnShowArchiveDocumentClick() { loadArchiveDocument(kPreview, kDocumentMail); }
+void ArchivePage::btnPrintArchiveDocumentClick() { loadArchiveDocument(kPrint, kDocumentMail); }
+void ArchivePage::btnPDFArchiveDocumentClick() { loadArchiveDocument(kPdf, kDocumentMail); }
+void ArchivePage::btnEmailArchiveDocumentClick() { loadArchiveDocument(kMail, kDocumentMail); }
+void ArchivePage::sendPaymentConfirmation() { loadArchiveDocument(kMail, kPaymentConfirmation); }
+void ArchivePage::Wylijprzypomnienieoupywajcymterminiepatnoci1Click() { sendOverdueNotice(archivetab::Basic); }
+
+void ArchivePage::wireConfirmationLinks() {
   // "wyślij potwierdzenie" beside the paid box of a sub-page.
   const QRegularExpression confirmationLabels(QStringLiteral("^lblSendConfirmation\\d+$"));
   for (QLabel* label : findChildren<QLabel*>(confirmationLabels))
-    connect(label, &QLabel::linkActivated, this, [this] { handlers_.run(QStringLiteral("sendPaymentConfirmation")); });
+    connect(label, &QLabel::linkActivated, this, [this] { commands_.run(Command::sendPaymentConfirmation); });
 }
 
 void ArchivePage::loadArchiveDocument(int mode, int mailKind) {

@@ -1,7 +1,7 @@
 // The panels of the archive's sub-pages 0 to 9: moving through a list, refreshing it, the
 // Delete key on its grid and ordering it by a column title. The buttons are named by the
-// sub-page's prefix (the refresh handler's name without "Refresh") and First, Prior, Next,
-// Last, Refresh and Delete; the delete operations are run by name.
+// sub-page's prefix (the refresh button's name without "Refresh") and First, Prior, Next,
+// Last, Refresh and Delete; refreshing and deleting run the list's commands.
 #include "mainwindow/archive/ArchivePage.h"
 
 #include "ui_ArchivePage.h"
@@ -10,9 +10,9 @@
 #include "documents/notes/CorrectingNote.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/filters/PeriodFilters.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
@@ -61,22 +61,15 @@ void ArchivePage::wirePanels() {
     if (!hasPanel(tab)) continue;
     const QString prefix = prefixOf(tab);
     QTableView* view = gridOf(tab.index);
-    for (const auto& [suffix, move] : moves) {
-      QString handler = prefix + QLatin1String(suffix);
-      // The corrections' next button has always run the handler of this name.
-      if (tab.index == archive::Korygujace && QLatin1String(suffix) == QLatin1String("Next"))
-        handler = QStringLiteral("lick");
-      handlers_.add(handler, [view, move = move] {
-        if (platform::DataGrid* grid = platform::DataGrid::of(view)) (grid->*move)();
-      });
+    for (const auto& [suffix, move] : moves)
       connect(findChild<QAbstractButton*>(prefix + QLatin1String(suffix)), &QAbstractButton::clicked, this,
-              [this, handler] { handlers_.run(handler); });
-    }
-    const QString refresh = QLatin1String(tab.refreshHandler);
-    connect(findChild<QAbstractButton*>(refresh), &QAbstractButton::clicked, this,
-            [this, refresh] { handlers_.run(refresh); });
-
+              [view, move = move] {
+                if (platform::DataGrid* grid = platform::DataGrid::of(view)) (grid->*move)();
+              });
     const int index = tab.index;
+    connect(findChild<QAbstractButton*>(QLatin1String(tab.refreshHandler)), &QAbstractButton::clicked, this,
+            [this, index] { commands_.run(ListCommand::Refresh, index); });
+
     forms::onKey(view, [this, index](const QKeyEvent& key) {
       if (key.key() != Qt::Key_Delete) return false;
       deleteKeyDown(index);
@@ -91,10 +84,9 @@ void ArchivePage::deleteKeyDown(int subTab) {
   const ArchiveSubTab* tab = archive::subTab(subTab);
   platform::DataGrid* grid = platform::DataGrid::of(gridOf(subTab));
   if (!tab || !grid) return;
-  const QString handler = prefixOf(*tab) + QStringLiteral("Delete");
   // The corrections' list deletes first and marks the row it is left on afterwards.
   if (subTab != archive::Korygujace) grid->selectCurrentRow();
-  handlers_.run(handler);
+  commands_.run(ListCommand::Delete, subTab);
   if (subTab == archive::Korygujace && grid->dataset() && grid->dataset()->isOpen() && grid->dataset()->hasCurrentRow())
     grid->selectCurrentRow();
 }

@@ -14,9 +14,9 @@
 #include "documents/corrections/RrCorrectionRemoval.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
@@ -55,17 +55,13 @@ void ArchivePage::wireRrCorrections() {
   };
   for (const auto& [button, handler] : buttons) {
     connect(button, &QAbstractButton::clicked, this, handler);
-    handlers_.add(button->objectName(), [this, handler = handler] { (this->*handler)(); });
   }
   // The note of the row is the grids' shared note handler's.
-  connect(ui->btnKorygujaceRRNotatka, &QAbstractButton::clicked, this,
-          [this] { handlers_.run(QStringLiteral("sbtnNotatka1")); });
+  commands_.connect(ui->btnKorygujaceRRNotatka, Command::sbtnNotatka1);
   // Code that ticks the filter box runs its handler too, as a click would.
   connect(ui->chkFiltrujKorygujaceRR, &QAbstractButton::toggled, this, &ArchivePage::chkFiltrujKorygujaceRRClick);
-  handlers_.add(QStringLiteral("chkFiltrujKorygujaceRR"), [this] { chkFiltrujKorygujaceRRClick(); });
   connect(ui->rbNumberKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
   connect(ui->rbItemKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
-  handlers_.add(QStringLiteral("gbSearchKorygRR"), [this] { gbSearchKorygRRClick(); });
   forms::onKeyUp(ui->edtWantedKorygRR, [this] { edtWantedKorygRRKeyUp(); });
   forms::onKey(ui->dbgrdKorygujaceRR, [this](const QKeyEvent& key) {
     if (key.key() != Qt::Key_Delete) return false;

@@ -6,8 +6,8 @@
 
 // The eleven sub-pages of the archive's page control ZakladkiArchiwum, in page order. Each
 // row says what the archive's handlers need of one list: its controls by name, its filter
-// list, how it is reloaded and found again, and which of the buttons below the sub-pages it
-// offers. Control names that a sub-page lacks are null.
+// list, how it is found again, and which of the buttons below the sub-pages it offers.
+// Control names that a sub-page lacks are null.
 struct ArchiveSubTab {
   int index;
   const char* sheet;    // the page of ZakladkiArchiwum
@@ -28,12 +28,13 @@ struct ArchiveSubTab {
   const char* sellerCombo;
   const char* purchaserCombo;
   const char* filterBox;  // the filter switch (a later panel adds it; its state is the list's until then)
-  // The period box's change handler, run to reload while the filter is on (null: reloaded as is).
+  // The period box, whose change handler reloads the list while the filter is on (null:
+  // reloaded as is).
   const char* periodHandler;
 
-  // ---- handlers, registered by name
-  const char* reloadHandler;   // the filter switch's handler, which the sub-page change reloads through
-  const char* refreshHandler;  // the refresh button's handler: reload and keep the current document
+  // The refresh button (reload and keep the current document); its name without "Refresh"
+  // is the prefix of the panel's buttons.
+  const char* refreshHandler;
 
   // ---- the buttons below the sub-pages
   bool offersIssueAsNew;    // "Wystaw jako nową"

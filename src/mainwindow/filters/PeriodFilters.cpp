@@ -2,7 +2,6 @@
 
 #include "core/utils/Vclmethods.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/ControlValues.h"
@@ -87,19 +86,23 @@ void PeriodFilters::setPeriodOther(QComboBox* combo, QDateEdit* from, QDateEdit*
     const QSignalBlocker blockFrom(from);
     limitDateFrom(from, to);
   }
-  handlers_.run(combo->objectName());
+  runPeriodHandler(combo);
 }
 
-void connectPeriodRow(QWidget* page, ControlHandlers& handlers, const PeriodRow& row, std::function<void()> comboHandler,
+void PeriodFilters::runPeriodHandler(const QComboBox* combo) const {
+  const auto handler = periodHandlers_.find(combo);
+  if (handler != periodHandlers_.end()) handler->second();
+}
+
+void connectPeriodRow(QWidget* page, PeriodFilters& periods, const PeriodRow& row, std::function<void()> comboHandler,
                       std::function<void()> fromHandler, std::function<void()> toHandler) {
   auto* combo = page->findChild<QComboBox*>(QLatin1String(row.combo));
-  handlers.add(QLatin1String(row.combo), comboHandler);
+  periods.setPeriodHandler(combo, comboHandler);
   QObject::connect(combo, &QComboBox::activated, page, [comboHandler] { comboHandler(); });
   for (const auto& entry : {std::pair{row.from, fromHandler}, std::pair{row.to, toHandler}}) {
     const char* name = entry.first;
     const std::function<void()> dateHandler = entry.second;
     auto* picker = page->findChild<QDateEdit*>(QLatin1String(name));
-    handlers.add(QLatin1String(name), dateHandler);
     // A typed date changes with every key; the list is reloaded once, when the edit ends.
     auto pending = std::make_shared<bool>(false);
     QObject::connect(picker, &QDateEdit::dateChanged, page, [picker, pending, dateHandler] {
