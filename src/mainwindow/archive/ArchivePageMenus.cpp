@@ -5,8 +5,8 @@
 
 #include "ui_ArchivePage.h"
 
+#include "documents/archive/ArchiveTabs.h"
 #include "mainwindow/archive/ArchiveEnvelopes.h"
-#include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/commands/CommandTable.h"
 
 #include <QAction>
@@ -22,10 +22,10 @@ struct MenuEntry {
   Command command;
 };
 
-// The list menus: the menu, the grids that offer it and its entries.
+// The list menus: the menu, the sub-pages whose lists offer it and its entries.
 struct ListMenu {
   const char* name;
-  std::initializer_list<const char*> grids;
+  std::initializer_list<archivetab::ArchiveTab> subTabs;
   std::initializer_list<MenuEntry> entries;
 };
 
@@ -38,7 +38,7 @@ struct ListMenu {
 
 const ListMenu kMenus[] = {
     {"PopupBasic",
-     {"dbgrdLumeno0"},
+     {archivetab::Basic},
      {{"Wczytaj1", "Popraw", Command::btnWczytajFakture},
       OUTPUT_ENTRIES("PopupBasic"),
       {"PopupBasicDuplikat", "Wystaw duplikat", Command::btnDuplicate},
@@ -49,7 +49,7 @@ const ListMenu kMenus[] = {
       {"Wylijprzypomnienieoupywajcymterminiepatnoci1", "Wyślij informację o upływie terminu płatności",
        Command::Wylijprzypomnienieoupywajcymterminiepatnoci1}}},
     {"PopupLumeno",
-     {"dbgrdWZ", "dbgrdLumeno1", "dbgrdLumeno3"},
+     {archivetab::Release, archivetab::ProForma, archivetab::Advance},
      {{"MenuItem6", "Popraw", Command::btnWczytajFakture},
       OUTPUT_ENTRIES("PopupLumeno"),
       {"PopupLumenoDuplikat", "Wystaw duplikat", Command::btnDuplicate},
@@ -57,23 +57,23 @@ const ListMenu kMenus[] = {
       {"PopupLumenoPrzypomnienie", "Wyślij informację o upływie terminu płatności",
        Command::sendInfoExpiredPaymentDate}}},
     {"PopupMenu1",
-     {"dbgrdLumeno7"},
+     {archivetab::Purchase},
      {{"MenuItem10", "Popraw", Command::btnWczytajFakture},
       OUTPUT_ENTRIES("PopupMenu1"),
       {"PopupMenu1Nota", "Wystaw notę korygującą", Command::btnNotaKorygujaca}}},
     {"PopupMenuKorygujace",
-     {"dbgrdLumeno4"},
+     {archivetab::Corrections},
      {{"MenuItem25", "Popraw", Command::btnWczytajFakture},
       OUTPUT_ENTRIES("PopupMenuKorygujace"),
       {"PopupMenuKorygujaceDuplikat", "Wystaw duplikat", Command::btnDuplicate}}},
     {"PopupEksportowe",
-     {"dbgrdLumeno2"},
+     {archivetab::Export},
      {{"MenuItem16", "Popraw", Command::btnWczytajFakture},
       OUTPUT_ENTRIES("PopupEksportowe"),
       {"PopupEksportowePotwierdzenie", "Wyślij informację potwierdzającą wpłatę", Command::sendPaymentConfirmation}}},
-    {"PopupKP", {"dbgrdLumeno6"}, {OUTPUT_ENTRIES("PopupKP")}},
+    {"PopupKP", {archivetab::CashReceipts}, {OUTPUT_ENTRIES("PopupKP")}},
     {"PopupZagraniczne",
-     {"dbgrdLumenoZagraniczne"},
+     {archivetab::Foreign},
      {{"MenuItem12", "Popraw", Command::btnWczytajFakture},
       {"PopupZagraniczneDuplikat", "Wystaw duplikat", Command::btnDuplicate},
       {"PopupZagranicznePotwierdzenie", "Wyślij informację potwierdzającą wpłatę", Command::sendPaymentConfirmation},
@@ -86,6 +86,8 @@ const ListMenu kMenus[] = {
 }  // namespace
 
 void ArchivePage::wireMenus() {
+  // The buttons below the sub-pages and the page's own buttons on their panels (the list
+  // views' own buttons are wired with their panels).
   const std::pair<QAbstractButton*, Command> buttons[] = {
       {ui->btnWystawNowa, Command::btnWystawNowa},
       {ui->btnWczytajFakture, Command::btnWczytajFakture},
@@ -112,31 +114,8 @@ void ArchivePage::wireMenus() {
       {ui->btnWezwanie, Command::btnWezwanie},
       {ui->btnNotaKsiegowa, Command::btnNotaKsiegowa},
       {ui->Panel6, Command::Panel6},
-      // Every note button of the sub-pages 0 to 9 edits the note of the shown list's current
-      // row (the RR corrections' own is wired with its sub-page).
-      {ui->sbtnNotatka1, Command::sbtnNotatka1},
-      {ui->sbtnNotatka2, Command::sbtnNotatka1},
-      {ui->sbtnNotatka3, Command::sbtnNotatka1},
-      {ui->sbtnNotatka4, Command::sbtnNotatka1},
-      {ui->sbtnNotatka5, Command::sbtnNotatka1},
-      {ui->sbtnNotatka6, Command::sbtnNotatka1},
-      {ui->sbtnNotatka7, Command::sbtnNotatka1},
-      {ui->sbtnNotatka8, Command::sbtnNotatka1},
-      {ui->sbtnNotatka9, Command::sbtnNotatka1},
-      {ui->sbtnNotatka10, Command::sbtnNotatka1},
   };
   for (const auto& [button, command] : buttons) commands_.connect(button, command);
-  // The delete buttons of the sub-pages' panels delete from their own list.
-  const std::pair<QAbstractButton*, int> deletes[] = {
-      {ui->btnLumenoPDelete, archive::Podstawowe},    {ui->btnZbiorczeDelete, archive::WZ},
-      {ui->btnProformaDelete, archive::ProForma},     {ui->btnZakupoweDelete, archive::Zakupowe},
-      {ui->btnKorygujaceDelete, archive::Korygujace}, {ui->btnZaliczkoweDelete, archive::Zaliczkowe},
-      {ui->btnEksportoweDelete, archive::Eksportowe}, {ui->btnNotyKorygDelete, archive::Noty},
-      {ui->btnWplatyKPDelete, archive::Wplaty},       {ui->btnZagraniczneDelete, archive::Zagraniczne},
-  };
-  for (const auto& [button, subTab] : deletes)
-    connect(button, &QAbstractButton::clicked, this,
-            [this, subTab = subTab] { commands_.run(ListCommand::Delete, subTab); });
 
   for (const ListMenu& list : kMenus) {
     auto* menu = new QMenu(this);
@@ -149,8 +128,8 @@ void ArchivePage::wireMenus() {
     QAction* note = menu->addAction(QStringLiteral("Dodaj notatkę"));
     note->setObjectName(QLatin1String(list.name) + QStringLiteral("Notatka"));
     commands_.connect(note, Command::sbtnNotatka1);
-    for (const char* gridName : list.grids) {
-      auto* grid = findChild<QTableView*>(QLatin1String(gridName));
+    for (const archivetab::ArchiveTab subTab : list.subTabs) {
+      QTableView* grid = gridOf(subTab);
       grid->setContextMenuPolicy(Qt::CustomContextMenu);
       connect(grid, &QWidget::customContextMenuRequested, menu,
               [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });

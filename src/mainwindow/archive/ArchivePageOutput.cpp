@@ -9,7 +9,6 @@
 #include "documents/archive/ArchiveTabs.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
-#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/OutputModes.h"
@@ -19,8 +18,6 @@
 #include "platform/widgets/DataGrid.h"
 
 #include <QDateTime>
-#include <QLabel>
-#include <QRegularExpression>
 #include <QTableView>
 
 namespace {
@@ -49,13 +46,6 @@ void ArchivePage::btnPDFArchiveDocumentClick() { loadArchiveDocument(kPdf, kDocu
 void ArchivePage::btnEmailArchiveDocumentClick() { loadArchiveDocument(kMail, kDocumentMail); }
 void ArchivePage::sendPaymentConfirmation() { loadArchiveDocument(kMail, kPaymentConfirmation); }
 void ArchivePage::Wylijprzypomnienieoupywajcymterminiepatnoci1Click() { sendOverdueNotice(archivetab::Basic); }
-
-void ArchivePage::wireConfirmationLinks() {
-  // "wyślij potwierdzenie" beside the paid box of a sub-page.
-  const QRegularExpression confirmationLabels(QStringLiteral("^lblSendConfirmation\\d+$"));
-  for (QLabel* label : findChildren<QLabel*>(confirmationLabels))
-    connect(label, &QLabel::linkActivated, this, [this] { commands_.run(Command::sendPaymentConfirmation); });
-}
 
 void ArchivePage::loadArchiveDocument(int mode, int mailKind) {
   const int shown = shownSubTab();

@@ -1,35 +1,38 @@
-// The panels of the archive's sub-pages 0 to 9: moving through a list, refreshing it, the
-// Delete key on its grid and ordering it by a column title. The buttons are named by the
-// sub-page's prefix (the refresh button's name without "Refresh") and First, Prior, Next,
-// Last, Refresh and Delete; refreshing and deleting run the list's commands.
+// The panels of the archive's sub-pages: moving through a list, refreshing it, deleting from
+// it (its button and the Delete key on its grid), its note and ordering it by a column title.
+// Each sub-page's list view announces what the user did; refreshing and deleting run the
+// list's commands, the note the note command every list shares.
 #include "mainwindow/archive/ArchivePage.h"
 
 #include "ui_ArchivePage.h"
 
-#include "core/forms/FormSupport.h"
 #include "documents/notes/CorrectingNote.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/filters/PeriodFilters.h"
+#include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 
-#include <QAbstractButton>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QTableView>
 
 namespace {
 
-QString prefixOf(const ArchiveSubTab& tab) {
-  return QString::fromLatin1(tab.refreshHandler).chopped(int(qstrlen("Refresh")));
-}
+using Move = DocumentListView::Move;
 
-// The sub-pages whose panel is wired here (the RR corrections wire their own).
-bool hasPanel(const ArchiveSubTab& tab) { return tab.index != archive::KorygujaceRR; }
+void moveIn(QTableView* view, Move move) {
+  platform::DataGrid* grid = platform::DataGrid::of(view);
+  if (!grid) return;
+  switch (move) {
+    case Move::First: grid->selectFirstRow(); break;
+    case Move::Prior: grid->selectPriorRow(); break;
+    case Move::Next: grid->selectNextRow(); break;
+    case Move::Last: grid->selectLastRow(); break;
+  }
+}
 
 }  // namespace
 
@@ -50,44 +53,32 @@ QStringList ArchivePage::selectedValues(int subTab, const char* column) const {
 }
 
 void ArchivePage::wirePanels() {
-  using Move = void (platform::DataGrid::*)();
-  const std::pair<const char*, Move> moves[] = {
-      {"First", &platform::DataGrid::selectFirstRow},
-      {"Prior", &platform::DataGrid::selectPriorRow},
-      {"Next", &platform::DataGrid::selectNextRow},
-      {"Last", &platform::DataGrid::selectLastRow},
-  };
   for (const ArchiveSubTab& tab : archive::subTabs()) {
-    if (!hasPanel(tab)) continue;
-    const QString prefix = prefixOf(tab);
-    QTableView* view = gridOf(tab.index);
-    for (const auto& [suffix, move] : moves)
-      connect(findChild<QAbstractButton*>(prefix + QLatin1String(suffix)), &QAbstractButton::clicked, this,
-              [view, move = move] {
-                if (platform::DataGrid* grid = platform::DataGrid::of(view)) (grid->*move)();
-              });
+    DocumentListView* view = viewOf(tab.index);
+    // Every note button edits the note of the shown list's current row through the one note handler.
+    connect(view, &DocumentListView::noteClicked, this, [this] { commands_.run(Command::sbtnNotatka1); });
+    // The RR corrections' list has handlers of its own.
+    if (tab.index == archivetab::RrCorrections) continue;
     const int index = tab.index;
-    connect(findChild<QAbstractButton*>(QLatin1String(tab.refreshHandler)), &QAbstractButton::clicked, this,
-            [this, index] { commands_.run(ListCommand::Refresh, index); });
-
-    forms::onKey(view, [this, index](const QKeyEvent& key) {
-      if (key.key() != Qt::Key_Delete) return false;
-      deleteKeyDown(index);
-      return true;
-    });
-    connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this, index](int column) { titleClick(index, column); });
+    QTableView* grid = view->grid();
+    connect(view, &DocumentListView::moveClicked, this, [grid](Move move) { moveIn(grid, move); });
+    connect(view, &DocumentListView::refreshClicked, this, [this, index] { refreshSubTab(index); });
+    connect(view, &DocumentListView::deleteClicked, this, [this, index] { deleteFrom(index); });
+    connect(view, &DocumentListView::deleteKeyPressed, this, [this, index] { deleteKeyDown(index); });
+    connect(view, &DocumentListView::titleClicked, this, [this, index](int column) { titleClick(index, column); });
   }
 }
 
+void ArchivePage::deleteFrom(int subTab) { commands_.run(ListCommand::Delete, subTab); }
+
 void ArchivePage::deleteKeyDown(int subTab) {
-  const ArchiveSubTab* tab = archive::subTab(subTab);
   platform::DataGrid* grid = platform::DataGrid::of(gridOf(subTab));
-  if (!tab || !grid) return;
+  if (!grid) return;
   // The corrections' list deletes first and marks the row it is left on afterwards.
-  if (subTab != archive::Korygujace) grid->selectCurrentRow();
-  commands_.run(ListCommand::Delete, subTab);
-  if (subTab == archive::Korygujace && grid->dataset() && grid->dataset()->isOpen() && grid->dataset()->hasCurrentRow())
+  if (subTab != archivetab::Corrections) grid->selectCurrentRow();
+  deleteFrom(subTab);
+  if (subTab == archivetab::Corrections && grid->dataset() && grid->dataset()->isOpen() &&
+      grid->dataset()->hasCurrentRow())
     grid->selectCurrentRow();
 }
 
@@ -99,7 +90,7 @@ void ArchivePage::titleClick(int subTab, int column) {
   const QString field = GridColumns::fieldOfSection(view, column);
   if (field.isEmpty()) return;
   grid->boldColumnTitle(column);
-  if (subTab == archive::Noty) {
+  if (subTab == archivetab::CorrectingNotes) {
     CorrectingNote::openQuery(field);
   } else if (tab->list == 21) {
     getSortKasa().setOrder(field);

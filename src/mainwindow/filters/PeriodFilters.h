@@ -63,8 +63,12 @@ class PeriodFilters {
   std::map<const QComboBox*, std::function<void()>> periodHandlers_;
 };
 
-// Wires a row's controls to its page's handlers and keeps the combo handler with the
-// period filters: the user's choice in the combo runs the combo handler; a date the user
-// picks runs the date handler at once, a typed one once when its edit is finished.
+// Runs the action when the user has chosen a date in the picker: a date picked at once, a
+// typed one once, when its edit is finished (a typed date changes with every key).
+void onDateEdited(QDateEdit* picker, QObject* context, std::function<void()> action);
+
+// Wires a row's controls to its page's handlers and keeps the combo handler with the period
+// filters: the user's choice in the combo runs the combo handler; a date the user picks runs
+// the date handler at once, a typed one once when its edit is finished.
 void connectPeriodRow(QWidget* page, PeriodFilters& periods, const PeriodRow& row, std::function<void()> comboHandler,
                       std::function<void()> fromHandler, std::function<void()> toHandler);
