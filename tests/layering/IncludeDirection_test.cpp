@@ -179,114 +179,109 @@ TEST(IncludeDirection, EveryIncludeOfTheProjectPointsDownTheLayers) {
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
-// The check itself, on a small tree: each case is a file of the given area whose third
-// line includes the given header.
-TEST(IncludeDirection, TheCheckNamesTheFileAndLineOfEveryIncludeAgainstTheDirection) {
-  QTemporaryDir tree;
-  ASSERT_TRUE(tree.isValid());
-  const auto write = [&](const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(tree.filePath(path)).path());
-    QFile file(tree.filePath(path));
+// A small tree for the check: the headers, and for each case a file of the given area whose
+// third line includes the given header.
+struct IncludeCase {
+  const char* file;
+  const char* include;
+  bool allowed;
+};
+
+class SmallTree {
+ public:
+  SmallTree(std::initializer_list<const char*> headers, std::initializer_list<IncludeCase> cases) {
+    for (const char* header : headers) write(QString::fromLatin1(header), "#pragma once\n");
+    for (const IncludeCase& c : cases) {
+      write(QString::fromLatin1(c.file), QByteArray("// a unit\n\n#include \"") + c.include + "\"\n");
+      if (!c.allowed)
+        refused_ << QString::fromLatin1(c.file) + QStringLiteral(":3: include \"") + QString::fromLatin1(c.include);
+    }
+  }
+  QString path() const { return tree_.path(); }
+  // The beginnings of the lines the check should give: the refused cases' and the given ones.
+  QStringList expected(const QStringList& more = {}) const { return refused_ + more; }
+
+ private:
+  void write(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(tree_.filePath(path)).path());
+    QFile file(tree_.filePath(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
-  };
-  for (const char* header : {"src/platform/text/Text.h", "src/core/log/Log.h", "src/database/Data.h",
-                             "src/records/wares/Ware.h", "src/documents/base/Document.h", "src/rates/Rate.h",
-                             "src/dialogs/wares/Dialog.h", "src/mainwindow/TFormMain.h", "src/online/Mail.h",
-                             "src/jpk/Jpk.h", "src/servicetools/Service.h", "src/core/log/Sibling.h"})
-    write(QString::fromLatin1(header), "#pragma once\n");
-  struct Case {
-    const char* file;
-    const char* include;
-    bool allowed;
-  };
-  const Case cases[] = {
-      {"src/core/log/A.cpp", "platform/text/Text.h", true},
-      {"src/core/log/B.cpp", "Sibling.h", true},
-      {"src/core/log/C.cpp", "database/Data.h", false},
-      {"src/platform/text/D.cpp", "core/log/Log.h", false},
-      {"src/platform/text/E.cpp", "../../core/log/Log.h", false},
-      {"src/records/wares/F.cpp", "documents/base/Document.h", false},
-      {"src/documents/base/G.cpp", "records/wares/Ware.h", true},
-      {"src/rates/H.cpp", "documents/base/Document.h", true},
-      {"src/dialogs/wares/I.cpp", "online/Mail.h", true},
-      {"src/dialogs/wares/J.cpp", "mainwindow/TFormMain.h", false},
-      {"src/mainwindow/K.cpp", "dialogs/wares/Dialog.h", true},
-      {"src/jpk/L.cpp", "rates/Rate.h", true},
-      {"src/rates/M.cpp", "jpk/Jpk.h", false},
-      {"src/servicetools/N.cpp", "platform/text/Text.h", true},
-      {"src/servicetools/O.cpp", "core/log/Log.h", false},
-      {"src/core/log/P.cpp", "servicetools/Service.h", false},
-      {"src/core/log/Q.cpp", "ui_TFormNothing.h", true},
-      {"src/newlayer/R.cpp", "platform/text/Text.h", false},
-      {"app/tocarra/S.cpp", "mainwindow/TFormMain.h", true},
-      {"app/kindrel/T.cpp", "servicetools/Service.h", true},
-      {"app/kindrel/U.cpp", "platform/text/Text.h", true},
-      {"app/dousel/V.cpp", "core/log/Log.h", false},
-  };
-  QStringList expected;
-  for (const Case& c : cases) {
-    write(QString::fromLatin1(c.file), QByteArray("// a unit\n\n#include \"") + c.include + "\"\n");
-    if (!c.allowed) expected << QString::fromLatin1(c.file) + QStringLiteral(":3: include \"") + QString::fromLatin1(c.include);
   }
-  const QStringList found = violations(tree.path(), {});
+
+  QTemporaryDir tree_;
+  QStringList refused_;
+};
+
+// Each line found begins with its expected line, in the sorted order of both.
+void expectLines(const QStringList& found, QStringList expected) {
   ASSERT_EQ(found.size(), expected.size()) << found.join(QLatin1Char('\n')).toStdString();
   expected.sort();
   for (qsizetype i = 0; i < found.size(); ++i) EXPECT_TRUE(found[i].startsWith(expected[i])) << found[i].toStdString();
 }
 
-// The page folders, on a small main window: each case is a file whose third line includes
-// the given header; one known cross-page include is let through, another one no longer occurs.
+// The check itself, on a small tree.
+TEST(IncludeDirection, TheCheckNamesTheFileAndLineOfEveryIncludeAgainstTheDirection) {
+  const SmallTree tree(
+      {"src/platform/text/Text.h", "src/core/log/Log.h", "src/database/Data.h", "src/records/wares/Ware.h",
+       "src/documents/base/Document.h", "src/rates/Rate.h", "src/dialogs/wares/Dialog.h", "src/mainwindow/TFormMain.h",
+       "src/online/Mail.h", "src/jpk/Jpk.h", "src/servicetools/Service.h", "src/core/log/Sibling.h"},
+      {
+          {"src/core/log/A.cpp", "platform/text/Text.h", true},
+          {"src/core/log/B.cpp", "Sibling.h", true},
+          {"src/core/log/C.cpp", "database/Data.h", false},
+          {"src/platform/text/D.cpp", "core/log/Log.h", false},
+          {"src/platform/text/E.cpp", "../../core/log/Log.h", false},
+          {"src/records/wares/F.cpp", "documents/base/Document.h", false},
+          {"src/documents/base/G.cpp", "records/wares/Ware.h", true},
+          {"src/rates/H.cpp", "documents/base/Document.h", true},
+          {"src/dialogs/wares/I.cpp", "online/Mail.h", true},
+          {"src/dialogs/wares/J.cpp", "mainwindow/TFormMain.h", false},
+          {"src/mainwindow/K.cpp", "dialogs/wares/Dialog.h", true},
+          {"src/jpk/L.cpp", "rates/Rate.h", true},
+          {"src/rates/M.cpp", "jpk/Jpk.h", false},
+          {"src/servicetools/N.cpp", "platform/text/Text.h", true},
+          {"src/servicetools/O.cpp", "core/log/Log.h", false},
+          {"src/core/log/P.cpp", "servicetools/Service.h", false},
+          {"src/core/log/Q.cpp", "ui_TFormNothing.h", true},
+          {"src/newlayer/R.cpp", "platform/text/Text.h", false},
+          {"app/tocarra/S.cpp", "mainwindow/TFormMain.h", true},
+          {"app/kindrel/T.cpp", "servicetools/Service.h", true},
+          {"app/kindrel/U.cpp", "platform/text/Text.h", true},
+          {"app/dousel/V.cpp", "core/log/Log.h", false},
+      });
+  expectLines(violations(tree.path(), {}), tree.expected());
+}
+
+// The page folders, on a small main window; one known cross-page include is let through,
+// another one no longer occurs.
 TEST(IncludeDirection, APageIncludesItsOwnFolderTheSharedPiecesAndOtherPagesInterfacesOnly) {
-  QTemporaryDir tree;
-  ASSERT_TRUE(tree.isValid());
-  const auto write = [&](const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(tree.filePath(path)).path());
-    QFile file(tree.filePath(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  };
-  for (const char* header :
-       {"src/mainwindow/TFormMain.h", "src/mainwindow/MainPage.h", "src/mainwindow/issue/IssuePage.h",
-        "src/mainwindow/issue/IIssueTab.h", "src/mainwindow/issue/OutputModes.h",
-        "src/mainwindow/archive/ArchivePage.h", "src/mainwindow/archive/IArchiveDialogs.h",
-        "src/mainwindow/grids/ListGrids.h", "src/mainwindow/newshared/Piece.h"})
-    write(QString::fromLatin1(header), "#pragma once\n");
-  struct Case {
-    const char* file;
-    const char* include;
-    bool allowed;
-  };
-  const Case cases[] = {
-      {"src/mainwindow/archive/A.cpp", "mainwindow/archive/ArchivePage.h", true},
-      {"src/mainwindow/archive/B.cpp", "ArchivePage.h", true},
-      {"src/mainwindow/archive/C.cpp", "mainwindow/issue/IIssueTab.h", true},
-      {"src/mainwindow/archive/D.cpp", "mainwindow/issue/IssuePage.h", false},
-      {"src/mainwindow/archive/E.cpp", "mainwindow/grids/ListGrids.h", true},
-      {"src/mainwindow/archive/F.cpp", "mainwindow/newshared/Piece.h", true},
-      {"src/mainwindow/archive/G.cpp", "mainwindow/MainPage.h", true},
-      {"src/mainwindow/archive/H.cpp", "mainwindow/TFormMain.h", false},
-      {"src/mainwindow/archive/I.cpp", "../issue/IssuePage.h", false},
-      {"src/mainwindow/archive/J.cpp", "mainwindow/issue/OutputModes.h", true},
-      {"src/mainwindow/orders/K.cpp", "mainwindow/issue/OutputModes.h", false},
-      {"src/mainwindow/grids/L.cpp", "mainwindow/archive/IArchiveDialogs.h", true},
-      {"src/mainwindow/grids/M.cpp", "mainwindow/archive/ArchivePage.h", false},
-      {"src/mainwindow/grids/N.cpp", "mainwindow/TFormMain.h", false},
-      {"src/mainwindow/O.cpp", "mainwindow/issue/IssuePage.h", true},
-  };
-  QStringList expected;
-  for (const Case& c : cases) {
-    write(QString::fromLatin1(c.file), QByteArray("// a unit\n\n#include \"") + c.include + "\"\n");
-    if (!c.allowed)
-      expected << QString::fromLatin1(c.file) + QStringLiteral(":3: include \"") + QString::fromLatin1(c.include);
-  }
-  expected << QStringLiteral("src/mainwindow/settings: include \"src/mainwindow/issue/IssuePage.h\": no longer occurs");
+  const SmallTree tree(
+      {"src/mainwindow/TFormMain.h", "src/mainwindow/MainPage.h", "src/mainwindow/issue/IssuePage.h",
+       "src/mainwindow/issue/IIssueTab.h", "src/mainwindow/issue/OutputModes.h", "src/mainwindow/archive/ArchivePage.h",
+       "src/mainwindow/archive/IArchiveDialogs.h", "src/mainwindow/grids/ListGrids.h", "src/mainwindow/newshared/Piece.h"},
+      {
+          {"src/mainwindow/archive/A.cpp", "mainwindow/archive/ArchivePage.h", true},
+          {"src/mainwindow/archive/B.cpp", "ArchivePage.h", true},
+          {"src/mainwindow/archive/C.cpp", "mainwindow/issue/IIssueTab.h", true},
+          {"src/mainwindow/archive/D.cpp", "mainwindow/issue/IssuePage.h", false},
+          {"src/mainwindow/archive/E.cpp", "mainwindow/grids/ListGrids.h", true},
+          {"src/mainwindow/archive/F.cpp", "mainwindow/newshared/Piece.h", true},
+          {"src/mainwindow/archive/G.cpp", "mainwindow/MainPage.h", true},
+          {"src/mainwindow/archive/H.cpp", "mainwindow/TFormMain.h", false},
+          {"src/mainwindow/archive/I.cpp", "../issue/IssuePage.h", false},
+          {"src/mainwindow/archive/J.cpp", "mainwindow/issue/OutputModes.h", true},
+          {"src/mainwindow/orders/K.cpp", "mainwindow/issue/OutputModes.h", false},
+          {"src/mainwindow/grids/L.cpp", "mainwindow/archive/IArchiveDialogs.h", true},
+          {"src/mainwindow/grids/M.cpp", "mainwindow/archive/ArchivePage.h", false},
+          {"src/mainwindow/grids/N.cpp", "mainwindow/TFormMain.h", false},
+          {"src/mainwindow/O.cpp", "mainwindow/issue/IssuePage.h", true},
+      });
   const CrossPageIncludes known = {{QStringLiteral("archive"), QStringLiteral("src/mainwindow/issue/OutputModes.h")},
                                    {QStringLiteral("settings"), QStringLiteral("src/mainwindow/issue/IssuePage.h")}};
-  const QStringList found = violations(tree.path(), known);
-  ASSERT_EQ(found.size(), expected.size()) << found.join(QLatin1Char('\n')).toStdString();
-  expected.sort();
-  for (qsizetype i = 0; i < found.size(); ++i) EXPECT_TRUE(found[i].startsWith(expected[i])) << found[i].toStdString();
+  expectLines(violations(tree.path(), known),
+              tree.expected({QStringLiteral("src/mainwindow/settings: include \"src/mainwindow/issue/IssuePage.h\": "
+                                            "no longer occurs")}));
 }
 
 }  // namespace
