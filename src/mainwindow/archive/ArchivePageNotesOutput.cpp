@@ -10,7 +10,6 @@
 #include "mainwindow/archive/StoredReportOutput.h"
 #include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 
 namespace {
@@ -23,10 +22,8 @@ constexpr int kOneSellerWarning = 129;
 
 }  // namespace
 
-void ArchivePage::registerNoteOutputHandlers() {
-  // The reopen command of the notes' sub-page edits the note instead.
-  handlers_.add(QStringLiteral("loadArchiveNote"), [this] { outputCorrectingNotes(kEdit); });
-}
+// The reopen command of the notes' sub-page edits the note instead.
+void ArchivePage::loadArchiveNote() { outputCorrectingNotes(kEdit); }
 
 void ArchivePage::outputCorrectingNotes(int mode) {
   const QStringList selected = selectedNumbers(archivetab::CorrectingNotes);

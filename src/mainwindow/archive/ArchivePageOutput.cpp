@@ -14,7 +14,6 @@
 #include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/issue/StoredDocumentOutput.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 
@@ -41,25 +40,12 @@ bool offersOverdueNotice(int subTab) {
 
 }  // namespace
 
-void ArchivePage::registerOutputHandlers() {
-  const struct {
-    const char* name;
-    int mode;
-    int mailKind;
-  } outputs[] = {
-      {"btnShowArchiveDocument", kPreview, kDocumentMail},
-      {"btnPrintArchiveDocument", kPrint, kDocumentMail},
-      {"btnPDFArchiveDocument", kPdf, kDocumentMail},
-      {"btnEmailArchiveDocument", kMail, kDocumentMail},
-      {"sendPaymentConfirmation", kMail, kPaymentConfirmation},
-  };
-  for (const auto& output : outputs)
-    handlers_.add(QLatin1String(output.name),
-                  [this, mode = output.mode, kind = output.mailKind] { loadArchiveDocument(mode, kind); });
-  handlers_.add(QStringLiteral("Wylijprzypomnienieoupywajcymterminiepatnoci1"),
-                [this] { sendOverdueNotice(archivetab::Basic); });
-  handlers_.add(QStringLiteral("sendInfoExpiredPaymentDate"), [this] { sendInfoExpiredPaymentDate(); });
-}
+void ArchivePage::btnShowArchiveDocumentClick() { loadArchiveDocument(kPreview, kDocumentMail); }
+void ArchivePage::btnPrintArchiveDocumentClick() { loadArchiveDocument(kPrint, kDocumentMail); }
+void ArchivePage::btnPDFArchiveDocumentClick() { loadArchiveDocument(kPdf, kDocumentMail); }
+void ArchivePage::btnEmailArchiveDocumentClick() { loadArchiveDocument(kMail, kDocumentMail); }
+void ArchivePage::sendPaymentConfirmation() { loadArchiveDocument(kMail, kPaymentConfirmation); }
+void ArchivePage::Wylijprzypomnienieoupywajcymterminiepatnoci1Click() { sendOverdueNotice(archivetab::Basic); }
 
 void ArchivePage::loadArchiveDocument(int mode, int mailKind) {
   const int shown = shownSubTab();

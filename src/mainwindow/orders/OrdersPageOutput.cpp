@@ -11,7 +11,6 @@
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "online/mail/TFormMailServiceConfig.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
@@ -43,7 +42,6 @@ void OrdersPage::wireOutputs() {
     const auto run = [this, mode = output.mode] { loadArchiveOrder(mode, ui->dbgrdArchiwum20); };
     output.button->setEnabled(true);
     connect(output.button, &QAbstractButton::clicked, this, run);
-    handlers_.add(output.button->objectName(), run);
     if (auto* entry = popup_->findChild<QAction*>(QLatin1String(output.menuEntry))) {
       entry->setEnabled(true);
       connect(entry, &QAction::triggered, this, run);

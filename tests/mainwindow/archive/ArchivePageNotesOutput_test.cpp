@@ -64,7 +64,7 @@ TEST_F(ArchivePageNotesOutputTest, TheReopenCommandEditsTheCurrentNoteAndRefresh
   archiveDialogs.opened.clear();
   exec(QStringLiteral("UPDATE LUMENO_NOTY SET NR_LUMENO = 'FV/404' WHERE NR_NOTY = 'NK/1'"));
   showSelected(archivetab::CorrectingNotes, {QStringLiteral("NK/1")});
-  handlers.run(QStringLiteral("loadArchiveNote"));
+  commands.run(Command::loadArchiveNote);
   EXPECT_TRUE(archiveDialogs.opened.isEmpty());
   EXPECT_EQ(shown.size(), 1);
 }
