@@ -288,6 +288,10 @@ void TFormDatabase::detachList(DatasetKind kind) {
   if (!query) return;
   detachedHandlers_[kind] = query->afterScroll;
   query->afterScroll = nullptr;
+  // A windowed list reaches a row in one jump, with no rows passed on the way: its grids
+  // stay attached and follow the jump (attaching them again would lay out their columns
+  // anew), only the handler waits for the row found.
+  if (query->isOpen() && query->isWindowed()) return;
   for (int i = 0; i < catalogue::kQueryCount; ++i)
     if (catalogue::kQueries[i].kind == kind && *catalogue::kQueries[i].dataSource)
       sources_.value(QString::fromLatin1(catalogue::kQueries[i].dataSource))->setDataset(nullptr);

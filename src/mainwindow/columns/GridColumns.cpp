@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -156,6 +157,9 @@ void GridColumns::apply() {
     }
     return;
   }
+  // The view would lay itself out again after each section moved or resized: it is told
+  // once, when every column stands where it belongs.
+  QSignalBlocker quiet(header);
   std::vector<bool> placed(std::size_t(count), false);
   int position = 0;
   for (GridColumn& c : columns_) {
@@ -182,6 +186,9 @@ void GridColumns::apply() {
   for (int s = 0; s < count; ++s) {
     if (!placed[std::size_t(s)]) header->setSectionHidden(s, true);
   }
+  quiet.unblock();
+  view_->doItemsLayout();
+  view_->viewport()->update();
 }
 
 void GridColumns::setWidestText(const QStringList& fields, const QString& text) {

@@ -3,7 +3,9 @@
 // keeps the current document, the duplicate, the correcting note and the envelopes.
 #include "ArchivePageFixture.h"
 
+#include "database/TFormDatabase.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "platform/firebird/Dataset.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -164,18 +166,25 @@ TEST_F(ArchivePageTest, ADuplicateTicksDuplikatOnlyWhenTheDocumentWasReopened) {
             QStringList({QStringLiteral("0 FV/7 1"), QStringLiteral("0 FV/7 1")}));
 }
 
-// The refresh keeps the current document; one deleted meanwhile leaves the last row current.
+// The refresh keeps the current document, the grid standing on its row and the items pane
+// showing its items; one deleted meanwhile leaves the last row current.
 TEST_F(ArchivePageTest, TheRefreshReturnsToTheDocumentThatWasCurrent) {
   for (const char* number : {"FV/1", "FV/2", "FV/3"}) document(QLatin1String(number));
+  exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA) VALUES ('FV/2', 1, 'Towar FV/2')"));
   openArchive();
   showSubTab(archivetab::Basic);
   QTableView* grid = archive->gridOf(0);
   selectNumbers(grid, {QStringLiteral("FV/2")}, QStringLiteral("FV/2"));
   document(QStringLiteral("FV/4"));
   commands.run(ListCommand::Refresh, archivetab::Basic);
+  QApplication::processEvents();
   EXPECT_EQ(rowsOf(grid).recordCount(), 4);
   EXPECT_EQ(rowsOf(grid).asString(QStringLiteral("NR_LUMENO")).trimmed(), QStringLiteral("FV/2"));
   EXPECT_EQ(gridOf(grid)->selectedRows(), QList<int>{rowsOf(grid).recNo()});
+  EXPECT_EQ(grid->currentIndex().row(), rowsOf(grid).recNo());
+  platform::Dataset& items = *FormDatabase->dataset(QStringLiteral("wystawionePozycje"));
+  ASSERT_TRUE(items.isOpen() && items.hasCurrentRow());
+  EXPECT_EQ(items.asString(QStringLiteral("NAZWA")).trimmed(), QStringLiteral("Towar FV/2"));
   exec(QStringLiteral("DELETE FROM LUMENO WHERE NR_LUMENO = 'FV/2'"));
   archive->refreshShownList();
   EXPECT_EQ(rowsOf(grid).recordCount(), 3);
