@@ -44,13 +44,13 @@ std::unique_ptr<CashRegisterReceipt> KasaModel::createLinkedReceipt(const Linked
                                                invoice_.currency, settlement.receiptAmount, invoice_.documentKind);
 }
 
-bool KasaModel::outputLinked(const LinkedReceiptFields& fields, int mode) {
+bool KasaModel::outputLinked(const LinkedReceiptFields& fields, OutputMode mode) {
   return createLinkedReceipt(fields)->prepare(mode).first;
 }
 
 bool KasaModel::saveLinked(const LinkedReceiptFields& fields) { return createLinkedReceipt(fields)->save(); }
 
-bool KasaModel::outputUnlinked(const UnlinkedReceiptFields& fields, int mode) {
+bool KasaModel::outputUnlinked(const UnlinkedReceiptFields& fields, OutputMode mode) {
   auto seller = SmartRef<Vendor>::adopt(new Vendor());
   auto contractor = SmartRef<Purchaser>::adopt(new Purchaser());
   seller->load(trimText(fields.seller), true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,6 @@ class ICorrectingNoteModel {
   virtual QStringList buyerLines() const = 0;
   virtual QStringList wareLines() const = 0;
   // The fields go into the note first: a preview shows what would be saved.
-  virtual bool output(const CorrectingNoteFields& fields, int mode) = 0;
+  virtual bool output(const CorrectingNoteFields& fields, OutputMode mode) = 0;
   virtual bool save(const CorrectingNoteFields& fields) = 0;
 };

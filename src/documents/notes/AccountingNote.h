@@ -39,7 +39,7 @@ class AccountingNote final : public IBasicReport {
   void post(platform::Dataset& row) const;
   // Writes the note and, for a new one, advances the issuer's counter, as one unit of work.
   bool save();
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   QString baseFileName() const;
   static void openTables();
   static void closeTables();

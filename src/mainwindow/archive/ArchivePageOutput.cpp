@@ -5,16 +5,15 @@
 
 #include "core/app/Weakmethods.h"
 #include "core/messages/Messages.h"
-#include "core/messages/Questions.h"
 #include "documents/archive/ArchiveTabs.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
-#include "mainwindow/issue/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
-#include "mainwindow/issue/OutputModes.h"
-#include "mainwindow/issue/StoredDocumentOutput.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/output/ArchiveOutputRun.h"
+#include "mainwindow/output/OutputConfirmation.h"
+#include "mainwindow/output/StoredDocumentOutput.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 
@@ -24,8 +23,6 @@
 #include <QTableView>
 
 namespace {
-
-using namespace outputmode;
 
 constexpr int kDocumentMail = 0;
 constexpr int kPaymentConfirmation = 1;
@@ -46,14 +43,14 @@ bool offersOverdueNotice(int subTab) {
 void ArchivePage::registerOutputHandlers() {
   const struct {
     const char* name;
-    int mode;
+    OutputMode mode;
     int mailKind;
   } outputs[] = {
-      {"btnShowArchiveDocument", kPreview, kDocumentMail},
-      {"btnPrintArchiveDocument", kPrint, kDocumentMail},
-      {"btnPDFArchiveDocument", kPdf, kDocumentMail},
-      {"btnEmailArchiveDocument", kMail, kDocumentMail},
-      {"sendPaymentConfirmation", kMail, kPaymentConfirmation},
+      {"btnShowArchiveDocument", OutputMode::Preview, kDocumentMail},
+      {"btnPrintArchiveDocument", OutputMode::Print, kDocumentMail},
+      {"btnPDFArchiveDocument", OutputMode::Pdf, kDocumentMail},
+      {"btnEmailArchiveDocument", OutputMode::Mail, kDocumentMail},
+      {"sendPaymentConfirmation", OutputMode::Mail, kPaymentConfirmation},
   };
   for (const auto& output : outputs)
     handlers_.add(QLatin1String(output.name),
@@ -67,7 +64,7 @@ void ArchivePage::registerOutputHandlers() {
     connect(label, &QLabel::linkActivated, this, [this] { handlers_.run(QStringLiteral("sendPaymentConfirmation")); });
 }
 
-void ArchivePage::loadArchiveDocument(int mode, int mailKind) {
+void ArchivePage::loadArchiveDocument(OutputMode mode, int mailKind) {
   const int shown = shownSubTab();
   if (shown == archivetab::CorrectingNotes) {
     outputCorrectingNotes(mode);
@@ -89,11 +86,11 @@ void ArchivePage::loadArchiveDocument(int mode, int mailKind) {
   try {
     // Put back on every way out of the run, also when it is left by an exception.
     const ArchiveOutputRun run(model_);
-    if (mode == kPreview) {
+    if (mode == OutputMode::Preview) {
       // The list's current document alone, however many are selected.
-      if (btnWczytajFaktureClick()) model_.issueTab->DrukujWystaw(kPreview);
-    } else if (askConfirmation(mode, unsigned(count))) {
-      if (mode == kMail)
+      if (btnWczytajFaktureClick()) model_.issueTab->DrukujWystaw(OutputMode::Preview);
+    } else if (askOutputConfirmation(mode, unsigned(count))) {
+      if (mode == OutputMode::Mail)
         mailSelectedDocuments(*tab, mailKind);
       else
         storedoutput::printSelectedRows(model_, *rows, mode, [this] { return btnWczytajFaktureClick(); });
@@ -124,7 +121,7 @@ void ArchivePage::sendOverdueNotice(int subTab) {
   // The payment date is a day: on the due day itself the moment has passed.
   const QDateTime due = rows->asDateTime(QStringLiteral("DATA_PL"));
   if (due.isValid() && due < QDateTime(currentDate(), currentTime()))
-    loadArchiveDocument(kMail, kOverdueNotice);
+    loadArchiveDocument(OutputMode::Mail, kOverdueNotice);
   else
     showMessageById(kPaymentNotDue);
 }

@@ -97,7 +97,7 @@ void ArchivePage::wireCashFilter() {
   connect(ui->sortDateDo8, &QDateEdit::userDateChanged, this, &ArchivePage::sortDateDo8Change);
   handlers_.add(QStringLiteral("Panel6"), [this] {
     PaymentsList list(ui->sortDateOd8->date(), ui->sortDateDo8->date());
-    list.prepare(0);
+    list.prepare(OutputMode::Preview);
   });
 }
 

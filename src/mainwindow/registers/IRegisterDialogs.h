@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QString>
 
 class IBasicReport;
@@ -29,6 +31,6 @@ class IRegisterDialogs {
   virtual void assignGroups(int kind) = 0;
   // The warranty card of the ware of that name.
   virtual void warrantyCard(const QString& wareName) = 0;
-  // A list printout in mode 0 (preview) or 1 (print).
-  virtual void output(IBasicReport& printout, int mode) = 0;
+  // A list printout previewed or printed.
+  virtual void output(IBasicReport& printout, OutputMode mode) = 0;
 };

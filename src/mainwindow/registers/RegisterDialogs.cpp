@@ -49,4 +49,4 @@ void RegisterDialogs::assignGroups(int kind) {
 
 void RegisterDialogs::warrantyCard(const QString& wareName) { showFormWarranty(window(), wareName); }
 
-void RegisterDialogs::output(IBasicReport& printout, int mode) { printout.prepare(mode); }
+void RegisterDialogs::output(IBasicReport& printout, OutputMode mode) { printout.prepare(mode); }

@@ -113,7 +113,7 @@ void SellersPage::editClick() {
 
 void SellersPage::btnZestawienieClick() {
   VendorsList printout;
-  dialogs().output(printout, 0);
+  dialogs().output(printout, OutputMode::Preview);
 }
 
 void SellersPage::pmCopyToPurchasersClick() {
