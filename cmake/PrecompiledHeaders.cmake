@@ -88,6 +88,21 @@ function(tocarra_links_to target library out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# tocarra_compile_moc_output_alone(<target>): outside src/ a target's moc output
+# (mocs_compilation.cpp) is empty, as test code includes the moc output of its Qt objects in
+# its own sources; loading a precompiled header costs more than compiling the empty file, so
+# it is compiled without one.
+function(tocarra_compile_moc_output_alone target)
+  get_target_property(automoc ${target} AUTOMOC)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  if(NOT automoc OR source_dir MATCHES "^${CMAKE_SOURCE_DIR}/src(/|$)")
+    return()
+  endif()
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # tocarra_reuse_precompiled_headers(<folder>): every C++ target made in the folder and its
 # subfolders reuses the precompiled header that fits it.
 function(tocarra_reuse_precompiled_headers folder)
@@ -132,6 +147,7 @@ function(tocarra_reuse_precompiled_headers folder)
       string(APPEND pch _core)
     endif()
     target_precompile_headers(${target} REUSE_FROM ${pch})
+    tocarra_compile_moc_output_alone(${target})
   endforeach()
   get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
   foreach(subfolder ${subfolders})

@@ -110,7 +110,11 @@ function(tocarra_link_test_groups)
       target_link_libraries(${group} PRIVATE ${parts} test_support GTest::gtest GTest::gmock)
     endif()
     tocarra_test_code(${group})
-    set_target_properties(${group} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOCARRA_TEST_BIN_DIR})
+    # The parts ran moc on their own sources; the main is a few lines without a header of
+    # the project, quicker compiled alone than with the precompiled header loaded.
+    set_target_properties(${group} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOCARRA_TEST_BIN_DIR}
+      AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    set_source_files_properties(${main} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     foreach(part ${parts})
       get_target_property(dependencies ${part} MANUALLY_ADDED_DEPENDENCIES)
       if(dependencies)

@@ -5,7 +5,7 @@
 // written beside its target first, so a failed run never leaves a half-made database.
 
 #include "platform/firebird/Connection.h"
-#include "platform/firebird/FbApi.h"
+#include "platform/firebird/DatabaseFile.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Statement.h"
 #include "platform/text/Cp1250.h"
@@ -52,29 +52,6 @@ bool readList(const QString& path, QList<QPair<QString, QString>>& rows, QString
   return true;
 }
 
-// Marks the database read-only, so that it opens from the installed, read-only program
-// folder (a read-write database needs write access to its file even to be read).
-void markReadOnly(const QString& path) {
-  using namespace Firebird;
-  const QByteArray target = QFile::encodeName(path);
-  platform::fb::Handle<IXpbBuilder> dpb(platform::fb::call(
-      [](auto* s) { return platform::fb::util()->getXpbBuilder(s, IXpbBuilder::DPB, nullptr, 0); }));
-  platform::fb::call([&](auto* s) {
-    dpb->insertString(s, isc_dpb_user_name, "SYSDBA");
-    dpb->insertInt(s, isc_dpb_set_db_readonly, 1);
-    return 0;
-  });
-  const unsigned length = platform::fb::call([&](auto* s) { return dpb->getBufferLength(s); });
-  const unsigned char* buffer = platform::fb::call([&](auto* s) { return dpb->getBuffer(s); });
-  platform::fb::Handle<IAttachment> attachment(platform::fb::call(
-      [&](auto* s) { return platform::fb::provider()->attachDatabase(s, target.constData(), length, buffer); }));
-  platform::fb::call([&](auto* s) {
-    attachment->detach(s);
-    return 0;
-  });
-  attachment.release();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +86,9 @@ int main(int argc, char** argv) {
     db.execute(QStringLiteral("CREATE INDEX T_C ON T (C)"));
     db.defaultTransaction().commit();
     db.close(true);
-    markReadOnly(partial);
+    // Read-only, so that it opens from the installed, read-only program folder (a
+    // read-write database needs write access to its file even to be read).
+    platform::setReadOnly(partial, true);
   } catch (const platform::DatabaseError& e) {
     QFile::remove(partial);
     std::fprintf(stderr, "tocarra_makepostcodes: %s\n", e.what());

@@ -11,8 +11,7 @@
 #include "core/messages/Messages.h"
 #include "database/DatabaseHooks.h"
 #include "database/OpenFailureCause.h"
-#include "database/indexes/ListIndexes.h"
-#include "database/indexes/SearchIndex.h"
+#include "database/indexes/ConnectIndexes.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/ServerName.h"
 #include "platform/text/ErrorText.h"
@@ -197,8 +196,7 @@ bool TFormDatabase::openDatabase() {
     return false;
   }
   // Before the lists are opened, so that their first statements already use the indexes.
-  makeListIndexes(MainDatabase, log_ ? *log_ : getLogging());
-  makeSearchIndex(MainDatabase, log_ ? *log_ : getLogging());
+  makeConnectIndexes(MainDatabase, log_ ? *log_ : getLogging());
   QStringList names = {QStringLiteral("Numeracje"),       QStringLiteral("Towary"),         QStringLiteral("Kontrahenci"),
                        QStringLiteral("Sprzedawcy"),      QStringLiteral("Bank"),           QStringLiteral("GrupyK"),
                        QStringLiteral("GrupyT"),          QStringLiteral("KP"),             QStringLiteral("Noty"),

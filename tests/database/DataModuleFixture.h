@@ -22,7 +22,7 @@
 
 #include <memory>
 
-// A program folder with the working database made from its definitions, a data folder
+// A program folder with the working database, a data folder
 // with a small business database at the default path, an INI file, a log, and the data
 // module of the service edition.
 class DataModuleFixture : public ::testing::Test {
@@ -32,9 +32,7 @@ class DataModuleFixture : public ::testing::Test {
     const QString programFolder = home.home().root() + QStringLiteral("/program/");
     QDir().mkpath(programFolder + QStringLiteral("db"));
     configuration = newConfiguration(2, QStringLiteral("2017.2"), programFolder + QStringLiteral("tocarra"));
-    const QString source = qEnvironmentVariable("TOCARRA_SOURCE_DIR");
-    platform::createDatabaseFromScript(configuration->getTemporaryDatabase(),
-                                       source + QStringLiteral("/db/working/Lumenotmp.sql"), {}, false);
+    ASSERT_TRUE(copyTestDatabase(testWorkingDatabase(), configuration->getTemporaryDatabase()));
     logPath = configuration->getDataFolder() + QStringLiteral("test.log");
     initLogging(logPath, 1, 1);
     ini = newIniFile(configuration->getIniPath(), getLogging());
@@ -73,13 +71,11 @@ class DataModuleFixture : public ::testing::Test {
     databaseHooks().startDatabaseServices = nullptr;
   }
 
-  // Makes the business database at the default path from the test schema.
+  // Makes the business database of the test schema (tests/database/business.sql) at the
+  // default path.
   void makeBusinessDatabase(const QString& path = {}) {
     const QString target = path.isEmpty() ? configuration->getWorkingDatabase() : path;
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    platform::createDatabaseFromScript(businessName(target), qEnvironmentVariable("TOCARRA_SOURCE_DIR") +
-                                                   QStringLiteral("/tests/database/business.sql"),
-                                       TestDatabaseHome::serverPassword(), false);
+    ASSERT_TRUE(copyTestDatabase(testBusinessDatabase(), target)) << target.toStdString();
   }
 
   TFormDatabase& makeModule() {

@@ -13,15 +13,15 @@
 
 #include <QDateTime>
 
-// The data module of an edition (2 unless a test says otherwise) on a copy of the shipped
-// template database at the current schema version, with the edition's own tables, the
+// The data module of an edition (2 unless a test says otherwise) on a copy of the template
+// database at the current schema version (the tests' copy, without forced writes), with the edition's own tables, the
 // program's clock fixed at 15 March 2017, and every message box recorded (questions get
 // the answer the test sets).
 class RecordsFixture : public DataModuleFixture {
  protected:
   virtual int edition() const { return 2; }
   // The business database the test works on a copy of.
-  virtual QString sourceDatabase() const { return QStringLiteral(TOCARRA_TEMPLATE_DB); }
+  virtual QString sourceDatabase() const { return testTemplateDatabase(); }
 
   void SetUp() override {
     DataModuleFixture::SetUp();
@@ -30,11 +30,8 @@ class RecordsFixture : public DataModuleFixture {
                                        home.home().root() + QStringLiteral("/program/tocarra"));
       ini = newIniFile(configuration->getIniPath(), getLogging());
     }
-    const QString path = configuration->getWorkingDatabase();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    ASSERT_TRUE(QFile::copy(sourceDatabase(), path)) << "no database " << sourceDatabase().toStdString();
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(copyTestDatabase(sourceDatabase(), configuration->getWorkingDatabase()))
+        << "no database " << sourceDatabase().toStdString();
     databaseHooks().updateDatabase = updateDatabase;
     setTableColumnReader([](const QString& table, const QString& column) -> std::optional<QStringList> {
       QStringList values;

@@ -1,7 +1,11 @@
 #include "TestDatabase.h"
 
+#include "platform/firebird/DatabaseFile.h"
+#include "platform/firebird/FbError.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -43,4 +47,23 @@ std::unique_ptr<platform::Connection> TestDatabaseHome::openDatabase(const QStri
   c->setPassword(serverPassword());
   c->open();
   return c;
+}
+
+QString testTemplateDatabase() { return QStringLiteral(TOCARRA_TEST_TEMPLATE_DB); }
+
+QString testWorkingDatabase() { return QStringLiteral(TOCARRA_TEST_WORKING_DB); }
+
+QString testBusinessDatabase() { return QStringLiteral(TOCARRA_TEST_BUSINESS_DB); }
+
+bool copyTestDatabase(const QString& source, const QString& target) {
+  QDir().mkpath(QFileInfo(target).absolutePath());
+  QFile::remove(target);
+  if (!QFile::copy(source, target) || !QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    return false;
+  try {
+    platform::setForcedWrites(target, false);
+    return true;
+  } catch (const platform::DatabaseError&) {
+    return false;
+  }
 }

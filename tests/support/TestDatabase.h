@@ -35,3 +35,19 @@ class TestDatabaseHome {
  private:
   TempHome home_;
 };
+
+// The database files the build prepares for the tests (build/testdata/), alike the shipped
+// ones but without forced writes: a test works on a copy, whose pages then reach the disk
+// when the system likes instead of before every commit, and copying a made file costs less
+// than making it from its definitions in every test.
+//   the template business database at the latest schema version (db/Lumeno.fdb), with the
+//   indexes the program's first connect makes in it (database/indexes/ConnectIndexes.h):
+QString testTemplateDatabase();
+//   the working database (db/Lumenotmp.fdb):
+QString testWorkingDatabase();
+//   the small business database of tests/database/business.sql:
+QString testBusinessDatabase();
+// Copies one of them (or any database file, such as a shipped one) to the path, replacing
+// what is there, for the test to write: the copy has no forced writes. False when the source
+// is missing or the copy cannot be written.
+bool copyTestDatabase(const QString& source, const QString& target);

@@ -55,6 +55,8 @@ class IKasaModel {
   virtual QString proposeNumber(const QDate& date) = 0;
   // The receipt towards the invoice keeps what the payment settles, never the change.
   virtual bool outputLinked(const LinkedReceiptFields& fields, OutputMode mode) = 0;
+  // Under the number proposed, when another program stored it meanwhile, the receipt goes in
+  // under the next free number and the user is told which.
   virtual bool saveLinked(const LinkedReceiptFields& fields) = 0;
   // The unlinked receipt is only printed, never stored.
   virtual bool outputUnlinked(const UnlinkedReceiptFields& fields, OutputMode mode) = 0;

@@ -34,7 +34,8 @@ QString KasaModel::proposeNumber(const QDate& date) {
   scheme.load(seller_->getNumerationId());
   DocumentTypes kind;
   kind.kind = kReceiptKind;
-  return scheme.generateNumber(kind, date, purchaser_->getIdent(), seller_->getIdent(), false);
+  proposal_ = proposalOf(scheme, kind, date, purchaser_->getIdent(), seller_->getIdent());
+  return proposal_.number;
 }
 
 std::unique_ptr<CashRegisterReceipt> KasaModel::createLinkedReceipt(const LinkedReceiptFields& fields) const {
@@ -48,7 +49,14 @@ bool KasaModel::outputLinked(const LinkedReceiptFields& fields, OutputMode mode)
   return createLinkedReceipt(fields)->prepare(mode).first;
 }
 
-bool KasaModel::saveLinked(const LinkedReceiptFields& fields) { return createLinkedReceipt(fields)->save(); }
+bool KasaModel::saveLinked(const LinkedReceiptFields& fields) {
+  const std::unique_ptr<CashRegisterReceipt> receipt = createLinkedReceipt(fields);
+  if (!receipt->save(proposal_)) return false;
+  // The proposal is used up: the number is a stored receipt's now.
+  proposal_ = {};
+  tellNumberTakenMeanwhile(fields.number, receipt->getNumber());
+  return true;
+}
 
 bool KasaModel::outputUnlinked(const UnlinkedReceiptFields& fields, OutputMode mode) {
   auto seller = SmartRef<Vendor>::adopt(new Vendor());

@@ -2,6 +2,7 @@
 
 #include "core/memory/SmartClass.h"
 #include "dialogs/cash/IKasaModel.h"
+#include "records/numbering/NumberClaim.h"
 
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ class KasaModel final : public IKasaModel {
   KasaInvoice invoice_;
   SmartRef<Vendor> seller_;
   SmartRef<Purchaser> purchaser_;
+  // The KP number proposed; a save under it that finds it stored by another program
+  // meanwhile takes the next free number.
+  NumberProposal proposal_;
 };
 
 // The sales invoice of the number as the cash dialog needs it; none when it is not stored.

@@ -36,7 +36,8 @@ std::optional<QString> AccountingNoteModel::nextNumber(const QString& receiver, 
   if (!scheme.load(issuer_->getNumerationId())) return std::nullopt;
   DocumentTypes kind;
   kind.kind = kNoteKind;
-  return scheme.generateNumber(kind, date, trimText(receiver), issuer_->getIdent(), false);
+  proposal_ = proposalOf(scheme, kind, date, trimText(receiver), issuer_->getIdent());
+  return proposal_.number;
 }
 
 QStringList AccountingNoteModel::storedContents() {
@@ -85,7 +86,12 @@ bool AccountingNoteModel::output(const AccountingNoteFields& note, OutputMode mo
 
 bool AccountingNoteModel::save(const AccountingNoteFields& note) {
   takeParties(note);
-  return createNote(note)->save();
+  const std::unique_ptr<AccountingNote> stored = createNote(note);
+  if (!stored->save(proposal_)) return false;
+  // The proposal is used up: the number is a stored note's now.
+  proposal_ = {};
+  tellNumberTakenMeanwhile(note.number, stored->getNumber());
+  return true;
 }
 
 AccountingNoteFields fieldsOf(const AccountingNote& note) {

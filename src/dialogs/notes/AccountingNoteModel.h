@@ -2,6 +2,7 @@
 
 #include "core/memory/SmartClass.h"
 #include "dialogs/notes/IAccountingNoteModel.h"
+#include "records/numbering/NumberClaim.h"
 
 #include <memory>
 
@@ -38,6 +39,9 @@ class AccountingNoteModel final : public IAccountingNoteModel {
   const LumenoPrintSettings* printSettings_;
   SmartRef<Vendor> issuer_;
   SmartRef<Purchaser> receiver_;
+  // The note number proposed; a save under it that finds it stored by another program
+  // meanwhile takes the next free number.
+  NumberProposal proposal_;
 };
 
 // The fields of a stored note, its amounts written with 2 decimals.

@@ -27,10 +27,9 @@ QString CorrectingNoteModel::proposeNumber(const QDate& date) {
   if (!scheme.load(note_.getVendor()->getNumerationId())) return QString();
   DocumentTypes kind;
   kind.kind = kCorrectingNoteKind;
-  const QString number =
-      scheme.generateNumber(kind, date, note_.getPurchaser()->getIdent(), note_.getVendor()->getIdent(), false);
-  note_.setNumber(number);
-  return number;
+  proposal_ = proposalOf(scheme, kind, date, note_.getPurchaser()->getIdent(), note_.getVendor()->getIdent());
+  note_.setNumber(proposal_.number);
+  return proposal_.number;
 }
 
 QStringList CorrectingNoteModel::sellerLines() const {
@@ -62,5 +61,9 @@ bool CorrectingNoteModel::output(const CorrectingNoteFields& fields, OutputMode 
 
 bool CorrectingNoteModel::save(const CorrectingNoteFields& fields) {
   fillNote(fields);
-  return note_.save();
+  if (!note_.save(proposal_)) return false;
+  // The proposal is used up: the number is a stored note's now.
+  proposal_ = {};
+  tellNumberTakenMeanwhile(fields.number, note_.getNumber());
+  return true;
 }

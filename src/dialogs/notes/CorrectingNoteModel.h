@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/notes/ICorrectingNoteModel.h"
+#include "records/numbering/NumberClaim.h"
 
 class CorrectingNote;
 class LumenoPrintSettings;
@@ -26,4 +27,7 @@ class CorrectingNoteModel final : public ICorrectingNoteModel {
 
   CorrectingNote& note_;
   const LumenoPrintSettings* printSettings_;
+  // The note number proposed; a save under it that finds it stored by another program
+  // meanwhile takes the next free number.
+  NumberProposal proposal_;
 };

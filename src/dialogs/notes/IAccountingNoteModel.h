@@ -46,5 +46,7 @@ class IAccountingNoteModel {
   // The note's printout in an output mode (preview, print, PDF); true when it came out.
   virtual bool output(const AccountingNoteFields& note, OutputMode mode) = 0;
   // Stores the note (question 8 before overwriting a stored number); false when it was not.
+  // Under the number proposed, when another program stored it meanwhile, the note goes in
+  // under the next free number and the user is told which.
   virtual bool save(const AccountingNoteFields& note) = 0;
 };

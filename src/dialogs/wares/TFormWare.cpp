@@ -234,6 +234,8 @@ void TFormWare::btnOkClick() {
               ui->edtClass->text(), ui->edtPKWiU->text(), stock, minimum, platform::parseFloat(prices.net).value_or(0.0),
               platform::parseFloat(prices.gross).value_or(0.0), vat, forms::memoText(ui->edtDescription), pieces, content,
               storedWare_.getIdent(), storedWare_.isRemoved());
+  // The stored card's stock moves by what the user changed in the field, not to its value.
+  edited.setStockAsLoaded(storedWare_.getStock());
   if (edited.equals(storedWare_)) {
     reject();
     return;

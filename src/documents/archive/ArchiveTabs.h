@@ -1,17 +1,23 @@
 #pragma once
 
-// The sub-tabs of the archive, by their page index: the rules of the archive's lists take
-// the index the page shows.
+// The sub-pages of the archive, by their page index: the rules of the archive's lists and the
+// archive page's table of sub-pages take the index the page shows as the key of a list.
 namespace archivetab {
-constexpr int Basic = 0;
-constexpr int Release = 1;
-constexpr int ProForma = 2;
-constexpr int Purchase = 3;
-constexpr int Corrections = 4;
-constexpr int Advance = 5;
-constexpr int Export = 6;
-constexpr int CorrectingNotes = 7;
-constexpr int CashReceipts = 8;
-constexpr int Foreign = 9;
-constexpr int RrCorrections = 10;
+
+enum ArchiveTab : int {
+  Basic = 0,
+  Release = 1,
+  ProForma = 2,
+  Purchase = 3,
+  Corrections = 4,
+  Advance = 5,
+  Export = 6,
+  CorrectingNotes = 7,
+  CashReceipts = 8,
+  Foreign = 9,
+  RrCorrections = 10,
+};
+
+constexpr int kCount = 11;
+
 }  // namespace archivetab

@@ -1,5 +1,6 @@
 #include "documents/base/DocumentRowUnit.h"
 
+#include "core/convert/Converter.h"
 #include "core/messages/Messages.h"
 #include "documents/base/HeldCommit.h"
 #include "documents/header/DocumentHeader.h"
@@ -8,7 +9,7 @@
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
-#include "records/numbering/Numeration.h"
+#include "records/sellers/Vendor.h"
 
 #include <stdexcept>
 
@@ -22,56 +23,6 @@ bool openForSave(platform::Dataset* table, const QString& source, const QString&
     showMessageById(128);
     return false;
   }
-}
-
-namespace {
-
-// How many stored numbers a proposal skips at most before the save gives up.
-constexpr int kMostNumbersSkipped = 1000;
-
-}  // namespace
-
-bool proposalStoredMeanwhile(const NewDocumentNumber& request) {
-  if (!request.proposal || !Numeration::exists(request.numerationId, false)) return false;
-  Numeration scheme;
-  if (!scheme.load(request.numerationId) || !scheme.refreshStored()) return false;
-  return scheme.generateNumber(request.types, request.date, request.purchaserIdent, request.vendorIdent, false) !=
-         request.number;
-}
-
-QString claimNewDocumentNumber(const NewDocumentNumber& request, BusinessWork& work) {
-  const auto storedByNow = [&](const QString& number) { return request.isStored && request.isStored(number); };
-  Numeration scheme;
-  if (!scheme.load(request.numerationId)) {
-    // Without a scheme nothing moves; a number stored meanwhile is still nobody's to replace.
-    if (storedByNow(request.number)) throw std::runtime_error("the number was stored meanwhile");
-    return request.number;
-  }
-  if (!scheme.lockStored(work)) throw std::runtime_error("the numbering scheme could not be locked");
-  // A kind without a counter of its own moves nothing; that is no failure. A counter that
-  // cannot be moved fails the save: the next document would get the same number.
-  const bool counted = scheme.isCurrentPeriod(request.date) && scheme.hasCounter(request.types);
-  QString number = request.number;
-  // A proposal stored as it is leaves the counter above the counter it was made from, also
-  // when another program's deletion stepped the counter back since; for one program that
-  // is the step of one.
-  int atLeast = 0;
-  if (storedByNow(number)) {
-    if (!request.proposal) throw std::runtime_error("the number was stored meanwhile");
-    // The proposal made now from what is stored; numbers stored ahead of the counter (typed
-    // ones) are passed over, each moving the counter on by one.
-    number = scheme.generateNumber(request.types, request.date, request.purchaserIdent, request.vendorIdent, false);
-    for (int skipped = 0; storedByNow(number); ++skipped) {
-      if (!counted || skipped == kMostNumbersSkipped) throw std::runtime_error("no free number was found");
-      if (!scheme.incrementCounter(request.types, work)) throw std::runtime_error("the counter could not be advanced");
-      number = scheme.formatNumber(request.types, request.date, request.purchaserIdent);
-    }
-  } else if (request.proposal) {
-    atLeast = request.proposedFromCounter;
-  }
-  if (counted && !scheme.incrementCounter(request.types, work, atLeast))
-    throw std::runtime_error("the document counter could not be advanced");
-  return number;
 }
 
 void replaceItemRows(BusinessWork& work, const QString& itemTable, const QString& keyColumn, const QString& number,
@@ -100,21 +51,36 @@ void failedSave(BusinessWork& work, const QString& source, const QString& method
   showMessageById(128);
 }
 
+NewDocumentNumber rowNumber(int kind, const QString& number, const QDate& date, const Vendor& seller,
+                            const QString& purchaserIdent, const NumberProposal& proposal,
+                            std::function<bool(const QString&)> isStored) {
+  NewDocumentNumber request;
+  request.numerationId = seller.getNumerationId();
+  request.types.kind = kind;
+  request.date = date;
+  request.purchaserIdent = purchaserIdent;
+  request.vendorIdent = seller.getIdent();
+  request.number = trimText(number);
+  request.isStored = std::move(isStored);
+  request.markProposal(proposal);
+  return request;
+}
+
 bool saveDocumentRow(const DocumentRowUnit& unit) {
   platform::Dataset& table = *unit.table;
   BusinessWork work(&table);
+  bool renumbered = false;
   try {
     if (!unit.stored) {
-      NewDocumentNumber number;
-      number.numerationId = unit.numerationId;
-      number.types.kind = unit.counterKind;
-      number.date = unit.date;
-      claimNewDocumentNumber(number, work);
+      const QString number = claimNewDocumentNumber(unit.number, work);
+      renumbered = number != unit.number.number && unit.renumber;
+      if (renumbered) unit.renumber(number);
     }
     writeHeaderRow(table, unit.stored, unit.relocate, unit.write);
     if (unit.alsoInUnit) unit.alsoInUnit(work);
     if (!work.commit()) throw std::runtime_error("the commit failed");
   } catch (const std::exception& e) {
+    if (renumbered) unit.renumber(unit.number.number);
     failedSave(work, unit.source, unit.method, e);
     return false;
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/classification/DocumentTypes.h"
+#include "records/numbering/NumberClaim.h"
 
 #include <QDate>
 #include <QString>
@@ -12,6 +12,7 @@ class BusinessWork;
 class DocumentHeader;
 class signature;
 class IDocumentItems;
+class Vendor;
 
 namespace platform {
 class Dataset;
@@ -30,37 +31,19 @@ T* sharedPart(T* part) {
 // (message 128) and gives false.
 bool openForSave(platform::Dataset* table, const QString& source, const QString& method);
 
-// What settles the number of a new document.
-struct NewDocumentNumber {
-  QString numerationId;  // the seller's scheme
-  DocumentTypes types;
-  QDate date;  // the issue date
-  QString purchaserIdent;
-  QString vendorIdent;
-  QString number;  // the number the save was given
-  // The number is the scheme's proposal as the user left it (neither typed nor a stored
-  // document's own): when another program stores it meanwhile, the next free one is taken.
-  bool proposal = false;
-  // The family's counter the proposal was made from (0: not from the counter). Stored under
-  // the proposal, the document leaves the counter above it, also when another program's
-  // deletion stepped the counter back since.
-  int proposedFromCounter = 0;
-  // Whether a document is stored under a number, as the save itself looks; without it the
-  // number is not looked for again inside the unit.
-  std::function<bool(const QString&)> isStored;
-};
-
 // What one document row's save needs beside its own columns.
 struct DocumentRowUnit {
   platform::Dataset* table = nullptr;
   // The row is stored already: it is made current again (relocate) and rewritten.
   bool stored = false;
   std::function<bool()> relocate;
-  // A new row advances this counter of the seller's scheme when dated in its period; the
-  // scheme is locked for the unit first (claimNewDocumentNumber).
-  QString numerationId;
-  int counterKind = 0;
-  QDate date;
+  // What settles the number of a new row: its counter of the seller's scheme advances when
+  // it is dated in the scheme's period, the scheme locked for the unit first; a proposal
+  // another program stored meanwhile gives way to the next free number
+  // (claimNewDocumentNumber), which renumber hands to the document before its row is written
+  // (and the number given, when the save fails).
+  NewDocumentNumber number;
+  std::function<void(const QString&)> renumber;
   // Writes the row's columns (the row in insert or edit state), without posting.
   std::function<void(platform::Dataset&)> write;
   // Further statements of the unit after the row; throws when one fails.
@@ -70,6 +53,13 @@ struct DocumentRowUnit {
   QString method;
 };
 
+// The number of a new row of the document kind: the seller's scheme and ident, the issue
+// date, the purchaser and the number given (trimmed), marked as the window's proposal when
+// it is the one proposed; isStored is the save's own look-up of a stored number.
+NewDocumentNumber rowNumber(int kind, const QString& number, const QDate& date, const Vendor& seller,
+                            const QString& purchaserIdent, const NumberProposal& proposal,
+                            std::function<bool(const QString&)> isStored);
+
 // Writes the row as one unit of work: the counter of a new row, the row, and the further
 // statements are committed together; any failure undoes all of them, is logged and shown
 // (message 128) and gives false.
@@ -77,20 +67,6 @@ bool saveDocumentRow(const DocumentRowUnit& unit);
 
 // ---- the steps every document save shares
 
-// Before the unit: a document stored under the proposal came after the proposal was made,
-// i.e. the scheme proposes another number now. The save then goes on as a new document
-// instead of asking to replace another program's document.
-bool proposalStoredMeanwhile(const NewDocumentNumber& request);
-
-// A new document's number and counter, first in its unit: the seller's scheme (message 81
-// when it is missing, 85 when it cannot be read; then nothing moves) is locked for the unit,
-// so the saves of one scheme follow one another and each sees the documents the others
-// stored. A number that is stored by now gives way to the next free one when it is the
-// proposal; the family's counter then advances by one when the date lies in the scheme's
-// current period. Gives the number to store under. Throws when the scheme cannot be locked
-// or its counter advanced, or when a number that is no proposal was stored meanwhile, so
-// that the save fails whole.
-QString claimNewDocumentNumber(const NewDocumentNumber& request, BusinessWork& work);
 // Removes the stored item rows of the number (itemTable and keyColumn come from a fixed
 // table of the caller, never from input) and has the list write its rows under the number.
 // Throws when the removal or a row fails.

@@ -114,14 +114,18 @@ void CashRegisterReceipt::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("DATA"), date_);
 }
 
-bool CashRegisterReceipt::save() {
+bool CashRegisterReceipt::save(const NumberProposal& proposal) {
   if (!Vendor::exists(seller_->getIdent(), true)) return false;
   if (!Purchaser::exists(payer_->getIdent(), true)) return false;
   platform::Dataset* table = recordTable(DatasetKind::KP);
   if (!openForSave(table, kSource, QStringLiteral("CashRegisterReceipt::save"))) return false;
   const QString number = trimText(number_);
+  const NewDocumentNumber request = rowNumber(kUnlinked, number, date_, *seller_, payer_->getIdent(), proposal,
+                                              [](const QString& n) { return locate(n, false); });
   QString previousInvoice;
-  const bool stored = locate(number, false);
+  // The proposal another program stored meanwhile is not the user's to replace: the
+  // document goes in as a new one under the next free number.
+  const bool stored = replacesStoredDocument(request);
   if (stored) {
     previousInvoice = trimText(table->asString(QStringLiteral("FAKTURA")));
     if (!askQuestionById(8)) return false;
@@ -137,9 +141,8 @@ bool CashRegisterReceipt::save() {
   unit.table = table;
   unit.stored = stored;
   unit.relocate = [&] { return locate(number, false); };
-  unit.numerationId = seller_->getNumerationId();
-  unit.counterKind = kUnlinked;
-  unit.date = date_;
+  unit.number = request;
+  unit.renumber = [this](const QString& claimed) { number_ = claimed; };
   unit.write = [&](platform::Dataset& row) { post(row); };
   unit.alsoInUnit = [&](BusinessWork& work) {
     for (const QString& invoice : invoices) {

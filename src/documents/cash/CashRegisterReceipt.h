@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/base/IBasicReport.h"
+#include "records/numbering/NumberClaim.h"
 
 #include <QDate>
 #include <QString>
@@ -40,7 +41,9 @@ class CashRegisterReceipt final : public IBasicReport {
   // cash paid (WPLACONO_KP) of its document and of the document it was moved away from,
   // whose paid flags follow when the cash coverage of their remaining amount changes.
   // False when a party is missing, the overwrite is refused or the write failed (128).
-  bool save();
+  // Under the window's proposal that another program stored meanwhile the receipt takes
+  // the next free number instead (getNumber() then gives it).
+  bool save(const NumberProposal& proposal = {});
   // ID, FAKTURA, KWOTA, MIEJSCE, DATA into the table's row (in insert or edit state).
   void post(platform::Dataset& row) const;
   QString getPaymentTitle() const;

@@ -114,21 +114,24 @@ void AccountingNote::writeColumns(platform::Dataset& row) const {
   row.setValue(QStringLiteral("TRESC"), content_);
 }
 
-bool AccountingNote::save() {
+bool AccountingNote::save(const NumberProposal& proposal) {
   if (!Vendor::exists(issuer_->getIdent(), true)) return false;
   if (!Purchaser::exists(recipient_->getIdent(), true)) return false;
   platform::Dataset* table = recordTable(DatasetKind::NotyKsiegowe);
   if (!openForSave(table, kSource, QStringLiteral("AccountingNote::save"))) return false;
   const QString number = trimText(number_);
-  const bool stored = locate(number, false);
+  const NewDocumentNumber request = rowNumber(kNoteKind, number, issueDate_, *issuer_, recipient_->getIdent(), proposal,
+                                              [](const QString& n) { return locate(n, false); });
+  // The proposal another program stored meanwhile is not the user's to replace: the
+  // document goes in as a new one under the next free number.
+  const bool stored = replacesStoredDocument(request);
   if (stored && !askQuestionById(8)) return false;
   DocumentRowUnit unit;
   unit.table = table;
   unit.stored = stored;
   unit.relocate = [&] { return locate(number, false); };
-  unit.numerationId = issuer_->getNumerationId();
-  unit.counterKind = kNoteKind;
-  unit.date = issueDate_;
+  unit.number = request;
+  unit.renumber = [this](const QString& claimed) { number_ = claimed; };
   unit.write = [&](platform::Dataset& row) { writeColumns(row); };
   unit.source = kSource;
   unit.method = QStringLiteral("AccountingNote::save");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/base/IBasicReport.h"
+#include "records/numbering/NumberClaim.h"
 
 #include <QDate>
 #include <QString>
@@ -38,7 +39,9 @@ class AccountingNote final : public IBasicReport {
   // NR_NK, DATA_WY, WYSTAWCA, ODBIORCA, UZNAJE, OBCIAZA, TRESC into the row, and posts it.
   void post(platform::Dataset& row) const;
   // Writes the note and, for a new one, advances the issuer's counter, as one unit of work.
-  bool save();
+  // Under the window's proposal that another program stored meanwhile the note takes the
+  // next free number instead (getNumber() then gives it).
+  bool save(const NumberProposal& proposal = {});
   std::pair<bool, QString> prepare(OutputMode mode) override;
   QString baseFileName() const;
   static void openTables();

@@ -221,23 +221,26 @@ void CorrectingNote::post(platform::Dataset& row) const {
   row.post();
 }
 
-bool CorrectingNote::save() {
+bool CorrectingNote::save(const NumberProposal& proposal) {
   if (!Vendor::exists(seller_->getIdent(), true)) return false;
   if (!Purchaser::exists(buyer_->getIdent(), true)) return false;
   if (!checkInput()) return false;
   platform::Dataset* table = recordTable(DatasetKind::Noty);
   if (!openForSave(table, kSource, QStringLiteral("CorrectingNote::save"))) return false;
   const QString number = trimText(number_);
-  const bool stored = locate(number, false);
+  const NewDocumentNumber request = rowNumber(kNoteKind, number, issueDate_, *seller_, buyer_->getIdent(), proposal,
+                                              [](const QString& n) { return locate(n, false); });
+  // The proposal another program stored meanwhile is not the user's to replace: the
+  // document goes in as a new one under the next free number.
+  const bool stored = replacesStoredDocument(request);
   if (stored && !askQuestionById(8)) return false;
   // The row and, for a new note, the counter are committed together or not at all.
   DocumentRowUnit unit;
   unit.table = table;
   unit.stored = stored;
   unit.relocate = [&] { return locate(number, false); };
-  unit.numerationId = seller_->getNumerationId();
-  unit.counterKind = kNoteKind;
-  unit.date = issueDate_;
+  unit.number = request;
+  unit.renumber = [this](const QString& claimed) { number_ = claimed; };
   unit.write = [&](platform::Dataset& row) { writeColumns(row); };
   unit.source = kSource;
   unit.method = QStringLiteral("CorrectingNote::save");

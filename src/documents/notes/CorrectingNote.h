@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/base/IBasicReport.h"
+#include "records/numbering/NumberClaim.h"
 
 #include <QDate>
 #include <QString>
@@ -36,8 +37,10 @@ class CorrectingNote final : public IBasicReport {
   // the note (message 58 when warn) or its invoice (message 106) is not found.
   bool load(const QString& number, bool warn);
   // Writes the note; a new one also advances the seller's kind-18 counter, both as one unit
-  // of work. A stored number is overwritten only after question 8.
-  bool save();
+  // of work. A stored number is overwritten only after question 8; under the window's
+  // proposal that another program stored meanwhile the note takes the next free number
+  // instead (getNumber() then gives it).
+  bool save(const NumberProposal& proposal = {});
   // TRESCPRZED, TRESCPO, DATA_WYST, NR_NOTY, NR_LUMENO and TYP into the row, and posts it.
   void post(platform::Dataset& row) const;
   std::pair<bool, QString> prepare(OutputMode mode) override;

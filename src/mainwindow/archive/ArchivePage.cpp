@@ -9,6 +9,7 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "database/TFormDatabase.h"
 #include "mainwindow/grids/GridBinding.h"
+#include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 
@@ -33,23 +34,11 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
       ownReports_(std::make_unique<ArchiveReports>(this, model.iniFile)),
       reports_(ownReports_.get()) {
   ui->setupUi(this);
-  using Handler = void (ArchivePage::*)();
-  const std::pair<Handler, Handler> periodHandlers[] = {
-      {&ArchivePage::cbbOkres0Change, &ArchivePage::changeSortingDate0},
-      {&ArchivePage::cbbPeriodWzChange, &ArchivePage::changeSortingDateWz},
-      {&ArchivePage::cbbPeriod2Change, &ArchivePage::changeSortingDate2},
-      {&ArchivePage::cbbPeriod3Change, &ArchivePage::changeSortingDate3},
-      {&ArchivePage::cbbPeriod4Change, &ArchivePage::changeSortingDate4},
-      {&ArchivePage::cbbPeriod5Change, &ArchivePage::changeSortingDate5},
-      {&ArchivePage::cbbPeriod6Change, &ArchivePage::changeSortingDate6},
-      {&ArchivePage::cbbOkres10Change, &ArchivePage::changeSortingDate10},
-      {&ArchivePage::cbbPeriodKorygujaceRRChange, &ArchivePage::changeSortingDateKorygujaceRR},
-  };
-  for (std::size_t n = 0; n < std::size(periodHandlers); ++n) {
-    const auto [combo, date] = periodHandlers[n];
-    connectPeriodRow(this, handlers, periodRows()[n], [this, combo = combo] { (this->*combo)(); },
-                     [this, date = date] { (this->*date)(); }, [this, date = date] { (this->*date)(); });
-  }
+  views_ = {ui->lvPodstawowe, ui->lvWZ,         ui->lvProForma, ui->lvZakupowe,    ui->lvKorygujace, ui->lvZaliczkowe,
+            ui->lvEksportowe, ui->lvNoty,       ui->lvWplaty,   ui->lvZagraniczne, ui->lvKorygujaceRR};
+  for (const ArchiveSubTab& tab : archive::subTabs()) viewOf(tab.index)->configure(tab.view);
+  placeOwnPanels();
+  wirePeriods();
   for (const ArchiveSubTab& tab : archive::subTabs()) attachArchiveColumns(gridOf(tab.index));
   attachArchiveColumns(ui->dbgrdWystawionePozycje);
   wireSubTabs();
@@ -84,48 +73,53 @@ void ArchivePage::bindData() {
   installListGrids();
 }
 
+void ArchivePage::placeOwnPanels() {
+  using Place = DocumentListView::Place;
+  ui->lvPodstawowe->addPanel(Place::BelowGrid, ui->pnlRaportyPodstawowe);
+  ui->lvPodstawowe->addPanel(Place::AfterPaid, ui->pnlKwotyPodstawowe);
+  ui->lvPodstawowe->addDocumentButton(ui->btnNotaKorygujaca);
+  ui->lvPodstawowe->addDocumentButton(ui->btnDuplicate);
+  ui->lvZakupowe->addDocumentButton(ui->btnCorrectionRR);
+  ui->lvZakupowe->addPanel(Place::AfterDocumentButtons, ui->pnlRaportyZakupowe);
+  ui->lvZaliczkowe->addPanel(Place::AfterDocumentButtons, ui->pnlRaportyZaliczkowe);
+  ui->lvWplaty->addPanel(Place::AfterDocumentButtons, ui->grpFiltrujWplaty);
+  ui->lvWplaty->addPanel(Place::AfterDocumentButtons, ui->pnlRaportyWplaty);
+}
+
+DocumentListView* ArchivePage::viewOf(int subTab) const {
+  return subTab >= 0 && subTab < archivetab::kCount ? views_[std::size_t(subTab)] : nullptr;
+}
+
 // ---------------------------------------------------------------- periods
 
-void ArchivePage::cbbOkres0Change() {
-  periods_.storePeriod(ui->cbbOkres0, ui->sortDateOd0, ui->sortDateDo0, 0);
-  periods_.applyPeriod(ui->cbbOkres0, ui->sortDateOd0, ui->sortDateDo0, 0, ui->dbgrdLumeno0);
-}
-void ArchivePage::changeSortingDate0() { periods_.setPeriodOther(ui->cbbOkres0, ui->sortDateOd0, ui->sortDateDo0); }
-void ArchivePage::cbbPeriodWzChange() {
-  periods_.applyPeriod(ui->cbbPeriodWz, ui->sortDateOd1, ui->sortDateDo1, 1, ui->dbgrdWZ);
-}
-void ArchivePage::changeSortingDateWz() { periods_.setPeriodOther(ui->cbbPeriodWz, ui->sortDateOd1, ui->sortDateDo1); }
-void ArchivePage::cbbPeriod2Change() {
-  periods_.applyPeriod(ui->cbbPeriod2, ui->sortDateOd2, ui->sortDateDo2, 2, ui->dbgrdLumeno1);
-}
-void ArchivePage::changeSortingDate2() { periods_.setPeriodOther(ui->cbbPeriod2, ui->sortDateOd2, ui->sortDateDo2); }
-void ArchivePage::cbbPeriod3Change() {
-  periods_.applyPeriod(ui->cbbPeriod3, ui->sortDateOd3, ui->sortDateDo3, 3, ui->dbgrdLumeno7);
-}
-void ArchivePage::changeSortingDate3() { periods_.setPeriodOther(ui->cbbPeriod3, ui->sortDateOd3, ui->sortDateDo3); }
-void ArchivePage::cbbPeriod4Change() {
-  periods_.applyPeriod(ui->cbbPeriod4, ui->sortDateOd4, ui->sortDateDo4, 4, ui->dbgrdLumeno4);
-}
-void ArchivePage::changeSortingDate4() { periods_.setPeriodOther(ui->cbbPeriod4, ui->sortDateOd4, ui->sortDateDo4); }
-void ArchivePage::cbbPeriod5Change() {
-  periods_.applyPeriod(ui->cbbPeriod5, ui->sortDateOd5, ui->sortDateDo5, 5, ui->dbgrdLumeno3);
-}
-void ArchivePage::changeSortingDate5() { periods_.setPeriodOther(ui->cbbPeriod5, ui->sortDateOd5, ui->sortDateDo5); }
-void ArchivePage::cbbPeriod6Change() {
-  periods_.applyPeriod(ui->cbbPeriod6, ui->sortDateOd6, ui->sortDateDo6, 6, ui->dbgrdLumeno2);
-}
-void ArchivePage::changeSortingDate6() { periods_.setPeriodOther(ui->cbbPeriod6, ui->sortDateOd6, ui->sortDateDo6); }
-void ArchivePage::cbbOkres10Change() {
-  periods_.applyPeriod(ui->cbbOkres10, ui->sortDateOd10, ui->sortDateDo10, 7, ui->dbgrdLumenoZagraniczne);
-}
-void ArchivePage::changeSortingDate10() {
-  periods_.setPeriodOther(ui->cbbOkres10, ui->sortDateOd10, ui->sortDateDo10);
-}
-void ArchivePage::cbbPeriodKorygujaceRRChange() {
-  periods_.applyPeriod(ui->cbbPeriodKorygujaceRR, ui->dtpSortBeginningKorygujaceRR, ui->dtpSortEndingKorygujaceRR, 9,
-                       ui->dbgrdKorygujaceRR);
-}
-void ArchivePage::changeSortingDateKorygujaceRR() {
-  periods_.setPeriodOther(ui->cbbPeriodKorygujaceRR, ui->dtpSortBeginningKorygujaceRR, ui->dtpSortEndingKorygujaceRR);
+// The period boxes and date pickers of the document lists; their handlers are also registered
+// by the controls' names, which the start-up and the date pickers' "Inne" run.
+void ArchivePage::wirePeriods() {
+  for (const ArchiveSubTab& tab : archive::subTabs()) {
+    const ListFilterNames& names = tab.view.filter;
+    if (!names.group) continue;
+    const int index = tab.index;
+    DocumentListView* view = viewOf(index);
+    const std::pair<const char*, void (ArchivePage::*)(int)> named[] = {
+        {names.period, &ArchivePage::periodChange}, {names.from, &ArchivePage::datesChange}, {names.to, &ArchivePage::datesChange}};
+    for (const auto& [name, handler] : named)
+      handlers_.add(QLatin1String(name), [this, index, handler = handler] { (this->*handler)(index); });
+    connect(view, &DocumentListView::periodChosen, this, [this, index] { periodChange(index); });
+    connect(view, &DocumentListView::dateFromChanged, this, [this, index] { datesChange(index); });
+    connect(view, &DocumentListView::dateToChanged, this, [this, index] { datesChange(index); });
+  }
 }
 
+void ArchivePage::periodChange(int subTab) {
+  const ArchiveSubTab* tab = archive::subTab(subTab);
+  DocumentListView* view = viewOf(subTab);
+  if (!tab || !view->periodBox()) return;
+  // The basic list's period is stored in its sort configuration first (the one holder of its settings).
+  if (subTab == archivetab::Basic) periods_.storePeriod(view->periodBox(), view->dateFrom(), view->dateTo(), tab->list);
+  periods_.applyPeriod(view->periodBox(), view->dateFrom(), view->dateTo(), tab->list, view->grid());
+}
+
+void ArchivePage::datesChange(int subTab) {
+  DocumentListView* view = viewOf(subTab);
+  if (view && view->periodBox()) periods_.setPeriodOther(view->periodBox(), view->dateFrom(), view->dateTo());
+}

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "database/DatasetKind.h"
+#include "documents/archive/ArchiveTabs.h"
 #include "documents/base/OutputMode.h"
 #include "mainwindow/MainPage.h"
 #include "mainwindow/filters/PeriodFilters.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +17,8 @@ struct MailServiceSenderData;
 namespace platform {
 class Dataset;
 }
+class DocumentListView;
+class QCheckBox;
 class QTableView;
 struct ArchiveSubTab;
 
@@ -42,25 +46,12 @@ class ArchivePage : public MainPage {
   void showPaidAmounts(const QString& paid, const QString& remaining);
   void showPurchaseRrButtons(bool visible);
 
-  // The lists' period boxes and date pickers.
-  void cbbOkres0Change();
-  void changeSortingDate0();
-  void cbbPeriodWzChange();
-  void changeSortingDateWz();
-  void cbbPeriod2Change();
-  void changeSortingDate2();
-  void cbbPeriod3Change();
-  void changeSortingDate3();
-  void cbbPeriod4Change();
-  void changeSortingDate4();
-  void cbbPeriod5Change();
-  void changeSortingDate5();
-  void cbbPeriod6Change();
-  void changeSortingDate6();
-  void cbbOkres10Change();
-  void changeSortingDate10();
-  void cbbPeriodKorygujaceRRChange();
-  void changeSortingDateKorygujaceRR();
+  // The period box of a sub-page's list: its period into the date pickers and the list's
+  // filter settings, the list reloaded.
+  void periodChange(int subTab);
+  // A date of a sub-page's list edited by hand: "Inne" chosen, the from-date kept before the
+  // to-date, and the period box's change handler run.
+  void datesChange(int subTab);
 
   // ---- the sub-pages and their lists
   // The change of ZakladkiArchiwum: the visit into the tab history, the buttons below the
@@ -68,6 +59,7 @@ class ArchivePage : public MainPage {
   // into its grid. A failure is logged and its reason shown.
   void ZakladkiArchiwumChange();
   int shownSubTab() const;
+  DocumentListView* viewOf(int subTab) const;
   QTableView* gridOf(int subTab) const;
   // True when the shown sub-page's grid has a selected row (its current row first marked when
   // asked); otherwise message 89 and false.
@@ -126,7 +118,6 @@ class ArchivePage : public MainPage {
   void btnKorygujaceRRRefreshClick();
   void chkFiltrujKorygujaceRRClick();
   void gbSearchKorygRRClick();
-  void edtWantedKorygRRKeyUp();
   void btnCleanSearchKorygRRClick();
 
   // ---- deleting: the selected documents of a document sub-page (its delete button, by name
@@ -208,12 +199,19 @@ class ArchivePage : public MainPage {
   bool hasSelectedRow(int subTab);
   void releaseNoteOf(int subTab);
   void receiptForCurrentInvoice();
+  // The page's own panels of some sub-pages into their list views.
+  void placeOwnPanels();
   void wirePanels();
+  void wirePeriods();
   void wireFilters();
   void wirePaidBoxes();
   void wireCashFilter();
   void enableFilterControls(int subTab, bool on);
+  // The delete button or key of a sub-page: the delete operation registered under its button's name.
+  void deleteFrom(int subTab);
   void deleteKeyDown(int subTab);
+  // The filter switch of a sub-page (the cash receipts' is the page's own); null: none.
+  QCheckBox* filterSwitchOf(int subTab) const;
   void titleClick(int subTab, int column);
   void reloadCashList();
   void wireSubTabs();
@@ -240,6 +238,8 @@ class ArchivePage : public MainPage {
   std::optional<QString> currentCorrectingNote(const QStringList& selected);
 
   std::unique_ptr<Ui::ArchivePage> ui;
+  // The list view of each sub-page, in page order.
+  std::array<DocumentListView*, archivetab::kCount> views_{};
   void wireRrCorrections();
   void registerDeleteHandlers();
   void registerReportHandlers();

@@ -47,7 +47,7 @@ bool ArchivePage::selectedDocumentNumber(const ArchiveSubTab& tab, QString& numb
 bool ArchivePage::btnWczytajFaktureClick() {
   const ArchiveSubTab* tab = archive::subTab(shownSubTab());
   if (!tab) return false;
-  if (tab->index == archive::Noty) {
+  if (tab->index == archivetab::CorrectingNotes) {
     // A correcting note opens in its own editor, with the archive's outputs.
     handlers_.run(QStringLiteral("loadArchiveNote"));
     return false;
@@ -65,8 +65,8 @@ void ArchivePage::btnDuplicateClick() {
 }
 
 void ArchivePage::btnNotaKorygujacaClick() {
-  const bool purchase = shownSubTab() == archive::Zakupowe;
-  QTableView* grid = gridOf(purchase ? archive::Zakupowe : archive::Podstawowe);
+  const bool purchase = shownSubTab() == archivetab::Purchase;
+  QTableView* grid = gridOf(purchase ? archivetab::Purchase : archivetab::Basic);
   platform::DataGrid* helper = platform::DataGrid::of(grid);
   platform::Dataset* rows = helper ? helper->dataset() : nullptr;
   if (!rows || !rows->isOpen() || !rows->hasCurrentRow() || helper->selectedCount() == 0) {
@@ -86,7 +86,7 @@ void ArchivePage::btnNotaKorygujacaClick() {
 // The notes' sub-page is offered exactly when a note is stored.
 void ArchivePage::offerNotesSubTab() {
   const bool anyNote = isStartupOk() && DataAccessI::exists(QStringLiteral("SELECT 1 FROM LUMENO_NOTY"));
-  ui->ZakladkiArchiwum->setTabVisible(archive::Noty, anyNote);
+  ui->ZakladkiArchiwum->setTabVisible(archivetab::CorrectingNotes, anyNote);
 }
 
 bool ArchivePage::printEnvelopesOfShownList() {

@@ -20,6 +20,7 @@
 #include "documents/parts/Signature.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
+#include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
@@ -124,8 +125,8 @@ void ArchivePage::receiptForCurrentInvoice() {
   if (dialogs().cashReceipt(*invoice, *seller, *purchaser)) {
     // The receipt settled its own invoice only; other rows selected on the list are not its.
     markPaidByReceipt(invoice->number);
-    const QSignalBlocker blocker(ui->checkZaplacona0);
-    ui->checkZaplacona0->setChecked(true);
+    const QSignalBlocker blocker(ui->lvPodstawowe->paidBox());
+    ui->lvPodstawowe->paidBox()->setChecked(true);
   }
   // A partial receipt is stored too: the list shows what it paid, and the receipts' sub-page
   // is offered once there is one.

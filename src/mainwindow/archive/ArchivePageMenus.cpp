@@ -5,6 +5,7 @@
 
 #include "ui_ArchivePage.h"
 
+#include "documents/archive/ArchiveTabs.h"
 #include "mainwindow/archive/ArchiveEnvelopes.h"
 #include "mainwindow/options/ControlHandlers.h"
 
@@ -22,10 +23,10 @@ struct MenuEntry {
   const char* handler;
 };
 
-// The list menus: the menu, the grids that offer it and its entries.
+// The list menus: the menu, the sub-pages whose lists offer it and its entries.
 struct ListMenu {
   const char* name;
-  std::initializer_list<const char*> grids;
+  std::initializer_list<archivetab::ArchiveTab> subTabs;
   std::initializer_list<MenuEntry> entries;
 };
 
@@ -38,7 +39,7 @@ struct ListMenu {
 
 const ListMenu kMenus[] = {
     {"PopupBasic",
-     {"dbgrdLumeno0"},
+     {archivetab::Basic},
      {{"Wczytaj1", "Popraw", "btnWczytajFakture"},
       OUTPUT_ENTRIES("PopupBasic"),
       {"PopupBasicDuplikat", "Wystaw duplikat", "btnDuplicate"},
@@ -49,30 +50,30 @@ const ListMenu kMenus[] = {
       {"Wylijprzypomnienieoupywajcymterminiepatnoci1", "Wyślij informację o upływie terminu płatności",
        "Wylijprzypomnienieoupywajcymterminiepatnoci1"}}},
     {"PopupLumeno",
-     {"dbgrdWZ", "dbgrdLumeno1", "dbgrdLumeno3"},
+     {archivetab::Release, archivetab::ProForma, archivetab::Advance},
      {{"MenuItem6", "Popraw", "btnWczytajFakture"},
       OUTPUT_ENTRIES("PopupLumeno"),
       {"PopupLumenoDuplikat", "Wystaw duplikat", "btnDuplicate"},
       {"PopupLumenoPotwierdzenie", "Wyślij informację potwierdzającą wpłatę", "sendPaymentConfirmation"},
       {"PopupLumenoPrzypomnienie", "Wyślij informację o upływie terminu płatności", "sendInfoExpiredPaymentDate"}}},
     {"PopupMenu1",
-     {"dbgrdLumeno7"},
+     {archivetab::Purchase},
      {{"MenuItem10", "Popraw", "btnWczytajFakture"},
       OUTPUT_ENTRIES("PopupMenu1"),
       {"PopupMenu1Nota", "Wystaw notę korygującą", "btnNotaKorygujaca"}}},
     {"PopupMenuKorygujace",
-     {"dbgrdLumeno4"},
+     {archivetab::Corrections},
      {{"MenuItem25", "Popraw", "btnWczytajFakture"},
       OUTPUT_ENTRIES("PopupMenuKorygujace"),
       {"PopupMenuKorygujaceDuplikat", "Wystaw duplikat", "btnDuplicate"}}},
     {"PopupEksportowe",
-     {"dbgrdLumeno2"},
+     {archivetab::Export},
      {{"MenuItem16", "Popraw", "btnWczytajFakture"},
       OUTPUT_ENTRIES("PopupEksportowe"),
       {"PopupEksportowePotwierdzenie", "Wyślij informację potwierdzającą wpłatę", "sendPaymentConfirmation"}}},
-    {"PopupKP", {"dbgrdLumeno6"}, {OUTPUT_ENTRIES("PopupKP")}},
+    {"PopupKP", {archivetab::CashReceipts}, {OUTPUT_ENTRIES("PopupKP")}},
     {"PopupZagraniczne",
-     {"dbgrdLumenoZagraniczne"},
+     {archivetab::Foreign},
      {{"MenuItem12", "Popraw", "btnWczytajFakture"},
       {"PopupZagraniczneDuplikat", "Wystaw duplikat", "btnDuplicate"},
       {"PopupZagranicznePotwierdzenie", "Wyślij informację potwierdzającą wpłatę", "sendPaymentConfirmation"},
@@ -82,31 +83,24 @@ const ListMenu kMenus[] = {
 
 #undef OUTPUT_ENTRIES
 
-// The buttons below the sub-pages and on their panels, by the handler each runs.
+// The buttons below the sub-pages and the page's own buttons on their panels, by the handler
+// each runs (the list views' own buttons are wired with their panels).
 const char* const kButtons[] = {
     "btnWystawNowa",          "btnWczytajFakture",       "btnWystawFakture",      "btnNotaKorygZakupowe",
     "btnShowArchiveDocument", "btnPrintArchiveDocument", "btnPDFArchiveDocument", "btnEmailArchiveDocument",
     "btnNotaKorygujaca",      "btnDuplicate",
-    // the delete buttons of the sub-pages' panels
-    "btnLumenoPDelete", "btnZbiorczeDelete", "btnProformaDelete", "btnZakupoweDelete", "btnKorygujaceDelete",
-    "btnZaliczkoweDelete", "btnEksportoweDelete", "btnNotyKorygDelete", "btnWplatyKPDelete", "btnZagraniczneDelete",
     // the reports and the documents made from a stored one
     "btnZestawienieFaktur", "btnRejestr", "btnWykresy", "btnZestawienieZakupow", "btnRejestrZakopow",
     "btnFakturaKorygujaca", "btnKorektaZaliczkowa", "btnWydanie", "btnWydanieZaliczkowa", "btnKasa", "btnWezwanie",
     "btnNotaKsiegowa", "Panel6",
-    // the note buttons of the sub-pages 0 to 9 (the RR corrections' own is wired with its sub-page)
-    "sbtnNotatka1", "sbtnNotatka2", "sbtnNotatka3", "sbtnNotatka4", "sbtnNotatka5",
-    "sbtnNotatka6", "sbtnNotatka7", "sbtnNotatka8", "sbtnNotatka9", "sbtnNotatka10",
 };
 
 const QString kNoteHandler = QStringLiteral("sbtnNotatka1");
 
-// The purchase panel's button and menu entry make the same note as the sales panel's; every
-// note button edits the note of the shown list's current row through the one note handler.
+// The purchase panel's button and menu entry make the same note as the sales panel's.
 QString handlerOf(const char* button) {
   const QString name = QLatin1String(button);
   if (name == QLatin1String("btnNotaKorygZakupowe")) return QStringLiteral("btnNotaKorygujaca");
-  if (name.startsWith(QLatin1String("sbtnNotatka"))) return kNoteHandler;
   return name;
 }
 
@@ -139,8 +133,8 @@ void ArchivePage::wireMenus() {
     QAction* note = menu->addAction(QStringLiteral("Dodaj notatkę"));
     note->setObjectName(QLatin1String(list.name) + QStringLiteral("Notatka"));
     connect(note, &QAction::triggered, this, [this] { handlers_.run(kNoteHandler); });
-    for (const char* gridName : list.grids) {
-      auto* grid = findChild<QTableView*>(QLatin1String(gridName));
+    for (const archivetab::ArchiveTab subTab : list.subTabs) {
+      QTableView* grid = gridOf(subTab);
       grid->setContextMenuPolicy(Qt::CustomContextMenu);
       connect(grid, &QWidget::customContextMenuRequested, menu,
               [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });

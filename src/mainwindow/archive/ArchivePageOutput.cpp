@@ -18,8 +18,6 @@
 #include "platform/widgets/DataGrid.h"
 
 #include <QDateTime>
-#include <QLabel>
-#include <QRegularExpression>
 #include <QTableView>
 
 namespace {
@@ -58,10 +56,6 @@ void ArchivePage::registerOutputHandlers() {
   handlers_.add(QStringLiteral("Wylijprzypomnienieoupywajcymterminiepatnoci1"),
                 [this] { sendOverdueNotice(archivetab::Basic); });
   handlers_.add(QStringLiteral("sendInfoExpiredPaymentDate"), [this] { sendInfoExpiredPaymentDate(); });
-  // "wyślij potwierdzenie" beside the paid box of a sub-page.
-  const QRegularExpression confirmationLabels(QStringLiteral("^lblSendConfirmation\\d+$"));
-  for (QLabel* label : findChildren<QLabel*>(confirmationLabels))
-    connect(label, &QLabel::linkActivated, this, [this] { handlers_.run(QStringLiteral("sendPaymentConfirmation")); });
 }
 
 void ArchivePage::loadArchiveDocument(OutputMode mode, int mailKind) {

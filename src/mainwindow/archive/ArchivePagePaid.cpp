@@ -13,6 +13,7 @@
 #include "documents/archive/ArchivePaidFlags.h"
 #include "documents/lists/DocumentLists.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
@@ -26,37 +27,34 @@
 
 namespace {
 
-// The paid box of each sub-page whose documents can be paid, with the data module's list of
-// that sub-page (which tells the box the current document's state).
-struct PaidBox {
+// The sub-pages whose documents can be paid, with the data module's list of each (which tells
+// the list's paid box the current document's state).
+struct PaidList {
   int subTab;
   DatasetKind list;
-  const char* name;
 };
-const PaidBox kPaidBoxes[] = {
-    {archive::Podstawowe, DatasetKind::Lumeno, "checkZaplacona0"},
-    {archive::WZ, DatasetKind::Lumeno_zbiorcze, "checkZaplacona1"},
-    {archive::ProForma, DatasetKind::Lumeno_proforma, "checkZaplacona2"},
-    {archive::Zakupowe, DatasetKind::Zakupowe, "checkZaplacona3"},
-    {archive::Zaliczkowe, DatasetKind::Lumeno_zal, "checkZaplacona5"},
-    {archive::Eksportowe, DatasetKind::Lumeno_expo, "checkZaplacona6"},
-    {archive::Zagraniczne, DatasetKind::Lumeno_zagr, "checkZaplacona10"},
+const PaidList kPaidLists[] = {
+    {archivetab::Basic, DatasetKind::Lumeno},         {archivetab::Release, DatasetKind::Lumeno_zbiorcze},
+    {archivetab::ProForma, DatasetKind::Lumeno_proforma}, {archivetab::Purchase, DatasetKind::Zakupowe},
+    {archivetab::Advance, DatasetKind::Lumeno_zal},   {archivetab::Export, DatasetKind::Lumeno_expo},
+    {archivetab::Foreign, DatasetKind::Lumeno_zagr},
 };
 
 }  // namespace
 
 void ArchivePage::wirePaidBoxes() {
-  for (const PaidBox& paidBox : kPaidBoxes) {
-    auto* box = findChild<QCheckBox*>(QLatin1String(paidBox.name));
-    connect(box, &QAbstractButton::clicked, this,
-            [this, index = paidBox.subTab](bool paid) { paidBoxClick(index, paid); });
+  for (const PaidList& paid : kPaidLists) {
+    DocumentListView* view = viewOf(paid.subTab);
+    connect(view, &DocumentListView::paidClicked, this, [this, index = paid.subTab](bool on) { paidBoxClick(index, on); });
+    connect(view, &DocumentListView::confirmationClicked, this,
+            [this] { handlers_.run(QStringLiteral("sendPaymentConfirmation")); });
   }
 }
 
 void ArchivePage::showPaidState(DatasetKind list, bool paid) {
-  for (const PaidBox& paidBox : kPaidBoxes) {
-    if (paidBox.list != list) continue;
-    auto* box = findChild<QCheckBox*>(QLatin1String(paidBox.name));
+  for (const PaidList& paidList : kPaidLists) {
+    if (paidList.list != list) continue;
+    QCheckBox* box = viewOf(paidList.subTab)->paidBox();
     // Showing the stored state is no click of the user's.
     const QSignalBlocker blocker(box);
     box->setChecked(paid);
@@ -102,13 +100,13 @@ void ArchivePage::wireCashFilter() {
 }
 
 void ArchivePage::reloadCashList() {
-  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdLumeno6);
+  platform::DataGrid* grid = platform::DataGrid::of(gridOf(archivetab::CashReceipts));
   platform::Dataset* rows = grid ? grid->dataset() : nullptr;
   // The list is first read when its sub-page is shown; settings put into the boxes before
   // that (at start or on a reconnect) wait for it.
-  if (!rows || (!rows->isOpen() && shownSubTab() != archive::Wplaty)) return;
+  if (!rows || (!rows->isOpen() && shownSubTab() != archivetab::CashReceipts)) return;
   refreshDocumentList(21, *rows);
-  ui->dbgrdLumeno6->viewport()->update();
+  gridOf(archivetab::CashReceipts)->viewport()->update();
 }
 
 void ArchivePage::cbbOkres8Change() {

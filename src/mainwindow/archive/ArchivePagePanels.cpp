@@ -1,35 +1,41 @@
-// The panels of the archive's sub-pages 0 to 9: moving through a list, refreshing it, the
-// Delete key on its grid and ordering it by a column title. The buttons are named by the
-// sub-page's prefix (the refresh handler's name without "Refresh") and First, Prior, Next,
-// Last, Refresh and Delete; the delete operations are run by name.
+// The panels of the archive's sub-pages: moving through a list, refreshing it, deleting from
+// it (its button and the Delete key on its grid), its note and ordering it by a column title.
+// Each sub-page's list view announces what the user did; the handlers of the moves are also
+// registered by the buttons' names (the corrections' next button has always run the handler
+// named "lick").
 #include "mainwindow/archive/ArchivePage.h"
 
 #include "ui_ArchivePage.h"
 
-#include "core/forms/FormSupport.h"
 #include "documents/notes/CorrectingNote.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/filters/PeriodFilters.h"
+#include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 
-#include <QAbstractButton>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QTableView>
 
 namespace {
 
-QString prefixOf(const ArchiveSubTab& tab) {
-  return QString::fromLatin1(tab.refreshHandler).chopped(int(qstrlen("Refresh")));
-}
+using Move = DocumentListView::Move;
 
-// The sub-pages whose panel is wired here (the RR corrections wire their own).
-bool hasPanel(const ArchiveSubTab& tab) { return tab.index != archive::KorygujaceRR; }
+const QString kNoteHandler = QStringLiteral("sbtnNotatka1");
+
+void moveIn(QTableView* view, Move move) {
+  platform::DataGrid* grid = platform::DataGrid::of(view);
+  if (!grid) return;
+  switch (move) {
+    case Move::First: grid->selectFirstRow(); break;
+    case Move::Prior: grid->selectPriorRow(); break;
+    case Move::Next: grid->selectNextRow(); break;
+    case Move::Last: grid->selectLastRow(); break;
+  }
+}
 
 }  // namespace
 
@@ -50,52 +56,43 @@ QStringList ArchivePage::selectedValues(int subTab, const char* column) const {
 }
 
 void ArchivePage::wirePanels() {
-  using Move = void (platform::DataGrid::*)();
   const std::pair<const char*, Move> moves[] = {
-      {"First", &platform::DataGrid::selectFirstRow},
-      {"Prior", &platform::DataGrid::selectPriorRow},
-      {"Next", &platform::DataGrid::selectNextRow},
-      {"Last", &platform::DataGrid::selectLastRow},
-  };
+      {"First", Move::First}, {"Prior", Move::Prior}, {"Next", Move::Next}, {"Last", Move::Last}};
   for (const ArchiveSubTab& tab : archive::subTabs()) {
-    if (!hasPanel(tab)) continue;
-    const QString prefix = prefixOf(tab);
-    QTableView* view = gridOf(tab.index);
-    for (const auto& [suffix, move] : moves) {
-      QString handler = prefix + QLatin1String(suffix);
-      // The corrections' next button has always run the handler of this name.
-      if (tab.index == archive::Korygujace && QLatin1String(suffix) == QLatin1String("Next"))
-        handler = QStringLiteral("lick");
-      handlers_.add(handler, [view, move = move] {
-        if (platform::DataGrid* grid = platform::DataGrid::of(view)) (grid->*move)();
-      });
-      connect(findChild<QAbstractButton*>(prefix + QLatin1String(suffix)), &QAbstractButton::clicked, this,
-              [this, handler] { handlers_.run(handler); });
-    }
-    const QString refresh = QLatin1String(tab.refreshHandler);
-    connect(findChild<QAbstractButton*>(refresh), &QAbstractButton::clicked, this,
-            [this, refresh] { handlers_.run(refresh); });
-
+    DocumentListView* view = viewOf(tab.index);
+    // Every note button edits the note of the shown list's current row through the one note handler.
+    connect(view, &DocumentListView::noteClicked, this, [this] { handlers_.run(kNoteHandler); });
+    // The RR corrections' list has handlers of its own.
+    if (tab.index == archivetab::RrCorrections) continue;
     const int index = tab.index;
-    forms::onKey(view, [this, index](const QKeyEvent& key) {
-      if (key.key() != Qt::Key_Delete) return false;
-      deleteKeyDown(index);
-      return true;
-    });
-    connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this, index](int column) { titleClick(index, column); });
+    QTableView* grid = view->grid();
+    for (const auto& [suffix, move] : moves) {
+      QString handler = QLatin1String(tab.view.navigation) + QLatin1String(suffix);
+      if (tab.index == archivetab::Corrections && move == Move::Next) handler = QStringLiteral("lick");
+      handlers_.add(handler, [grid, move = move] { moveIn(grid, move); });
+    }
+    connect(view, &DocumentListView::moveClicked, this, [grid](Move move) { moveIn(grid, move); });
+    connect(view, &DocumentListView::refreshClicked, this, [this, index] { refreshSubTab(index); });
+    connect(view, &DocumentListView::deleteClicked, this, [this, index] { deleteFrom(index); });
+    connect(view, &DocumentListView::deleteKeyPressed, this, [this, index] { deleteKeyDown(index); });
+    connect(view, &DocumentListView::titleClicked, this, [this, index](int column) { titleClick(index, column); });
   }
 }
 
+void ArchivePage::deleteFrom(int subTab) {
+  // The sub-page's delete operation, registered under its delete button's name.
+  if (const ArchiveSubTab* tab = archive::subTab(subTab))
+    handlers_.run(QLatin1String(tab->view.navigation) + QStringLiteral("Delete"));
+}
+
 void ArchivePage::deleteKeyDown(int subTab) {
-  const ArchiveSubTab* tab = archive::subTab(subTab);
   platform::DataGrid* grid = platform::DataGrid::of(gridOf(subTab));
-  if (!tab || !grid) return;
-  const QString handler = prefixOf(*tab) + QStringLiteral("Delete");
+  if (!grid) return;
   // The corrections' list deletes first and marks the row it is left on afterwards.
-  if (subTab != archive::Korygujace) grid->selectCurrentRow();
-  handlers_.run(handler);
-  if (subTab == archive::Korygujace && grid->dataset() && grid->dataset()->isOpen() && grid->dataset()->hasCurrentRow())
+  if (subTab != archivetab::Corrections) grid->selectCurrentRow();
+  deleteFrom(subTab);
+  if (subTab == archivetab::Corrections && grid->dataset() && grid->dataset()->isOpen() &&
+      grid->dataset()->hasCurrentRow())
     grid->selectCurrentRow();
 }
 
@@ -107,7 +104,7 @@ void ArchivePage::titleClick(int subTab, int column) {
   const QString field = GridColumns::fieldOfSection(view, column);
   if (field.isEmpty()) return;
   grid->boldColumnTitle(column);
-  if (subTab == archive::Noty) {
+  if (subTab == archivetab::CorrectingNotes) {
     CorrectingNote::openQuery(field);
   } else if (tab->list == 21) {
     getSortKasa().setOrder(field);

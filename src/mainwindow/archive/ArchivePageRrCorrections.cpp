@@ -7,13 +7,13 @@
 
 #include "ui_ArchivePage.h"
 
-#include "core/forms/FormSupport.h"
 #include "core/messages/Messages.h"
 #include "core/messages/Questions.h"
 #include "documents/corrections/InvoiceRRCorrection.h"
 #include "documents/corrections/RrCorrectionRemoval.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
@@ -21,9 +21,6 @@
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 
-#include <QEvent>
-#include <QHeaderView>
-#include <QKeyEvent>
 
 namespace {
 
@@ -32,8 +29,6 @@ constexpr int kPurchaseSubPage = 3;
 constexpr int kNoSelection = 89;
 constexpr int kDeleteFailed = 127;
 constexpr int kDeleteQuestion = 5;
-constexpr int kSearchByNumber = 0;
-constexpr int kSearchInItems = 2;
 const QString kNumberColumn = QStringLiteral("NR_F_KORYG");
 
 platform::Dataset* rowsOf(const platform::DataGrid* grid) { return grid ? grid->dataset() : nullptr; }
@@ -43,43 +38,47 @@ bool hasCurrent(const platform::Dataset* rows) { return rows && rows->isOpen() &
 }  // namespace
 
 void ArchivePage::wireRrCorrections() {
-  const std::pair<QAbstractButton*, void (ArchivePage::*)()> buttons[] = {
-      {ui->btnCorrectionRR, &ArchivePage::btnCorrectionRRClick},
-      {ui->btnKorygujaceRRFirst, &ArchivePage::btnKorygujaceRRFirstClick},
-      {ui->btnKorygujaceRRPrior, &ArchivePage::btnKorygujaceRRPriorClick},
-      {ui->btnKorygujaceRRNext, &ArchivePage::btnKorygujaceRRNextClick},
-      {ui->btnKorygujaceRRLast, &ArchivePage::btnKorygujaceRRLastClick},
-      {ui->btnKorygujaceRRDelete, &ArchivePage::btnKorygujaceRRDeleteClick},
-      {ui->btnKorygujaceRRRefresh, &ArchivePage::btnKorygujaceRRRefreshClick},
-      {ui->btnCleanSearchKorygRR, &ArchivePage::btnCleanSearchKorygRRClick},
+  const std::pair<const char*, void (ArchivePage::*)()> handlers[] = {
+      {"btnCorrectionRR", &ArchivePage::btnCorrectionRRClick},
+      {"btnKorygujaceRRFirst", &ArchivePage::btnKorygujaceRRFirstClick},
+      {"btnKorygujaceRRPrior", &ArchivePage::btnKorygujaceRRPriorClick},
+      {"btnKorygujaceRRNext", &ArchivePage::btnKorygujaceRRNextClick},
+      {"btnKorygujaceRRLast", &ArchivePage::btnKorygujaceRRLastClick},
+      {"btnKorygujaceRRDelete", &ArchivePage::btnKorygujaceRRDeleteClick},
+      {"btnKorygujaceRRRefresh", &ArchivePage::btnKorygujaceRRRefreshClick},
+      {"btnCleanSearchKorygRR", &ArchivePage::btnCleanSearchKorygRRClick},
   };
-  for (const auto& [button, handler] : buttons) {
-    connect(button, &QAbstractButton::clicked, this, handler);
-    handlers_.add(button->objectName(), [this, handler = handler] { (this->*handler)(); });
-  }
-  // The note of the row is the grids' shared note handler's.
-  connect(ui->btnKorygujaceRRNotatka, &QAbstractButton::clicked, this,
-          [this] { handlers_.run(QStringLiteral("sbtnNotatka1")); });
-  // Code that ticks the filter box runs its handler too, as a click would.
-  connect(ui->chkFiltrujKorygujaceRR, &QAbstractButton::toggled, this, &ArchivePage::chkFiltrujKorygujaceRRClick);
+  for (const auto& [name, handler] : handlers)
+    handlers_.add(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
   handlers_.add(QStringLiteral("chkFiltrujKorygujaceRR"), [this] { chkFiltrujKorygujaceRRClick(); });
-  connect(ui->rbNumberKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
-  connect(ui->rbItemKorygRR, &QAbstractButton::clicked, this, &ArchivePage::gbSearchKorygRRClick);
   handlers_.add(QStringLiteral("gbSearchKorygRR"), [this] { gbSearchKorygRRClick(); });
-  forms::onKeyUp(ui->edtWantedKorygRR, [this] { edtWantedKorygRRKeyUp(); });
-  forms::onKey(ui->dbgrdKorygujaceRR, [this](const QKeyEvent& key) {
-    if (key.key() != Qt::Key_Delete) return false;
-    dbgrdKorygujaceRRKeyDown(key.key());
-    return true;
+
+  connect(ui->btnCorrectionRR, &QAbstractButton::clicked, this, &ArchivePage::btnCorrectionRRClick);
+  DocumentListView* view = ui->lvKorygujaceRR;
+  connect(view, &DocumentListView::moveClicked, this, [this](DocumentListView::Move move) {
+    switch (move) {
+      case DocumentListView::Move::First: btnKorygujaceRRFirstClick(); break;
+      case DocumentListView::Move::Prior: btnKorygujaceRRPriorClick(); break;
+      case DocumentListView::Move::Next: btnKorygujaceRRNextClick(); break;
+      case DocumentListView::Move::Last: btnKorygujaceRRLastClick(); break;
+    }
   });
-  connect(ui->dbgrdKorygujaceRR->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          &ArchivePage::dbgrdKorygujaceRRTitleClick);
+  connect(view, &DocumentListView::deleteClicked, this, &ArchivePage::btnKorygujaceRRDeleteClick);
+  connect(view, &DocumentListView::refreshClicked, this, &ArchivePage::btnKorygujaceRRRefreshClick);
+  // Code that ticks the filter box runs its handler too, as a click would.
+  connect(view, &DocumentListView::filterSwitched, this, &ArchivePage::chkFiltrujKorygujaceRRClick);
+  // The clear button has emptied the text already; the search runs as for any other change.
+  connect(view, &DocumentListView::searchChanged, this, &ArchivePage::gbSearchKorygRRClick);
+  connect(view, &DocumentListView::deleteKeyPressed, this, [this] { dbgrdKorygujaceRRKeyDown(Qt::Key_Delete); });
+  connect(view, &DocumentListView::titleClicked, this, &ArchivePage::dbgrdKorygujaceRRTitleClick);
+  // The period box stays enabled: it chooses the dates the filter applies once on.
+  view->enableFilterControls(view->filterSwitch()->isChecked(), false);
 }
 
 // ---------------------------------------------------------------- a correction from the purchase list
 
 void ArchivePage::btnCorrectionRRClick() {
-  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdLumeno7);
+  platform::DataGrid* grid = platform::DataGrid::of(ui->lvZakupowe->grid());
   platform::Dataset* rows = rowsOf(grid);
   // The selection is checked as "Popraw dokument" checks it: one document while the user drives.
   const int selected = grid ? grid->selectedCount() : 0;
@@ -99,34 +98,34 @@ void ArchivePage::btnCorrectionRRClick() {
 
 void ArchivePage::dbgrdKorygujaceRRKeyDown(int key) {
   if (key != Qt::Key_Delete) return;
-  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectCurrentRow();
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->lvKorygujaceRR->grid())) grid->selectCurrentRow();
   btnKorygujaceRRDeleteClick();
 }
 
 void ArchivePage::dbgrdKorygujaceRRTitleClick(int column) {
-  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR);
+  platform::DataGrid* grid = platform::DataGrid::of(ui->lvKorygujaceRR->grid());
   if (!grid || !model_.sorting) return;
   grid->boldColumnTitle(column);
   // The list's preferences are its sort configuration as well: one order serves both.
-  model_.sorting->getPreferences(kRrCorrectionList).setOrder(GridColumns::fieldOfSection(ui->dbgrdKorygujaceRR, column));
-  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
+  model_.sorting->getPreferences(kRrCorrectionList).setOrder(GridColumns::fieldOfSection(ui->lvKorygujaceRR->grid(), column));
+  refreshListGrid(model_, kRrCorrectionList, ui->lvKorygujaceRR->grid());
 }
 
 void ArchivePage::btnKorygujaceRRFirstClick() {
-  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectFirstRow();
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->lvKorygujaceRR->grid())) grid->selectFirstRow();
 }
 void ArchivePage::btnKorygujaceRRPriorClick() {
-  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectPriorRow();
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->lvKorygujaceRR->grid())) grid->selectPriorRow();
 }
 void ArchivePage::btnKorygujaceRRNextClick() {
-  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectNextRow();
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->lvKorygujaceRR->grid())) grid->selectNextRow();
 }
 void ArchivePage::btnKorygujaceRRLastClick() {
-  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectLastRow();
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->lvKorygujaceRR->grid())) grid->selectLastRow();
 }
 
 void ArchivePage::btnKorygujaceRRDeleteClick() {
-  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR);
+  platform::DataGrid* grid = platform::DataGrid::of(ui->lvKorygujaceRR->grid());
   platform::Dataset* rows = rowsOf(grid);
   if (!hasCurrent(rows) || grid->selectedCount() == 0) {
     showMessageById(kNoSelection);
@@ -150,19 +149,19 @@ void ArchivePage::btnKorygujaceRRDeleteClick() {
   }
   // Also after a failure: the list shows no correction that is gone. The list is read anew
   // from its statement, as the rows went by statements of their own and not through it.
-  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
+  refreshListGrid(model_, kRrCorrectionList, ui->lvKorygujaceRR->grid());
   grid->clearSelection();
   grid->selectCurrentRow();
-  ui->dbgrdKorygujaceRR->viewport()->update();
+  ui->lvKorygujaceRR->grid()->viewport()->update();
   if (allDeleted) rollBackRrCorrectionNumbers();
 }
 
 void ArchivePage::btnKorygujaceRRRefreshClick() {
-  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR);
+  platform::DataGrid* grid = platform::DataGrid::of(ui->lvKorygujaceRR->grid());
   platform::Dataset* rows = rowsOf(grid);
   if (!rows) return;
   const QString number = hasCurrent(rows) ? rows->asString(kNumberColumn) : QString();
-  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
+  refreshListGrid(model_, kRrCorrectionList, ui->lvKorygujaceRR->grid());
   // A correction no longer listed leaves the list where the reload put it.
   // Back on it, it alone is selected, as the reload selected only the row it stood on.
   if (InvoiceRRCorrection::locateInList(number, false)) grid->clearSelection();
@@ -170,26 +169,23 @@ void ArchivePage::btnKorygujaceRRRefreshClick() {
 }
 
 void ArchivePage::chkFiltrujKorygujaceRRClick() {
-  const bool on = ui->chkFiltrujKorygujaceRR->isChecked();
+  const bool on = ui->lvKorygujaceRR->filterSwitch()->isChecked();
   if (model_.sorting) model_.sorting->getPreferences(kRrCorrectionList).setFilterOn(on);
   // The period box stays enabled: it chooses the dates the filter applies once on.
-  ui->dtpSortBeginningKorygujaceRR->setEnabled(on);
-  ui->dtpSortEndingKorygujaceRR->setEnabled(on);
-  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
-  if (platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdKorygujaceRR)) grid->selectCurrentRow();
+  ui->lvKorygujaceRR->enableFilterControls(on, false);
+  refreshListGrid(model_, kRrCorrectionList, ui->lvKorygujaceRR->grid());
+  if (platform::DataGrid* grid = platform::DataGrid::of(ui->lvKorygujaceRR->grid())) grid->selectCurrentRow();
 }
 
 void ArchivePage::gbSearchKorygRRClick() {
   if (!model_.sorting) return;
   FilterPreferences& preferences = model_.sorting->getPreferences(kRrCorrectionList);
-  preferences.setSearchText(ui->edtWantedKorygRR->text());
-  preferences.setSearchMode(ui->rbItemKorygRR->isChecked() ? kSearchInItems : kSearchByNumber);
-  refreshListGrid(model_, kRrCorrectionList, ui->dbgrdKorygujaceRR);
+  preferences.setSearchText(ui->lvKorygujaceRR->searchText());
+  preferences.setSearchMode(ui->lvKorygujaceRR->searchMode());
+  refreshListGrid(model_, kRrCorrectionList, ui->lvKorygujaceRR->grid());
 }
 
-void ArchivePage::edtWantedKorygRRKeyUp() { gbSearchKorygRRClick(); }
-
 void ArchivePage::btnCleanSearchKorygRRClick() {
-  ui->edtWantedKorygRR->clear();
+  ui->lvKorygujaceRR->clearSearchText();
   gbSearchKorygRRClick();
 }

@@ -12,6 +12,7 @@
 #include "documents/notes/CorrectingNote.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
@@ -38,19 +39,22 @@ platform::Dataset* rowsOf(QTableView* grid) {
   return helper ? helper->dataset() : nullptr;
 }
 
-// The state of the sub-page's filter switch; until its panel has one, the list's stored state.
-bool filterSwitchState(const QWidget* page, const ArchiveSubTab& tab, bool stored) {
-  const auto* box = tab.filterBox ? page->findChild<QCheckBox*>(QLatin1String(tab.filterBox)) : nullptr;
-  return box ? box->isChecked() : stored;
-}
+// The state of the sub-page's filter switch; without one, the list's stored state.
+bool filterSwitchState(const QCheckBox* box, bool stored) { return box ? box->isChecked() : stored; }
 
 }  // namespace
 
 int ArchivePage::shownSubTab() const { return ui->ZakladkiArchiwum->currentIndex(); }
 
 QTableView* ArchivePage::gridOf(int subTab) const {
-  const ArchiveSubTab* tab = archive::subTab(subTab);
-  return tab ? findChild<QTableView*>(QLatin1String(tab->grid)) : nullptr;
+  const DocumentListView* view = viewOf(subTab);
+  return view ? view->grid() : nullptr;
+}
+
+QCheckBox* ArchivePage::filterSwitchOf(int subTab) const {
+  if (subTab == archivetab::CashReceipts) return ui->checkFiltruj8;
+  const DocumentListView* view = viewOf(subTab);
+  return view ? view->filterSwitch() : nullptr;
 }
 
 void ArchivePage::wireSubTabs() {
@@ -92,7 +96,7 @@ void ArchivePage::ZakladkiArchiwumChange() {
     handlers_.run(QLatin1String(tab->reloadHandler));
     focusControl(gridOf(tab->index));
     // The purchase list shows the items, amounts and paid flag of its current document at once.
-    if (tab->index == archive::Zakupowe && FormDatabase)
+    if (tab->index == archivetab::Purchase && FormDatabase)
       if (platform::Dataset* rows = rowsOf(gridOf(tab->index)); rows && rows->isOpen())
         FormDatabase->Q_ZakupoweAfterScroll(*rows);
   } catch (const std::exception& e) {
@@ -115,10 +119,10 @@ void ArchivePage::showButtonsOf(const ArchiveSubTab& tab) {
 }
 
 void ArchivePage::refillFilterCombos(const ArchiveSubTab& tab) {
-  if (!tab.sellerCombo) return;
-  Purchaser::fillComboBox(findChild<QComboBox*>(QLatin1String(tab.purchaserCombo)), QStringLiteral("-- wszyscy --"),
-                          true);
-  Vendor::fillComboBox(findChild<QComboBox*>(QLatin1String(tab.sellerCombo)), true);
+  const DocumentListView* view = viewOf(tab.index);
+  if (!view->sellerBox()) return;
+  Purchaser::fillComboBox(view->buyerBox(), QStringLiteral("-- wszyscy --"), true);
+  Vendor::fillComboBox(view->sellerBox(), true);
 }
 
 void ArchivePage::reloadSubTab(int subTab) {
@@ -126,14 +130,14 @@ void ArchivePage::reloadSubTab(int subTab) {
   QTableView* grid = gridOf(subTab);
   platform::Dataset* rows = rowsOf(grid);
   if (!tab || !rows || !model_.sorting || !isStartupOk()) return;
-  if (tab->index == archive::Noty) {
+  if (tab->index == archivetab::CorrectingNotes) {
     CorrectingNote::reopenQuery();
   } else if (tab->list == 21) {
-    getSortKasa().filterOn = filterSwitchState(this, *tab, getSortKasa().filterOn);
+    getSortKasa().filterOn = filterSwitchState(filterSwitchOf(subTab), getSortKasa().filterOn);
     refreshDocumentList(21, *rows);
   } else {
     FilterPreferences& preferences = model_.sorting->getPreferences(tab->list);
-    const bool on = filterSwitchState(this, *tab, preferences.getFilterOn());
+    const bool on = filterSwitchState(filterSwitchOf(subTab), preferences.getFilterOn());
     preferences.setFilterOn(on);
     if (on && tab->periodHandler)
       handlers_.run(QLatin1String(tab->periodHandler));

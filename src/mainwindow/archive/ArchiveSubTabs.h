@@ -1,69 +1,56 @@
 #pragma once
 
+#include "documents/archive/ArchiveTabs.h"
+#include "mainwindow/listview/ListViewNames.h"
+
 #include <QString>
 
 #include <array>
 
 // The eleven sub-pages of the archive's page control ZakladkiArchiwum, in page order. Each
-// row says what the archive's handlers need of one list: its controls by name, its filter
-// list, how it is reloaded and found again, and which of the buttons below the sub-pages it
-// offers. Control names that a sub-page lacks are null.
+// row says what the archive's handlers need of one list: its list view's control names, its
+// filter list, how it is reloaded and found again, and which of the buttons below the
+// sub-pages it offers.
 struct ArchiveSubTab {
-  int index;
+  archivetab::ArchiveTab index;
   const char* sheet;    // the page of ZakladkiArchiwum
   const char* caption;  // its tab caption
   // The number of the list's filter settings (Sorting, 0 to 9); -1 for the correcting notes,
   // which order their own query; 21 for the cash receipts' own filter record.
   int list;
-  const char* grid;
   const char* dataSource;  // the data module's source the grid shows
   // The table whose rows decide whether the sub-page is offered (null: always offered).
   const char* table;
   const char* numberColumn;  // the column that names a document of the list
   // Finds the document of that number in the list and makes it the current row.
   bool (*locateInList)(const QString& number, bool warn);
-  bool paymentColours;  // rows coloured by their payment state (documents that can be paid)
+  bool paymentColours = false;  // rows coloured by their payment state (documents that can be paid)
 
-  // ---- filter controls
-  const char* sellerCombo;
-  const char* purchaserCombo;
-  const char* filterBox;  // the filter switch (a later panel adds it; its state is the list's until then)
   // The period box's change handler, run to reload while the filter is on (null: reloaded as is).
-  const char* periodHandler;
+  const char* periodHandler = nullptr;
+  // The period box is enabled and disabled with the filter switch (the others keep their state).
+  bool periodSwitched = false;
 
   // ---- handlers, registered by name
-  const char* reloadHandler;   // the filter switch's handler, which the sub-page change reloads through
-  const char* refreshHandler;  // the refresh button's handler: reload and keep the current document
+  const char* reloadHandler = nullptr;   // the filter switch's handler, which the sub-page change reloads through
+  const char* refreshHandler = nullptr;  // the refresh button's handler: reload and keep the current document
 
   // ---- the buttons below the sub-pages
-  bool offersIssueAsNew;    // "Wystaw jako nową"
-  bool offersReopen;        // "Popraw dokument"
-  const char* invoiceHint;  // "Wystaw fakturę" shown with this hint (null: hidden)
-  bool offersPurchaseNote;  // "Nota Korygująca"
+  bool offersIssueAsNew = false;      // "Wystaw jako nową"
+  bool offersReopen = true;           // "Popraw dokument"
+  const char* invoiceHint = nullptr;  // "Wystaw fakturę" shown with this hint (null: hidden)
+  bool offersPurchaseNote = false;    // "Nota Korygująca"
 
   // ---- what the other archive operations do on it
-  bool printsEnvelopes;  // the toolbar's envelope button prints the selected rows' envelopes
+  bool printsEnvelopes = false;  // the toolbar's envelope button prints the selected rows' envelopes
+
+  // ---- the controls of its list view
+  ListViewNames view;
 };
 
 namespace archive {
 
-enum SubTab : int {
-  Podstawowe = 0,
-  WZ = 1,
-  ProForma = 2,
-  Zakupowe = 3,
-  Korygujace = 4,
-  Zaliczkowe = 5,
-  Eksportowe = 6,
-  Noty = 7,
-  Wplaty = 8,
-  Zagraniczne = 9,
-  KorygujaceRR = 10,
-};
-
-constexpr int kSubTabCount = 11;
-
-const std::array<ArchiveSubTab, kSubTabCount>& subTabs();
+const std::array<ArchiveSubTab, archivetab::kCount>& subTabs();
 // The row of a page index; null outside 0 to 10.
 const ArchiveSubTab* subTab(int index);
 

@@ -90,29 +90,29 @@ void PeriodFilters::setPeriodOther(QComboBox* combo, QDateEdit* from, QDateEdit*
   handlers_.run(combo->objectName());
 }
 
+void onDateEdited(QDateEdit* picker, QObject* context, std::function<void()> action) {
+  auto pending = std::make_shared<bool>(false);
+  QObject::connect(picker, &QDateEdit::dateChanged, context, [picker, pending, action] {
+    const bool typing = picker->hasFocus() && !(picker->calendarPopup() && picker->calendarWidget()->isVisible());
+    if (typing)
+      *pending = true;
+    else
+      action();
+  });
+  QObject::connect(picker, &QDateEdit::editingFinished, context, [pending, action] {
+    if (!*pending) return;
+    *pending = false;
+    action();
+  });
+}
+
 void connectPeriodRow(QWidget* page, ControlHandlers& handlers, const PeriodRow& row, std::function<void()> comboHandler,
                       std::function<void()> fromHandler, std::function<void()> toHandler) {
   auto* combo = page->findChild<QComboBox*>(QLatin1String(row.combo));
   handlers.add(QLatin1String(row.combo), comboHandler);
   QObject::connect(combo, &QComboBox::activated, page, [comboHandler] { comboHandler(); });
-  for (const auto& entry : {std::pair{row.from, fromHandler}, std::pair{row.to, toHandler}}) {
-    const char* name = entry.first;
-    const std::function<void()> dateHandler = entry.second;
-    auto* picker = page->findChild<QDateEdit*>(QLatin1String(name));
+  for (const auto& [name, dateHandler] : {std::pair{row.from, fromHandler}, std::pair{row.to, toHandler}}) {
     handlers.add(QLatin1String(name), dateHandler);
-    // A typed date changes with every key; the list is reloaded once, when the edit ends.
-    auto pending = std::make_shared<bool>(false);
-    QObject::connect(picker, &QDateEdit::dateChanged, page, [picker, pending, dateHandler] {
-      const bool typing = picker->hasFocus() && !(picker->calendarPopup() && picker->calendarWidget()->isVisible());
-      if (typing)
-        *pending = true;
-      else
-        dateHandler();
-    });
-    QObject::connect(picker, &QDateEdit::editingFinished, page, [pending, dateHandler] {
-      if (!*pending) return;
-      *pending = false;
-      dateHandler();
-    });
+    onDateEdited(page->findChild<QDateEdit*>(QLatin1String(name)), page, dateHandler);
   }
 }

@@ -56,6 +56,10 @@ class PeriodFilters {
   ControlHandlers& handlers_;
 };
 
+// Runs the action when the user has chosen a date in the picker: a date picked at once, a
+// typed one once, when its edit is finished (a typed date changes with every key).
+void onDateEdited(QDateEdit* picker, QObject* context, std::function<void()> action);
+
 // Wires a row's controls to its page's handlers and registers them by control name: the
 // user's choice in the combo runs the combo handler; a date the user picks runs the date
 // handler at once, a typed one once when its edit is finished.

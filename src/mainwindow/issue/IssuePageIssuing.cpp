@@ -21,6 +21,7 @@
 #include "online/orderimport/OrderImport.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/classification/DocumentTypes.h"
+#include "records/numbering/NumberClaim.h"
 #include "records/numbering/Numeration.h"
 #include "records/sellers/Vendor.h"
 
@@ -158,9 +159,7 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
     if (const QString stored = document->getNumber().trimmed(); stored != number) {
       // The printout that follows carries the number the document is stored under.
       ui->edtWystawNumerDokumentu->setText(stored);
-      showMessageBox(MessageType::Information,
-                     QStringLiteral("Numer %1 zapisał w międzyczasie inny użytkownik. Dokument zapisano pod numerem %2.")
-                         .arg(number, stored));
+      tellNumberTakenMeanwhile(number, stored);
     }
     // The user's own saves are announced; a run over archived documents says its own.
     if (model_.interactiveMode) savedNumbers_ << document->getNumber();

@@ -135,8 +135,9 @@ void LedgerPage::cbbVendorPKPiRChange() {
   entry.kind = kLedgerEntryKind;
   // The number follows the issue date of the document being made, as it always has.
   const QDate date = model_.issueTab ? model_.issueTab->issueDate() : currentDate();
-  ui->edtNumberPKPiR->setText(model_.ledgerNumeration->generateNumber(
-      entry, date, ui->cbbPurchaserPKPiR->currentText(), ui->cbbVendorPKPiR->currentText(), false));
+  proposal_ = proposalOf(*model_.ledgerNumeration, entry, date, ui->cbbPurchaserPKPiR->currentText(),
+                         ui->cbbVendorPKPiR->currentText());
+  ui->edtNumberPKPiR->setText(proposal_.number);
 }
 
 void LedgerPage::edtAmountPKPiRExit() {
@@ -159,12 +160,18 @@ void LedgerPage::btnNewEntryPKPiRClick() {
 void LedgerPage::btnSaveEntryPKPiRClick() {
   // A click that takes no focus still stores the amount the field shows.
   edtAmountPKPiRExit();
+  const QString numberGiven = ui->edtNumberPKPiR->text().trimmed();
   LedgerRecord entry(ui->cbbVendorPKPiR->currentText().trimmed(), ui->cbbPurchaserPKPiR->currentText().trimmed(),
-                     ui->edtNumberPKPiR->text().trimmed(), ui->edtDocumentNumberPKPiR->text().trimmed(),
+                     numberGiven, ui->edtDocumentNumberPKPiR->text().trimmed(),
                      ui->cbbEconomicEventPKPiR->currentText().trimmed(), ui->cbbPkwiuKolumna->currentText().trimmed(),
                      platform::parseFloat(ui->edtAmountPKPiR->text()).value_or(0.0), ui->dtpIssueDatePKPiR->date());
   try {
-    if (model_.ledgerNumeration) entry.save(*model_.ledgerNumeration);
+    if (model_.ledgerNumeration && entry.save(*model_.ledgerNumeration, proposal_)) {
+      // The proposal is used up: another save of the number asks before replacing it.
+      proposal_ = {};
+      ui->edtNumberPKPiR->setText(entry.getNumber());
+      tellNumberTakenMeanwhile(numberGiven, entry.getNumber());
+    }
   } catch (const std::exception& e) {
     logMainWindowError(model_.logging, "btnSaveEntryPKPiRClick", __LINE__, e);
     showMessageById(68);
@@ -184,6 +191,8 @@ void LedgerPage::btnLoadEntryPKPiRClick() {
     // Rows made from invoices carry no entry number and load nothing.
     LedgerRecord entry;
     if (!entry.load(rows->asString(QStringLiteral("NR_KSIEGA")))) return;
+    // A stored entry's number is replaced only after the question, whoever stored it.
+    proposal_ = {};
     ui->edtNumberPKPiR->setText(entry.getNumber());
     // Chosen in code, the seller proposes no number.
     controls::setItemIndexQuietly(ui->cbbVendorPKPiR, ui->cbbVendorPKPiR->findText(entry.getVendorIdent()));

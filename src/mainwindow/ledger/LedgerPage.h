@@ -2,6 +2,7 @@
 
 #include "documents/base/OutputMode.h"
 #include "mainwindow/MainPage.h"
+#include "records/numbering/NumberClaim.h"
 
 #include <memory>
 
@@ -69,4 +70,7 @@ class LedgerPage : public MainPage {
   std::unique_ptr<Ui::LedgerPage> ui;
   std::unique_ptr<IRegisterDialogs> ownDialogs_;
   IRegisterDialogs* dialogs_ = nullptr;
+  // The entry number proposed; a save under it that finds it stored by another program
+  // meanwhile takes the next free number.
+  NumberProposal proposal_;
 };

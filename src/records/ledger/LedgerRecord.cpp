@@ -7,6 +7,7 @@
 #include "platform/firebird/Dataset.h"
 #include "records/common/BusinessWork.h"
 #include "records/common/RecordSupport.h"
+#include "records/numbering/NumberClaim.h"
 #include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
@@ -18,6 +19,8 @@ namespace {
 
 // The data module's KSIEGA table and ledger list.
 constexpr DatasetKind kKsiega = DatasetKind::Ksiega;
+// The ledger entries' family of the numbering.
+constexpr int kLedgerEntryKind = 19;
 
 // The union of the hand-made entries with the seller's sales, purchase, final advance and
 // correcting documents, as the ledger list shows them. The documents' rows carry an empty
@@ -95,7 +98,7 @@ void LedgerRecord::filter(const QDate& first, const QDate& last, const QString& 
   DataAccessI::openQuery(kKsiega, ledgerList(), {first, last, vendorIdent});
 }
 
-bool LedgerRecord::save(Numeration& ledgerNumeration) {
+bool LedgerRecord::save(Numeration& ledgerNumeration, const NumberProposal& proposal) {
   // An empty seller or purchaser is missing too, and is told as such.
   const auto missing = [](const QString& ident, bool exists) {
     if (exists) return false;
@@ -105,20 +108,30 @@ bool LedgerRecord::save(Numeration& ledgerNumeration) {
   if (missing(vendorIdent_, Vendor::exists(vendorIdent_, true)) ||
       missing(purchaserIdent_, Purchaser::exists(purchaserIdent_, true)))
     return false;
-  const bool replace = exists(number_);
+  NewDocumentNumber request;
+  request.numerationId = ledgerNumeration.getName();
+  request.types.kind = kLedgerEntryKind;
+  // The ledger's proposal is made for the date the page gives it, not the entry's own.
+  request.date = proposal.date.isValid() ? proposal.date : issueDate_;
+  request.purchaserIdent = purchaserIdent_;
+  request.vendorIdent = vendorIdent_;
+  request.number = number_;
+  // A new entry takes its number from the ledger's counter, whatever its date.
+  request.countedAnyDate = true;
+  request.isStored = [](const QString& number) { return exists(number); };
+  request.markProposal(proposal);
+  // The proposal another program stored meanwhile is not the user's to replace.
+  const bool replace = replacesStoredDocument(request);
   if (replace && !askQuestionById(7)) return false;
-  DocumentTypes ledgerEntry;
-  ledgerEntry.kind = 19;
-  const int counterBefore = ledgerNumeration.counterOf(ledgerEntry);
+  const int counterBefore = ledgerNumeration.counterOf(request.types);
+  const QString numberGiven = number_;
   BusinessWork work(recordTable(kKsiega));
   // The entry may have gone while the question was open: it is then saved as a new one.
   const bool edit = replace && exists(number_);
   try {
-    // A new entry takes its number from the ledger's counter, whatever its date; the
-    // counter and the row are committed together by the post.
-    // A counter that cannot be moved fails the entry: the next one would repeat its number.
-    if (!edit && !ledgerNumeration.incrementCounter(ledgerEntry, work))
-      throw std::runtime_error("the ledger counter could not be advanced");
+    // The counter and the row are committed together by the post. A counter that cannot
+    // be moved fails the entry: the next one would repeat its number.
+    if (!edit) number_ = claimNewDocumentNumber(request, ledgerNumeration, work);
     auto table = DataAccessI::newTable(kKsiega);
     if (!table) throw std::runtime_error("no KSIEGA table");
     if (edit)
@@ -129,7 +142,8 @@ bool LedgerRecord::save(Numeration& ledgerNumeration) {
     work.committedByPost();
   } catch (...) {
     work.undo();
-    ledgerNumeration.counterOf(ledgerEntry) = counterBefore;
+    ledgerNumeration.counterOf(request.types) = counterBefore;
+    number_ = numberGiven;
     throw;
   }
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/numbering/NumberClaim.h"
+
 #include <QDate>
 #include <QString>
 
@@ -20,8 +22,10 @@ class LedgerRecord {
   // Stores the entry: a new one advances the ledger scheme's counter (kind 19) in the same
   // commit; an existing number is replaced after question 7. False when the seller or the
   // contractor is missing or the user keeps the stored entry. A database error undoes the
-  // whole save (counter included) and reaches the caller.
-  bool save(Numeration& ledgerNumeration);
+  // whole save (counter included) and reaches the caller. Under the page's proposal that
+  // another program stored meanwhile the entry takes the next free number instead
+  // (getNumber() then gives it).
+  bool save(Numeration& ledgerNumeration, const NumberProposal& proposal = {});
   // Writes the fields into the row the KSIEGA table stands on and posts it.
   void post(DataAccessI& table);
   bool load(const QString& number);

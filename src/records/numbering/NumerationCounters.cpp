@@ -267,18 +267,25 @@ void Numeration::resetCounters(const QDate& lastNumberingDate) {
   const QDate today = currentDate();
   const QDate monthStart = firstDayOfMonth(today.year(), today.month());
   if (!(lastNumberingDate < monthStart)) return;
-  QDate newest;
-  // A read that fails says nothing about the documents: no counter is touched, or the next
-  // numbers would repeat the month's.
-  if (!forEachRow(QStringLiteral("SELECT MAX(DATA_WYST) AS NEWEST FROM LUMENO"), {},
-                  [&](platform::Dataset& q) { newest = q.asDateTime(QStringLiteral("NEWEST")).date(); }))
-    throw platform::DatabaseError(QStringLiteral("the newest issue date cannot be read; the counters stay"));
-  if (newest.isValid() && !(newest < monthStart)) return;
-  // An empty LUMENO counts as a newest date long past.
-  const bool newYear = !newest.isValid() || newest.year() < today.year();
   {
     // Every counter restarts, or none does.
     BusinessWork work;
+    // The schemes' rows are locked before the newest issue date is read: a save that
+    // numbers meanwhile (it locks its scheme first) has then either committed, and its
+    // document is read below, or waits until the reset has ended. Read before the lock,
+    // the month's first document another program stored in between would get its number
+    // proposed again.
+    if (!work.run(QStringLiteral("UPDATE NUMERACJE SET NOWY_MIESIAC = NOWY_MIESIAC")))
+      throw platform::DatabaseError(QStringLiteral("the numbering schemes cannot be locked; the counters stay"));
+    // A read that fails says nothing about the documents: no counter is touched, or the
+    // next numbers would repeat the month's.
+    std::vector<QVariant> newestRow;
+    if (!work.runForRow(QStringLiteral("SELECT MAX(DATA_WYST) FROM LUMENO"), {}, newestRow))
+      throw platform::DatabaseError(QStringLiteral("the newest issue date cannot be read; the counters stay"));
+    const QDate newest = newestRow.empty() ? QDate() : newestRow.front().toDateTime().date();
+    if (newest.isValid() && !(newest < monthStart)) return;
+    // An empty LUMENO counts as a newest date long past.
+    const bool newYear = !newest.isValid() || newest.year() < today.year();
     for (const char* column : kResetColumns) {
       QString sql = QStringLiteral("UPDATE NUMERACJE SET %1 = 1").arg(QLatin1String(column));
       // LIKE compares letter case: "#M" in the format, not "#m".

@@ -95,6 +95,7 @@ void Ware::readCurrentRow(platform::Dataset& table) {
   class_ = table.asString(QStringLiteral("KLASA"));
   pkwiu_ = table.asString(QStringLiteral("PKWIU"));
   stock_ = table.asDouble(QStringLiteral("MAGAZYN"));
+  stockAsLoaded_ = stock_;
   minQuantity_ = table.asDouble(QStringLiteral("MINIMUM"));
   net_ = table.asDouble(QStringLiteral("NETTO"));
   gross_ = table.asDouble(QStringLiteral("BRUTTO"));
@@ -106,7 +107,7 @@ void Ware::readCurrentRow(platform::Dataset& table) {
   removed_ = table.asInteger(QStringLiteral("USUNIETY")) != 0;
 }
 
-void Ware::write(platform::Dataset& table) {
+void Ware::write(platform::Dataset& table, bool writeStock) {
   auto text = [&](const char* column, const QString& value) { table.setValue(QLatin1String(column), trimText(value)); };
   text("IDENT", ident_);
   text("NAZWA", name_);
@@ -114,7 +115,7 @@ void Ware::write(platform::Dataset& table) {
   text("JM", measurement_);
   text("KLASA", class_);
   text("PKWIU", pkwiu_);
-  table.setValue(QStringLiteral("MAGAZYN"), stock_);
+  if (writeStock) table.setValue(QStringLiteral("MAGAZYN"), stock_);
   table.setValue(QStringLiteral("MINIMUM"), minQuantity_);
   table.setValue(QStringLiteral("NETTO"), net_);
   table.setValue(QStringLiteral("BRUTTO"), gross_);
@@ -139,6 +140,9 @@ bool Ware::save() {
   }
   platform::Dataset* table = recordTable(kWares);
   BusinessWork work(table);
+  // A stored card's stock moves by what the user changed it by; a new card's is written.
+  const bool stockRelative = !storedIdent_.isEmpty() && stockAsLoaded_.has_value();
+  const double stockChange = stockRelative ? roundTo(stock_ - stockAsLoaded_.value_or(0.0), kStockPrecision) : 0.0;
   try {
     if (!table) throw std::runtime_error("no TOWARY table");
     if (storedIdent_.isEmpty()) {
@@ -146,9 +150,14 @@ bool Ware::save() {
     } else {
       if (!DataAccessI::locateInTable(kWares, QStringLiteral("IDENT"), storedIdent_, 0))
         throw std::runtime_error(("the card " + storedIdent_ + " is gone").toStdString());
+      // Before the row's own write, in its unit: the row then leaves the stock out.
+      if (stockChange != 0 &&
+          !work.run(QStringLiteral("UPDATE TOWARY SET MAGAZYN = MAXVALUE(COALESCE(MAGAZYN, 0) + ?, 0) WHERE IDENT = ?"),
+                    {stockChange, storedIdent_}))
+        throw std::runtime_error("the stock could not be moved");
       table->edit();
     }
-    write(*table);
+    write(*table, !stockRelative);
     work.committedByPost();
   } catch (const std::exception& e) {
     work.undo();

@@ -54,8 +54,13 @@ class Ware : public ISmartClass {
   bool load(const QString& ident, bool showMessage);
   bool load(const QString& ident, const QString& name, bool showMessage);
   // Inserts, or updates the stored card. A write that fails (or a stored row that is gone)
-  // is undone: message 68 and false.
+  // is undone: message 68 and false. The stored card's stock moves by what this card's stock
+  // differs from the stock as loaded, in one statement relative to the stored stock (never
+  // below zero), so that a sale another program stored meanwhile stays counted; unchanged,
+  // the stock is not written. Without a stock as loaded the stock is written as it stands.
   bool save();
+  // The stock the card had when its editor loaded it (load() sets it too).
+  void setStockAsLoaded(double stock) { stockAsLoaded_ = stock; }
   // Every field but the stored ident and the removed flag, numbers compared exactly.
   bool equals(const Ware& other) const;
   // Operation 0 adds the quantity, 1 subtracts it (rounded to the stock's four decimals);
@@ -125,7 +130,8 @@ class Ware : public ISmartClass {
 
  private:
   void readCurrentRow(platform::Dataset& table);
-  void write(platform::Dataset& table);
+  // Every column into the row and posts it; the stock only when writeStock.
+  void write(platform::Dataset& table, bool writeStock);
 
   QString ident_;
   QString name_;
@@ -134,6 +140,7 @@ class Ware : public ISmartClass {
   QString class_;
   QString pkwiu_;
   double stock_ = 0.0;
+  std::optional<double> stockAsLoaded_;
   double minQuantity_ = -1.0;
   double net_ = 0.0;
   double gross_ = 0.0;

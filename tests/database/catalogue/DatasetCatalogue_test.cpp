@@ -13,9 +13,7 @@
 // query reads, which is where a post takes the values from.
 TEST_F(DataModuleFixture, EveryUpdateObjectFitsItsQueryAndItsTable) {
   const QString path = configuration->getWorkingDatabase();
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumeno.fdb"), path));
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  ASSERT_TRUE(copyTestDatabase(testTemplateDatabase(), path));
   TFormDatabase& m = makeModule();
   m.MainDatabase.setDatabaseName(QStringLiteral("localhost:") + path);
   m.MainDatabase.open();

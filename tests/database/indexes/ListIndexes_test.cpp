@@ -1,6 +1,7 @@
 #include "DataModuleFixture.h"
 
 #include "database/indexes/ListIndexes.h"
+#include "database/indexes/SearchIndex.h"
 #include "platform/firebird/Statement.h"
 
 namespace {
@@ -66,8 +67,7 @@ TEST(ListIndexes, EveryIndexFitsTheTemplateDatabaseAndIsMadeOnce) {
   TestDatabaseHome home;
   QDir().mkpath(home.folder());
   const QString file = home.filePath(QStringLiteral("archive.fdb"));
-  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumeno.fdb"), file));
-  QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  ASSERT_TRUE(copyTestDatabase(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumeno.fdb"), file));
   auto db = home.openDatabase(QStringLiteral("archive.fdb"));
   RecordingLog log;
   const QStringList made = makeListIndexes(*db, log);
@@ -78,6 +78,18 @@ TEST(ListIndexes, EveryIndexFitsTheTemplateDatabaseAndIsMadeOnce) {
     EXPECT_EQ(indexes.value(QLatin1String(kListIndexes[i].name)), definitionOf(kListIndexes[i])) << kListIndexes[i].name;
   EXPECT_TRUE(makeListIndexes(*db, log).isEmpty());
   EXPECT_EQ(userIndexes(*db), indexes);
+}
+
+// The tests' copy of the template starts where the program's later connects start: every
+// list index and every search text is there, so a test's connect makes none.
+TEST(ListIndexes, TheTestsCopyOfTheTemplateHasWhatTheConnectMakes) {
+  TestDatabaseHome home;
+  ASSERT_TRUE(copyTestDatabase(testTemplateDatabase(), home.filePath(QStringLiteral("copy.fdb"))));
+  auto db = home.openDatabase(QStringLiteral("copy.fdb"));
+  RecordingLog log;
+  EXPECT_EQ(makeListIndexes(*db, log), QStringList());
+  EXPECT_EQ(makeSearchIndex(*db, log), QStringList());
+  EXPECT_TRUE(log.errors.isEmpty()) << log.errors.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ListIndexesTest, TheConnectSequenceMakesTheMissingIndexesOnceAndSurvivesOneThatFails) {

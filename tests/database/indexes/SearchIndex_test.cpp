@@ -45,8 +45,7 @@ class SearchIndexTest : public ::testing::Test {
   void SetUp() override {
     QDir().mkpath(home.folder());
     const QString file = home.filePath(QStringLiteral("archive.fdb"));
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumeno.fdb"), file));
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(copyTestDatabase(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumeno.fdb"), file));
     db = home.openDatabase(QStringLiteral("archive.fdb"));
     // As the data module reads: what others committed is seen at once.
     db->setDefaultTransactionKind(platform::TransactionKind::ReadCommittedNoRecVersion);

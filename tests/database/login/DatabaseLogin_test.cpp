@@ -11,14 +11,10 @@ namespace {
 
 class DatabaseLoginTest : public DataModuleFixture {
  protected:
-  // A business database made at the path through the server (or the embedded engine),
-  // with a mark in NUMERACJE that tells it apart.
+  // A business database at the path, with a mark in NUMERACJE that tells it apart, written
+  // through the server (or the embedded engine).
   void makeMarkedDatabase(const QString& server, const QString& path, const QString& mark) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    platform::createDatabaseFromScript(server + QLatin1Char(':') + path,
-                                       qEnvironmentVariable("TOCARRA_SOURCE_DIR") +
-                                           QStringLiteral("/tests/database/business.sql"),
-                                       TestDatabaseHome::serverPassword(), false);
+    ASSERT_TRUE(copyTestDatabase(testBusinessDatabase(), path)) << path.toStdString();
     platform::Connection c;
     c.setDatabaseName(server + QLatin1Char(':') + path);
     c.setPassword(TestDatabaseHome::serverPassword());

@@ -177,8 +177,7 @@ TEST_F(DatabaseRepair, ATableAt255RecordFormatsIsRepairedBeforeTheUpgrade) {
   db().close(true);
 
   // The connect also opens the working database, made from the one in the program folder.
-  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumenotmp.fdb"),
-                          configuration->getProgramFolder() + QStringLiteral("db/Lumenotmp.fdb")));
+  ASSERT_TRUE(copyTestDatabase(testWorkingDatabase(), configuration->getProgramFolder() + QStringLiteral("db/Lumenotmp.fdb")));
   databaseHooks().cleanDatabase = cleanDatabaseOf;
   databaseHooks().updateDatabase = updateDatabase;
   EXPECT_TRUE(module->connectDatabase(QStringLiteral("localhost"), path)) << logText().toStdString();

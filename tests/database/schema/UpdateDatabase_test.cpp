@@ -262,8 +262,7 @@ TEST_F(SchemaFixture, TheConnectRunsTheUpgradeBeforeOpeningTheDatasets) {
   QFile::copy(QStringLiteral(TOCARRA_TEMPLATE0_DB), path);
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   const QString working = configuration->getTemporaryDatabase();
-  QFile::copy(qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/db/Lumenotmp.fdb"), working);
-  QFile::setPermissions(working, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  copyTestDatabase(testWorkingDatabase(), working);
   databaseHooks().updateDatabase = updateDatabase;
   const bool connected = connectDatabaseFromIni();
   databaseHooks().updateDatabase = nullptr;

@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QVariantMap>
 
-// A copy of the shipped template (current schema, every view in place) and short forms
+// A copy of the template (current schema, every view in place; the tests' copy) and short forms
 // for writing documents and reading view rows as exact texts.
 class ViewsFixture : public SchemaFixture {
  protected:
@@ -14,9 +14,7 @@ class ViewsFixture : public SchemaFixture {
     SchemaFixture::SetUp();
     db().close();
     const QString path = home.filePath(QStringLiteral("views.fdb"));
-    QFile::remove(path);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), path)) << "no template";
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(copyTestDatabase(testTemplateDatabase(), path)) << "no template";
     db().setDatabaseName(QStringLiteral("localhost:") + path);
     db().open();
   }

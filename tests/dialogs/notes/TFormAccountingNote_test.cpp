@@ -84,6 +84,30 @@ TEST_F(AccountingNoteDialogTest, ANewNoteTakesTheIssuersNextNumberAndMovesOnAfte
   EXPECT_TRUE(keepPictures(&note, QStringLiteral("TFormAccountingNote")));
 }
 
+// Another program stores a note under the number the dialog proposed, and moves the
+// counter on, before the user saves: the note goes in under the next free number, the user
+// is told which, and the dialog moves on past it.
+TEST_F(AccountingNoteDialogTest, ANumberAnotherProgramStoredMeanwhileGivesWayToTheNextFreeOne) {
+  TFormAccountingNote& note = open();
+  ASSERT_EQ(text("edtNumber"), QStringLiteral("1/03/2017"));
+  {
+    auto other = openBusiness();
+    other->execute(QStringLiteral("INSERT INTO NOTYKSG (NR_NK, DATA_WY, WYSTAWCA, ODBIORCA, TRESC) "
+                                  "VALUES ('1/03/2017', '2017-03-15', 'SERWIS', 'ZGODA', 'obcy')"));
+    other->execute(QStringLiteral("UPDATE NUMERACJE SET NR_NK = 2"));
+    other->defaultTransaction().commit();
+    other->close();
+  }
+  setContent(QStringLiteral("Kara umowna"));
+  clickButton(&note, "btnSave");
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Numer 1/03/2017 zapisał w międzyczasie inny użytkownik. "
+                                                     "Dokument zapisano pod numerem 2/03/2017.")});
+  EXPECT_EQ(count(QStringLiteral("NOTYKSG WHERE NR_NK = '1/03/2017' AND TRESC = 'obcy'")), 1);
+  EXPECT_EQ(count(QStringLiteral("NOTYKSG WHERE NR_NK = '2/03/2017' AND TRESC = 'Kara umowna'")), 1);
+  EXPECT_EQ(noteCounter(), 3);
+  EXPECT_EQ(text("edtNumber"), QStringLiteral("3/03/2017"));
+}
+
 TEST_F(AccountingNoteDialogTest, ARefusedSaveKeepsWhatWasTyped) {
   TFormAccountingNote& note = open();
   typeAndLeave(&note, "edtCharged", QStringLiteral("99"));

@@ -25,7 +25,7 @@ TEST_F(ArchiveColumnsTest, TheItemsOfTheSelectedDocumentShowUnderPolishTitles) {
   exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, "
                       "BRUTTO) VALUES ('100000/12/2016', 1, 'Usługa', 1, '23', 'szt', 100, 100, 23, 123)"));
   openArchive();
-  showAndSelect(archive::Podstawowe, {QStringLiteral("100000/12/2016")});
+  showAndSelect(archivetab::Basic, {QStringLiteral("100000/12/2016")});
   expectPolishTitles(control<QTableView>("dbgrdWystawionePozycje"));
 }
 

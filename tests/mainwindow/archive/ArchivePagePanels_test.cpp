@@ -40,7 +40,7 @@ class ArchivePagePanelsTest : public ArchivePageFixture {
     for (int n = 1; n <= 3; ++n) document(QStringLiteral("FV/%1/2017").arg(n));
     exec(QStringLiteral("UPDATE LUMENO SET ZAPLACONA = 1"));
     openArchive();
-    showSubTab(archive::Podstawowe);
+    showSubTab(archivetab::Basic);
   }
 };
 
@@ -70,7 +70,7 @@ TEST_F(ArchivePagePanelsTest, NavigationMovesAndSelectsOneRowAndRefreshKeepsTheD
 TEST_F(ArchivePagePanelsTest, TheDeleteKeyMarksTheCurrentRowAndRunsTheSubPagesDelete) {
   threeInvoices();
   QStringList deleted;
-  handlers.add(QStringLiteral("btnLumenoPDelete"), [&] { deleted = archive->selectedNumbers(archive::Podstawowe); });
+  handlers.add(QStringLiteral("btnLumenoPDelete"), [&] { deleted = archive->selectedNumbers(archivetab::Basic); });
   selectNumbers(basicGrid(), {}, QStringLiteral("FV/2/2017"));
   basicGrid()->setFocus();
   QTest::keyClick(basicGrid(), Qt::Key_Delete);
@@ -177,7 +177,7 @@ TEST_F(ArchivePagePanelsTest, ThePaidBoxWritesTheSelectedRowsOnTheUsersToggleOnl
 
 TEST_F(ArchivePagePanelsTest, TheCashFilterStoresPeriodComparisonAndAmount) {
   openArchive();
-  showSubTab(archive::Wplaty);
+  showSubTab(archivetab::CashReceipts);
   sortKasa& cash = getSortKasa();
   auto* filter = control<QCheckBox>("checkFiltruj8");
   if (!filter->isChecked()) filter->click();
@@ -243,21 +243,21 @@ TEST_F(ArchivePagePanelsTest, SidePanelsFitTheScreenWithThePaidBoxAndButtonsInSi
     std::vector<const char*> inSightAt1024;  // the paid box, the amounts and the buttons
   };
   const std::vector<Case> cases = {
-      {archive::Podstawowe,
+      {archivetab::Basic,
        {"checkZaplacona0", "edtWplacono", "edtPozostalo", "btnNotaKorygujaca", "btnDuplicate", "sbtnNotatka1",
         "btnWykresy", "btnWezwanie", "edtWantedInvoice"}},
-      {archive::WZ, {"checkZaplacona1", "sbtnNotatka2", "edtWantedWZ"}},
-      {archive::ProForma, {"checkZaplacona2", "sbtnNotatka3", "edtWantedProForma"}},
-      {archive::Zakupowe,
+      {archivetab::Release, {"checkZaplacona1", "sbtnNotatka2", "edtWantedWZ"}},
+      {archivetab::ProForma, {"checkZaplacona2", "sbtnNotatka3", "edtWantedProForma"}},
+      {archivetab::Purchase,
        {"checkZaplacona3", "sbtnNotatka4", "edtWantedZakupowe", "btnZestawienieZakupow", "btnRejestrZakopow"}},
-      {archive::Korygujace, {"sbtnNotatka5", "edtWantedKoryg", "cbbPeriod4"}},
-      {archive::Zaliczkowe,
+      {archivetab::Corrections, {"sbtnNotatka5", "edtWantedKoryg", "cbbPeriod4"}},
+      {archivetab::Advance,
        {"checkZaplacona5", "sbtnNotatka6", "edtWantedZal", "btnKorektaZaliczkowa", "btnWydanieZaliczkowa"}},
-      {archive::Eksportowe, {"checkZaplacona6", "sbtnNotatka7", "edtWantedExpo"}},
-      {archive::Noty, {"sbtnNotatka8"}},
-      {archive::Wplaty, {"sbtnNotatka9", "Panel6"}},
-      {archive::Zagraniczne, {"checkZaplacona10", "sbtnNotatka10", "edtWantedZagraniczne"}},
-      {archive::KorygujaceRR, {"btnKorygujaceRRNotatka", "edtWantedKorygRR"}},
+      {archivetab::Export, {"checkZaplacona6", "sbtnNotatka7", "edtWantedExpo"}},
+      {archivetab::CorrectingNotes, {"sbtnNotatka8"}},
+      {archivetab::CashReceipts, {"sbtnNotatka9", "Panel6"}},
+      {archivetab::Foreign, {"checkZaplacona10", "sbtnNotatka10", "edtWantedZagraniczne"}},
+      {archivetab::RrCorrections, {"btnKorygujaceRRNotatka", "edtWantedKorygRR"}},
   };
   openArchive();
   const auto givePageRoom = [this](const QSize& room) {

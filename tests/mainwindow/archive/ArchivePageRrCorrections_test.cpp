@@ -50,7 +50,7 @@ class ArchivePageRrCorrectionsTest : public RegisterPagesFixture {
   ArchivePage& openList(const QSize& size = QSize(1024, 640)) {
     ArchivePage& page = open<ArchivePage>(size);
     control<QTabWidget>("ZakladkiArchiwum")->setCurrentIndex(10);
-    page.cbbPeriodKorygujaceRRChange();
+    page.periodChange(archivetab::RrCorrections);
     QApplication::processEvents();
     return page;
   }
@@ -223,7 +223,7 @@ TEST_F(ArchivePageRrCorrectionsTest, ATitleClickOrdersTheListAndRefreshStaysOnTh
 
 TEST_F(ArchivePageRrCorrectionsTest, TheCorrectionButtonStopsWhenNothingWasReopened) {
   ArchivePage& page = open<ArchivePage>();
-  page.cbbPeriod3Change();
+  page.periodChange(archivetab::Purchase);
   gridOf(control<QTableView>("dbgrdLumeno7"))->selectCurrentRow();
 
   issueTab.reopens = false;
@@ -241,7 +241,7 @@ TEST_F(ArchivePageRrCorrectionsTest, TheCorrectionButtonStopsWhenNothingWasReope
 TEST_F(ArchivePageRrCorrectionsTest, TheCorrectionButtonNeedsOneSelectedPurchase) {
   exec(QStringLiteral("DELETE FROM ZAKUPOWE"));
   ArchivePage& page = open<ArchivePage>();
-  page.cbbPeriod3Change();
+  page.periodChange(archivetab::Purchase);
   page.btnCorrectionRRClick();
   EXPECT_EQ(shown, QStringList{QStringLiteral("Dokument nie został wybrany.")});
   EXPECT_TRUE(issueTab.calls.isEmpty());

@@ -66,22 +66,22 @@ TEST_F(ArchivePageTest, EachSubTabShowsItsButtonsAndIsRecordedInTheHistory) {
 TEST_F(ArchivePageTest, SwitchingRefillsTheFilterBoxesKeepingTheChosenSeller) {
   openArchive();
   seller(QStringLiteral("DRUGI"));
-  showSubTab(archive::Podstawowe);
+  showSubTab(archivetab::Basic);
   auto* sellers = control<QComboBox>("cbbSprzedawca0");
   auto* purchasers = control<QComboBox>("cbbNabywca0");
   EXPECT_EQ(sellers->itemText(0), QString());
   EXPECT_GE(sellers->findText(QStringLiteral("DRUGI")), 1);
   EXPECT_GE(purchasers->findText(QStringLiteral("INNY")), 1);
   sellers->setCurrentIndex(sellers->findText(QStringLiteral("DRUGI")));
-  showSubTab(archive::Korygujace);
+  showSubTab(archivetab::Corrections);
   EXPECT_EQ(archive->findChild<QComboBox*>(QStringLiteral("cbbSprzedawca4")), nullptr);
   purchaser(QStringLiteral("NOWY"));
-  showSubTab(archive::Podstawowe);
+  showSubTab(archivetab::Basic);
   EXPECT_EQ(sellers->currentText(), QStringLiteral("DRUGI"));
   EXPECT_GE(purchasers->findText(QStringLiteral("NOWY")), 1);
-  const std::pair<int, const char*> others[] = {{archive::WZ, "cbbSprzedawca1"},         {archive::ProForma, "cbbSprzedawca2"},
-                                                {archive::Zakupowe, "cbbSprzedawca3"},   {archive::Zaliczkowe, "cbbSprzedawca5"},
-                                                {archive::Eksportowe, "cbbSprzedawca6"}, {archive::Zagraniczne, "cbbSprzedawca10"}};
+  const std::pair<int, const char*> others[] = {{archivetab::Release, "cbbSprzedawca1"},         {archivetab::ProForma, "cbbSprzedawca2"},
+                                                {archivetab::Purchase, "cbbSprzedawca3"},   {archivetab::Advance, "cbbSprzedawca5"},
+                                                {archivetab::Export, "cbbSprzedawca6"}, {archivetab::Foreign, "cbbSprzedawca10"}};
   for (const auto& [index, box] : others) {
     showSubTab(index);
     EXPECT_GE(control<QComboBox>(box)->findText(QStringLiteral("DRUGI")), 1) << box;
@@ -93,10 +93,10 @@ TEST_F(ArchivePageTest, SwitchingRefillsTheFilterBoxesKeepingTheChosenSeller) {
 TEST_F(ArchivePageTest, AFailedSwitchShowsItsReason) {
   openArchive();
   handlers.add(QStringLiteral("checkFiltruj5"), [] { throw std::runtime_error("lista niedostępna"); });
-  showSubTab(archive::Zaliczkowe);
+  showSubTab(archivetab::Advance);
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown.front().contains(QStringLiteral("lista niedostępna"))) << shown.front().toStdString();
-  EXPECT_EQ(subTabs->currentIndex(), archive::Zaliczkowe);
+  EXPECT_EQ(subTabs->currentIndex(), archivetab::Advance);
 }
 
 // "Popraw dokument": the notes go to their own editor, the cash receipts and an empty or
@@ -141,7 +141,7 @@ TEST_F(ArchivePageTest, ReopeningDispatchesBySubTabAndChecksTheSelection) {
     EXPECT_EQ(shown, c.refused ? QStringList{kNotSelected} : QStringList()) << c.name;
   }
   model.interactiveMode = true;
-  showSubTab(archive::Noty);
+  showSubTab(archivetab::CorrectingNotes);
   handlers.run(QStringLiteral("btnWczytajFakture"));
   EXPECT_EQ(notesOpened, 1);
   EXPECT_TRUE(issueTab.argumentsOf(QStringLiteral("reopenStoredDocument")).isEmpty());
@@ -152,7 +152,7 @@ TEST_F(ArchivePageTest, ReopeningDispatchesBySubTabAndChecksTheSelection) {
 TEST_F(ArchivePageTest, ADuplicateTicksDuplikatOnlyWhenTheDocumentWasReopened) {
   document(QStringLiteral("FV/7"));
   openArchive();
-  showSubTab(archive::Podstawowe);
+  showSubTab(archivetab::Basic);
   selectNumbers(archive->gridOf(0), {QStringLiteral("FV/7")}, QStringLiteral("FV/7"));
   issueTab.reopens = false;
   QTest::mouseClick(control<QPushButton>("btnDuplicate"), Qt::LeftButton);
@@ -168,7 +168,7 @@ TEST_F(ArchivePageTest, ADuplicateTicksDuplikatOnlyWhenTheDocumentWasReopened) {
 TEST_F(ArchivePageTest, TheRefreshReturnsToTheDocumentThatWasCurrent) {
   for (const char* number : {"FV/1", "FV/2", "FV/3"}) document(QLatin1String(number));
   openArchive();
-  showSubTab(archive::Podstawowe);
+  showSubTab(archivetab::Basic);
   QTableView* grid = archive->gridOf(0);
   selectNumbers(grid, {QStringLiteral("FV/2")}, QStringLiteral("FV/2"));
   document(QStringLiteral("FV/4"));
@@ -186,10 +186,10 @@ TEST_F(ArchivePageTest, TheRefreshReturnsToTheDocumentThatWasCurrent) {
 TEST_F(ArchivePageTest, TheSelectionCheckAnswers89ForAnEmptyList) {
   document(QStringLiteral("FV/1"));
   openArchive();
-  showSubTab(archive::Podstawowe);
+  showSubTab(archivetab::Basic);
   gridOf(archive->gridOf(0))->clearSelection();
   EXPECT_TRUE(archive->checkGridSelection(true));
-  showSubTab(archive::Eksportowe);
+  showSubTab(archivetab::Export);
   EXPECT_FALSE(archive->checkGridSelection(true));
   EXPECT_EQ(shown, QStringList{kNotSelected});
 }
@@ -201,11 +201,11 @@ TEST_F(ArchivePageTest, TheCorrectingNoteTakesTheSalesOrThePurchaseInvoice) {
   document(QStringLiteral("FV/2"), QStringLiteral("INNY"));
   document(QStringLiteral("ZAK/1"), QStringLiteral("INNY"), QStringLiteral("SPRZEDAWCA"), "ZAKUPOWE");
   openArchive();
-  showSubTab(archive::Podstawowe);
+  showSubTab(archivetab::Basic);
   selectNumbers(archive->gridOf(0), {QStringLiteral("FV/1"), QStringLiteral("FV/2")}, QStringLiteral("FV/1"));
-  showSubTab(archive::Eksportowe);
+  showSubTab(archivetab::Export);
   handlers.run(QStringLiteral("btnNotaKorygujaca"));
-  showSubTab(archive::Zakupowe);
+  showSubTab(archivetab::Purchase);
   selectNumbers(archive->gridOf(3), {QStringLiteral("ZAK/1")}, QStringLiteral("ZAK/1"));
   QTest::mouseClick(control<QPushButton>("btnNotaKorygZakupowe"), Qt::LeftButton);
   EXPECT_EQ(archiveDialogs.opened, QStringList({QStringLiteral("correctingNote(FV/1,0,NABYWCA)"),
@@ -227,7 +227,7 @@ TEST_F(ArchivePageTest, EnvelopesSkipRowsWhosePartyIsMissingAndSayWhich) {
   document(QStringLiteral("FV/3"), QStringLiteral("USUNIETY"));
   document(QStringLiteral("FV/4"));
   openArchive();
-  showSubTab(archive::Podstawowe);
+  showSubTab(archivetab::Basic);
   QTableView* grid = archive->gridOf(0);
   selectNumbers(grid, {QStringLiteral("FV/2")}, QStringLiteral("FV/2"));
   EXPECT_TRUE(archive->printEnvelopesOfShownList());
@@ -246,7 +246,7 @@ TEST_F(ArchivePageTest, EnvelopesSkipRowsWhosePartyIsMissingAndSayWhich) {
   handlers.run(QStringLiteral("printEnvelopes"));
   EXPECT_EQ(shown, QStringList{kNotSelected});
   // The purchase list prints none: the toolbar then starts from the issue tab.
-  showSubTab(archive::Zakupowe);
+  showSubTab(archivetab::Purchase);
   EXPECT_FALSE(archive->printEnvelopesOfShownList());
 }
 
@@ -283,7 +283,7 @@ TEST_F(ArchivePageTest, GrabsOfTheArchivePage) {
   openArchive();
   for (const QSize size : {QSize(1024, 700), QSize(1280, 800)}) {
     host->resize(size);
-    for (const int index : {archive::Podstawowe, archive::WZ, archive::Zakupowe, archive::Wplaty}) {
+    for (const int index : {archivetab::Basic, archivetab::Release, archivetab::Purchase, archivetab::CashReceipts}) {
       showSubTab(index);
       const QString file = folder + QStringLiteral("/archive-%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(index);
       EXPECT_TRUE(host->grab().save(file)) << file.toStdString();

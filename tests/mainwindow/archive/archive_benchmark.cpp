@@ -68,7 +68,7 @@ struct Archive {
   T& control(const char* name) const {
     return *window.findChild<T*>(QLatin1String(name));
   }
-  QTableView& grid(int subTab) const { return control<QTableView>(archive::subTab(subTab)->grid); }
+  QTableView& grid(int subTab) const { return control<QTableView>(archive::subTab(subTab)->view.grid); }
   platform::Dataset& rows(int subTab) const { return *platform::DataGrid::of(&grid(subTab))->dataset(); }
   // What the user waits for: the events handled and the grid drawn.
   void drawn(int subTab) const {
@@ -90,7 +90,7 @@ struct Archive {
 // whole table where the list orders its own query.
 ListStatement rawListOf(Sorting& sorting, const ArchiveSubTab& tab) {
   if (tab.list >= 0 && tab.list <= 9) return sorting.getPreferences(tab.list).selectSql();
-  const char* table = tab.index == archive::Noty ? "LUMENO_NOTY" : tab.table;
+  const char* table = tab.index == archivetab::CorrectingNotes ? "LUMENO_NOTY" : tab.table;
   return {QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)), {}};
 }
 
@@ -153,10 +153,10 @@ int main(int argc, char** argv) {
   const ListStatement newest = newestRowsStatement(invoiceList.selectSql());
   printAgainstFloor("Faktury podstawowe beside its last 100 rows and row count",
                     bestAfter(
-                        kBest, [&] { shown.subTabs.setCurrentIndex(archive::WZ); },
+                        kBest, [&] { shown.subTabs.setCurrentIndex(archivetab::Release); },
                         [&] {
-                          shown.subTabs.setCurrentIndex(archive::Podstawowe);
-                          shown.drawn(archive::Podstawowe);
+                          shown.subTabs.setCurrentIndex(archivetab::Basic);
+                          shown.drawn(archivetab::Basic);
                         }),
                     bestMilliseconds(kBest, [&] {
                       bareRead(db, newest);
@@ -172,30 +172,30 @@ int main(int argc, char** argv) {
     return number.trimmed();
   }();
   printFloorHeading("the sales list (best of 5)");
-  platform::Dataset& invoiceRows = shown.rows(archive::Podstawowe);
+  platform::Dataset& invoiceRows = shown.rows(archivetab::Basic);
   const platform::DatasetStatistics beforeRefresh = invoiceRows.statistics();
   const double refreshed = bestAfter(
-      kBest, [&] { archive::subTab(archive::Podstawowe)->locateInList(kept, false); },
+      kBest, [&] { archive::subTab(archivetab::Basic)->locateInList(kept, false); },
       [&] {
         shown.control<QPushButton>("btnLumenoPRefresh").click();
-        shown.drawn(archive::Podstawowe);
+        shown.drawn(archivetab::Basic);
       });
   printAgainstFloor("refresh keeping the current row", refreshed, bestMilliseconds(kBest, [&] {
                       bareRead(db, invoiceList.selectSql());
                       bareRead(db, {QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?"), {kept}});
                     }));
   std::printf("  current before %s, after %s; per refresh %.1f reading statements, %.1f rows fetched\n",
-              qPrintable(kept), qPrintable(shown.current(archive::Podstawowe)),
+              qPrintable(kept), qPrintable(shown.current(archivetab::Basic)),
               double(invoiceRows.statistics().readStatements - beforeRefresh.readStatements) / kBest,
               double(invoiceRows.statistics().rowsFetched - beforeRefresh.rowsFetched) / kBest);
   // Its two halves: the list read again standing on its newest row, and the kept row found.
-  const auto locateKept = [&] { archive::subTab(archive::Podstawowe)->locateInList(kept, false); };
+  const auto locateKept = [&] { archive::subTab(archivetab::Basic)->locateInList(kept, false); };
   printAgainstFloor("... the list read again (refresh standing on the newest row)",
                     bestAfter(
                         kBest, [&] { invoiceRows.last(); },
                         [&] {
                           shown.control<QPushButton>("btnLumenoPRefresh").click();
-                          shown.drawn(archive::Podstawowe);
+                          shown.drawn(archivetab::Basic);
                         }),
                     bestMilliseconds(kBest, [&] {
                       bareRead(db, newest);
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
         kBest, [&] { edit.setText(QLatin1String(key.typed)); },
         [&] {
           QTest::keyClick(&edit, key.key);
-          shown.drawn(archive::Podstawowe);
+          shown.drawn(archivetab::Basic);
         });
     const ListStatement raw = invoiceList.selectSql();
     printAgainstFloor(key.what, program, bestMilliseconds(kBest, [&] { bareRead(db, raw); }));
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
   for (const QChar c : typed) {
     last = milliseconds([&] {
       QTest::keyClick(&edit, c.toLatin1());
-      shown.drawn(archive::Podstawowe);
+      shown.drawn(archivetab::Basic);
     });
     all += last;
     slowest = std::max(slowest, last);
@@ -257,22 +257,22 @@ int main(int argc, char** argv) {
   }
   printAgainstFloor("ten keystrokes \"12345/10/2\", all ten", all, rawAll);
   printAgainstFloor("... the wait after the tenth", last, rawLast);
-  std::printf("  slowest keystroke %.2f ms, %d rows found\n", slowest, shown.rows(archive::Podstawowe).recordCount());
+  std::printf("  slowest keystroke %.2f ms, %d rows found\n", slowest, shown.rows(archivetab::Basic).recordCount());
   clear.click();
-  shown.drawn(archive::Podstawowe);
+  shown.drawn(archivetab::Basic);
 
   // ---- the paid box over 1,000 selected rows; each round turns them all over
-  platform::DataGrid& grid = *platform::DataGrid::of(&shown.grid(archive::Podstawowe));
+  platform::DataGrid& grid = *platform::DataGrid::of(&shown.grid(archivetab::Basic));
   const auto selectThousand = [&] {
     grid.clearSelection();
     for (int row = 0; row < 1000; ++row) grid.setRowSelected(row, true);
   };
   selectThousand();
-  const QStringList numbers = shown.page.selectedNumbers(archive::Podstawowe);
+  const QStringList numbers = shown.page.selectedNumbers(archivetab::Basic);
   auto& paidBox = shown.control<QCheckBox>("checkZaplacona0");
   const double toggled = bestAfter(kBest, selectThousand, [&] {
     paidBox.click();
-    shown.drawn(archive::Podstawowe);
+    shown.drawn(archivetab::Basic);
   });
   QString marks;
   for (int i = 0; i < numbers.size(); ++i) marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
@@ -304,12 +304,12 @@ int main(int argc, char** argv) {
   model.interactiveMode = false;
   // The reopening alone, for the share of the printout in the figure below.
   const double reopening = milliseconds([&] {
-    for (const QString& number : printed) issue.reopenStoredDocument(archive::Podstawowe, number, false);
+    for (const QString& number : printed) issue.reopenStoredDocument(archivetab::Basic, number, false);
   });
   int reopened = 0, done = 0;
   const double batch = milliseconds([&] {
     for (const QString& number : printed) {
-      if (!issue.reopenStoredDocument(archive::Podstawowe, number, false)) continue;
+      if (!issue.reopenStoredDocument(archivetab::Basic, number, false)) continue;
       ++reopened;
       if (issue.DrukujWystaw(OutputMode::Pdf)) ++done;
     }

@@ -33,14 +33,13 @@ QString documentNumber(int n) { return QStringLiteral("FV %1/2017").arg(n, 4, 10
 QString largeDatabase() {
   const QString folder = qEnvironmentVariable("TOCARRA_PROGRAM_DIR") + QStringLiteral("/../test-data/");
   QDir().mkpath(folder);
-  const QString path = folder + QStringLiteral("purchasers-200k-v1.fdb");
+  const QString path = folder + QStringLiteral("purchasers-200k-v2.fdb");
   QLockFile lock(folder + QStringLiteral("purchasers-200k.lock"));
   if (!lock.lock()) return {};
   if (QFile::exists(path)) return path;
   const QString making = path + QStringLiteral(".part");
   QFile::remove(making);
-  if (!QFile::copy(QStringLiteral(TOCARRA_TEMPLATE_DB), making)) return {};
-  QFile::setPermissions(making, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (!copyTestDatabase(testTemplateDatabase(), making)) return {};
   {
     platform::Connection db;
     db.setDatabaseName(making);

@@ -1,6 +1,7 @@
 #include "RecordsFixture.h"
 
 #include "records/ledger/LedgerRecord.h"
+#include "records/numbering/NumberClaim.h"
 #include "records/numbering/Numeration.h"
 
 namespace {
@@ -91,6 +92,40 @@ TEST_F(LedgerRecordTest, TheListShowsEntriesAndDocumentsOfTheSeller) {
   EXPECT_EQ(rows, QStringList({"|F/1", "|K/1", "1/2017|FZ/1", "2/2017|FZ/1", "|Z/2K", "|K/2"}));
   EXPECT_TRUE(LedgerRecord::locate(QStringLiteral("2/2017")));
   EXPECT_EQ(list->asString(QStringLiteral("NR_KSIEGA")), QStringLiteral("2/2017"));
+}
+
+// The page proposed the entry's number; before the save another program stores an entry
+// under it and moves the counter on. The entry takes the next free number without question
+// 7; the same number typed keeps the question, and the other program's entry stays.
+TEST_F(LedgerRecordTest, AProposalAnotherProgramStoredMeanwhileTakesTheNextFreeNumber) {
+  const QDate day(2017, 3, 15);
+  DocumentTypes entryKind;
+  entryKind.kind = 19;
+  const NumberProposal proposed = proposalOf(ledger, entryKind, day, QStringLiteral("K"), QStringLiteral("S"));
+  ASSERT_EQ(proposed.number, QStringLiteral("7/2017"));
+  {
+    auto other = openBusiness();
+    other->execute(QStringLiteral("INSERT INTO KSIEGA (NR_KSIEGA, ID_SPRZEDAWCY, ID_KONTRAHENTA, NR_DOKUMENTU, "
+                                  "DATA_WYST) VALUES ('7/2017', 'S', 'K', 'obcy', '2017-03-15')"));
+    other->execute(QStringLiteral("UPDATE NUMERACJE SET NR_PKPIR = 8 WHERE ID_NUMERACJI = 'L'"));
+    other->defaultTransaction().commit();
+    other->close();
+  }
+  answer = MessageBoxRequest::Answer::No;
+  LedgerRecord typed = entry(proposed.number, day);
+  EXPECT_FALSE(typed.save(ledger));
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Rekord o podanym identyfikatorze już istnieje, czy chcesz go zastąpić?")});
+  shown.clear();
+
+  LedgerRecord made = entry(proposed.number, day);
+  ASSERT_TRUE(made.save(ledger, proposed));
+  EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'|').toStdString();
+  EXPECT_EQ(made.getNumber(), QStringLiteral("8/2017"));
+  EXPECT_EQ(counter(), 9);
+  EXPECT_EQ(value(QStringLiteral("SELECT NR_DOKUMENTU FROM KSIEGA WHERE NR_KSIEGA = '7/2017'")).toString(),
+            QStringLiteral("obcy"));
+  EXPECT_EQ(value(QStringLiteral("SELECT NR_DOKUMENTU FROM KSIEGA WHERE NR_KSIEGA = '8/2017'")).toString(),
+            QStringLiteral("FZ/1"));
 }
 
 }  // namespace

@@ -317,6 +317,25 @@ TEST_F(NumerationTest, ResetAtANewMonthOrYear) {
   }
 }
 
+// Another program stores the month's first invoice while the reset starts. Its save holds
+// the scheme's row, so the reset, which reads the newest issue date only once it holds the
+// schemes' rows, sees the invoice and restarts nothing: the next number follows the stored
+// one. A trigger that stores the invoice in a transaction of its own at the reset's first
+// write of a scheme stands for the other program.
+TEST_F(NumerationTest, AResetMeetsTheMonthsFirstInvoiceAnotherProgramStoredMeanwhile) {
+  scheme(QStringLiteral("MM"), Numeration::kDefaultFormat, true, 2);
+  invoice(QStringLiteral("9/02/2017"), QDate(2017, 2, 27));
+  exec(QStringLiteral("CREATE TRIGGER T_OTHER_PROGRAM FOR NUMERACJE BEFORE UPDATE AS BEGIN "
+                      "IN AUTONOMOUS TRANSACTION DO "
+                      "IF (NOT EXISTS (SELECT 1 FROM LUMENO WHERE NR_LUMENO = '1/03/2017')) THEN "
+                      "INSERT INTO LUMENO (NR_LUMENO, DATA_WYST, ID_SPRZEDAWCY, RODZAJ) "
+                      "VALUES ('1/03/2017', '2017-03-01', 'S', 0); END"));
+  Numeration::resetCounters(QDate(2017, 2, 20));
+  exec(QStringLiteral("DROP TRIGGER T_OTHER_PROGRAM"));
+  EXPECT_EQ(count(QStringLiteral("LUMENO")), 2);
+  EXPECT_EQ(stored(QStringLiteral("MM"), "AKTUALNY_NUMER"), 2);
+}
+
 // A reset that cannot read the newest issue date, or cannot write one of the counters,
 // changes no counter and says so: otherwise the month's numbers would be given again.
 TEST_F(NumerationTest, AFailedResetChangesNoCounterAndIsReported) {

@@ -254,4 +254,39 @@ TEST_F(WareTest, StockChangesAreRoundedAndNeverNegative) {
   EXPECT_EQ(w.getNameAndPrice(2), QStringLiteral(", 0.00"));
 }
 
+// The card editor opened on a stock of 10; before it saves, another program sells 2. The
+// save moves the stock by what the user changed in the field, never back to what the
+// editor showed: a price edit keeps the other program's sale, a stock raised by 5 adds 5 to
+// what is stored.
+TEST_F(WareTest, AnEditedCardMovesTheStockByTheUsersChangeOnly) {
+  struct Case {
+    const char* what;
+    double typedStock;
+    double net;
+    double stockAfter;
+  };
+  for (const Case& c : {Case{"the price changed", 10, 20, 8}, Case{"the stock raised by 5", 15, 10, 13},
+                        Case{"the stock lowered below what the other left", 1, 10, 0}}) {
+    SCOPED_TRACE(c.what);
+    exec(QStringLiteral("DELETE FROM TOWARY"));
+    exec(QStringLiteral("INSERT INTO TOWARY (IDENT, NAZWA, VAT, ZESTAW, IDENT2, USUNIETY, MINIMUM, MAGAZYN, NETTO) "
+                        "VALUES ('S', 'Śruba', '23', 1, 'S', 0, 1, 10, 10)"));
+    Ware loaded;
+    ASSERT_TRUE(loaded.load(QStringLiteral("S"), false));
+    {
+      auto other = openBusiness();
+      other->execute(QStringLiteral("UPDATE TOWARY SET MAGAZYN = MAGAZYN - ? WHERE IDENT = 'S'"),
+                     {c.typedStock == 1 ? 10 : 2});
+      other->defaultTransaction().commit();
+      other->close();
+    }
+    Ware edited(QStringLiteral("S"), QStringLiteral("Śruba"), {}, {}, {}, {}, c.typedStock, 1, c.net, c.net * 1.23,
+                QStringLiteral("23"), {}, 1, QStringLiteral("S"), loaded.getIdent(), false);
+    edited.setStockAsLoaded(loaded.getStock());
+    ASSERT_TRUE(edited.save());
+    EXPECT_EQ(value(QStringLiteral("SELECT MAGAZYN FROM TOWARY WHERE IDENT = 'S'")).toDouble(), c.stockAfter);
+    EXPECT_EQ(value(QStringLiteral("SELECT NETTO FROM TOWARY WHERE IDENT = 'S'")).toDouble(), c.net);
+  }
+}
+
 }  // namespace
