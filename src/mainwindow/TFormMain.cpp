@@ -60,23 +60,23 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   FormMain = this;
 
   // Before the pages: they install the shared list behaviour on their grids as they are built.
-  model_.listGrids = new ListGrids(model_, handlers_, this);
-  issuePage_ = new IssuePage(model_, handlers_);
+  model_.listGrids = new ListGrids(model_, commands_, this);
+  issuePage_ = new IssuePage(model_, commands_);
   model_.issueTab = issuePage_;
   issueDialogs_ = std::make_unique<IssueDialogs>(this, model_);
   model_.issueDialogs = issueDialogs_.get();
-  archivePage_ = new ArchivePage(model_, handlers_);
-  ordersPage_ = new OrdersPage(model_, handlers_);
+  archivePage_ = new ArchivePage(model_, commands_);
+  ordersPage_ = new OrdersPage(model_, commands_);
   pages_ = {issuePage_,
             archivePage_,
-            new SellersPage(model_, handlers_),
-            new PurchasersPage(model_, handlers_),
-            new WaresPage(model_, handlers_),
+            new SellersPage(model_, commands_),
+            new PurchasersPage(model_, commands_),
+            new WaresPage(model_, commands_),
             ordersPage_,
-            new DevicesPage(model_, handlers_),
-            new VehiclesPage(model_, handlers_),
-            new LedgerPage(model_, handlers_),
-            new SettingsPage(model_, handlers_)};
+            new DevicesPage(model_, commands_),
+            new VehiclesPage(model_, commands_),
+            new LedgerPage(model_, commands_),
+            new SettingsPage(model_, commands_)};
   const char* const captions[PageCount] = {"Wystaw",  "Faktury", "Sprzedawcy", "Nabywcy", "Towary",
                                            "Zlecenia", "Naprawy", "Pojazdy",    "Księga",  "Ustawienia"};
   for (int page = 0; page < PageCount; ++page)
@@ -233,7 +233,7 @@ void TFormMain::saveOnClose() {
 
 void TFormMain::archiveOnClose() {
   // The scheduled archives are the settings page's, with its archiving options.
-  handlers_.run(QStringLiteral("archiveOnClose"));
+  commands_.run(Command::archiveOnClose);
 }
 
 void TFormMain::saveWindowSize() {
@@ -378,7 +378,7 @@ QString TFormMain::getDatabaseDir() const {
 
 options::Context TFormMain::optionContext() {
   rangedIni_.attach(*model_.iniFile, model_.logging);
-  return options::Context{*this, model_, handlers_, rangedIni_, &rangedIni_};
+  return options::Context{*this, model_, commands_, rangedIni_, &rangedIni_};
 }
 
 void TFormMain::logDebug(const char* method) const { logMainWindowDebug(model_.logging, method); }

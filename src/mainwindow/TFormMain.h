@@ -1,8 +1,8 @@
 #pragma once
 
 #include "database/DataModuleEvents.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/options/RangedIni.h"
 
 #include <QMainWindow>
@@ -86,8 +86,8 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
 
   MainWindowModel& model() { return model_; }
   const std::map<int, QString>& visiblePages() const { return model_.visiblePages; }
-  // The handlers of the window's controls by name.
-  ControlHandlers& handlers() { return handlers_; }
+  // The handlers of the window's commands.
+  CommandTable& commands() { return commands_; }
   MainPage* page(int index) const { return pages_.at(std::size_t(index)); }
 
   // ---- what the data module's lists and the working items ask of the window
@@ -168,6 +168,7 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void Timer1Timer();
 
   options::Context optionContext();
+  MainPage* shownPage() const;
   // The data module's events reach this window from the start-up until the close.
   void startDataModuleEvents();
   void stopDataModuleEvents();
@@ -179,7 +180,7 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
 
   std::unique_ptr<Ui::TFormMain> ui;
   MainWindowModel model_;
-  ControlHandlers handlers_;
+  CommandTable commands_;
   // The INI file as the options see it: stored values outside their controls' ranges refused.
   options::RangedIni rangedIni_;
   std::array<MainPage*, PageCount> pages_{};

@@ -4,75 +4,34 @@
 
 #include "ui_TFormMain.h"
 
-#include "core/messages/Messages.h"
+#include "mainwindow/MainPage.h"
+
 #include "mainwindow/archive/ArchiveEnvelopes.h"
 #include "mainwindow/archive/ArchivePage.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
 #include "mainwindow/issue/IIssueTab.h"
-#include "platform/firebird/Dataset.h"
-#include "platform/widgets/DataGrid.h"
+#include "mainwindow/orders/OrdersPage.h"
 
-#include <QTableView>
-
-namespace {
-
-// The list of a page besides the archive: its grid, the message for no selected row and
-// the handler of its refresh button.
-struct PageList {
-  int page;
-  const char* grid;
-  int noSelectionMessage;
-  const char* refreshHandler;
-};
-
-const PageList kPageLists[] = {
-    {TFormMain::PageSprzedawcy, "DBGrid_Sprzedawcy", 116, "btnRefreshSprzedawcow"},
-    {TFormMain::PageNabywcy, "DBGrid_Kontrahenci", 116, "btnRefreshNabycow"},
-    {TFormMain::PageTowary, "DBGrid_Towary", 39, "btnRefreshTowary"},
-    {TFormMain::PageZlecenia, "dbgrdArchiwum20", 147, "btnZleceniaRefresh"},
-};
-
-const PageList* pageListOf(int page) {
-  for (const PageList& list : kPageLists)
-    if (list.page == page) return &list;
-  return nullptr;
-}
-
-}  // namespace
-
+// Each page answers for its own list.
 bool TFormMain::checkGridSelection(bool markCurrent) {
-  const int shown = ui->ZakladkaMain->currentIndex();
-  if (shown == PageArchiwum) return archivePage_->checkGridSelection(markCurrent);
-  const PageList* list = pageListOf(shown);
-  if (!list) return false;
-  platform::DataGrid* grid = platform::DataGrid::of(findChild<QTableView*>(QLatin1String(list->grid)));
-  if (grid && markCurrent) grid->selectCurrentRow();
-  if (grid && grid->selectedCount() > 0) return true;
-  showMessageById(list->noSelectionMessage);
-  return false;
+  MainPage* shown = shownPage();
+  return shown && shown->checkGridSelection(markCurrent);
 }
 
 void TFormMain::refreshShownList() {
+  if (MainPage* shown = shownPage()) shown->refreshShownList();
+}
+
+MainPage* TFormMain::shownPage() const {
   const int shown = ui->ZakladkaMain->currentIndex();
-  if (shown == PageArchiwum) {
-    archivePage_->refreshShownList();
-    return;
-  }
-  const PageList* list = pageListOf(shown);
-  platform::DataGrid* grid = list ? platform::DataGrid::of(findChild<QTableView*>(QLatin1String(list->grid))) : nullptr;
-  platform::Dataset* rows = grid ? grid->dataset() : nullptr;
-  if (!rows) return;
-  const platform::Dataset::Bookmark kept = rows->bookmark();
-  handlers_.run(QLatin1String(list->refreshHandler));
-  if (rows->isOpen() && rows->bookmarkValid(kept)) rows->gotoBookmark(kept);
+  return shown >= 0 && shown < PageCount ? pages_[std::size_t(shown)] : nullptr;
 }
 
 void TFormMain::btnMainKopertyClick() {
   const int shown = ui->ZakladkaMain->currentIndex();
   if (shown == PageArchiwum && archivePage_->printEnvelopesOfShownList()) return;
   if (shown == PageZlecenia) {
-    printEnvelopes(findChild<QTableView*>(QStringLiteral("dbgrdArchiwum20")), QStringLiteral("NR_LUMENO"),
-                   archivePage_->dialogs());
+    printEnvelopes(ordersPage_->ordersGrid(), QStringLiteral("NR_LUMENO"), archivePage_->dialogs());
     return;
   }
   // Elsewhere the envelope starts from the issue tab's seller, purchaser and group.

@@ -243,7 +243,7 @@ void TFormMain::loadSortConfiguration() {
 
 void TFormMain::createZelkorButton() {
   // The order-file import adds its button here once the program has it.
-  handlers_.run(QStringLiteral("createZelkorButton"));
+  commands_.run(Command::createZelkorButton);
 }
 
 void TFormMain::loadTextTable() {
@@ -311,7 +311,7 @@ void TFormMain::loadCurrencies() {
   try {
     currencies& tables = *model_.currencyTables;
     tables.load();
-    handlers_.run(QStringLiteral("chkArchiwalneWaluty"));
+    commands_.run(Command::chkArchiwalneWaluty);
     if (auto* label = findChild<QLabel*>(QStringLiteral("lblTabelaWalut")))
       label->setText(nbpTableCaption(tables));
     // The box offers the list chosen so far (NBP at start); the stored source is ticked after.
@@ -323,7 +323,7 @@ void TFormMain::loadCurrencies() {
     const options::Context context = optionContext();
     options::readOption(context, options::option(QStringLiteral("Main"), QStringLiteral("Waluta")));
     options::readOption(context, options::option(QStringLiteral("Main"), QStringLiteral("Bank")));
-    handlers_.run(QStringLiteral("CB_Waluta"));
+    commands_.run(Command::CB_Waluta);
     model_.wystawItems->getCurrency().setTableNumber(tables.nbpTableNumber);
   } catch (const std::exception& e) {
     logError("loadCurrencies", __LINE__, e);
@@ -347,26 +347,26 @@ void TFormMain::loadPrintOptions() {
 
 void TFormMain::refreshFieldsMainWindow() {
   logDebug("refreshFieldsMainWindow");
-  for (const char* handler : {"btnRefreshSprzedawcow", "cbKontrahenciFiltruj", "cbbWystawGrupyNabywcow",
-                              "cbTowaryFiltruj", "cbbWystawGrupyTowarow"})
-    handlers_.run(QLatin1String(handler));
+  for (const Command command :
+       {Command::btnRefreshSprzedawcow, Command::cbKontrahenciFiltruj, Command::cbbWystawGrupyNabywcow,
+        Command::cbTowaryFiltruj, Command::cbbWystawGrupyTowarow})
+    commands_.run(command);
   controls::setPageQuietly(findChild<QTabWidget*>(QStringLiteral("PageControl2")), 0);
   ZakladkaMainChange();
   issuePage_->setPrecision(2);
-  handlers_.run(QStringLiteral("btnNewEntryPKPiR"));
+  commands_.run(Command::btnNewEntryPKPiR);
   issuePage_->btnNowaClick();
-  if (findChild<QAbstractButton*>(QStringLiteral("chkKursy"))->isChecked())
-    handlers_.run(QStringLiteral("btnPobierzWaluty"));
+  if (findChild<QAbstractButton*>(QStringLiteral("chkKursy"))->isChecked()) commands_.run(Command::btnPobierzWaluty);
 }
 
 void TFormMain::checkVersion() {
   logDebug("checkVersion");
   if (!findChild<QAbstractButton*>(QStringLiteral("chkAktualizacja"))->isChecked()) return;
   findChild<QLineEdit*>(QStringLiteral("edtCurrentVersion"))->setText(model_.configuration->getVersion());
-  handlers_.run(QStringLiteral("pnlAktualizuj"));
+  commands_.run(Command::pnlAktualizuj);
   // A newer version is downloaded and installed by the second press.
   if (findChild<QAbstractButton*>(QStringLiteral("pnlAktualizuj"))->text() == QLatin1String("Aktualizuj"))
-    handlers_.run(QStringLiteral("pnlAktualizuj"));
+    commands_.run(Command::pnlAktualizuj);
 }
 
 void TFormMain::showGreeting() {

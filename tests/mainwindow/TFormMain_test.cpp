@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "platform/system/Folders.h"
 #include "platform/widgets/ControlValues.h"
 
@@ -172,7 +172,7 @@ TEST_F(TFormMainTest, BackAndNextOverTwelvePageChanges) {
 
 TEST_F(TFormMainTest, AFailingCloseStepStillSavesTheOptionsAndTheSize) {
   TFormMain& window = startWindow();
-  window.handlers().add(QStringLiteral("archiveOnClose"), [] { throw std::runtime_error("archive folder gone"); });
+  window.commands().set(Command::archiveOnClose, [] { throw std::runtime_error("archive folder gone"); });
   control<QComboBox>(window, "cbbWystawPaymentForm")->setEditText(QStringLiteral("przelewem"));
   window.resize(1111, 777);
   window.close();

@@ -3,16 +3,14 @@
 #include "ui_ArchivePage.h"
 
 #include "core/grids/DBGrid.h"
-#include "mainwindow/archive/ArchiveColumns.h"
+#include "database/TFormDatabase.h"
 #include "mainwindow/archive/ArchiveDialogs.h"
 #include "mainwindow/archive/ArchiveReports.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
-#include "database/TFormDatabase.h"
+#include "mainwindow/columns/ArchiveColumns.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
-
 
 void ArchivePage::showPaidAmounts(const QString& paid, const QString& remaining) {
   ui->edtWplacono->setText(paid);
@@ -25,10 +23,10 @@ void ArchivePage::showPurchaseRrButtons(bool visible) {
     button->setVisible(visible);
 }
 
-ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent),
+ArchivePage::ArchivePage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : MainPage(model, commands, parent),
       ui(std::make_unique<Ui::ArchivePage>()),
-      periods_(model, handlers),
+      periods_(model),
       ownDialogs_(std::make_unique<ArchiveDialogs>(this, model.iniFile, model.documentPrintSettings)),
       dialogs_(ownDialogs_.get()),
       ownReports_(std::make_unique<ArchiveReports>(this, model.iniFile)),
@@ -42,14 +40,7 @@ ArchivePage::ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWid
   for (const ArchiveSubTab& tab : archive::subTabs()) attachArchiveColumns(gridOf(tab.index));
   attachArchiveColumns(ui->dbgrdWystawionePozycje);
   wireSubTabs();
-  registerSubTabHandlers();
-  registerDerivedHandlers();
-  registerDeleteHandlers();
-  registerReportHandlers();
-  registerNoteOutputHandlers();
-  registerCommandHandlers();
-  registerInvoiceDialogHandlers();
-  registerOutputHandlers();
+  bindCommands();
   wirePanels();
   wireFilters();
   wirePaidBoxes();
@@ -92,18 +83,15 @@ DocumentListView* ArchivePage::viewOf(int subTab) const {
 
 // ---------------------------------------------------------------- periods
 
-// The period boxes and date pickers of the document lists; their handlers are also registered
-// by the controls' names, which the start-up and the date pickers' "Inne" run.
+// The period boxes and date pickers of the document lists; the period box's handler is kept
+// with the period filters, which the date pickers' "Inne" and the filtered reload run.
 void ArchivePage::wirePeriods() {
   for (const ArchiveSubTab& tab : archive::subTabs()) {
     const ListFilterNames& names = tab.view.filter;
     if (!names.group) continue;
     const int index = tab.index;
     DocumentListView* view = viewOf(index);
-    const std::pair<const char*, void (ArchivePage::*)(int)> named[] = {
-        {names.period, &ArchivePage::periodChange}, {names.from, &ArchivePage::datesChange}, {names.to, &ArchivePage::datesChange}};
-    for (const auto& [name, handler] : named)
-      handlers_.add(QLatin1String(name), [this, index, handler = handler] { (this->*handler)(index); });
+    if (view->periodBox()) periods_.setPeriodHandler(view->periodBox(), [this, index] { periodChange(index); });
     connect(view, &DocumentListView::periodChosen, this, [this, index] { periodChange(index); });
     connect(view, &DocumentListView::dateFromChanged, this, [this, index] { datesChange(index); });
     connect(view, &DocumentListView::dateToChanged, this, [this, index] { datesChange(index); });

@@ -31,7 +31,7 @@ class ArchivePage;
 class ArchivePage : public MainPage {
   Q_OBJECT
  public:
-  ArchivePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  ArchivePage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~ArchivePage() override;
 
   void bindData() override;
@@ -63,10 +63,10 @@ class ArchivePage : public MainPage {
   QTableView* gridOf(int subTab) const;
   // True when the shown sub-page's grid has a selected row (its current row first marked when
   // asked); otherwise message 89 and false.
-  bool checkGridSelection(bool markCurrent);
-  // Reloads the shown sub-page's list through its refresh handler and returns to the row
+  bool checkGridSelection(bool markCurrent) override;
+  // Reloads the shown sub-page's list through its refresh command and returns to the row
   // that was current.
-  void refreshShownList();
+  void refreshShownList() override;
   // The refresh button of a sub-page: reloads its list and finds the document that was
   // current again (the last row when it is gone), and marks it selected.
   void refreshSubTab(int subTab);
@@ -137,8 +137,6 @@ class ArchivePage : public MainPage {
   // ---- output of the stored documents: preview, print, PDF, e-mail
   void outputCorrectingNotes(OutputMode mode);
   void outputCashReceipts(OutputMode mode);
-  // The reopen command of the correcting notes: the current note in its own editor.
-  void editCorrectingNote();
   // The values of a column in the rows selected on a sub-page's grid, in the order of the selection.
   QStringList selectedValues(int subTab, const char* column) const;
   // The selected documents of the shown sub-page in an output mode; mail kind 0 the document,
@@ -191,10 +189,24 @@ class ArchivePage : public MainPage {
   void btnWezwanieClick();
 
  private:
-  void registerCommandHandlers();
+  void bindCommands();
+  void bindListCommands();
+  void bindDeleteCommands();
+  // The commands whose operations take arguments or answer.
+  void reopenSelectedDocument();
+  void printEnvelopesClick();
+  void btnShowArchiveDocumentClick();
+  void btnPrintArchiveDocumentClick();
+  void btnPDFArchiveDocumentClick();
+  void btnEmailArchiveDocumentClick();
+  void sendPaymentConfirmation();
+  void Wylijprzypomnienieoupywajcymterminiepatnoci1Click();
+  // The cash receipts' payments list printout.
+  void Panel6Click();
+  // The reopen command of the notes' sub-page: edits the current note.
+  void loadArchiveNote();
   // Each selected document of the sub-page loaded as a new one and issued by the answer.
   void reissueSelected(int subTab, int answer);
-  void registerInvoiceDialogHandlers();
   // True when the sub-page's grid has a selected row; otherwise message 89.
   bool hasSelectedRow(int subTab);
   void releaseNoteOf(int subTab);
@@ -207,7 +219,7 @@ class ArchivePage : public MainPage {
   void wirePaidBoxes();
   void wireCashFilter();
   void enableFilterControls(int subTab, bool on);
-  // The delete button or key of a sub-page: the delete operation registered under its button's name.
+  // The delete button or key of a sub-page: the sub-page's delete command.
   void deleteFrom(int subTab);
   void deleteKeyDown(int subTab);
   // The filter switch of a sub-page (the cash receipts' is the page's own); null: none.
@@ -215,7 +227,6 @@ class ArchivePage : public MainPage {
   void titleClick(int subTab, int column);
   void reloadCashList();
   void wireSubTabs();
-  void registerSubTabHandlers();
   void wireMenus();
   void showButtonsOf(const ArchiveSubTab& tab);
   void refillFilterCombos(const ArchiveSubTab& tab);
@@ -223,14 +234,12 @@ class ArchivePage : public MainPage {
   // shown sub-page; false when it refused (its message shown).
   bool selectedDocumentNumber(const ArchiveSubTab& tab, QString& number);
   void offerNotesSubTab();
-  void registerDerivedHandlers();
   // The list of the sub-page when it is open and on a row; otherwise null.
   platform::Dataset* currentRowOf(int subTab) const;
   // The selection check and the reopening of the sub-page's selected document.
   bool reopenForCorrection(int subTab, QString& number);
 
   // ---- output of the stored documents
-  void registerOutputHandlers();
   void mailSelectedDocuments(const ArchiveSubTab& tab, int mailKind);
   // The notice for the current document of the sub-page's list: refused when paid or not due.
   void sendOverdueNotice(int subTab);
@@ -241,11 +250,6 @@ class ArchivePage : public MainPage {
   // The list view of each sub-page, in page order.
   std::array<DocumentListView*, archivetab::kCount> views_{};
   void wireRrCorrections();
-  void registerDeleteHandlers();
-  void registerReportHandlers();
-  // ---- output of the correcting notes and the cash receipts
-  // "loadArchiveNote": the reopen command of the notes' sub-page edits the current note.
-  void registerNoteOutputHandlers();
   // The archive's mail dialog over the window's mail service and settings (which the caller
   // checked are there): true when it ended with the service connected.
   std::function<bool(const MailServiceSenderData&, bool severalRecipients, const QString& recipient)>

@@ -11,9 +11,9 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
 #include "mainwindow/archive/LoadedParties.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/util/ScopeExit.h"
 #include "platform/widgets/DataGrid.h"
@@ -32,17 +32,54 @@ bool issuesAgain(int subTab) {
 
 }  // namespace
 
-void ArchivePage::registerCommandHandlers() {
-  const std::pair<const char*, void (ArchivePage::*)()> own[] = {
-      {"btnWystawNowa", &ArchivePage::btnWystawNowaClick},
-      {"Kopiujdanedobuforapamici1", &ArchivePage::Kopiujdanedobuforapamici1Click},
-      {"nowa1", &ArchivePage::nowa1Click},
-      {"archiwum3", &ArchivePage::archiwum3Click},
-      {"WczytajtowarydozakadkiWystaw1", &ArchivePage::WczytajtowarydozakadkiWystaw1Click},
+// The archive's commands: its buttons, its lists' menus, the other pages and the start-up run
+// them; the lists' own reload, refresh and delete are bound per sub-page.
+void ArchivePage::bindCommands() {
+  static constexpr CommandBinding<ArchivePage> kBindings[] = {
+      {Command::ZakladkiArchiwum, &ArchivePage::ZakladkiArchiwumChange},
+      {Command::btnWystawNowa, &ArchivePage::btnWystawNowaClick},
+      {Command::btnWczytajFakture, &ArchivePage::reopenSelectedDocument},
+      {Command::btnWystawFakture, &ArchivePage::btnWystawFaktureClick},
+      {Command::btnNotaKorygujaca, &ArchivePage::btnNotaKorygujacaClick},
+      {Command::btnDuplicate, &ArchivePage::btnDuplicateClick},
+      {Command::btnShowArchiveDocument, &ArchivePage::btnShowArchiveDocumentClick},
+      {Command::btnPrintArchiveDocument, &ArchivePage::btnPrintArchiveDocumentClick},
+      {Command::btnPDFArchiveDocument, &ArchivePage::btnPDFArchiveDocumentClick},
+      {Command::btnEmailArchiveDocument, &ArchivePage::btnEmailArchiveDocumentClick},
+      {Command::sendPaymentConfirmation, &ArchivePage::sendPaymentConfirmation},
+      {Command::Wylijprzypomnienieoupywajcymterminiepatnoci1,
+       &ArchivePage::Wylijprzypomnienieoupywajcymterminiepatnoci1Click},
+      {Command::sendInfoExpiredPaymentDate, &ArchivePage::sendInfoExpiredPaymentDate},
+      {Command::btnZestawienieFaktur, &ArchivePage::btnZestawienieFakturClick},
+      {Command::btnRejestr, &ArchivePage::btnRejestrClick},
+      {Command::btnWykresy, &ArchivePage::btnWykresyClick},
+      {Command::btnZestawienieZakupow, &ArchivePage::btnZestawienieZakupowClick},
+      {Command::btnRejestrZakopow, &ArchivePage::btnRejestrZakopowClick},
+      {Command::printEnvelopes1, &ArchivePage::printEnvelopes1Click},
+      {Command::printEnvelopes, &ArchivePage::printEnvelopesClick},
+      {Command::btnFakturaKorygujaca, &ArchivePage::btnFakturaKorygujacaClick},
+      {Command::btnKorektaZaliczkowa, &ArchivePage::btnKorektaZaliczkowaClick},
+      {Command::btnNotaKsiegowa, &ArchivePage::btnNotaKsiegowaClick},
+      {Command::nowa1, &ArchivePage::nowa1Click},
+      {Command::archiwum3, &ArchivePage::archiwum3Click},
+      {Command::btnWydanie, &ArchivePage::btnWydanieClick},
+      {Command::btnWydanieZaliczkowa, &ArchivePage::btnWydanieZaliczkowaClick},
+      {Command::btnKasa, &ArchivePage::btnKasaClick},
+      {Command::btnWezwanie, &ArchivePage::btnWezwanieClick},
+      {Command::Panel6, &ArchivePage::Panel6Click},
+      {Command::Kopiujdanedobuforapamici1, &ArchivePage::Kopiujdanedobuforapamici1Click},
+      {Command::WczytajtowarydozakadkiWystaw1, &ArchivePage::WczytajtowarydozakadkiWystaw1Click},
+      {Command::loadArchiveNote, &ArchivePage::loadArchiveNote},
   };
-  for (const auto& [name, handler] : own)
-    handlers_.add(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
+  static_assert(commands::bindsEveryCommandOf(CommandOwner::Archive, kBindings),
+                "every command of the archive has one handler");
+  commands_.bind(this, kBindings);
+  bindListCommands();
 }
+
+void ArchivePage::reopenSelectedDocument() { btnWczytajFaktureClick(); }
+
+void ArchivePage::printEnvelopesClick() { printEnvelopesOfShownList(); }
 
 // ---------------------------------------------------------------- issuing again
 

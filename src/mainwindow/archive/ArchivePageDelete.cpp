@@ -12,9 +12,9 @@
 #include "documents/archive/ArchiveTabs.h"
 #include "documents/cash/CashReceiptRemoval.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 #include "records/numbering/Numeration.h"
@@ -27,14 +27,10 @@ namespace {
 constexpr int kNoSelection = 89;
 constexpr int kDeleteQuestion = 5;
 
-// The delete buttons of the document sub-pages, by the sub-page they delete from.
-const std::pair<const char*, int> kDeleteButtons[] = {
-    {"btnLumenoPDelete", archivetab::Basic},          {"btnZbiorczeDelete", archivetab::Release},
-    {"btnProformaDelete", archivetab::ProForma},      {"btnZakupoweDelete", archivetab::Purchase},
-    {"btnKorygujaceDelete", archivetab::Corrections}, {"btnZaliczkoweDelete", archivetab::Advance},
-    {"btnEksportoweDelete", archivetab::Export},      {"btnNotyKorygDelete", archivetab::CorrectingNotes},
-    {"btnZagraniczneDelete", archivetab::Foreign},
-};
+// The document sub-pages whose delete removes stored documents.
+constexpr int kDocumentSubTabs[] = {archivetab::Basic,    archivetab::Release,         archivetab::ProForma,
+                                    archivetab::Purchase, archivetab::Corrections,     archivetab::Advance,
+                                    archivetab::Export,   archivetab::CorrectingNotes, archivetab::Foreign};
 
 // The values of the column in the selected rows of the list, in the order of the selection,
 // once the user confirmed deleting them. Nothing selected: message 89; no: nothing.
@@ -56,10 +52,10 @@ QStringList confirmedSelection(QTableView* view, const char* column) {
 
 }  // namespace
 
-void ArchivePage::registerDeleteHandlers() {
-  for (const auto& [button, subTab] : kDeleteButtons)
-    handlers_.add(QLatin1String(button), [this, subTab = subTab] { deleteSelectedDocuments(subTab); });
-  handlers_.add(QStringLiteral("btnWplatyKPDelete"), [this] { btnWplatyKPDeleteClick(); });
+void ArchivePage::bindDeleteCommands() {
+  for (const int subTab : kDocumentSubTabs)
+    commands_.set(ListCommand::Delete, subTab, [this, subTab] { deleteSelectedDocuments(subTab); });
+  commands_.set(ListCommand::Delete, archivetab::CashReceipts, [this] { btnWplatyKPDeleteClick(); });
 }
 
 void ArchivePage::deleteSelectedDocuments(int subTab) {

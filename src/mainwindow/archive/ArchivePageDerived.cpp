@@ -9,9 +9,9 @@
 #include "documents/archive/ArchiveTabs.h"
 #include "documents/archive/DerivedDocuments.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 
@@ -70,25 +70,15 @@ void ArchivePage::btnNotaKsiegowaClick() {
     menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("pop_nt"));
     // A new note for the selected invoice's parties, and the notes archive.
-    const std::pair<const char*, const char*> entries[] = {{"nowa", "nowa1"}, {"archiwum", "archiwum3"}};
-    for (const auto& [text, handler] : entries) {
+    const std::tuple<const char*, const char*, Command> entries[] = {{"nowa", "nowa1", Command::nowa1},
+                                                                     {"archiwum", "archiwum3", Command::archiwum3}};
+    for (const auto& [text, name, command] : entries) {
       QAction* action = menu->addAction(QLatin1String(text));
-      action->setObjectName(QLatin1String(handler));
-      const QString name = QLatin1String(handler);
-      connect(action, &QAction::triggered, this, [this, name] { handlers_.run(name); });
+      action->setObjectName(QLatin1String(name));
+      commands_.connect(action, command);
     }
   }
   auto* panel = findChild<QWidget*>(QStringLiteral("Panel13"));
   const int left = panel ? panel->mapTo(window(), QPoint(0, 0)).x() : 0;
   menu->popup(window()->mapToGlobal(QPoint(left + kNoteMenuRight, kNoteMenuDown)));
-}
-
-void ArchivePage::registerDerivedHandlers() {
-  const std::pair<const char*, void (ArchivePage::*)()> own[] = {
-      {"btnFakturaKorygujaca", &ArchivePage::btnFakturaKorygujacaClick},
-      {"btnKorektaZaliczkowa", &ArchivePage::btnKorektaZaliczkowaClick},
-      {"btnNotaKsiegowa", &ArchivePage::btnNotaKsiegowaClick},
-      {"btnWystawFakture", &ArchivePage::btnWystawFaktureClick},
-  };
-  for (const auto& [name, handler] : own) handlers_.add(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
 }

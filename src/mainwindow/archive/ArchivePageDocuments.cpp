@@ -14,9 +14,9 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
 #include "mainwindow/archive/LoadedParties.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/ControlValues.h"
 #include "platform/widgets/DataGrid.h"
@@ -49,7 +49,7 @@ bool ArchivePage::btnWczytajFaktureClick() {
   if (!tab) return false;
   if (tab->index == archivetab::CorrectingNotes) {
     // A correcting note opens in its own editor, with the archive's outputs.
-    handlers_.run(QStringLiteral("loadArchiveNote"));
+    commands_.run(Command::loadArchiveNote);
     return false;
   }
   QString number;

@@ -9,7 +9,6 @@
 #include "mainwindow/filters/PeriodFilters.h"
 #include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "records/classification/CodeTables.h"
 
@@ -72,8 +71,6 @@ void ArchivePage::wireFilters() {
     });
     if (!tab.view.search.group) continue;
     connect(view, &DocumentListView::searchChanged, this, [this, index] { searchClick(index); });
-    if (index != archivetab::Basic)
-      handlers_.add(QLatin1String(tab.view.search.group), [this, index] { searchClick(index); });
   }
 }
 

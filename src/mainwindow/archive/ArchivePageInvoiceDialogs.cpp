@@ -20,9 +20,9 @@
 #include "documents/parts/Signature.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 #include "records/classification/CodeTables.h"
@@ -108,7 +108,7 @@ void ArchivePage::btnWydanieZaliczkowaClick() { releaseNoteOf(archivetab::Advanc
 void ArchivePage::btnKasaClick() {
   receiptForCurrentInvoice();
   // The receipt is printed in one copy; the issue tab's own number of copies comes back.
-  handlers_.run(QStringLiteral("cbbWystawPrintCopy"));
+  commands_.run(Command::cbbWystawPrintCopy);
 }
 
 void ArchivePage::receiptForCurrentInvoice() {
@@ -141,14 +141,4 @@ void ArchivePage::btnWezwanieClick() {
   auto* place = window()->findChild<QLineEdit*>(QStringLiteral("ED_MiejscWyst"));
   dialogs().paymentDemand(selectedNumbers(archivetab::Basic), place ? place->text() : QString(),
                           {model_.mailService, model_.configuration, model_.colors, model_.logging});
-}
-
-void ArchivePage::registerInvoiceDialogHandlers() {
-  const std::pair<const char*, void (ArchivePage::*)()> own[] = {
-      {"btnWydanie", &ArchivePage::btnWydanieClick},
-      {"btnWydanieZaliczkowa", &ArchivePage::btnWydanieZaliczkowaClick},
-      {"btnKasa", &ArchivePage::btnKasaClick},
-      {"btnWezwanie", &ArchivePage::btnWezwanieClick},
-  };
-  for (const auto& [name, handler] : own) handlers_.add(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
 }

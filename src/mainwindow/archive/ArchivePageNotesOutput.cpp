@@ -8,7 +8,6 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/output/StoredReportOutput.h"
 #include "platform/firebird/Dataset.h"
 
@@ -20,11 +19,6 @@ constexpr int kOneSellerWarning = 129;
 
 }  // namespace
 
-void ArchivePage::registerNoteOutputHandlers() {
-  // The reopen command of the notes' sub-page edits the note instead.
-  handlers_.add(QStringLiteral("loadArchiveNote"), [this] { editCorrectingNote(); });
-}
-
 std::optional<QString> ArchivePage::currentCorrectingNote(const QStringList& selected) {
   platform::Dataset* rows = currentRowOf(archivetab::CorrectingNotes);
   if (selected.isEmpty() || !rows) {
@@ -34,7 +28,8 @@ std::optional<QString> ArchivePage::currentCorrectingNote(const QStringList& sel
   return rows->asString(QStringLiteral("NR_NOTY")).trimmed();
 }
 
-void ArchivePage::editCorrectingNote() {
+// The reopen command of the notes' sub-page edits the note instead of putting it out.
+void ArchivePage::loadArchiveNote() {
   const std::optional<QString> current = currentCorrectingNote(selectedNumbers(archivetab::CorrectingNotes));
   if (!current) return;
   CorrectingNote note(model_.documentPrintSettings);

@@ -10,7 +10,6 @@
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/output/ArchiveOutputRun.h"
 #include "mainwindow/output/OutputConfirmation.h"
 #include "mainwindow/output/StoredDocumentOutput.h"
@@ -38,25 +37,12 @@ bool offersOverdueNotice(int subTab) {
 
 }  // namespace
 
-void ArchivePage::registerOutputHandlers() {
-  const struct {
-    const char* name;
-    OutputMode mode;
-    int mailKind;
-  } outputs[] = {
-      {"btnShowArchiveDocument", OutputMode::Preview, kDocumentMail},
-      {"btnPrintArchiveDocument", OutputMode::Print, kDocumentMail},
-      {"btnPDFArchiveDocument", OutputMode::Pdf, kDocumentMail},
-      {"btnEmailArchiveDocument", OutputMode::Mail, kDocumentMail},
-      {"sendPaymentConfirmation", OutputMode::Mail, kPaymentConfirmation},
-  };
-  for (const auto& output : outputs)
-    handlers_.add(QLatin1String(output.name),
-                  [this, mode = output.mode, kind = output.mailKind] { loadArchiveDocument(mode, kind); });
-  handlers_.add(QStringLiteral("Wylijprzypomnienieoupywajcymterminiepatnoci1"),
-                [this] { sendOverdueNotice(archivetab::Basic); });
-  handlers_.add(QStringLiteral("sendInfoExpiredPaymentDate"), [this] { sendInfoExpiredPaymentDate(); });
-}
+void ArchivePage::btnShowArchiveDocumentClick() { loadArchiveDocument(OutputMode::Preview, kDocumentMail); }
+void ArchivePage::btnPrintArchiveDocumentClick() { loadArchiveDocument(OutputMode::Print, kDocumentMail); }
+void ArchivePage::btnPDFArchiveDocumentClick() { loadArchiveDocument(OutputMode::Pdf, kDocumentMail); }
+void ArchivePage::btnEmailArchiveDocumentClick() { loadArchiveDocument(OutputMode::Mail, kDocumentMail); }
+void ArchivePage::sendPaymentConfirmation() { loadArchiveDocument(OutputMode::Mail, kPaymentConfirmation); }
+void ArchivePage::Wylijprzypomnienieoupywajcymterminiepatnoci1Click() { sendOverdueNotice(archivetab::Basic); }
 
 void ArchivePage::loadArchiveDocument(OutputMode mode, int mailKind) {
   const int shown = shownSubTab();

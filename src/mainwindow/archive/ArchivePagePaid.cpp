@@ -13,9 +13,9 @@
 #include "documents/archive/ArchivePaidFlags.h"
 #include "documents/lists/DocumentLists.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
@@ -47,7 +47,7 @@ void ArchivePage::wirePaidBoxes() {
     DocumentListView* view = viewOf(paid.subTab);
     connect(view, &DocumentListView::paidClicked, this, [this, index = paid.subTab](bool on) { paidBoxClick(index, on); });
     connect(view, &DocumentListView::confirmationClicked, this,
-            [this] { handlers_.run(QStringLiteral("sendPaymentConfirmation")); });
+            [this] { commands_.run(Command::sendPaymentConfirmation); });
   }
 }
 
@@ -81,7 +81,7 @@ void ArchivePage::paidBoxClick(int subTab, bool paid) {
 // ---------------------------------------------------------------- the cash receipts' filter
 
 void ArchivePage::wireCashFilter() {
-  handlers_.add(QStringLiteral("cbbOkres8"), [this] { cbbOkres8Change(); });
+  periods_.setPeriodHandler(ui->cbbOkres8, [this] { cbbOkres8Change(); });
   connect(ui->cbbOkres8, &QComboBox::activated, this, &ArchivePage::cbbOkres8Change);
   connect(ui->rgSortKwota8, &RadioGroup::clicked, this, &ArchivePage::rgSortKwota8Click);
   forms::onExit(ui->edtKwotaKasa, [this] { edtKwotaKasaExit(); });
@@ -93,10 +93,11 @@ void ArchivePage::wireCashFilter() {
   forms::onKeyUp(ui->edtKasaSzukajPoNumerzeLumeno, [this] { edtKasaSzukajPoNumerzeLumenoKeyUp(); });
   connect(ui->sortDateOd8, &QDateEdit::userDateChanged, this, &ArchivePage::sortDateOd8Change);
   connect(ui->sortDateDo8, &QDateEdit::userDateChanged, this, &ArchivePage::sortDateDo8Change);
-  handlers_.add(QStringLiteral("Panel6"), [this] {
-    PaymentsList list(ui->sortDateOd8->date(), ui->sortDateDo8->date());
-    list.prepare(OutputMode::Preview);
-  });
+}
+
+void ArchivePage::Panel6Click() {
+  PaymentsList list(ui->sortDateOd8->date(), ui->sortDateDo8->date());
+  list.prepare(OutputMode::Preview);
 }
 
 void ArchivePage::reloadCashList() {

@@ -1,8 +1,7 @@
 // The panels of the archive's sub-pages: moving through a list, refreshing it, deleting from
 // it (its button and the Delete key on its grid), its note and ordering it by a column title.
-// Each sub-page's list view announces what the user did; the handlers of the moves are also
-// registered by the buttons' names (the corrections' next button has always run the handler
-// named "lick").
+// Each sub-page's list view announces what the user did; refreshing and deleting run the
+// list's commands, the note the note command every list shares.
 #include "mainwindow/archive/ArchivePage.h"
 
 #include "ui_ArchivePage.h"
@@ -10,10 +9,10 @@
 #include "documents/notes/CorrectingNote.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/filters/PeriodFilters.h"
 #include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
@@ -23,8 +22,6 @@
 namespace {
 
 using Move = DocumentListView::Move;
-
-const QString kNoteHandler = QStringLiteral("sbtnNotatka1");
 
 void moveIn(QTableView* view, Move move) {
   platform::DataGrid* grid = platform::DataGrid::of(view);
@@ -56,21 +53,14 @@ QStringList ArchivePage::selectedValues(int subTab, const char* column) const {
 }
 
 void ArchivePage::wirePanels() {
-  const std::pair<const char*, Move> moves[] = {
-      {"First", Move::First}, {"Prior", Move::Prior}, {"Next", Move::Next}, {"Last", Move::Last}};
   for (const ArchiveSubTab& tab : archive::subTabs()) {
     DocumentListView* view = viewOf(tab.index);
     // Every note button edits the note of the shown list's current row through the one note handler.
-    connect(view, &DocumentListView::noteClicked, this, [this] { handlers_.run(kNoteHandler); });
+    connect(view, &DocumentListView::noteClicked, this, [this] { commands_.run(Command::sbtnNotatka1); });
     // The RR corrections' list has handlers of its own.
     if (tab.index == archivetab::RrCorrections) continue;
     const int index = tab.index;
     QTableView* grid = view->grid();
-    for (const auto& [suffix, move] : moves) {
-      QString handler = QLatin1String(tab.view.navigation) + QLatin1String(suffix);
-      if (tab.index == archivetab::Corrections && move == Move::Next) handler = QStringLiteral("lick");
-      handlers_.add(handler, [grid, move = move] { moveIn(grid, move); });
-    }
     connect(view, &DocumentListView::moveClicked, this, [grid](Move move) { moveIn(grid, move); });
     connect(view, &DocumentListView::refreshClicked, this, [this, index] { refreshSubTab(index); });
     connect(view, &DocumentListView::deleteClicked, this, [this, index] { deleteFrom(index); });
@@ -79,11 +69,7 @@ void ArchivePage::wirePanels() {
   }
 }
 
-void ArchivePage::deleteFrom(int subTab) {
-  // The sub-page's delete operation, registered under its delete button's name.
-  if (const ArchiveSubTab* tab = archive::subTab(subTab))
-    handlers_.run(QLatin1String(tab->view.navigation) + QStringLiteral("Delete"));
-}
+void ArchivePage::deleteFrom(int subTab) { commands_.run(ListCommand::Delete, subTab); }
 
 void ArchivePage::deleteKeyDown(int subTab) {
   platform::DataGrid* grid = platform::DataGrid::of(gridOf(subTab));

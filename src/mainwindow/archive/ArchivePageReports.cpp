@@ -11,7 +11,6 @@
 #include "mainwindow/archive/ArchiveEnvelopes.h"
 #include "mainwindow/archive/IArchiveReports.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 
 namespace {
@@ -23,18 +22,6 @@ constexpr int kSalesRegister = 0;
 constexpr int kPurchaseRegister = 1;
 
 }  // namespace
-
-void ArchivePage::registerReportHandlers() {
-  const std::pair<const char*, void (ArchivePage::*)()> buttons[] = {
-      {"btnZestawienieFaktur", &ArchivePage::btnZestawienieFakturClick},
-      {"btnRejestr", &ArchivePage::btnRejestrClick},
-      {"btnWykresy", &ArchivePage::btnWykresyClick},
-      {"btnZestawienieZakupow", &ArchivePage::btnZestawienieZakupowClick},
-      {"btnRejestrZakopow", &ArchivePage::btnRejestrZakopowClick},
-      {"printEnvelopes1", &ArchivePage::printEnvelopes1Click},
-  };
-  for (const auto& [name, handler] : buttons) handlers_.add(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
-}
 
 // Each printout is made for its click and reads the list's filter when it prepares, so it
 // follows the filter switch, dates and conditions in force now.

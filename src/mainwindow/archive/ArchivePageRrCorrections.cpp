@@ -16,7 +16,6 @@
 #include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
@@ -38,21 +37,6 @@ bool hasCurrent(const platform::Dataset* rows) { return rows && rows->isOpen() &
 }  // namespace
 
 void ArchivePage::wireRrCorrections() {
-  const std::pair<const char*, void (ArchivePage::*)()> handlers[] = {
-      {"btnCorrectionRR", &ArchivePage::btnCorrectionRRClick},
-      {"btnKorygujaceRRFirst", &ArchivePage::btnKorygujaceRRFirstClick},
-      {"btnKorygujaceRRPrior", &ArchivePage::btnKorygujaceRRPriorClick},
-      {"btnKorygujaceRRNext", &ArchivePage::btnKorygujaceRRNextClick},
-      {"btnKorygujaceRRLast", &ArchivePage::btnKorygujaceRRLastClick},
-      {"btnKorygujaceRRDelete", &ArchivePage::btnKorygujaceRRDeleteClick},
-      {"btnKorygujaceRRRefresh", &ArchivePage::btnKorygujaceRRRefreshClick},
-      {"btnCleanSearchKorygRR", &ArchivePage::btnCleanSearchKorygRRClick},
-  };
-  for (const auto& [name, handler] : handlers)
-    handlers_.add(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
-  handlers_.add(QStringLiteral("chkFiltrujKorygujaceRR"), [this] { chkFiltrujKorygujaceRRClick(); });
-  handlers_.add(QStringLiteral("gbSearchKorygRR"), [this] { gbSearchKorygRRClick(); });
-
   connect(ui->btnCorrectionRR, &QAbstractButton::clicked, this, &ArchivePage::btnCorrectionRRClick);
   DocumentListView* view = ui->lvKorygujaceRR;
   connect(view, &DocumentListView::moveClicked, this, [this](DocumentListView::Move move) {

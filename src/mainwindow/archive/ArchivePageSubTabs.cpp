@@ -12,9 +12,10 @@
 #include "documents/notes/CorrectingNote.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/commands/CommandTable.h"
+#include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
@@ -61,16 +62,20 @@ void ArchivePage::wireSubTabs() {
   connect(ui->ZakladkiArchiwum, &QTabWidget::currentChanged, this, [this] { ZakladkiArchiwumChange(); });
 }
 
-// The handlers other pages and the start-up run by name: the filter switches' and the
-// refresh buttons' are the lists' own operations. The RR corrections' sub-page, wired after
-// these, puts its own in their place.
-void ArchivePage::registerSubTabHandlers() {
-  handlers_.add(QStringLiteral("ZakladkiArchiwum"), [this] { ZakladkiArchiwumChange(); });
+// The lists' own operations, per sub-page: the reload of the filter switch, the refresh
+// button's reload that finds the current document again, and the delete button's.
+void ArchivePage::bindListCommands() {
   for (const ArchiveSubTab& tab : archive::subTabs()) {
     const int index = tab.index;
-    handlers_.add(QLatin1String(tab.reloadHandler), [this, index] { reloadSubTab(index); });
-    handlers_.add(QLatin1String(tab.refreshHandler), [this, index] { refreshSubTab(index); });
+    commands_.set(ListCommand::Reload, index, [this, index] { reloadSubTab(index); });
+    commands_.set(ListCommand::Refresh, index, [this, index] { refreshSubTab(index); });
   }
+  // The correcting notes have no filter switch: their reload is their refresh button's.
+  commands_.set(ListCommand::Reload, archivetab::CorrectingNotes, [this] { refreshSubTab(archivetab::CorrectingNotes); });
+  // The RR corrections reload through their own filter box and refresh through their own button.
+  commands_.set(ListCommand::Reload, archivetab::RrCorrections, [this] { chkFiltrujKorygujaceRRClick(); });
+  commands_.set(ListCommand::Refresh, archivetab::RrCorrections, [this] { btnKorygujaceRRRefreshClick(); });
+  bindDeleteCommands();
 }
 
 // Offers the first sub-page and every other one whose table holds a document, then shows
@@ -83,7 +88,7 @@ void ArchivePage::refreshShown() {
       if (tab.index < ui->ZakladkiArchiwum->count())
         ui->ZakladkiArchiwum->setTabVisible(tab.index, tableHasRows(tab.table));
   }
-  handlers_.run(QStringLiteral("ZakladkiArchiwum"));
+  ZakladkiArchiwumChange();
 }
 
 void ArchivePage::ZakladkiArchiwumChange() {
@@ -93,7 +98,7 @@ void ArchivePage::ZakladkiArchiwumChange() {
     model_.tabHistory.record(archive::kArchivePage, tab->index);
     showButtonsOf(*tab);
     refillFilterCombos(*tab);
-    handlers_.run(QLatin1String(tab->reloadHandler));
+    commands_.run(ListCommand::Reload, tab->index);
     focusControl(gridOf(tab->index));
     // The purchase list shows the items, amounts and paid flag of its current document at once.
     if (tab->index == archivetab::Purchase && FormDatabase)
@@ -140,7 +145,7 @@ void ArchivePage::reloadSubTab(int subTab) {
     const bool on = filterSwitchState(filterSwitchOf(subTab), preferences.getFilterOn());
     preferences.setFilterOn(on);
     if (on && tab->periodHandler)
-      handlers_.run(QLatin1String(tab->periodHandler));
+      periods_.runPeriodHandler(viewOf(subTab)->periodBox());
     else
       model_.sorting->refresh(tab->list, *rows);
   }
@@ -176,8 +181,5 @@ bool ArchivePage::checkGridSelection(bool markCurrent) {
 void ArchivePage::refreshShownList() {
   const ArchiveSubTab* tab = archive::subTab(shownSubTab());
   platform::Dataset* rows = tab ? rowsOf(gridOf(tab->index)) : nullptr;
-  if (!rows) return;
-  const platform::Dataset::Bookmark kept = rows->bookmark();
-  handlers_.run(QLatin1String(tab->refreshHandler));
-  if (rows->isOpen() && rows->bookmarkValid(kept)) rows->gotoBookmark(kept);
+  reloadKeepingRow(rows, [this, tab] { commands_.run(ListCommand::Refresh, tab->index); });
 }

@@ -26,14 +26,11 @@ struct ArchiveSubTab {
   bool (*locateInList)(const QString& number, bool warn);
   bool paymentColours = false;  // rows coloured by their payment state (documents that can be paid)
 
-  // The period box's change handler, run to reload while the filter is on (null: reloaded as is).
+  // The period box, whose change handler reloads the list while the filter is on (null:
+  // reloaded as is).
   const char* periodHandler = nullptr;
   // The period box is enabled and disabled with the filter switch (the others keep their state).
   bool periodSwitched = false;
-
-  // ---- handlers, registered by name
-  const char* reloadHandler = nullptr;   // the filter switch's handler, which the sub-page change reloads through
-  const char* refreshHandler = nullptr;  // the refresh button's handler: reload and keep the current document
 
   // ---- the buttons below the sub-pages
   bool offersIssueAsNew = false;      // "Wystaw jako nową"

@@ -2,11 +2,11 @@
 
 #include "ui_DevicesPage.h"
 
-#include "mainwindow/registers/RegisterColumns.h"
+#include "mainwindow/columns/RegisterColumns.h"
 #include "records/devices/Repair.h"
 
-DevicesPage::DevicesPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : ServicePage(model, handlers, parent), ui(std::make_unique<Ui::DevicesPage>()) {
+DevicesPage::DevicesPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : ServicePage(model, commands, parent), ui(std::make_unique<Ui::DevicesPage>()) {
   ui->setupUi(this);
   attachRegisterColumns(ui->dbgridRepair, RegisterColumns::Devices);
   attachRegisterColumns(ui->dbgridRepairArchives, RegisterColumns::OrderHistory);
@@ -30,7 +30,6 @@ DevicesPage::DevicesPage(MainWindowModel& model, ControlHandlers& handlers, QWid
   controls.numberFilter = ui->edtRepairNrFilter;
   controls.byOwner = ui->CheckBox5;
   controls.ownerFilter = ui->cbbRepairOwnerFilter;
-  controls.refreshListName = QStringLiteral("refreshDevicesList");
   setUpService(controls);
 }
 

@@ -13,7 +13,7 @@ class DevicesPage;
 class DevicesPage : public ServicePage {
   Q_OBJECT
  public:
-  DevicesPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  DevicesPage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~DevicesPage() override;
 
  protected:

@@ -9,7 +9,6 @@
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 #include "records/purchasers/Purchaser.h"
@@ -29,14 +28,13 @@ const QString kAllPurchasers = QStringLiteral("-- wszyscy --");
 
 }  // namespace
 
-ServicePage::ServicePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent) {}
+ServicePage::ServicePage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : MainPage(model, commands, parent) {}
 
 void ServicePage::setUpService(const Controls& controls) {
   controls_ = controls;
   const auto onClick = [this](QAbstractButton* button, auto handler) {
     connect(button, &QAbstractButton::clicked, this, handler);
-    handlers_.add(button->objectName(), [this, handler] { (this->*handler)(); });
   };
   onClick(controls.clear, &ServicePage::clearClick);
   onClick(controls.save, &ServicePage::saveClick);
@@ -52,7 +50,6 @@ void ServicePage::setUpService(const Controls& controls) {
   onNavigation(controls.prior, &platform::DataGrid::selectPriorRow);
   onNavigation(controls.next, &platform::DataGrid::selectNextRow);
   onNavigation(controls.last, &platform::DataGrid::selectLastRow);
-  handlers_.add(controls.refreshListName, [this] { refreshList(); });
 
   // The owner is taken as typed: a purchaser's ident counts only in its own letters.
   if (QCompleter* completer = controls.owner->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);

@@ -55,11 +55,9 @@ class ServicePage : public MainPage {
     QLineEdit* numberFilter = nullptr;
     QCheckBox* byOwner = nullptr;
     QComboBox* ownerFilter = nullptr;
-    // The handler name of refreshList.
-    QString refreshListName;
   };
 
-  ServicePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent);
+  ServicePage(MainWindowModel& model, CommandTable& commands, QWidget* parent);
   void setUpService(const Controls& controls);
 
   // ---- what the record kind does

@@ -2,11 +2,11 @@
 
 #include "ui_VehiclesPage.h"
 
-#include "mainwindow/registers/RegisterColumns.h"
+#include "mainwindow/columns/RegisterColumns.h"
 #include "records/devices/Vehicle.h"
 
-VehiclesPage::VehiclesPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : ServicePage(model, handlers, parent), ui(std::make_unique<Ui::VehiclesPage>()) {
+VehiclesPage::VehiclesPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : ServicePage(model, commands, parent), ui(std::make_unique<Ui::VehiclesPage>()) {
   ui->setupUi(this);
   attachRegisterColumns(ui->dbgridVehicle, RegisterColumns::Vehicles);
   attachRegisterColumns(ui->dbgridVehicleArchives, RegisterColumns::OrderHistory);
@@ -30,7 +30,6 @@ VehiclesPage::VehiclesPage(MainWindowModel& model, ControlHandlers& handlers, QW
   controls.numberFilter = ui->edtRepairRegNrFilter;
   controls.byOwner = ui->chkRepairFilterByOwner;
   controls.ownerFilter = ui->cbbVehicleOwnerFilter;
-  controls.refreshListName = QStringLiteral("refreshVehiclesList");
   setUpService(controls);
 }
 

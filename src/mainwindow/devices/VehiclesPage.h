@@ -13,7 +13,7 @@ class VehiclesPage;
 class VehiclesPage : public ServicePage {
   Q_OBJECT
  public:
-  VehiclesPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  VehiclesPage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~VehiclesPage() override;
 
  protected:

@@ -2,7 +2,6 @@
 
 #include "core/utils/Vclmethods.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/ControlValues.h"
@@ -87,7 +86,12 @@ void PeriodFilters::setPeriodOther(QComboBox* combo, QDateEdit* from, QDateEdit*
     const QSignalBlocker blockFrom(from);
     limitDateFrom(from, to);
   }
-  handlers_.run(combo->objectName());
+  runPeriodHandler(combo);
+}
+
+void PeriodFilters::runPeriodHandler(const QComboBox* combo) const {
+  const auto handler = periodHandlers_.find(combo);
+  if (handler != periodHandlers_.end()) handler->second();
 }
 
 void onDateEdited(QDateEdit* picker, QObject* context, std::function<void()> action) {
@@ -106,13 +110,11 @@ void onDateEdited(QDateEdit* picker, QObject* context, std::function<void()> act
   });
 }
 
-void connectPeriodRow(QWidget* page, ControlHandlers& handlers, const PeriodRow& row, std::function<void()> comboHandler,
+void connectPeriodRow(QWidget* page, PeriodFilters& periods, const PeriodRow& row, std::function<void()> comboHandler,
                       std::function<void()> fromHandler, std::function<void()> toHandler) {
   auto* combo = page->findChild<QComboBox*>(QLatin1String(row.combo));
-  handlers.add(QLatin1String(row.combo), comboHandler);
+  periods.setPeriodHandler(combo, comboHandler);
   QObject::connect(combo, &QComboBox::activated, page, [comboHandler] { comboHandler(); });
-  for (const auto& [name, dateHandler] : {std::pair{row.from, fromHandler}, std::pair{row.to, toHandler}}) {
-    handlers.add(QLatin1String(name), dateHandler);
+  for (const auto& [name, dateHandler] : {std::pair{row.from, fromHandler}, std::pair{row.to, toHandler}})
     onDateEdited(page->findChild<QDateEdit*>(QLatin1String(name)), page, dateHandler);
-  }
 }

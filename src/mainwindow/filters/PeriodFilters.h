@@ -5,8 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
-class ControlHandlers;
 class MainWindowModel;
 class QComboBox;
 class QDateEdit;
@@ -39,7 +39,7 @@ void refreshListGrid(MainWindowModel& model, int list, QTableView* grid);
 // announce themselves, so a preset never turns into "Inne" on its way in.
 class PeriodFilters {
  public:
-  PeriodFilters(MainWindowModel& model, ControlHandlers& handlers) : model_(model), handlers_(handlers) {}
+  explicit PeriodFilters(MainWindowModel& model) : model_(model) {}
 
   // The combo's period into the pickers (none for "Inne"), then period and dates into list
   // n's preferences, then the list reloaded.
@@ -51,17 +51,24 @@ class PeriodFilters {
   // and the combo's change handler run.
   void setPeriodOther(QComboBox* combo, QDateEdit* from, QDateEdit* to);
 
+  // The change handler of a period box, run when the user picks a period, when a date is
+  // edited by hand and when its list is reloaded with the filter on.
+  void setPeriodHandler(const QComboBox* combo, std::function<void()> handler) {
+    periodHandlers_[combo] = std::move(handler);
+  }
+  void runPeriodHandler(const QComboBox* combo) const;
+
  private:
   MainWindowModel& model_;
-  ControlHandlers& handlers_;
+  std::map<const QComboBox*, std::function<void()>> periodHandlers_;
 };
 
 // Runs the action when the user has chosen a date in the picker: a date picked at once, a
 // typed one once, when its edit is finished (a typed date changes with every key).
 void onDateEdited(QDateEdit* picker, QObject* context, std::function<void()> action);
 
-// Wires a row's controls to its page's handlers and registers them by control name: the
-// user's choice in the combo runs the combo handler; a date the user picks runs the date
-// handler at once, a typed one once when its edit is finished.
-void connectPeriodRow(QWidget* page, ControlHandlers& handlers, const PeriodRow& row, std::function<void()> comboHandler,
+// Wires a row's controls to its page's handlers and keeps the combo handler with the period
+// filters: the user's choice in the combo runs the combo handler; a date the user picks runs
+// the date handler at once, a typed one once when its edit is finished.
+void connectPeriodRow(QWidget* page, PeriodFilters& periods, const PeriodRow& row, std::function<void()> comboHandler,
                       std::function<void()> fromHandler, std::function<void()> toHandler);

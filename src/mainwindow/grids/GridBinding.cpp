@@ -1,6 +1,7 @@
 #include "mainwindow/grids/GridBinding.h"
 
 #include "database/TFormDatabase.h"
+#include "platform/firebird/Dataset.h"
 #include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/DataGrid.h"
 
@@ -46,4 +47,11 @@ const QPixmap& notePicture() {
     return sheet;
   }();
   return picture;
+}
+
+void reloadKeepingRow(platform::Dataset* rows, const std::function<void()>& reload) {
+  if (!rows) return;
+  const platform::Dataset::Bookmark kept = rows->bookmark();
+  reload();
+  if (rows->isOpen() && rows->bookmarkValid(kept)) rows->gotoBookmark(kept);
 }

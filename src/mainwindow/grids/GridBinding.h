@@ -4,11 +4,14 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPixmap;
 class QTableView;
 
 namespace platform {
 class DataGrid;
+class Dataset;
 class DatasetModel;
 }  // namespace platform
 
@@ -28,3 +31,7 @@ platform::DataGrid* bindList(QTableView* view, const QString& dataSource);
 
 // The picture a list shows in its untitled column for a row with a note.
 const QPixmap& notePicture();
+
+// Runs the reload of a list and goes back to the row position that was current (the
+// document there may be another one now); without rows nothing is reloaded.
+void reloadKeepingRow(platform::Dataset* rows, const std::function<void()>& reload);

@@ -5,9 +5,9 @@
 #include "core/messages/Messages.h"
 #include "documents/order/Zlecenie.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/grids/ListNotes.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/DataGrid.h"
@@ -20,9 +20,6 @@
 
 namespace {
 
-const QString kNoteHandler = QStringLiteral("sbtnNotatka1");
-const QString kReopenHandler = QStringLiteral("btnWczytajFakture");
-const QString kOrderPreviewHandler = QStringLiteral("SpeedButton99");
 const QString kNoteColumn = QStringLiteral("NOTATKA");
 const QString kOrdersList = QStringLiteral("dbgrdArchiwum20");
 
@@ -60,9 +57,12 @@ platform::Dataset* datasetOf(const QTableView* view) {
 
 }  // namespace
 
-ListGrids::ListGrids(MainWindowModel& model, ControlHandlers& handlers, QObject* parent)
-    : QObject(parent), model_(model), handlers_(handlers) {
-  handlers_.add(kNoteHandler, [this] { sbtnNotatka1Click(); });
+ListGrids::ListGrids(MainWindowModel& model, CommandTable& commands, QObject* parent)
+    : QObject(parent), model_(model), commands_(commands) {
+  static constexpr CommandBinding<ListGrids> kBindings[] = {{Command::sbtnNotatka1, &ListGrids::sbtnNotatka1Click}};
+  static_assert(commands::bindsEveryCommandOf(CommandOwner::ListGrids, kBindings),
+                "the note editor of the lists has its handler");
+  commands_.bind(this, kBindings);
 }
 
 // ---------------------------------------------------------------- installing
@@ -86,7 +86,7 @@ void ListGrids::installList(QTableView* grid) {
   const QString name = grid->objectName();
   if (reopensOnEnter(name)) grid->installEventFilter(this);
   if (reopensOnDoubleClick(name))
-    connect(grid, &QAbstractItemView::doubleClicked, this, [this] { handlers_.run(kReopenHandler); });
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this] { commands_.run(Command::btnWczytajFakture); });
 }
 
 void ListGrids::installHistory(QTableView* history) {
@@ -175,7 +175,7 @@ bool ListGrids::openNoteOnNoteColumn(QTableView* grid, const QPoint& at) {
 }
 
 void ListGrids::InvoiceGridKeyUp(int key) {
-  if (isEnter(key)) handlers_.run(kReopenHandler);
+  if (isEnter(key)) commands_.run(Command::btnWczytajFakture);
 }
 
 void ListGrids::openHistoryOrder(QTableView* history) {
@@ -191,7 +191,7 @@ void ListGrids::openHistoryOrder(QTableView* history) {
         helper->clearSelection();
         helper->selectCurrentRow();
       }
-    handlers_.run(kOrderPreviewHandler);
+    commands_.run(Command::SpeedButton99);
   } catch (const std::exception& e) {
     const bool repairs = history->objectName() == QLatin1String("dbgridRepairArchives");
     logMainWindowError(model_.logging, repairs ? "dbgridRepairArchivesDblClick" : "dbgridVehicleArchivesDblClick",

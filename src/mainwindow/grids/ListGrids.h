@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-class ControlHandlers;
+class CommandTable;
 class MainWindowModel;
 class QPoint;
 class QTableView;
@@ -13,14 +13,15 @@ class QWidget;
 
 // The behaviour the main window's lists share, set up once by the frame and installed by each
 // page on its grids (the pages never reach each other; what a page needs of another it runs
-// by control name through ControlHandlers):
-// - the note of a list row: every note button and "Dodaj notatkę" menu entry runs the handler
-//   registered as "sbtnNotatka1" (each page connects its own), which edits the note of the current row of the list shown
-//   now; a click over the rows of a list's untitled column does the same for that list;
+// as a command of the window's CommandTable):
+// - the note of a list row: every note button and "Dodaj notatkę" menu entry runs the command
+//   sbtnNotatka1 (each page connects its own), whose handler here edits the note of the
+//   current row of the list shown now; a click over the rows of a list's untitled column does
+//   the same for that list;
 // - a mouse release on a list empties the registers' type-ahead text;
-// - Enter and a double click on the archive's document lists run "btnWczytajFakture";
+// - Enter and a double click on the archive's document lists run the command btnWczytajFakture;
 // - a double click on the order history of a vehicle or a device previews that order through
-//   the orders tab ("SpeedButton99") when the orders list shows it.
+//   the orders tab (the command SpeedButton99) when the orders list shows it.
 // The keys' and the wheel's selection rules and the rows' colours are those of the grid helper
 // and the drawing the pages set on their lists.
 //
@@ -29,7 +30,7 @@ class QWidget;
 class ListGrids : public QObject {
   Q_OBJECT
  public:
-  ListGrids(MainWindowModel& model, ControlHandlers& handlers, QObject* parent = nullptr);
+  ListGrids(MainWindowModel& model, CommandTable& commands, QObject* parent = nullptr);
 
   // Everything of a page: each of its lists that has notes or reopens documents. Pages
   // install it once their lists are bound.
@@ -73,6 +74,6 @@ class ListGrids : public QObject {
   void refreshOnSameRow(QTableView* grid);
 
   MainWindowModel& model_;
-  ControlHandlers& handlers_;
+  CommandTable& commands_;
   QList<QPointer<QTableView>> lists_;
 };

@@ -12,9 +12,9 @@
 #include "core/messages/Messages.h"
 #include "mainwindow/columns/GridColumns.h"
 #include "mainwindow/columns/DesignColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "core/forms/MemoText.h"
 #include "core/forms/StorableInputs.h"
 #include "platform/firebird/DatasetModel.h"
@@ -101,8 +101,8 @@ QWidget* controlOf(QObject* watched) {
 
 }  // namespace
 
-IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent),
+IssuePage::IssuePage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : MainPage(model, commands, parent),
       ui(std::make_unique<Ui::IssuePage>()),
       popupPozycje_(new QMenu(this)),
       passingNoteTimer_(new QTimer(this)) {
@@ -170,7 +170,7 @@ IssuePage::IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
   wireRemarks();
   wireIssuing();
   wireNotes();
-  registerHandlers();
+  bindCommands();
   cbTaxExemptionVisibilityClick();
 }
 
@@ -286,30 +286,31 @@ void IssuePage::wireRemarks() {
     watched->installEventFilter(this);
 }
 
-// The handlers the frame's start-up and the option rows run by name.
-void IssuePage::registerHandlers() {
-  const std::pair<const char*, std::function<void()>> named[] = {
-      {"btnNowa", [this] { btnNowaClick(); }},
-      {"restoreWystawSettings", [this] { restoreWystawSettings(); }},
-      {"recalculateDocument", [this] { recalculateDocument(); }},
-      {"btnPotwierdzPoz", [this] { btnPotwierdzPozClick(); }},
-      {"cbbWystawGrupyNabywcow", [this] { cbbWystawGrupyNabywcowChange(); }},
-      {"cbbWystawNabywca", [this] { cbbWystawNabywcaChange(); }},
-      {"cbbWystawGrupyTowarow", [this] { cbbWystawGrupyTowarowChange(); }},
-      {"cbbWystawPaymentForm", [this] { cbbWystawPaymentFormChange(); }},
-      {"cbbWystawPaymentDate", [this] { cbbWystawPaymentDateChange(); }},
-      {"CB_Waluta", [this] { CB_WalutaChange(); }},
-      {"chkArchiwalneWaluty", [this] { chkArchiwalneWalutyClick(); }},
-      {"btnPobierzWaluty", [this] { btnPobierzWalutyClick(); }},
-      {"Liczod", [this] { LiczodChange(); }},
-      {"cbbWystawPrintCopy", [this] { cbbWystawPrintCopyChange(); }},
-      {"cbTaxExemptionVisibility", [this] { cbTaxExemptionVisibilityClick(); }},
-      {"fillRejestracjaComboBox", [this] { fillRejestracjaComboBox(ui->cbRejestracja); }},
-      {"setWystawDates", [this] { setWystawDates(currentDate()); }},
-      {"setUwagiMode", [this] { setUwagiMode(model_.uwagiMode); }},
+// The commands of the issue tab that the frame's start-up, the option rows and the archive run.
+void IssuePage::bindCommands() {
+  static constexpr CommandBinding<IssuePage> kBindings[] = {
+      {Command::cbbWystawGrupyNabywcow, &IssuePage::cbbWystawGrupyNabywcowChange},
+      {Command::cbbWystawGrupyTowarow, &IssuePage::cbbWystawGrupyTowarowChange},
+      {Command::cbbWystawPaymentForm, &IssuePage::cbbWystawPaymentFormChange},
+      {Command::cbbWystawPaymentDate, &IssuePage::cbbWystawPaymentDateChange},
+      {Command::CB_Waluta, &IssuePage::CB_WalutaChange},
+      {Command::chkArchiwalneWaluty, &IssuePage::chkArchiwalneWalutyClick},
+      {Command::btnPobierzWaluty, &IssuePage::btnPobierzWalutyClick},
+      {Command::Liczod, &IssuePage::LiczodChange},
+      {Command::cbbWystawPrintCopy, &IssuePage::cbbWystawPrintCopyChange},
+      {Command::cbTaxExemptionVisibility, &IssuePage::cbTaxExemptionVisibilityClick},
+      {Command::setWystawDates, &IssuePage::setWystawDatesToday},
+      {Command::setUwagiMode, &IssuePage::applyUwagiMode},
+      {Command::createZelkorButton, &IssuePage::addZelkorButton},
   };
-  for (const auto& [name, handler] : named) handlers_.add(QLatin1String(name), handler);
+  static_assert(commands::bindsEveryCommandOf(CommandOwner::IssueTab, kBindings),
+                "every command of the issue tab has one handler");
+  commands_.bind(this, kBindings);
 }
+
+void IssuePage::setWystawDatesToday() { setWystawDates(currentDate()); }
+
+void IssuePage::applyUwagiMode() { setUwagiMode(model_.uwagiMode); }
 
 bool IssuePage::eventFilter(QObject* watched, QEvent* event) {
   // A control of the lower pages that needs another size now (shown, hidden, polished).

@@ -42,7 +42,7 @@ class IssuePage;
 class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, public IAdvanceTakeOverTarget {
   Q_OBJECT
  public:
-  IssuePage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  IssuePage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~IssuePage() override;
 
   void bindData() override;
@@ -287,7 +287,11 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void wireRemarks();
   void wireIssuing();
   void wireNotes();
-  void registerHandlers();
+  void bindCommands();
+  void setWystawDatesToday();
+  void applyUwagiMode();
+  // The start-up adds the order-import button when the INI file switches it on.
+  void addZelkorButton();
   void applyLayoutStep(const wystawlayout::Step& step, QSet<QString>& named);
   void runLayoutAction(wystawlayout::Action action);
   void showExemptionPage(IDocumentItems& items);

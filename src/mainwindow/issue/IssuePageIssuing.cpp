@@ -17,7 +17,6 @@
 #include "documents/release/ReleaseRemoval.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "online/orderimport/OrderImport.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/classification/DocumentTypes.h"
@@ -42,10 +41,10 @@ void IssuePage::wireIssuing() {
   connect(ui->btnDrukujSmall, &QAbstractButton::clicked, this, &IssuePage::btnDrukujSmallClick);
   connect(ui->sbtnDrukujPDF, &QAbstractButton::clicked, this, &IssuePage::sbtnDrukujPDFClick);
   connect(ui->sbtnMail, &QAbstractButton::clicked, this, &IssuePage::sbtnMailClick);
-  // The start-up adds the order-import button when the INI file switches it on.
-  handlers_.add(QStringLiteral("createZelkorButton"), [this] {
-    if (model_.iniFile) createZelkorButton(window(), *model_.iniFile, [this] { zelkorButtonClick(); });
-  });
+}
+
+void IssuePage::addZelkorButton() {
+  if (model_.iniFile) createZelkorButton(window(), *model_.iniFile, [this] { zelkorButtonClick(); });
 }
 
 void IssuePage::btnZapiszClick() { issueDocument(kSaveOnly); }

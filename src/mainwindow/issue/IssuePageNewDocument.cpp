@@ -12,8 +12,9 @@
 #include "documents/items/IDocumentItems.h"
 #include "documents/parts/IssueTexts.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/settings/ISettingsTab.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/util/ScopeExit.h"
 #include "platform/widgets/ControlValues.h"
@@ -26,26 +27,6 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QPixmap>
-
-namespace {
-
-// A tick of the settings page that the tab's own settings include; the window holds its
-// controls under unique names. Null for a tab made alone.
-QAbstractButton* windowTick(const QWidget& page, const char* name) {
-  return page.window()->findChild<QAbstractButton*>(QLatin1String(name));
-}
-
-bool isTicked(const QWidget& page, const char* name) {
-  const QAbstractButton* tick = windowTick(page, name);
-  return tick && tick->isChecked();
-}
-
-// Ticking from code runs the tick's handler, as the user's click would.
-void setTick(const QWidget& page, const char* name, bool on) {
-  if (QAbstractButton* tick = windowTick(page, name)) tick->setChecked(on);
-}
-
-}  // namespace
 
 void IssuePage::btnNowaClick() {
   if (!isStartupOk()) return;
@@ -100,7 +81,7 @@ void IssuePage::btnNowaClick() {
 
 void IssuePage::keepWystawSettings() {
   SavedWystawSettings& kept = model_.savedWystawSettings;
-  kept.saleMonth = isTicked(*this, "checkMiesiacDostawy");
+  kept.saleMonth = model_.settingsTab && model_.settingsTab->saleMonthTicked();
   kept.extraText = ui->ED_Tekst->toPlainText();
   kept.extraTextOn = ui->chkDodatkowy->isChecked();
   // The buffer made for the run holds one picture: each keeping empties it first.
@@ -120,7 +101,7 @@ void IssuePage::keepWystawSettings() {
   kept.pictureVisible = !ui->dbimgLogo->isHidden();
   kept.printRate = ui->checkDrukujKurs->isChecked();
   kept.printTableNumber = ui->checkTabelaKursy->isChecked();
-  kept.printPlnSummary = isTicked(*this, "checkDrukujWalutowePLN");
+  kept.printPlnSummary = model_.settingsTab && model_.settingsTab->plnSummaryTicked();
   kept.currencyIndex = ui->CB_Waluta->currentIndex();
   kept.exemptionType = ui->cbbTaxExemption->currentIndex();
   kept.exemptionBasis = ui->edtTaxExemption->text();
@@ -144,11 +125,11 @@ void IssuePage::writeBackWystawSettings(bool withCurrencyTicks) {
   ui->dbimgLogo->setEnabled(kept.pictureEnabled);
   ui->dbimgLogo->setVisible(kept.pictureVisible);
   restoreRemarksPicture(*model_.savedRemarksPicture);
-  setTick(*this, "checkMiesiacDostawy", kept.saleMonth);
+  if (model_.settingsTab) model_.settingsTab->setSaleMonthTicked(kept.saleMonth);
   if (withCurrencyTicks) {
     ui->checkDrukujKurs->setChecked(kept.printRate);
     ui->checkTabelaKursy->setChecked(kept.printTableNumber);
-    setTick(*this, "checkDrukujWalutowePLN", kept.printPlnSummary);
+    if (model_.settingsTab) model_.settingsTab->setPlnSummaryTicked(kept.printPlnSummary);
   }
   controls::setItemIndexQuietly(ui->CB_Waluta, kept.currencyIndex);
   controls::setItemIndexQuietly(ui->cbbTaxExemption, kept.exemptionType);
@@ -191,7 +172,7 @@ void IssuePage::showRemarksPicture() {
 bool IssuePage::reissueArchiveRow() {
   // Loading the archived document belongs to the archive; without it nothing is loaded. A
   // loaded document carries the loaded-from-archive mark; a failed load leaves a new document.
-  handlers_.run(QStringLiteral("btnWczytajFakture"));
+  commands_.run(Command::btnWczytajFakture);
   if (!model_.wystawItems || !model_.wystawItems->isFromArchive()) return false;
   model_.wystawItems->setFromArchive(false);
   if (!model_.issueDateLocked) setWystawDates(currentDate());

@@ -28,6 +28,7 @@
 #include "documents/release/Wydanie.h"
 #include "mainwindow/issue/IssuePage.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/settings/ISettingsTab.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/text/Formats.h"
 #include "platform/util/ScopeExit.h"
@@ -37,8 +38,7 @@
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 
-#include <QAbstractButton>
-
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -252,20 +252,18 @@ void StoredDocumentLoader::versionIdents(const StoredRow& row) {
   model_.loadedPurchaserId = row.text(nameOf("ID_KONTRAHENTA2"));
 }
 
-void StoredDocumentLoader::setTick(const char* name, bool on) {
-  // Some ticks live on the settings page; the window holds every control under its name.
-  if (auto* tick = page_.window()->findChild<QAbstractButton*>(QLatin1String(name))) tick->setChecked(on);
-}
-
 void StoredDocumentLoader::currencyFlags(const StoredRow& row) {
   // -1 (or nothing) was stored before the flags were kept: the tick stays as it is.
-  const auto flag = [&](const char* column, const char* tick) {
+  // The PLN summary is a tick of the settings page, the rate and its table the tab's own.
+  const auto flag = [&](const char* column, const std::function<void(bool)>& tick) {
     const QVariant stored = row.value(nameOf(column));
-    if (stored.isValid() && !stored.isNull() && stored.toInt() != -1) setTick(tick, stored.toInt() != 0);
+    if (stored.isValid() && !stored.isNull() && stored.toInt() != -1) tick(stored.toInt() != 0);
   };
-  flag("PRZELICZ_WALUTE", "checkDrukujWalutowePLN");
-  flag("DRUKUJ_KURS", "checkDrukujKurs");
-  flag("DRUKUJ_TABELE", "checkTabelaKursy");
+  flag("PRZELICZ_WALUTE", [this](bool on) {
+    if (model_.settingsTab) model_.settingsTab->setPlnSummaryTicked(on);
+  });
+  flag("DRUKUJ_KURS", [this](bool on) { ui_.checkDrukujKurs->setChecked(on); });
+  flag("DRUKUJ_TABELE", [this](bool on) { ui_.checkTabelaKursy->setChecked(on); });
   currencyCodeAndRate(row);
 }
 
@@ -314,7 +312,7 @@ void StoredDocumentLoader::registration(const StoredRow& row) {
 }
 
 void StoredDocumentLoader::deliveryMonth(const StoredRow& row) {
-  setTick("checkMiesiacDostawy", row.integer(nameOf("MIES_SP")) != 0);
+  if (model_.settingsTab) model_.settingsTab->setSaleMonthTicked(row.integer(nameOf("MIES_SP")) != 0);
 }
 
 void StoredDocumentLoader::todayRule() {

@@ -99,7 +99,6 @@ class StoredDocumentLoader {
   void foreignCountryAndVariant();
   void orderMemos();
   void orderCurrency();
-  void setTick(const char* name, bool on);
 
   IssuePage& page_;
   Ui::IssuePage& ui_;

@@ -12,14 +12,13 @@
 #include "documents/lists/Ledger.h"
 #include "documents/parts/EconomicEvents.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/columns/RegisterColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/registers/IRegisterDialogs.h"
-#include "mainwindow/registers/RegisterColumns.h"
-#include "mainwindow/registers/RegisterDialogs.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/text/Formats.h"
 #include "platform/widgets/ControlValues.h"
@@ -40,10 +39,10 @@ constexpr int kLedgerEntryKind = 19;
 
 }  // namespace
 
-LedgerPage::LedgerPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent),
+LedgerPage::LedgerPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : MainPage(model, commands, parent),
       ui(std::make_unique<Ui::LedgerPage>()),
-      ownDialogs_(std::make_unique<RegisterDialogs>(this, model)),
+      ownDialogs_(newRegisterDialogs(this, model)),
       dialogs_(ownDialogs_.get()) {
   ui->setupUi(this);
   attachRegisterColumns(ui->dbgrdPKPiR, RegisterColumns::Ledger);
@@ -53,7 +52,6 @@ LedgerPage::LedgerPage(MainWindowModel& model, ControlHandlers& handlers, QWidge
 
   const auto onClick = [this](QAbstractButton* button, void (LedgerPage::*handler)()) {
     connect(button, &QAbstractButton::clicked, this, handler);
-    handlers_.add(button->objectName(), [this, handler] { (this->*handler)(); });
   };
   onClick(ui->btnNewEntryPKPiR, &LedgerPage::btnNewEntryPKPiRClick);
   onClick(ui->btnSaveEntryPKPiR, &LedgerPage::btnSaveEntryPKPiRClick);
@@ -90,15 +88,24 @@ LedgerPage::LedgerPage(MainWindowModel& model, ControlHandlers& handlers, QWidge
   connect(ui->dtpBeginningPKPiR, &QDateEdit::dateChanged, this, &LedgerPage::filtrationDatePKPiRChange);
   connect(ui->dtpEndingPKPiR, &QDateEdit::dateChanged, this, &LedgerPage::filtrationDatePKPiRChange);
   connect(ui->dbgrdPKPiR, &QAbstractItemView::doubleClicked, this, &LedgerPage::btnLoadEntryPKPiRClick);
-  handlers_.add(QStringLiteral("cbbVendorPKPiR"), [this] { cbbVendorPKPiRChange(); });
-  handlers_.add(QStringLiteral("cbbFiltrationPeriodPKPiR"), [this] { cbbFiltrationPeriodPKPiRChange(); });
-  handlers_.add(QStringLiteral("cbbFiltrationVendorPKPiR"), [this] { cbbFiltrationVendorPKPiRChange(); });
+  bindCommands();
   ui->edtAmountPKPiR->installEventFilter(this);
   ui->dbgrdPKPiR->installEventFilter(this);
   // The mouse release every list of the window shares.
   if (model_.listGrids) model_.listGrids->installList(ui->dbgrdPKPiR);
   ui->dbgrdEconomicEvents->installEventFilter(this);
   ui->dbgrdEconomicEvents->viewport()->installEventFilter(this);
+}
+
+// The commands of the ledger that the frame's start-up and the option rows run.
+void LedgerPage::bindCommands() {
+  static constexpr CommandBinding<LedgerPage> kBindings[] = {
+      {Command::btnNewEntryPKPiR, &LedgerPage::btnNewEntryPKPiRClick},
+      {Command::cbbFiltrationPeriodPKPiR, &LedgerPage::cbbFiltrationPeriodPKPiRChange},
+  };
+  static_assert(commands::bindsEveryCommandOf(CommandOwner::Ledger, kBindings),
+                "every command of the ledger has one handler");
+  commands_.bind(this, kBindings);
 }
 
 LedgerPage::~LedgerPage() = default;

@@ -20,7 +20,7 @@ class LedgerPage;
 class LedgerPage : public MainPage {
   Q_OBJECT
  public:
-  LedgerPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  LedgerPage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~LedgerPage() override;
 
   void bindData() override;
@@ -60,6 +60,7 @@ class LedgerPage : public MainPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void bindCommands();
   void reopenList();
   void output(OutputMode mode);
   // The events grid's row being typed is stored or dropped before anything leaves it;

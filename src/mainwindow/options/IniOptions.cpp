@@ -11,7 +11,7 @@
 #include "core/settings/Settings.h"
 #include "documents/parts/EconomicEvents.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/options/RangedIni.h"
 #include "mainwindow/settings/ISettingsTab.h"
 #include "platform/text/Formats.h"
@@ -66,7 +66,7 @@ const QString kAdmin = QStringLiteral("Admin");
 const QString kMain = QStringLiteral("Main");
 
 Option row(const QString& section, const QString& key, Storage storage, const QVariant& defaultValue,
-           const QString& control, Step step, const QStringList& afterRead = {}) {
+           const QString& control, Step step, std::vector<Command> afterRead = {}) {
   Option o;
   o.section = section;
   o.key = key;
@@ -74,7 +74,7 @@ Option row(const QString& section, const QString& key, Storage storage, const QV
   o.defaultValue = defaultValue;
   o.control = control;
   o.step = step;
-  o.afterRead = afterRead;
+  o.afterRead = std::move(afterRead);
   return o;
 }
 
@@ -163,9 +163,9 @@ std::vector<Option> makeTable() {
   t.push_back(row("Clouds", "sciezkaDropbox", S::Text, QString(), "edtArchiwizacjaDropbox", Step::SettingsTab));
   t.push_back(row("Clouds", "sciezkaGoogle", S::Text, QString(), "edtArchiwizacjaGoogle", Step::SettingsTab));
   t.push_back(row(kMain, "Podswietlenie", S::Bool, true, "checkKolorPodswietlenia", Step::SettingsTab,
-                  {"checkKolorPodswietlenia"}));
+                  {Command::checkKolorPodswietlenia}));
   t.push_back(row(kMain, "PodswietlenieKolor", S::Text, QStringLiteral("kremowy"), "cbbColorPicker", Step::SettingsTab,
-                  {"cbbColorPicker"}));
+                  {Command::cbbColorPicker}));
   t.push_back(custom(
       row(QString(), QString(), S::Bool, false, "checkPasswd", Step::SettingsTab),
       [](const Context& c, const Option& o) {
@@ -197,16 +197,16 @@ std::vector<Option> makeTable() {
   t.push_back(row(kAdmin, "Oryginal", S::Bool, form, "checkDrukujOryginal", Step::SettingsTab));
   t.push_back(row(kAdmin, "TOpis", S::Bool, form, "checkDrukujOpisTowaru", Step::SettingsTab));
   t.push_back(row(kAdmin, "sdata", S::Bool, form, "checkTerminPlatnosci", Step::SettingsTab));
-  t.push_back(allowing(
-      row(kAdmin, "DomyslnyVatWart", S::Text, QStringLiteral("23"), "cbbVatRate", Step::SettingsTab, {"cbbVatRate"}),
-      isVatRate));
+  t.push_back(allowing(row(kAdmin, "DomyslnyVatWart", S::Text, QStringLiteral("23"), "cbbVatRate", Step::SettingsTab,
+                           {Command::cbbVatRate}),
+                       isVatRate));
 
   // ---- issue tab
   t.push_back(allowing(row(kAdmin, "Typ lumeno2", S::Int, 0, "TypLumeno", Step::IssueTab), isItemIndex));
   t.push_back(allowing(row(kAdmin, "Jezyk", S::Int, 0, "ComboJezyk", Step::IssueTab), isItemIndex));
   t.push_back(row(kMain, "FormaPl", S::Text, QStringLiteral("gotówką"), "cbbWystawPaymentForm", Step::IssueTab));
   t.push_back(row(kMain, "TerminPl", S::Text, QStringLiteral("Zgodnie z umową"), "cbbWystawPaymentDate", Step::IssueTab,
-                  {"cbbWystawPaymentForm", "cbbWystawPaymentDate"}));
+                  {Command::cbbWystawPaymentForm, Command::cbbWystawPaymentDate}));
   t.push_back(row(kMain, "Czysc", S::Bool, true, "checkCzysc", Step::IssueTab));
   t.push_back(row(kMain, "DrukujKursy", S::Bool, form, "checkDrukujKurs", Step::IssueTab));
   t.push_back(row(kMain, "DrukujKursyTabela", S::Bool, form, "checkTabelaKursy", Step::IssueTab));
@@ -220,7 +220,7 @@ std::vector<Option> makeTable() {
     // A record of the settings file, not a key of the INI file.
     Option o = custom(
         row(QString(), QStringLiteral("TaxExemption"), S::Text, QString(), "edtTaxExemption", Step::IssueTab,
-            {"cbTaxExemptionVisibility", "setWystawDates"}),
+            {Command::cbTaxExemptionVisibility, Command::setWystawDates}),
         [](const Context& c, const Option& r) {
           const QString text = c.model.settings ? c.model.settings->get(r.key).second : QString();
           c.control<QLineEdit>(r.control)->setText(text);
@@ -243,7 +243,7 @@ std::vector<Option> makeTable() {
         c.ini.setInt(r.section, r.key, c.model.wystawItems ? c.model.wystawItems->getDocumentType().kind : 0);
       }));
   t.push_back(custom(
-      row(kMain, "LiczOd", S::Int, 0, "Liczod", Step::IssueTab, {"Liczod"}),
+      row(kMain, "LiczOd", S::Int, 0, "Liczod", Step::IssueTab, {Command::Liczod}),
       [](const Context& c, const Option& r) {
         controls::setItemIndexQuietly(c.control<QComboBox>(r.control), c.ini.getInt(r.section, r.key, 0) > 0 ? 1 : 0);
       },
@@ -261,7 +261,8 @@ std::vector<Option> makeTable() {
 
   // ---- remarks mode, rates, registers, seller, ledger
   t.push_back(custom(
-      allowing(row(kAdmin, "rgUwagiNaFakturze", S::Int, 0, QString(), Step::Further, {"setUwagiMode"}), wholeNumber(0, 2)),
+      allowing(row(kAdmin, "rgUwagiNaFakturze", S::Int, 0, QString(), Step::Further, {Command::setUwagiMode}),
+               wholeNumber(0, 2)),
       [](const Context& c, const Option& r) {
         const int mode = c.ini.getInt(r.section, r.key, 0);
         c.model.uwagiMode = mode;
@@ -315,7 +316,7 @@ std::vector<Option> makeTable() {
     t.push_back(o);
   }
   t.push_back(allowing(
-      row("PKWIU", "Okres", S::Int, 3, "cbbFiltrationPeriodPKPiR", Step::Further, {"cbbFiltrationPeriodPKPiR"}),
+      row("PKWIU", "Okres", S::Int, 3, "cbbFiltrationPeriodPKPiR", Step::Further, {Command::cbbFiltrationPeriodPKPiR}),
       isItemIndex));
   t.push_back(row("PKWIU", "Sprzedawca", S::Text, QString(), "cbbFiltrationVendorPKPiR", Step::Further));
 
@@ -334,7 +335,7 @@ std::vector<Option> makeTable() {
     o.defaultOf = dataFolder;
     t.push_back(o);
   }
-  t.push_back(row(kAdmin, "autoPDF", S::Bool, form, "chkAutoPDF", Step::PrintOptions, {"chkAutoPDF"}));
+  t.push_back(row(kAdmin, "autoPDF", S::Bool, form, "chkAutoPDF", Step::PrintOptions, {Command::chkAutoPDF}));
   t.push_back(custom(
       row(kAdmin, "Drukarka", S::Int, 0, "cbbDrukarka", Step::PrintOptions),
       [](const Context& c, const Option& r) {
@@ -503,7 +504,7 @@ void readOption(const Context& context, const Option& row) {
     if (!controls::setValue(context.control(row.control), valueKind(row.storage), value))
       throw std::runtime_error("the control " + row.control.toStdString() + " takes no such value");
   }
-  for (const QString& handler : row.afterRead) context.handlers.run(handler);
+  for (const Command command : row.afterRead) context.commands.run(command);
 }
 
 void read(const Context& context, Step step) {

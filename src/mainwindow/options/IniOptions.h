@@ -1,12 +1,14 @@
 #pragma once
 
+#include "mainwindow/commands/Command.h"
+
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 #include <vector>
 
-class ControlHandlers;
+class CommandTable;
 class IIniFile;
 class MainWindowModel;
 class QWidget;
@@ -38,7 +40,7 @@ enum class Step {
 struct Context {
   QWidget& window;
   MainWindowModel& model;
-  ControlHandlers& handlers;
+  CommandTable& commands;
   IIniFile& ini;
   // The INI file as ini wraps it, when it refuses stored values outside their rows' ranges.
   RangedIni* ranged = nullptr;
@@ -64,7 +66,7 @@ struct Option {
   QVariant defaultValue;
   QString control;  // empty for a key that sets no control
   Step step = Step::SettingsTab;
-  QStringList afterRead;  // handlers run once the value is in place, in this order
+  std::vector<Command> afterRead;  // commands run once the value is in place, in this order
   Action read;            // the row's own reading, in place of the control's
   Action write;           // the row's own writing, in place of the control's
   DefaultOf defaultOf;

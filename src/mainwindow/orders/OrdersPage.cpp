@@ -7,12 +7,12 @@
 #include "core/messages/Questions.h"
 #include "core/utils/Vclmethods.h"
 #include "documents/order/Zlecenie.h"
-#include "mainwindow/archive/ArchiveColumns.h"
+#include "mainwindow/columns/ArchiveColumns.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/util/ScopeExit.h"
@@ -32,11 +32,8 @@ namespace {
 
 constexpr int kOrdersList = 8;
 constexpr int kOrderKind = 13;
+constexpr int kNoOrderSelected = 147;
 const QString kNumber = QStringLiteral("NR_LUMENO");
-// Handlers other pages bring, run by name: the note editor of every list and the items of
-// the current order added to the issue tab.
-const QString kNoteHandler = QStringLiteral("sbtnNotatka1");
-const QString kAddItemsHandler = QStringLiteral("WczytajtowarydozakadkiWystaw1");
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -56,24 +53,53 @@ class QuietScroll {
 
 }  // namespace
 
-OrdersPage::OrdersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::OrdersPage>()), periods_(model, handlers) {
+OrdersPage::OrdersPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : MainPage(model, commands, parent), ui(std::make_unique<Ui::OrdersPage>()), periods_(model) {
   ui->setupUi(this);
-  connectPeriodRow(this, handlers, periodRows().back(), [this] { cbbOkres20Change(); }, [this] { sortDateOd20Change(); },
-                   [this] { sortDateDo20Change(); });
+  connectPeriodRow(
+      this, periods_, periodRows().back(), [this] { cbbOkres20Change(); }, [this] { sortDateOd20Change(); },
+      [this] { sortDateDo20Change(); });
   attachArchiveColumns(ui->dbgrdArchiwum20);
   attachArchiveColumns(ui->dbgrdWystawionePozycjeZlecenia);
   popup_ = makePopup();
   wireControls();
   wireOutputs();
+  bindCommands();
 }
 
 OrdersPage::~OrdersPage() = default;
 
+// The command other pages run: the preview of the selected orders (the order history's
+// double click), as its button runs it.
+void OrdersPage::bindCommands() {
+  static constexpr CommandBinding<OrdersPage> kBindings[] = {
+      {Command::SpeedButton99, &OrdersPage::previewSelectedOrders},
+  };
+  static_assert(commands::bindsEveryCommandOf(CommandOwner::Orders, kBindings),
+                "every command of the orders tab has one handler");
+  commands_.bind(this, kBindings);
+}
+
+void OrdersPage::previewSelectedOrders() { ui->SpeedButton99->click(); }
+
+QTableView* OrdersPage::ordersGrid() const { return ui->dbgrdArchiwum20; }
+
+bool OrdersPage::checkGridSelection(bool markCurrent) {
+  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdArchiwum20);
+  if (grid && markCurrent) grid->selectCurrentRow();
+  if (grid && grid->selectedCount() > 0) return true;
+  showMessageById(kNoOrderSelected);
+  return false;
+}
+
+void OrdersPage::refreshShownList() {
+  platform::DataGrid* grid = platform::DataGrid::of(ui->dbgrdArchiwum20);
+  reloadKeepingRow(grid ? grid->dataset() : nullptr, [this] { btnZleceniaRefreshClick(); });
+}
+
 void OrdersPage::wireControls() {
   const auto onClick = [this](QAbstractButton* button, void (OrdersPage::*handler)()) {
     connect(button, &QAbstractButton::clicked, this, handler);
-    handlers_.add(button->objectName(), [this, handler] { (this->*handler)(); });
   };
   onClick(ui->btnLoadZlecenie, &OrdersPage::btnLoadZlecenieClick);
   onClick(ui->SpeedButton112, &OrdersPage::SpeedButton112Click);
@@ -88,15 +114,13 @@ void OrdersPage::wireControls() {
   // clicked comes from the mouse and from the keyboard, never from the list showing the
   // current order's state (that is set quietly), and only when the box really changed.
   onClick(ui->checkZaplacona20, &OrdersPage::checkZaplacona20Click);
-  connect(ui->sbtnNotatkaZlecenia, &QAbstractButton::clicked, this, [this] { handlers_.run(kNoteHandler); });
+  commands_.connect(ui->sbtnNotatkaZlecenia, Command::sbtnNotatka1);
 
   // The user's choice or typing only: the start-up and the refills set the boxes quietly.
   connect(ui->cbbSprzedawca20, &QComboBox::textActivated, this, &OrdersPage::cbbSprzedawca20Change);
   connect(ui->cbbSprzedawca20->lineEdit(), &QLineEdit::textEdited, this, &OrdersPage::cbbSprzedawca20Change);
   connect(ui->cbbNabywca20, &QComboBox::textActivated, this, &OrdersPage::cbbNabywca20Change);
   connect(ui->cbbNabywca20->lineEdit(), &QLineEdit::textEdited, this, &OrdersPage::cbbNabywca20Change);
-  handlers_.add(QStringLiteral("cbbSprzedawca20"), [this] { cbbSprzedawca20Change(); });
-  handlers_.add(QStringLiteral("cbbNabywca20"), [this] { cbbNabywca20Change(); });
 
   QTableView* view = ui->dbgrdArchiwum20;
   view->installEventFilter(this);
@@ -119,12 +143,12 @@ QMenu* OrdersPage::makePopup() {
   item("Popraw1", QStringLiteral("Popraw"), [this] { btnLoadZlecenieClick(); });
   item("WystawjakonowfaktureVAT1", QStringLiteral("Wystaw jako nową fakturę  VAT"), [this] { SpeedButton112Click(); });
   item("WczytajtowarydozakadkiWystaw1", QStringLiteral("Dodaj towary do zakładki \"Wystaw\""),
-       [this] { handlers_.run(kAddItemsHandler); });
+       [this] { commands_.run(Command::WczytajtowarydozakadkiWystaw1); });
   // The outputs: wired with the buttons they stand beside (wireOutputs).
   for (const auto& [name, text] : {std::pair{"Podgld1", "Podgląd"}, std::pair{"Drukuj1", "Drukuj"},
                                    std::pair{"ZapiszdoPDF1", "Zapisz do PDF"}, std::pair{"Wylijemail1", "Wyślij e-mail"}})
     item(name, QString::fromUtf8(text), [] {});
-  item("Dodajnotatk1", QStringLiteral("Dodaj notatkę"), [this] { handlers_.run(kNoteHandler); });
+  item("Dodajnotatk1", QStringLiteral("Dodaj notatkę"), [this] { commands_.run(Command::sbtnNotatka1); });
   return popup;
 }
 
@@ -137,7 +161,7 @@ void OrdersPage::bindData() {
 
 void OrdersPage::refreshShown() {
   refillPartyBoxes();
-  handlers_.run(QStringLiteral("checkFiltruj20"));
+  checkFiltruj20Click();
   focusControl(ui->dbgrdArchiwum20);
 }
 

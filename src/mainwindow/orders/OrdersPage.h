@@ -27,12 +27,17 @@ class Dataset;
 class OrdersPage : public MainPage {
   Q_OBJECT
  public:
-  OrdersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  OrdersPage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~OrdersPage() override;
 
   void bindData() override;
   // Refills the seller and purchaser boxes, applies the filter again and focuses the list.
   void refreshShown() override;
+  // A selected order, else message 147; the list reloaded back on its row.
+  bool checkGridSelection(bool markCurrent) override;
+  void refreshShownList() override;
+  // The list of orders, for the toolbar's envelopes.
+  QTableView* ordersGrid() const;
 
   // What the data module shows of the current order: whether it is done, and the seller's
   // information.
@@ -75,6 +80,8 @@ class OrdersPage : public MainPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void bindCommands();
+  void previewSelectedOrders();
   void wireControls();
   QMenu* makePopup();
   platform::DataGrid* grid() const;

@@ -8,7 +8,6 @@
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/output/ArchiveOutputRun.h"
 #include "mainwindow/output/OutputConfirmation.h"
 #include "online/mail/TFormMailServiceConfig.h"
@@ -40,7 +39,6 @@ void OrdersPage::wireOutputs() {
     const auto run = [this, mode = output.mode] { loadArchiveOrder(mode, ui->dbgrdArchiwum20); };
     output.button->setEnabled(true);
     connect(output.button, &QAbstractButton::clicked, this, run);
-    handlers_.add(output.button->objectName(), run);
     if (auto* entry = popup_->findChild<QAction*>(QLatin1String(output.menuEntry))) {
       entry->setEnabled(true);
       connect(entry, &QAction::triggered, this, run);

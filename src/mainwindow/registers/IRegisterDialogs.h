@@ -4,7 +4,11 @@
 
 #include <QString>
 
+#include <memory>
+
 class IBasicReport;
+class MainWindowModel;
+class QWidget;
 
 // The windows the register pages (sellers, purchasers, wares, the tax ledger) open over
 // themselves: the record editors, the group assignment, the warranty card, and the list
@@ -34,3 +38,7 @@ class IRegisterDialogs {
   // A list printout previewed or printed.
   virtual void output(IBasicReport& printout, OutputMode mode) = 0;
 };
+
+// The program's windows for a page outside the registers' folder (the tax ledger): they
+// belong to the owner's window, over the services of the model.
+std::unique_ptr<IRegisterDialogs> newRegisterDialogs(QWidget* owner, const MainWindowModel& model);

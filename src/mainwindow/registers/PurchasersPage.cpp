@@ -7,11 +7,11 @@
 #include "database/DataAccess.h"
 #include "documents/lists/DocumentLists.h"
 #include "documents/lists/RecordLists.h"
+#include "mainwindow/columns/RegisterColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/registers/IRegisterDialogs.h"
-#include "mainwindow/registers/RegisterColumns.h"
 #include "records/groups/Group.h"
 #include "records/groups/GroupSettings.h"
 #include "records/purchasers/Purchaser.h"
@@ -25,8 +25,8 @@ const QString& allPurchasers() { return groupSettings(1).allLabel; }
 
 }  // namespace
 
-PurchasersPage::PurchasersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : RegisterPage(model, handlers, parent), ui(std::make_unique<Ui::PurchasersPage>()) {
+PurchasersPage::PurchasersPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : RegisterPage(model, commands, parent), ui(std::make_unique<Ui::PurchasersPage>()) {
   ui->setupUi(this);
   attachRegisterColumns(ui->DBGrid_Kontrahenci, RegisterColumns::Purchasers);
 
@@ -37,7 +37,7 @@ PurchasersPage::PurchasersPage(MainWindowModel& model, ControlHandlers& handlers
   };
   item("pmWczytajNabywce", QStringLiteral("Wczytaj nabywcę do zakładki Wystaw [Enter]"), [this] { loadClick(); });
   item("pmEdytujNabywce", QStringLiteral("Edytuj nabywcę [F4]"), [this] { editClick(); });
-  item("pmNotatkaNabywcy", QStringLiteral("Dodaj notatkę"), [this] { handlers_.run(QStringLiteral("sbtnNotatka1")); });
+  item("pmNotatkaNabywcy", QStringLiteral("Dodaj notatkę"), [this] { commands_.run(Command::sbtnNotatka1); });
   item("pmDodajNabywce", QStringLiteral("Dodaj nabywcę"), [this] { addClick(); });
   item("pmZestawienieNabywcow", QStringLiteral("Generuj zestawienie"), [this] { pnZestawienieKontrahentowClick(); });
   item("pmZestawienieDluznikow", QStringLiteral("Generuj zestawienie dłużników"), [this] { btnDluznicyClick(); });
@@ -71,8 +71,17 @@ PurchasersPage::PurchasersPage(MainWindowModel& model, ControlHandlers& handlers
   connect(ui->btnGrupyKontrahentow, &QAbstractButton::clicked, this, &PurchasersPage::btnGrupyKontrahentowClick);
   connect(ui->cbKontrahenciFiltruj, &QComboBox::activated, this, &PurchasersPage::cbKontrahenciFiltrujChange);
   connect(ui->cbDomyslnyKontrahent, &QComboBox::activated, this, &PurchasersPage::cbDomyslnyKontrahentChange);
-  handlers_.add(QStringLiteral("cbKontrahenciFiltruj"), [this] { cbKontrahenciFiltrujChange(); });
-  handlers_.add(QStringLiteral("cbDomyslnyKontrahent"), [this] { cbDomyslnyKontrahentChange(); });
+  bindCommands();
+}
+
+// The commands of the purchasers register that the frame's start-up and other pages run.
+void PurchasersPage::bindCommands() {
+  static constexpr CommandBinding<PurchasersPage> kBindings[] = {
+      {Command::cbKontrahenciFiltruj, &PurchasersPage::cbKontrahenciFiltrujChange},
+  };
+  static_assert(commands::bindsEveryCommandOf(CommandOwner::Purchasers, kBindings),
+                "every command of the purchasers register has one handler");
+  commands_.bind(this, kBindings);
 }
 
 PurchasersPage::~PurchasersPage() = default;

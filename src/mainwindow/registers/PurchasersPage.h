@@ -15,7 +15,7 @@ class PurchasersPage;
 class PurchasersPage : public RegisterPage {
   Q_OBJECT
  public:
-  PurchasersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  PurchasersPage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~PurchasersPage() override;
 
   // "Wczytaj nabywcę": the purchaser of the current row becomes the issue tab's purchaser.
@@ -42,5 +42,6 @@ class PurchasersPage : public RegisterPage {
   int noSelectionMessage() const override { return 116; }
 
  private:
+  void bindCommands();
   std::unique_ptr<Ui::PurchasersPage> ui;
 };

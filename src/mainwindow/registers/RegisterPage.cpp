@@ -7,11 +7,11 @@
 #include "core/utils/Vclmethods.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/registers/FoundRecords.h"
 #include "mainwindow/registers/MergedSearch.h"
 #include "mainwindow/registers/RegisterDialogs.h"
@@ -31,15 +31,12 @@
 
 namespace {
 
-// The note editor of every list comes with the shared grid handlers, under this name.
-const QString kNoteHandler = QStringLiteral("sbtnNotatka1");
-
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
-RegisterPage::RegisterPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent),
+RegisterPage::RegisterPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : MainPage(model, commands, parent),
       ownDialogs_(std::make_unique<RegisterDialogs>(this, model)),
       dialogs_(ownDialogs_.get()),
       search_(new MergedSearch(this, [this] { runSearch(); })) {}
@@ -51,7 +48,6 @@ void RegisterPage::setUpRegister(const Controls& controls) {
   const auto onClick = [this](QAbstractButton* button, void (RegisterPage::*handler)()) {
     if (!button) return;
     connect(button, &QAbstractButton::clicked, this, handler);
-    handlers_.add(button->objectName(), [this, handler] { (this->*handler)(); });
   };
   onClick(controls.first, &RegisterPage::firstClick);
   onClick(controls.prior, &RegisterPage::priorClick);
@@ -64,7 +60,8 @@ void RegisterPage::setUpRegister(const Controls& controls) {
   onClick(controls.edit, &RegisterPage::editClick);
   onClick(controls.load, &RegisterPage::loadClick);
   onClick(controls.showHide, &RegisterPage::showHideClick);
-  if (controls.note) connect(controls.note, &QAbstractButton::clicked, this, [this] { handlers_.run(kNoteHandler); });
+  // The note editor of every list comes with the shared grid handlers.
+  if (controls.note) commands_.connect(controls.note, Command::sbtnNotatka1);
   // The grid's note column, mouse release and type-ahead reset are the behaviour every list
   // of the window shares.
   if (model_.listGrids) model_.listGrids->installOnPage(this);
@@ -111,6 +108,10 @@ void RegisterPage::nextClick() {
 
 void RegisterPage::lastClick() {
   if (grid()) grid()->selectLastRow();
+}
+
+void RegisterPage::refreshShownList() {
+  reloadKeepingRow(list(), [this] { refreshClick(); });
 }
 
 void RegisterPage::refreshClick() {

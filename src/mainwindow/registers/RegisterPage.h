@@ -38,6 +38,8 @@ class RegisterPage : public MainPage {
   void bindData() override;
   // The page was shown: the list is refreshed and the grid takes the focus.
   void refreshShown() override;
+  bool checkGridSelection(bool markCurrent) override { return checkSelection(markCurrent); }
+  void refreshShownList() override;
 
   // The windows the page opens: the program's own until a test hands others.
   void setDialogs(IRegisterDialogs* dialogs) { dialogs_ = dialogs; }
@@ -90,7 +92,7 @@ class RegisterPage : public MainPage {
     QMenu* popup = nullptr;
   };
 
-  RegisterPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent);
+  RegisterPage(MainWindowModel& model, CommandTable& commands, QWidget* parent);
   // Connects the controls and registers their handlers; called once after setupUi.
   void setUpRegister(const Controls& controls);
 

@@ -4,18 +4,18 @@
 
 #include "core/messages/Messages.h"
 #include "documents/lists/RecordLists.h"
+#include "mainwindow/columns/RegisterColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueTab.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/registers/IRegisterDialogs.h"
-#include "mainwindow/registers/RegisterColumns.h"
 #include "platform/firebird/Dataset.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 
 #include <QMenu>
 
-SellersPage::SellersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : RegisterPage(model, handlers, parent), ui(std::make_unique<Ui::SellersPage>()) {
+SellersPage::SellersPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : RegisterPage(model, commands, parent), ui(std::make_unique<Ui::SellersPage>()) {
   ui->setupUi(this);
   attachRegisterColumns(ui->DBGrid_Sprzedawcy, RegisterColumns::Sellers);
 
@@ -28,7 +28,7 @@ SellersPage::SellersPage(MainWindowModel& model, ControlHandlers& handlers, QWid
   };
   item("pmWczytajSprzedawce", QStringLiteral("Wczytaj sprzedawcę do zakładki Wystaw [Enter]"), [this] { loadClick(); });
   item("pmEdytujSprzedawce", QStringLiteral("Edytuj sprzedawcę [F4]"), [this] { editClick(); });
-  item("pmNotatkaSprzedawcy", QStringLiteral("Dodaj notatkę"), [this] { handlers_.run(QStringLiteral("sbtnNotatka1")); });
+  item("pmNotatkaSprzedawcy", QStringLiteral("Dodaj notatkę"), [this] { commands_.run(Command::sbtnNotatka1); });
   item("pmDodajSprzedawce", QStringLiteral("Dodaj sprzedawcę"), [this] { addClick(); });
   item("pmZestawienieSprzedawcow", QStringLiteral("Generuj zestawienie"), [this] { btnZestawienieClick(); });
   item("pmCopyToPurchasers", QStringLiteral("Skopiuj do bazy nabywców"), [this] { pmCopyToPurchasersClick(); });
@@ -56,6 +56,17 @@ SellersPage::SellersPage(MainWindowModel& model, ControlHandlers& handlers, QWid
   setUpRegister(controls);
 
   connect(ui->btnZestawienie, &QAbstractButton::clicked, this, &SellersPage::btnZestawienieClick);
+  bindCommands();
+}
+
+// The commands of the sellers register that the frame's start-up and other pages run.
+void SellersPage::bindCommands() {
+  static constexpr CommandBinding<SellersPage> kBindings[] = {
+      {Command::btnRefreshSprzedawcow, &SellersPage::refreshClick},
+  };
+  static_assert(commands::bindsEveryCommandOf(CommandOwner::Sellers, kBindings),
+                "every command of the sellers register has one handler");
+  commands_.bind(this, kBindings);
 }
 
 SellersPage::~SellersPage() = default;

@@ -14,7 +14,7 @@ class SellersPage;
 class SellersPage : public RegisterPage {
   Q_OBJECT
  public:
-  SellersPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  SellersPage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~SellersPage() override;
 
   // "Wczytaj sprzedawcę": the seller of the current row becomes the issue tab's seller.
@@ -37,5 +37,6 @@ class SellersPage : public RegisterPage {
   int noSelectionMessage() const override { return 116; }
 
  private:
+  void bindCommands();
   std::unique_ptr<Ui::SellersPage> ui;
 };

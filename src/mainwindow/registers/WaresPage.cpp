@@ -9,12 +9,12 @@
 #include "database/DataAccess.h"
 #include "documents/lists/RecordLists.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/columns/RegisterColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/registers/IRegisterDialogs.h"
-#include "mainwindow/registers/RegisterColumns.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 #include "records/groups/Group.h"
@@ -29,8 +29,8 @@ const QString& allWares() { return groupSettings(0).allLabel; }
 
 }  // namespace
 
-WaresPage::WaresPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : RegisterPage(model, handlers, parent), ui(std::make_unique<Ui::WaresPage>()) {
+WaresPage::WaresPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : RegisterPage(model, commands, parent), ui(std::make_unique<Ui::WaresPage>()) {
   ui->setupUi(this);
   attachRegisterColumns(ui->DBGrid_Towary, RegisterColumns::Wares);
 
@@ -43,7 +43,7 @@ WaresPage::WaresPage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
   item("pmDodajTowar", QStringLiteral("Dodaj nowy towar"), [this] { addClick(); });
   item("pmEdytujTowar", QStringLiteral("Edytuj towar [F4]"), [this] { editClick(); });
   item("Klonujtowar1", QStringLiteral("Klonuj towar"), [this] { Klonujtowar1Click(); });
-  item("pmNotatkaTowaru", QStringLiteral("Dodaj notatkę"), [this] { handlers_.run(QStringLiteral("sbtnNotatka1")); });
+  item("pmNotatkaTowaru", QStringLiteral("Dodaj notatkę"), [this] { commands_.run(Command::sbtnNotatka1); });
 
   Controls controls;
   controls.grid = ui->DBGrid_Towary;
@@ -70,17 +70,23 @@ WaresPage::WaresPage(MainWindowModel& model, ControlHandlers& handlers, QWidget*
   connect(ui->btnGrupyTowarow, &QAbstractButton::clicked, this, &WaresPage::btnGrupyTowarowClick);
   connect(ui->cbTowaryFiltruj, &QComboBox::activated, this, &WaresPage::cbTowaryFiltrujChange);
   connect(ui->cbDomyslnyTowar, &QComboBox::activated, this, &WaresPage::cbDomyslnyTowarChange);
-  handlers_.add(QStringLiteral("cbTowaryFiltruj"), [this] { cbTowaryFiltrujChange(); });
-  handlers_.add(QStringLiteral("cbDomyslnyTowar"), [this] { cbDomyslnyTowarChange(); });
   // Ticking a box and typing into its edit both take effect, also when the options set them.
   connect(ui->checkNaglowekPkwiu, &QCheckBox::toggled, this, &WaresPage::NaglowekPkwiuChanged);
   connect(ui->edtNaglowekPkwiu, &QLineEdit::textChanged, this, &WaresPage::NaglowekPkwiuChanged);
   connect(ui->checkNaglowekMiara, &QCheckBox::toggled, this, &WaresPage::NaglowekMeasureChanged);
   connect(ui->edtNaglowekMiara, &QLineEdit::textChanged, this, &WaresPage::NaglowekMeasureChanged);
-  handlers_.add(QStringLiteral("checkNaglowekPkwiu"), [this] { NaglowekPkwiuChanged(); });
-  handlers_.add(QStringLiteral("checkNaglowekMiara"), [this] { NaglowekMeasureChanged(); });
-  // The warehouse switch of the settings tab shows or hides the stock column.
-  handlers_.add(QStringLiteral("showWarehouseColumn"), [this] { showWarehouseColumn(); });
+  bindCommands();
+}
+
+// The commands of the wares register that the frame's start-up and other pages run.
+void WaresPage::bindCommands() {
+  static constexpr CommandBinding<WaresPage> kBindings[] = {
+      {Command::cbTowaryFiltruj, &WaresPage::cbTowaryFiltrujChange},
+      {Command::showWarehouseColumn, &WaresPage::showWarehouseColumn},
+  };
+  static_assert(commands::bindsEveryCommandOf(CommandOwner::Wares, kBindings),
+                "every command of the wares register has one handler");
+  commands_.bind(this, kBindings);
 }
 
 void WaresPage::showWarehouseColumn() {

@@ -16,7 +16,7 @@ class WaresPage;
 class WaresPage : public RegisterPage {
   Q_OBJECT
  public:
-  WaresPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  WaresPage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~WaresPage() override;
 
   // "Wczytaj do faktury" and Enter: the selected wares become items of the issue tab's
@@ -48,6 +48,7 @@ class WaresPage : public RegisterPage {
   void bindDrawing(QTableView* view) override;
 
  private:
+  void bindCommands();
   // The stock column shows in warehouse mode only.
   void showWarehouseColumn();
 

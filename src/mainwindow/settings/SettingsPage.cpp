@@ -8,8 +8,8 @@
 #include "core/forms/MemoText.h"
 #include "core/print/PrintOptionTexts.h"
 #include "core/print/PrintSettings.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/widgets/ControlValues.h"
 
 #include <QEvent>
@@ -52,8 +52,8 @@ class ColorNameDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-SettingsPage::SettingsPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent)
-    : MainPage(model, handlers, parent), ui(std::make_unique<Ui::SettingsPage>()) {
+SettingsPage::SettingsPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
+    : MainPage(model, commands, parent), ui(std::make_unique<Ui::SettingsPage>()) {
   ui->setupUi(this);
   model_.settingsTab = this;
   ui->cbbColorPicker->addItems(colorNames());
@@ -67,7 +67,7 @@ SettingsPage::SettingsPage(MainWindowModel& model, ControlHandlers& handlers, QW
   model_.colourArchiveRows = ui->checkKolorujLumeno->isChecked();
   wireControls();
   wireOptionBoxes();
-  registerHandlers();
+  bindCommands();
 }
 
 // The page lives as long as the window and its model.
@@ -117,22 +117,19 @@ void SettingsPage::wireControls() {
   ui->edtPaperMargin->installEventFilter(this);
 }
 
-// The handlers the frame's start-up, close and the option rows run by name.
-void SettingsPage::registerHandlers() {
-  const std::pair<const char*, std::function<void()>> named[] = {
-      {"pnlAktualizuj", [this] { pnlAktualizujClick(); }},
-      {"archiveOnClose", [this] { archiveOnClose(); }},
-      {"chkAutoPDF", [this] { chkAutoPDFClick(); }},
-      {"rgWydrukNaPapierze", [this] { rgWydrukNaPapierzeClick(); }},
-      {"cbbStylNaglowkaDokumentu", [this] { cbbStylNaglowkaDokumentuChange(); }},
-      {"cbbRozmiarCzcionki", [this] { cbbRozmiarCzcionkiChange(); }},
-      {"cbbVatRate", [this] { cbbVatRateChange(); }},
-      {"checkKolorPodswietlenia", [this] { checkKolorPodswietleniaClick(); }},
-      {"cbbColorPicker", [this] { cbbColorPickerChange(); }},
-      {"checkArchiwizacjaDropbox", [this] { checkArchiwizacjaDropboxClick(); }},
-      {"checkArchiwizacjaGoogle", [this] { checkArchiwizacjaGoogleClick(); }},
+// The commands of the settings that the frame's start-up and close and the option rows run.
+void SettingsPage::bindCommands() {
+  static constexpr CommandBinding<SettingsPage> kBindings[] = {
+      {Command::pnlAktualizuj, &SettingsPage::pnlAktualizujClick},
+      {Command::archiveOnClose, &SettingsPage::archiveOnClose},
+      {Command::chkAutoPDF, &SettingsPage::chkAutoPDFClick},
+      {Command::cbbVatRate, &SettingsPage::cbbVatRateChange},
+      {Command::checkKolorPodswietlenia, &SettingsPage::checkKolorPodswietleniaClick},
+      {Command::cbbColorPicker, &SettingsPage::cbbColorPickerChange},
   };
-  for (const auto& [name, handler] : named) handlers_.add(QLatin1String(name), handler);
+  static_assert(commands::bindsEveryCommandOf(CommandOwner::Settings, kBindings),
+                "every command of the settings has one handler");
+  commands_.bind(this, kBindings);
 }
 
 void SettingsPage::refreshShown() {
@@ -166,6 +163,14 @@ void SettingsPage::setRozmiarCzcionki(const QString& size) {
   if (item >= 0) controls::setItemIndexQuietly(box, item);
   cbbRozmiarCzcionkiChange();
 }
+
+bool SettingsPage::saleMonthTicked() const { return ui->checkMiesiacDostawy->isChecked(); }
+
+void SettingsPage::setSaleMonthTicked(bool on) { ui->checkMiesiacDostawy->setChecked(on); }
+
+bool SettingsPage::plnSummaryTicked() const { return ui->checkDrukujWalutowePLN->isChecked(); }
+
+void SettingsPage::setPlnSummaryTicked(bool on) { ui->checkDrukujWalutowePLN->setChecked(on); }
 
 // ---------------------------------------------------------------- letterhead margin in its caption
 

@@ -23,7 +23,7 @@ class SettingsPage;
 class SettingsPage : public MainPage, public ISettingsTab {
   Q_OBJECT
  public:
-  SettingsPage(MainWindowModel& model, ControlHandlers& handlers, QWidget* parent = nullptr);
+  SettingsPage(MainWindowModel& model, CommandTable& commands, QWidget* parent = nullptr);
   ~SettingsPage() override;
 
   // Lets the controls that follow the cloud and paper choices follow them, and shows the
@@ -33,6 +33,10 @@ class SettingsPage : public MainPage, public ISettingsTab {
   // ---- ISettingsTab
   void setStylNaglowkaDokumentu(int style) override;
   void setRozmiarCzcionki(const QString& size) override;
+  bool saleMonthTicked() const override;
+  void setSaleMonthTicked(bool on) override;
+  bool plnSummaryTicked() const override;
+  void setPlnSummaryTicked(bool on) override;
 
   // ---- print and PDF
   void chkAutoPDFClick();
@@ -89,7 +93,7 @@ class SettingsPage : public MainPage, public ISettingsTab {
   void wireControls();
   // The option check boxes, each to its flag or print setting.
   void wireOptionBoxes();
-  void registerHandlers();
+  void bindCommands();
   // The print settings of the run, or null when the window was handed none.
   LumenoPrintSettings* printSettings() const;
   void chooseFolder(QLineEdit* edit);

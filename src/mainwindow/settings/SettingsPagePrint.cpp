@@ -17,9 +17,9 @@
 #include "database/TFormDatabase.h"
 #include "documents/items/IDocumentItems.h"
 #include "documents/parts/PrintFlags.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "platform/text/ErrorText.h"
 #include "platform/text/Formats.h"
 #include "platform/widgets/ControlValues.h"
@@ -82,7 +82,6 @@ void SettingsPage::wireOptionBoxes() {
     const auto apply = box.apply;
     const auto handler = [this, check, apply] { apply(model_, check->isChecked()); };
     connect(check, &QAbstractButton::toggled, this, handler);
-    handlers_.add(QLatin1String(box.name), handler);
   }
 }
 
@@ -219,7 +218,7 @@ void SettingsPage::btnConfigVatRateClick() {
 void SettingsPage::checkMagazynClick() {
   Ware::setWarehouseMode(ui->checkMagazyn->isChecked());
   // The stock column of the wares list shows only in warehouse mode.
-  handlers_.run(QStringLiteral("showWarehouseColumn"));
+  commands_.run(Command::showWarehouseColumn);
   // The issue tab's items and totals follow the new mode.
   if (model_.issueTab) model_.issueTab->btnPotwierdzPozClick();
 }

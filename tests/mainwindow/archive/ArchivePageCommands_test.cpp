@@ -101,7 +101,7 @@ TEST_F(ArchivePageCommandsTest, IssuingAgainFollowsTheAnswer) {
     showAndSelect(c.subTab, c.selected, c.selected.size() > 1 ? c.selected[1] : QString());
     archiveDialogs.newDocumentAnswer = c.answer;
     failingRows = c.failing;
-    handlers.run(QStringLiteral("btnWystawNowa"));
+    commands.run(Command::btnWystawNowa);
     EXPECT_EQ(archiveDialogs.opened, c.opened) << c.name;
     EXPECT_EQ(issueTab.calls, c.calls) << c.name;
     EXPECT_EQ(shown, c.messages) << c.name;
@@ -116,13 +116,13 @@ TEST_F(ArchivePageCommandsTest, AFailedSaveIsNotOutputAndPurchasesAskRestricted)
   showAndSelect(0, {QStringLiteral("FV/3")});
   archiveDialogs.newDocumentAnswer = 1;
   issueTab.saves = false;
-  handlers.run(QStringLiteral("btnWystawNowa"));
+  commands.run(Command::btnWystawNowa);
   EXPECT_EQ(issueTab.calls, (QStringList{"reissueArchiveRow", "row FV/3 interactive 0", "ZapiszWystaw(1)",
                                          "btnNowaClick"}));
   document(QStringLiteral("FZ/1"), QStringLiteral("NABYWCA"), QStringLiteral("SPRZEDAWCA"), "ZAKUPOWE");
   showAndSelect(3, {QStringLiteral("FZ/1")});
   archiveDialogs.newDocumentAnswer = 7;
-  handlers.run(QStringLiteral("btnWystawNowa"));
+  commands.run(Command::btnWystawNowa);
   EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("newDocumentChoice(1,1)")});
 }
 
@@ -140,7 +140,7 @@ TEST_F(ArchivePageCommandsTest, AFailureEndsTheRunButTheTabAndTheListComeBack) {
     }
     throw std::runtime_error("zerwane połączenie");
   };
-  handlers.run(QStringLiteral("btnWystawNowa"));
+  commands.run(Command::btnWystawNowa);
   EXPECT_EQ(issueTab.calls, (QStringList{"reissueArchiveRow", "FV/1", "ZapiszWystaw(1)", "btnNowaClick",
                                          "reissueArchiveRow", "FV/2"}));
   ASSERT_EQ(shown.size(), 1);
@@ -156,7 +156,7 @@ TEST_F(ArchivePageCommandsTest, KeyDataOfTheCurrentInvoiceGoToTheClipboard) {
                       "WHERE NR_LUMENO = 'FV/2'"));
   showAndSelect(0, {QStringLiteral("FV/2")});
   QGuiApplication::clipboard()->setText(QStringLiteral("poprzedni"));
-  handlers.run(QStringLiteral("Kopiujdanedobuforapamici1"));
+  commands.run(Command::Kopiujdanedobuforapamici1);
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QStringLiteral("FV/2   2017-12-15   SPRZEDAWCA   NABYWCA   100,00   23,00   123,00"));
   EXPECT_TRUE(shown.isEmpty());
@@ -164,7 +164,7 @@ TEST_F(ArchivePageCommandsTest, KeyDataOfTheCurrentInvoiceGoToTheClipboard) {
   exec(QStringLiteral("DELETE FROM LUMENO"));
   showAndSelect(0, {});
   QGuiApplication::clipboard()->setText(QStringLiteral("poprzedni"));
-  handlers.run(QStringLiteral("Kopiujdanedobuforapamici1"));
+  commands.run(Command::Kopiujdanedobuforapamici1);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("poprzedni"));
   EXPECT_EQ(shown, QStringList{kNotSelected});
 }
@@ -185,7 +185,7 @@ TEST_F(ArchivePageCommandsTest, ANewAccountingNoteNeedsBothParties) {
   };
   for (const Case& c : cases) {
     showAndSelect(0, {QLatin1String(c.number)});
-    handlers.run(QStringLiteral("nowa1"));
+    commands.run(Command::nowa1);
     EXPECT_EQ(archiveDialogs.opened, c.opened) << c.number;
     EXPECT_EQ(shown.size(), c.messages) << c.number << ": " << shown.join(u'|').toStdString();
   }
@@ -198,7 +198,7 @@ TEST_F(ArchivePageCommandsTest, TheCurrentOrdersItemsGoToTheIssueTab) {
   ASSERT_NE(orders, nullptr);
   orders->close();
   issueTab.calls.clear();
-  handlers.run(QStringLiteral("WczytajtowarydozakadkiWystaw1"));
+  commands.run(Command::WczytajtowarydozakadkiWystaw1);
   EXPECT_EQ(shown, QStringList{kNotSelected});
   EXPECT_TRUE(issueTab.calls.isEmpty());
 
@@ -207,7 +207,7 @@ TEST_F(ArchivePageCommandsTest, TheCurrentOrdersItemsGoToTheIssueTab) {
   orders->open();
   ASSERT_TRUE(orders->locate(QStringLiteral("NR_LUMENO"), QStringLiteral("ZL 1/2017")));
   shown.clear();
-  handlers.run(QStringLiteral("WczytajtowarydozakadkiWystaw1"));
+  commands.run(Command::WczytajtowarydozakadkiWystaw1);
   EXPECT_EQ(issueTab.calls, QStringList{QStringLiteral("appendServiceOrderItems(ZL 1/2017)")});
   EXPECT_TRUE(shown.isEmpty());
 }

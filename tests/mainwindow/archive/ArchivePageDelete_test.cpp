@@ -81,7 +81,7 @@ TEST_F(ArchivePageDeleteTest, EachSubPagesHandlerDeletesItsSelectedDocumentWithI
     showSubTab(c.subTab);
     ASSERT_EQ(listed(c.subTab), QStringList({numberOf(c, 1), numberOf(c, 2)})) << c.handler;
     selectNumbers(archive->gridOf(c.subTab), {numberOf(c, 2)}, numberOf(c, 1), QLatin1String(c.numberColumn));
-    handlers.run(QLatin1String(c.handler));
+    control<QAbstractButton>(c.handler)->click();
 
     EXPECT_EQ(shown, QStringList{kOneQuestion}) << c.handler;
     EXPECT_EQ(stored(c.table, c.numberColumn, numberOf(c, 2)), 0) << c.handler;
@@ -108,7 +108,7 @@ TEST_F(ArchivePageDeleteTest, ARefusedInvoiceStaysTheOthersGoAndTheIssueNumberIs
   QTableView* grid = archive->gridOf(archivetab::Basic);
 
   selectNumbers(grid, {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3")}, QStringLiteral("FV/3"));
-  handlers.run(QStringLiteral("btnLumenoPDelete"));
+  commands.run(ListCommand::Delete, archivetab::Basic);
   EXPECT_EQ(shown, QStringList({QStringLiteral("Czy na pewno usunąć 3 wybrane pozycje?"),
                                 QStringLiteral("Brak możliwości usunięcia faktury FV/2, ponieważ wystawiona została do "
                                                "niej wpłata KP.")}));
@@ -120,14 +120,14 @@ TEST_F(ArchivePageDeleteTest, ARefusedInvoiceStaysTheOthersGoAndTheIssueNumberIs
   // A number the user typed on the issue tab stays.
   model.numberIsGenerated = false;
   selectNumbers(grid, {QStringLiteral("FV/4")}, QStringLiteral("FV/4"));
-  handlers.run(QStringLiteral("btnLumenoPDelete"));
+  commands.run(ListCommand::Delete, archivetab::Basic);
   EXPECT_EQ(stored("LUMENO", "NR_LUMENO", QStringLiteral("FV/4")), 0);
   EXPECT_EQ(renewals(), 1);
 
   // Only refused: nothing deleted, nothing renewed.
   model.numberIsGenerated = true;
   selectNumbers(grid, {QStringLiteral("FV/2")}, QStringLiteral("FV/2"));
-  handlers.run(QStringLiteral("btnLumenoPDelete"));
+  commands.run(ListCommand::Delete, archivetab::Basic);
   EXPECT_EQ(stored("LUMENO", "NR_LUMENO", QStringLiteral("FV/2")), 1);
   EXPECT_EQ(renewals(), 1);
 }
@@ -142,20 +142,20 @@ TEST_F(ArchivePageDeleteTest, NoOrNothingSelectedDeletesNothing) {
   QTableView* grid = archive->gridOf(archivetab::Basic);
   selectNumbers(grid, {QStringLiteral("FV/1")}, QStringLiteral("FV/1"));
   answers = {false};
-  handlers.run(QStringLiteral("btnLumenoPDelete"));
+  commands.run(ListCommand::Delete, archivetab::Basic);
   EXPECT_EQ(shown, QStringList{kOneQuestion});
   EXPECT_EQ(stored("LUMENO", "NR_LUMENO", QStringLiteral("FV/1")), 1);
 
   shown.clear();
   gridOf(grid)->clearSelection();
-  handlers.run(QStringLiteral("btnLumenoPDelete"));
+  commands.run(ListCommand::Delete, archivetab::Basic);
   EXPECT_EQ(shown, QStringList{kNotSelected});
   EXPECT_EQ(stored("LUMENO", "NR_LUMENO", QStringLiteral("FV/1")), 1);
 
   // The advance sub-page was never shown: its list has nothing selected.
   shown.clear();
   selectNumbers(grid, {QStringLiteral("FV/1")}, QStringLiteral("FV/1"));
-  handlers.run(QStringLiteral("btnZaliczkoweDelete"));
+  commands.run(ListCommand::Delete, archivetab::Advance);
   EXPECT_EQ(stored("LUMENO", "NR_LUMENO", QStringLiteral("FV/1")), 1);
   EXPECT_EQ(stored("LUMENO_ZAL", "NR_F_ZAL", QStringLiteral("ZAL/1")), 1);
 }
@@ -172,7 +172,7 @@ TEST_F(ArchivePageDeleteTest, DeletedReceiptsLowerTheInvoicesCashPaid) {
   showSubTab(archivetab::CashReceipts);
   selectNumbers(archive->gridOf(archivetab::CashReceipts), {QStringLiteral("KP 1"), QStringLiteral("KP 3")},
                 QStringLiteral("KP 2"), QStringLiteral("ID"));
-  handlers.run(QStringLiteral("btnWplatyKPDelete"));
+  commands.run(ListCommand::Delete, archivetab::CashReceipts);
 
   EXPECT_EQ(shown, QStringList{QStringLiteral("Czy na pewno usunąć 2 wybrane pozycje?")});
   EXPECT_EQ(listed(archivetab::CashReceipts), QStringList{QStringLiteral("KP 2")});
@@ -180,7 +180,7 @@ TEST_F(ArchivePageDeleteTest, DeletedReceiptsLowerTheInvoicesCashPaid) {
 
   shown.clear();
   gridOf(archive->gridOf(archivetab::CashReceipts))->clearSelection();
-  handlers.run(QStringLiteral("btnWplatyKPDelete"));
+  commands.run(ListCommand::Delete, archivetab::CashReceipts);
   EXPECT_EQ(shown, QStringList{kNotSelected});
   EXPECT_EQ(count(QStringLiteral("KP")), 1);
 }
@@ -198,7 +198,7 @@ TEST_F(ArchivePageDeleteTest, TheLastReceiptDeletedAloneFreesItsNumber) {
   showSubTab(archivetab::CashReceipts);
   selectNumbers(archive->gridOf(archivetab::CashReceipts), {QStringLiteral("3/03/2017/KP")},
                 QStringLiteral("3/03/2017/KP"), QStringLiteral("ID"));
-  handlers.run(QStringLiteral("btnWplatyKPDelete"));
+  commands.run(ListCommand::Delete, archivetab::CashReceipts);
 
   EXPECT_EQ(shown, QStringList{kOneQuestion});
   EXPECT_EQ(listed(archivetab::CashReceipts), QStringList({QStringLiteral("1/03/2017/KP"), QStringLiteral("2/03/2017/KP")}));

@@ -41,25 +41,40 @@ TEST_F(ArchivePageDerivedTest, CorrectionsReopenTheInvoiceAndTurnItIntoACorrecti
     const char* name;
     int subTab;
     const char* number;
-    const char* handler;
+    Command handler;
     bool reopens;
     QStringList calls;
     QStringList messages;
   };
   const Case cases[] = {
-      {"invoice of the fund", 0, "FV/1", "btnFakturaKorygujaca", true,
-       {"reopenStoredDocument(0 FV/1 1)", "turnIntoCorrection(FV/1 1 9)"}, {}},
-      {"invoice not reopened", 0, "FV/1", "btnFakturaKorygujaca", false, {"reopenStoredDocument(0 FV/1 1)"}, {}},
-      {"final advance", 5, "FZ/2", "btnKorektaZaliczkowa", true,
-       {"reopenStoredDocument(5 FZ/2 1)", "turnIntoCorrection(FZ/2 2 6)"}, {}},
-      {"advance not final", 5, "FZ/1", "btnKorektaZaliczkowa", true, {},
+      {"invoice of the fund",
+       0,
+       "FV/1",
+       Command::btnFakturaKorygujaca,
+       true,
+       {"reopenStoredDocument(0 FV/1 1)", "turnIntoCorrection(FV/1 1 9)"},
+       {}},
+      {"invoice not reopened", 0, "FV/1", Command::btnFakturaKorygujaca, false, {"reopenStoredDocument(0 FV/1 1)"}, {}},
+      {"final advance",
+       5,
+       "FZ/2",
+       Command::btnKorektaZaliczkowa,
+       true,
+       {"reopenStoredDocument(5 FZ/2 1)", "turnIntoCorrection(FZ/2 2 6)"},
+       {}},
+      {"advance not final",
+       5,
+       "FZ/1",
+       Command::btnKorektaZaliczkowa,
+       true,
+       {},
        {"Faktura korygująca, może być wystawiona jedynie do faktury zaliczkowej - końcowej."}},
-      {"nothing selected", 0, nullptr, "btnFakturaKorygujaca", true, {}, {kNotSelected}},
+      {"nothing selected", 0, nullptr, Command::btnFakturaKorygujaca, true, {}, {kNotSelected}},
   };
   for (const Case& c : cases) {
     showAndSelect(c.subTab, c.number ? QStringList{QLatin1String(c.number)} : QStringList());
     issueTab.reopens = c.reopens;
-    handlers.run(QLatin1String(c.handler));
+    commands.run(c.handler);
     EXPECT_EQ(issueTab.calls, c.calls) << c.name;
     EXPECT_EQ(shown, c.messages) << c.name;
   }
@@ -78,7 +93,7 @@ TEST_F(ArchivePageDerivedTest, CorrectionsReopenTheInvoiceAndTurnItIntoACorrecti
 // its command.
 TEST_F(ArchivePageDerivedTest, TheAccountingNoteButtonOpensItsMenu) {
   openArchive();
-  handlers.run(QStringLiteral("btnNotaKsiegowa"));
+  commands.run(Command::btnNotaKsiegowa);
   auto* menu = archive->findChild<QMenu*>(QStringLiteral("pop_nt"));
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->isVisible());
@@ -128,7 +143,7 @@ TEST_F(ArchivePageDerivedTest, TheInvoiceOfSelectedDocumentsConvertsOneOrMergesS
   for (const Case& c : cases) {
     model.mergedNumbers = QStringList{QStringLiteral("OLD")};
     showAndSelect(1, c.selected);
-    handlers.run(QStringLiteral("btnWystawFakture"));
+    commands.run(Command::btnWystawFakture);
     EXPECT_EQ(issueTab.calls, c.calls) << c.name;
     EXPECT_EQ(shown, c.messages) << c.name;
     EXPECT_EQ(model.mergedNumbers, c.merged) << c.name;
@@ -136,7 +151,7 @@ TEST_F(ArchivePageDerivedTest, TheInvoiceOfSelectedDocumentsConvertsOneOrMergesS
   // On another sub-page only the new document is started.
   document(QStringLiteral("FV/1"));
   showAndSelect(0, {QStringLiteral("FV/1")});
-  handlers.run(QStringLiteral("btnWystawFakture"));
+  commands.run(Command::btnWystawFakture);
   EXPECT_EQ(issueTab.calls, QStringList{QStringLiteral("btnNowaClick")});
 }
 

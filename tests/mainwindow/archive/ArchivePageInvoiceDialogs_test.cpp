@@ -24,7 +24,7 @@ class ArchivePageInvoiceDialogsTest : public ArchivePageFixture {
  protected:
   void SetUp() override {
     ArchivePageFixture::SetUp();
-    handlers.add(QStringLiteral("cbbWystawPrintCopy"), [this] {
+    commands.set(Command::cbbWystawPrintCopy, [this] {
       ++copiesReapplied;
       print.setCopies(2);
     });
@@ -69,22 +69,30 @@ TEST_F(ArchivePageInvoiceDialogsTest, ReleaseNoteIsMadeOfTheCurrentInvoice) {
     const char* name;
     int subTab;
     const char* number;
-    const char* handler;
+    Command handler;
     QStringList opened;
     bool messageShown;
   };
   const Case cases[] = {
-      {"sales invoice", 0, "FV/1", "btnWydanie",
-       {"releaseNote(FV/1 2017-03-01 Jan Nowak>Ewa Kos 1 0 1 EUR SPRZEDAWCA>NABYWCA)"}, false},
-      {"advance invoice", 5, "FZ/1", "btnWydanieZaliczkowa",
-       {"releaseNote(FZ/1 2017-03-01 Jan Nowak> 0 6 0 PLN SPRZEDAWCA>NABYWCA)"}, false},
-      {"nothing selected", 0, nullptr, "btnWydanie", {}, true},
-      {"nothing selected on the advance list", 5, nullptr, "btnWydanieZaliczkowa", {}, true},
-      {"seller not in the register", 0, "FV/9", "btnWydanie", {}, true},
+      {"sales invoice",
+       0,
+       "FV/1",
+       Command::btnWydanie,
+       {"releaseNote(FV/1 2017-03-01 Jan Nowak>Ewa Kos 1 0 1 EUR SPRZEDAWCA>NABYWCA)"},
+       false},
+      {"advance invoice",
+       5,
+       "FZ/1",
+       Command::btnWydanieZaliczkowa,
+       {"releaseNote(FZ/1 2017-03-01 Jan Nowak> 0 6 0 PLN SPRZEDAWCA>NABYWCA)"},
+       false},
+      {"nothing selected", 0, nullptr, Command::btnWydanie, {}, true},
+      {"nothing selected on the advance list", 5, nullptr, Command::btnWydanieZaliczkowa, {}, true},
+      {"seller not in the register", 0, "FV/9", Command::btnWydanie, {}, true},
   };
   for (const Case& c : cases) {
     showAndSelect(c.subTab, c.number ? QStringList{QLatin1String(c.number)} : QStringList());
-    handlers.run(QLatin1String(c.handler));
+    commands.run(c.handler);
     EXPECT_EQ(archiveDialogs.opened, c.opened) << c.name;
     EXPECT_EQ(!shown.isEmpty(), c.messageShown) << c.name << shown.join(QLatin1Char('|')).toStdString();
     if (!c.number) EXPECT_EQ(shown, QStringList{kNotSelected}) << c.name;
@@ -120,7 +128,7 @@ TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptMarksOnlyItsOwnInvoicePaid) {
       return c.settles;
     };
     archive->showPaidAmounts(QStringLiteral("60,00"), QStringLiteral("40,00"));
-    handlers.run(QStringLiteral("btnKasa"));
+    commands.run(Command::btnKasa);
     EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("cashReceipt(FV/1 0 40,00 SPRZEDAWCA>NABYWCA)")})
         << c.name;
     QList<int> marks;
@@ -162,7 +170,7 @@ TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptTellsTheWindowWhetherTheInvoice
     showAndSelect(0, {QLatin1String(c.number)});
     archive->showPaidAmounts(QStringLiteral("12,00"), QStringLiteral("88,00"));
     copiesReapplied = 0;
-    handlers.run(QStringLiteral("btnKasa"));
+    commands.run(Command::btnKasa);
     EXPECT_EQ(archiveDialogs.opened, c.opened) << c.number;
     EXPECT_EQ(copiesReapplied, 1) << c.number;
   }
@@ -177,10 +185,10 @@ TEST_F(ArchivePageInvoiceDialogsTest, DemandIsAskedForTheSelectedInvoices) {
   unpaidInvoice(QStringLiteral("FV/2"));
   openArchive();
   showAndSelect(0, {QStringLiteral("FV/1"), QStringLiteral("FV/2")});
-  handlers.run(QStringLiteral("btnWezwanie"));
+  commands.run(Command::btnWezwanie);
   EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("paymentDemand(FV/1;FV/2 Tarnów)")});
   showAndSelect(0, {});
-  handlers.run(QStringLiteral("btnWezwanie"));
+  commands.run(Command::btnWezwanie);
   EXPECT_EQ(archiveDialogs.opened, QStringList());
   EXPECT_EQ(shown, QStringList{kNotSelected});
 }
@@ -203,7 +211,7 @@ TEST_F(ArchivePageInvoiceDialogsTest, RefusedDemandIsNotShown) {
   for (const Case& c : cases) {
     showAndSelect(0, {QLatin1String(c.number)});
     ModalAnswerer<TFormWezwanie> closer([](TFormWezwanie* window) { window->reject(); });
-    handlers.run(QStringLiteral("btnWezwanie"));
+    commands.run(Command::btnWezwanie);
     EXPECT_EQ(closer.answered(), c.windowsShown) << c.number;
     EXPECT_EQ(!shown.isEmpty(), c.refused) << c.number << shown.join(QLatin1Char('|')).toStdString();
   }
@@ -227,7 +235,7 @@ TEST_F(ArchivePageInvoiceDialogsTest, SettlingReceiptOfTheProgramsWindowMarksIts
     typeAndLeave(kasa, "edtWplata0", QStringLiteral("40"));
     clickButton(kasa, "btnZapisz");
   });
-  handlers.run(QStringLiteral("btnKasa"));
+  commands.run(Command::btnKasa);
   EXPECT_EQ(pay.answered(), 1);
   EXPECT_EQ(due, QStringLiteral("40,00"));
   EXPECT_EQ(paidMark(QStringLiteral("FV/1")), 0);
@@ -287,7 +295,7 @@ TEST_F(ArchivePageInvoiceDialogsTest, AnInvoiceOwesItsGrossAfterItsCorrectionLes
     typeAndLeave(kasa, "edtWplata0", QStringLiteral("296,25"));
     clickButton(kasa, "btnZapisz");
   });
-  handlers.run(QStringLiteral("btnKasa"));
+  commands.run(Command::btnKasa);
   EXPECT_EQ(pay.answered(), 1);
   EXPECT_EQ(due, QStringLiteral("296,25"));
   EXPECT_EQ(value, QStringLiteral("296,25"));
@@ -309,7 +317,7 @@ TEST_F(ArchivePageInvoiceDialogsTest, AnInvoiceOwesItsGrossAfterItsCorrectionLes
     demanded = child<QLineEdit>(window, "edtRazem")->text();
     window->reject();
   });
-  handlers.run(QStringLiteral("btnWezwanie"));
+  commands.run(Command::btnWezwanie);
   EXPECT_EQ(demand.answered(), 1);
   EXPECT_EQ(demanded, QStringLiteral("296,25"));
 }

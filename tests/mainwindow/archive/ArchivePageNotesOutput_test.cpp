@@ -40,14 +40,14 @@ class ArchivePageNotesOutputTest : public ArchiveOutputFixture {
 };
 
 TEST_F(ArchivePageNotesOutputTest, NothingSelectedIsRefusedInEveryMode) {
-  const std::pair<const char*, std::function<void()>> commands[] = {
+  const std::pair<const char*, std::function<void()>> attempts[] = {
       {"preview", [this] { archive->outputCorrectingNotes(OutputMode::Preview); }},
       {"print", [this] { archive->outputCorrectingNotes(OutputMode::Print); }},
       {"pdf", [this] { archive->outputCorrectingNotes(OutputMode::Pdf); }},
       {"mail", [this] { archive->outputCorrectingNotes(OutputMode::Mail); }},
-      {"edit", [this] { archive->editCorrectingNote(); }},
+      {"edit", [this] { commands.run(Command::loadArchiveNote); }},
   };
-  for (const auto& [name, command] : commands) {
+  for (const auto& [name, command] : attempts) {
     showSelected(archivetab::CorrectingNotes, {});
     command();
     EXPECT_EQ(shown, QStringList{kNoRecord}) << name;
@@ -71,7 +71,7 @@ TEST_F(ArchivePageNotesOutputTest, TheReopenCommandEditsTheCurrentNoteAndRefresh
   archiveDialogs.opened.clear();
   exec(QStringLiteral("UPDATE LUMENO_NOTY SET NR_LUMENO = 'FV/404' WHERE NR_NOTY = 'NK/1'"));
   showSelected(archivetab::CorrectingNotes, {QStringLiteral("NK/1")});
-  handlers.run(QStringLiteral("loadArchiveNote"));
+  commands.run(Command::loadArchiveNote);
   EXPECT_TRUE(archiveDialogs.opened.isEmpty());
   EXPECT_EQ(shown.size(), 1);
 }

@@ -82,7 +82,7 @@ TEST_F(ArchivePageOutputTest, ABatchAsksOnceAndPutsTheTabBackOnEveryPath) {
   openArchive();
   struct Case {
     const char* name;
-    const char* handler;
+    Command handler;
     std::deque<bool> answers;
     int failing;   // the position in the selection whose output fails (-1 none)
     int throwing;  // the position whose output throws
@@ -92,20 +92,20 @@ TEST_F(ArchivePageOutputTest, ABatchAsksOnceAndPutsTheTabBackOnEveryPath) {
     bool stopQuestion;
   };
   const Case cases[] = {
-      {"print all", "btnPrintArchiveDocument", {}, -1, -1, -1, {0, 1, 2}, false},
-      {"exception in the second", "btnPrintArchiveDocument", {}, -1, 1, -1, {0, 1}, false},
-      {"second not reopened", "btnPrintArchiveDocument", {}, -1, -1, 1, {0, 2}, false},
-      {"print refused", "btnPrintArchiveDocument", {false}, -1, -1, -1, {}, false},
-      {"pdf fails, stop", "btnPDFArchiveDocument", {true, true}, 0, -1, -1, {0}, true},
-      {"pdf fails, go on", "btnPDFArchiveDocument", {true, false}, 0, -1, -1, {0, 1, 2}, true},
-      {"last pdf fails", "btnPDFArchiveDocument", {}, 2, -1, -1, {0, 1, 2}, false},
+      {"print all", Command::btnPrintArchiveDocument, {}, -1, -1, -1, {0, 1, 2}, false},
+      {"exception in the second", Command::btnPrintArchiveDocument, {}, -1, 1, -1, {0, 1}, false},
+      {"second not reopened", Command::btnPrintArchiveDocument, {}, -1, -1, 1, {0, 2}, false},
+      {"print refused", Command::btnPrintArchiveDocument, {false}, -1, -1, -1, {}, false},
+      {"pdf fails, stop", Command::btnPDFArchiveDocument, {true, true}, 0, -1, -1, {0}, true},
+      {"pdf fails, go on", Command::btnPDFArchiveDocument, {true, false}, 0, -1, -1, {0, 1, 2}, true},
+      {"last pdf fails", Command::btnPDFArchiveDocument, {}, 2, -1, -1, {0, 1, 2}, false},
   };
   bool* itemEvents = FormDatabase->itemChangeSwitch();
   for (const Case& c : cases) {
     selectOn(0, {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3")}, QStringLiteral("FV/1"));
     const QStringList order = selectionOrder(0);
     ASSERT_EQ(order.size(), 3);
-    const bool pdf = QLatin1String(c.handler) == QLatin1String("btnPDFArchiveDocument");
+    const bool pdf = c.handler == Command::btnPDFArchiveDocument;
     answers.assign(c.answers.begin(), c.answers.end());
     issueTab.reopens = true;
     issueTab.refusedNumbers = c.refused >= 0 ? QStringList{order[c.refused]} : QStringList();
@@ -120,7 +120,7 @@ TEST_F(ArchivePageOutputTest, ABatchAsksOnceAndPutsTheTabBackOnEveryPath) {
       if (position == c.throwing) throw std::runtime_error("drukarka niedostępna");
       return position != c.failing;
     };
-    handlers.run(QLatin1String(c.handler));
+    commands.run(c.handler);
 
     QStringList expectedCalls{QStringLiteral("keepWystawSettings")};
     for (int position = 0; position < 3; ++position) {
@@ -151,7 +151,7 @@ TEST_F(ArchivePageOutputTest, ThePreviewShowsTheCurrentDocumentOnly) {
   openArchive();
   issueTab.reopens = true;
   selectOn(0, {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3")}, QStringLiteral("FV/2"));
-  handlers.run(QStringLiteral("btnShowArchiveDocument"));
+  commands.run(Command::btnShowArchiveDocument);
   EXPECT_EQ(issueTab.calls, QStringList({QStringLiteral("keepWystawSettings"),
                                          QStringLiteral("reopenStoredDocument(0 FV/2 0)"),
                                          QStringLiteral("DrukujWystaw(preview)")}) +
@@ -161,12 +161,12 @@ TEST_F(ArchivePageOutputTest, ThePreviewShowsTheCurrentDocumentOnly) {
   // A document that does not reopen is not previewed in place of the one asked for.
   issueTab.reopens = false;
   selectOn(0, {QStringLiteral("FV/3")}, QStringLiteral("FV/3"));
-  handlers.run(QStringLiteral("btnShowArchiveDocument"));
+  commands.run(Command::btnShowArchiveDocument);
   EXPECT_EQ(issueTab.argumentsOf(QStringLiteral("DrukujWystaw")), QStringList());
 
   selectOn(0, {}, QStringLiteral("FV/1"));
   gridOf(archive->gridOf(0))->clearSelection();
-  handlers.run(QStringLiteral("btnShowArchiveDocument"));
+  commands.run(Command::btnShowArchiveDocument);
   EXPECT_TRUE(issueTab.calls.isEmpty());
   EXPECT_EQ(shown, QStringList{message(89)});
 }
@@ -190,7 +190,7 @@ TEST_F(ArchivePageOutputTest, TheMailGoesToOneSellersPurchasers) {
   struct Case {
     const char* name;
     int subTab;
-    const char* handler;
+    Command handler;
     QStringList selected;
     bool valid;
     bool dialogOk;
@@ -199,38 +199,74 @@ TEST_F(ArchivePageOutputTest, TheMailGoesToOneSellersPurchasers) {
     QStringList messages;
   };
   const Case cases[] = {
-      {"two sellers", 0, "btnEmailArchiveDocument", {"FV/1", "FV/3"}, true, true, {}, {}, {askTwo, message(143)}},
+      {"two sellers",
+       0,
+       Command::btnEmailArchiveDocument,
+       {"FV/1", "FV/3"},
+       true,
+       true,
+       {},
+       {},
+       {askTwo, message(143)}},
       {"two purchasers",
        0,
-       "btnEmailArchiveDocument",
+       Command::btnEmailArchiveDocument,
        {"FV/1", "FV/2"},
        true,
        true,
        {"mailSettings(1,nabywca@firma.pl)"},
        {"FV/1>nabywca@firma.pl/NABYWCA/1", "FV/2>inny@firma.pl/INNY/1"},
        {askTwo}},
-      {"one document", 0, "btnEmailArchiveDocument", {"FV/2"}, true, true, {"mailSettings(0,inny@firma.pl)"},
-       {"FV/2>//1"}, {askOne}},
+      {"one document",
+       0,
+       Command::btnEmailArchiveDocument,
+       {"FV/2"},
+       true,
+       true,
+       {"mailSettings(0,inny@firma.pl)"},
+       {"FV/2>//1"},
+       {askOne}},
       {"payment confirmation",
        0,
-       "sendPaymentConfirmation",
+       Command::sendPaymentConfirmation,
        {"FV/1", "FV/2"},
        true,
        true,
        {"mailSettings(1,nabywca@firma.pl)"},
        {"FV/1>nabywca@firma.pl/NABYWCA/0", "FV/2>inny@firma.pl/INNY/0"},
        {askTwo}},
-      {"dialog cancelled", 0, "btnEmailArchiveDocument", {"FV/2"}, true, false, {"mailSettings(0,inny@firma.pl)"}, {},
+      {"dialog cancelled",
+       0,
+       Command::btnEmailArchiveDocument,
+       {"FV/2"},
+       true,
+       false,
+       {"mailSettings(0,inny@firma.pl)"},
+       {},
        {askOne}},
-      {"refused by the tab", 0, "btnEmailArchiveDocument", {"FV/2"}, false, true, {"mailSettings(0,inny@firma.pl)"},
-       {}, {askOne}},
+      {"refused by the tab",
+       0,
+       Command::btnEmailArchiveDocument,
+       {"FV/2"},
+       false,
+       true,
+       {"mailSettings(0,inny@firma.pl)"},
+       {},
+       {askOne}},
       // KOR/1 stands for FV/3 (DRUGI, NABYWCA), KOR/2 for itself (SPRZEDAWCA, INNY).
-      {"corrections of two sellers", 4, "btnEmailArchiveDocument", {"KOR/1", "KOR/2"}, true, true, {}, {},
+      {"corrections of two sellers",
+       4,
+       Command::btnEmailArchiveDocument,
+       {"KOR/1", "KOR/2"},
+       true,
+       true,
+       {},
+       {},
        {askTwo, message(143)}},
       // KOR/1 and KOR/3 both stand for invoices of DRUGI, to NABYWCA and INNY.
       {"corrections of one seller",
        4,
-       "btnEmailArchiveDocument",
+       Command::btnEmailArchiveDocument,
        {"KOR/1", "KOR/3"},
        true,
        true,
@@ -244,7 +280,7 @@ TEST_F(ArchivePageOutputTest, TheMailGoesToOneSellersPurchasers) {
     issueTab.valid = c.valid;
     archiveDialogs.mailAccepted = c.dialogOk;
     const int disconnects = mail.disconnects;
-    handlers.run(QLatin1String(c.handler));
+    commands.run(c.handler);
     EXPECT_EQ(archiveDialogs.opened, c.dialogs) << c.name;
     EXPECT_EQ(sent(), c.sent) << c.name;
     EXPECT_EQ(shown, c.messages) << c.name;
@@ -261,7 +297,7 @@ TEST_F(ArchivePageOutputTest, TheOverdueNoticeGoesOnlyForAnUnpaidInvoiceDue) {
   openArchive();
   showSubTab(0);
   shown.clear();
-  handlers.run(QStringLiteral("Wylijprzypomnienieoupywajcymterminiepatnoci1"));
+  commands.run(Command::Wylijprzypomnienieoupywajcymterminiepatnoci1);
   EXPECT_EQ(shown, QStringList{message(89)});
 
   document(QStringLiteral("FV/1"));
@@ -269,31 +305,39 @@ TEST_F(ArchivePageOutputTest, TheOverdueNoticeGoesOnlyForAnUnpaidInvoiceDue) {
   const QDate today = currentDate();
   struct Case {
     const char* name;
-    const char* handler;
+    Command handler;
     QDate due;
     int paidMark;
     QStringList sent;
     QStringList messages;
   };
   const Case cases[] = {
-      {"due today", "Wylijprzypomnienieoupywajcymterminiepatnoci1", today, 1, {"FV/1>//0"},
+      {"due today",
+       Command::Wylijprzypomnienieoupywajcymterminiepatnoci1,
+       today,
+       1,
+       {"FV/1>//0"},
        {QStringLiteral("Czy wysłać wybraną pozycję?")}},
-      {"due yesterday, list menu", "sendInfoExpiredPaymentDate", today.addDays(-1), 1, {"FV/1>//0"},
+      {"due yesterday, list menu",
+       Command::sendInfoExpiredPaymentDate,
+       today.addDays(-1),
+       1,
+       {"FV/1>//0"},
        {QStringLiteral("Czy wysłać wybraną pozycję?")}},
-      {"due tomorrow", "Wylijprzypomnienieoupywajcymterminiepatnoci1", today.addDays(1), 1, {}, {message(145)}},
-      {"paid", "sendInfoExpiredPaymentDate", today.addDays(-5), 0, {}, {message(146)}},
+      {"due tomorrow", Command::Wylijprzypomnienieoupywajcymterminiepatnoci1, today.addDays(1), 1, {}, {message(145)}},
+      {"paid", Command::sendInfoExpiredPaymentDate, today.addDays(-5), 0, {}, {message(146)}},
   };
   for (const Case& c : cases) {
     exec(QStringLiteral("UPDATE LUMENO SET DATA_PL = ?, ZAPLACONA = ?"), {c.due, c.paidMark});
     selectOn(0, {QStringLiteral("FV/1")}, QStringLiteral("FV/1"));
-    handlers.run(QLatin1String(c.handler));
+    commands.run(c.handler);
     EXPECT_EQ(sent(), c.sent) << c.name;
     EXPECT_EQ(shown, c.messages) << c.name;
   }
 
   document(QStringLiteral("WZ/1"), QStringLiteral("NABYWCA"), QStringLiteral("SPRZEDAWCA"), "ZBIORCZE", "NR_LUMENO");
   selectOn(1, {QStringLiteral("WZ/1")}, QStringLiteral("WZ/1"));
-  handlers.run(QStringLiteral("sendInfoExpiredPaymentDate"));
+  commands.run(Command::sendInfoExpiredPaymentDate);
   EXPECT_TRUE(shown.isEmpty());
   EXPECT_TRUE(issueTab.calls.isEmpty());
 }

@@ -61,16 +61,21 @@ TEST_F(ArchivePagePanelsTest, NavigationMovesAndSelectsOneRowAndRefreshKeepsTheD
   EXPECT_EQ(listed().size(), 4);
   EXPECT_EQ(currentNumber(), QStringLiteral("FV/2/2017"));
   EXPECT_EQ(grid->selectedCount(), 1);
-  // Every panel has its buttons; the corrections' next button runs "lick".
-  for (const ArchiveSubTab& tab : archive::subTabs())
-    EXPECT_NE(archive->findChild<QAbstractButton*>(QLatin1String(tab.refreshHandler)), nullptr) << tab.refreshHandler;
-  EXPECT_TRUE(handlers.has(QStringLiteral("lick")));
+  // Every panel has its refresh button, and every list its reload, refresh and delete (the
+  // RR corrections delete through their own button).
+  for (const ArchiveSubTab& tab : archive::subTabs()) {
+    const QString refresh = QLatin1String(tab.view.navigation) + QStringLiteral("Refresh");
+    EXPECT_NE(archive->findChild<QAbstractButton*>(refresh), nullptr) << refresh.toStdString();
+    EXPECT_TRUE(commands.has(ListCommand::Reload, tab.index)) << tab.index;
+    EXPECT_TRUE(commands.has(ListCommand::Refresh, tab.index)) << tab.index;
+    EXPECT_EQ(commands.has(ListCommand::Delete, tab.index), tab.index != archivetab::RrCorrections) << tab.index;
+  }
 }
 
 TEST_F(ArchivePagePanelsTest, TheDeleteKeyMarksTheCurrentRowAndRunsTheSubPagesDelete) {
   threeInvoices();
   QStringList deleted;
-  handlers.add(QStringLiteral("btnLumenoPDelete"), [&] { deleted = archive->selectedNumbers(archivetab::Basic); });
+  commands.set(ListCommand::Delete, archivetab::Basic, [&] { deleted = archive->selectedNumbers(archivetab::Basic); });
   selectNumbers(basicGrid(), {}, QStringLiteral("FV/2/2017"));
   basicGrid()->setFocus();
   QTest::keyClick(basicGrid(), Qt::Key_Delete);

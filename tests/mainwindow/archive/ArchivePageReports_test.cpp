@@ -31,17 +31,15 @@ class ArchivePageReportsTest : public ArchivePageFixture {
 
 TEST_F(ArchivePageReportsTest, EachButtonOpensItsPrintoutOrRegister) {
   openArchive().setReports(&reports);
-  const std::pair<const char*, const char*> cases[] = {
-      {"btnZestawienieFaktur", "InvoicesList"},
-      {"btnRejestr", "TFormRejestr(0)"},
-      {"btnWykresy", "lumenoWykresy"},
-      {"btnZestawienieZakupow", "PurchaseInvoicesList"},
-      {"btnRejestrZakopow", "TFormRejestr(1)"},
+  const std::pair<Command, const char*> cases[] = {
+      {Command::btnZestawienieFaktur, "InvoicesList"}, {Command::btnRejestr, "TFormRejestr(0)"},
+      {Command::btnWykresy, "lumenoWykresy"},          {Command::btnZestawienieZakupow, "PurchaseInvoicesList"},
+      {Command::btnRejestrZakopow, "TFormRejestr(1)"},
   };
-  for (const auto& [handler, opened] : cases) {
+  for (const auto& [command, opened] : cases) {
     reports.opened.clear();
-    handlers.run(QLatin1String(handler));
-    EXPECT_EQ(reports.opened, QStringList{QLatin1String(opened)}) << handler;
+    commands.run(command);
+    EXPECT_EQ(reports.opened, QStringList{QLatin1String(opened)}) << commands::nameOf(command);
   }
   EXPECT_TRUE(shown.isEmpty());
 }
@@ -56,11 +54,11 @@ TEST_F(ArchivePageReportsTest, EnvelopesOfTheSelectedSalesInvoices) {
   QTableView* grid = archive->gridOf(archivetab::Basic);
   selectNumbers(grid, {QStringLiteral("FV/2")}, QStringLiteral("FV/2"));
   showSubTab(archivetab::Purchase);
-  handlers.run(QStringLiteral("printEnvelopes1"));
+  commands.run(Command::printEnvelopes1);
   EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("envelope(SPRZEDAWCA,INNY,-- wszyscy --)")});
 
   gridOf(grid)->clearSelection();
-  handlers.run(QStringLiteral("printEnvelopes1"));
+  commands.run(Command::printEnvelopes1);
   EXPECT_EQ(shown, QStringList{QStringLiteral("Dokument nie został wybrany.")});
   EXPECT_TRUE(reports.opened.isEmpty());
 }

@@ -92,7 +92,7 @@ TEST_F(ArchivePageTest, SwitchingRefillsTheFilterBoxesKeepingTheChosenSeller) {
 // stays shown.
 TEST_F(ArchivePageTest, AFailedSwitchShowsItsReason) {
   openArchive();
-  handlers.add(QStringLiteral("checkFiltruj5"), [] { throw std::runtime_error("lista niedostępna"); });
+  commands.set(ListCommand::Reload, archivetab::Advance, [] { throw std::runtime_error("lista niedostępna"); });
   showSubTab(archivetab::Advance);
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown.front().contains(QStringLiteral("lista niedostępna"))) << shown.front().toStdString();
@@ -110,7 +110,7 @@ TEST_F(ArchivePageTest, ReopeningDispatchesBySubTabAndChecksTheSelection) {
   openArchive();
   // The notes' editor stood in for, in place of the page's own handler.
   int notesOpened = 0;
-  handlers.add(QStringLiteral("loadArchiveNote"), [&notesOpened] { ++notesOpened; });
+  commands.set(Command::loadArchiveNote, [&notesOpened] { ++notesOpened; });
   struct Case {
     const char* name;
     int subTab;
@@ -142,7 +142,7 @@ TEST_F(ArchivePageTest, ReopeningDispatchesBySubTabAndChecksTheSelection) {
   }
   model.interactiveMode = true;
   showSubTab(archivetab::CorrectingNotes);
-  handlers.run(QStringLiteral("btnWczytajFakture"));
+  commands.run(Command::btnWczytajFakture);
   EXPECT_EQ(notesOpened, 1);
   EXPECT_TRUE(issueTab.argumentsOf(QStringLiteral("reopenStoredDocument")).isEmpty());
 }
@@ -172,7 +172,7 @@ TEST_F(ArchivePageTest, TheRefreshReturnsToTheDocumentThatWasCurrent) {
   QTableView* grid = archive->gridOf(0);
   selectNumbers(grid, {QStringLiteral("FV/2")}, QStringLiteral("FV/2"));
   document(QStringLiteral("FV/4"));
-  handlers.run(QStringLiteral("btnLumenoPRefresh"));
+  commands.run(ListCommand::Refresh, archivetab::Basic);
   EXPECT_EQ(rowsOf(grid).recordCount(), 4);
   EXPECT_EQ(rowsOf(grid).asString(QStringLiteral("NR_LUMENO")).trimmed(), QStringLiteral("FV/2"));
   EXPECT_EQ(gridOf(grid)->selectedRows(), QList<int>{rowsOf(grid).recNo()});
@@ -204,16 +204,16 @@ TEST_F(ArchivePageTest, TheCorrectingNoteTakesTheSalesOrThePurchaseInvoice) {
   showSubTab(archivetab::Basic);
   selectNumbers(archive->gridOf(0), {QStringLiteral("FV/1"), QStringLiteral("FV/2")}, QStringLiteral("FV/1"));
   showSubTab(archivetab::Export);
-  handlers.run(QStringLiteral("btnNotaKorygujaca"));
+  commands.run(Command::btnNotaKorygujaca);
   showSubTab(archivetab::Purchase);
   selectNumbers(archive->gridOf(3), {QStringLiteral("ZAK/1")}, QStringLiteral("ZAK/1"));
   QTest::mouseClick(control<QPushButton>("btnNotaKorygZakupowe"), Qt::LeftButton);
   EXPECT_EQ(archiveDialogs.opened, QStringList({QStringLiteral("correctingNote(FV/1,0,NABYWCA)"),
                                                 QStringLiteral("correctingNote(ZAK/1,1,INNY)")}));
   exec(QStringLiteral("UPDATE ZAKUPOWE SET ID_SPRZEDAWCY = 'NIEZNANY'"));
-  handlers.run(QStringLiteral("btnZakupoweRefresh"));
+  commands.run(ListCommand::Refresh, archivetab::Purchase);
   archiveDialogs.opened.clear();
-  handlers.run(QStringLiteral("btnNotaKorygujaca"));
+  commands.run(Command::btnNotaKorygujaca);
   EXPECT_TRUE(archiveDialogs.opened.isEmpty());
   EXPECT_FALSE(shown.isEmpty());
 }
@@ -233,7 +233,7 @@ TEST_F(ArchivePageTest, EnvelopesSkipRowsWhosePartyIsMissingAndSayWhich) {
   EXPECT_TRUE(archive->printEnvelopesOfShownList());
   selectNumbers(grid, {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3"), QStringLiteral("FV/4")},
                 QStringLiteral("FV/1"));
-  handlers.run(QStringLiteral("printEnvelopes"));
+  commands.run(Command::printEnvelopes);
   EXPECT_EQ(archiveDialogs.opened,
             QStringList({QStringLiteral("envelope(SPRZEDAWCA,INNY,-- wszyscy --)"),
                          QStringLiteral("envelopeList(Firma SPRZEDAWCA>Firma NABYWCA;Firma SPRZEDAWCA>Firma INNY;"
@@ -243,7 +243,7 @@ TEST_F(ArchivePageTest, EnvelopesSkipRowsWhosePartyIsMissingAndSayWhich) {
   EXPECT_FALSE(shown.front().contains(QStringLiteral("FV/4")));
   shown.clear();
   gridOf(grid)->clearSelection();
-  handlers.run(QStringLiteral("printEnvelopes"));
+  commands.run(Command::printEnvelopes);
   EXPECT_EQ(shown, QStringList{kNotSelected});
   // The purchase list prints none: the toolbar then starts from the issue tab.
   showSubTab(archivetab::Purchase);
@@ -255,7 +255,7 @@ TEST_F(ArchivePageTest, EnvelopesSkipRowsWhosePartyIsMissingAndSayWhich) {
 // shown list through the one note handler.
 TEST_F(ArchivePageTest, NoteButtonsAndMenuEntriesRunTheOneNoteHandler) {
   int notes = 0;
-  handlers.add(QStringLiteral("sbtnNotatka1"), [&notes] { ++notes; });
+  commands.set(Command::sbtnNotatka1, [&notes] { ++notes; });
   openArchive();
   for (int n = 1; n <= 10; ++n) {
     auto* button = control<QPushButton>(QStringLiteral("sbtnNotatka%1").arg(n).toLatin1().constData());

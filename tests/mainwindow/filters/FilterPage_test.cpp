@@ -7,7 +7,6 @@
 #include "mainwindow/filters/PeriodFilters.h"
 #include "mainwindow/filters/SortConfiguration.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
 #include "mainwindow/sorting/Sorting.h"
 
 #include <QApplication>
@@ -49,20 +48,20 @@ class FilterPageTest : public ::testing::Test {
     auto* grid = control<QTableView>(row.grid);
     const int list = row.list;
     auto dateHandler = [this, combo, from, to] { periods.setPeriodOther(combo, from, to); };
-    connectPeriodRow(&page, handlers, row,
-                     [this, combo, from, to, grid, list] {
-                       ++reloads;
-                       if (list == 0) periods.storePeriod(combo, from, to, list);
-                       periods.applyPeriod(combo, from, to, list, grid);
-                     },
-                     dateHandler, dateHandler);
+    connectPeriodRow(
+        &page, periods, row,
+        [this, combo, from, to, grid, list] {
+          ++reloads;
+          if (list == 0) periods.storePeriod(combo, from, to, list);
+          periods.applyPeriod(combo, from, to, list, grid);
+        },
+        dateHandler, dateHandler);
   }
 
   TempHome home;
   ReleasePtr<IIniFile> ini;
   MainWindowModel model;
-  ControlHandlers handlers;
-  PeriodFilters periods{model, handlers};
+  PeriodFilters periods{model};
   StandInFilterPage page;
   int reloads = 0;
 };

@@ -30,8 +30,8 @@ class ListGridsTest : public RegisterPagesFixture {
  protected:
   void SetUp() override {
     RegisterPagesFixture::SetUp();
-    handlers.add(QStringLiteral("btnWczytajFakture"), [this] { ran << QStringLiteral("btnWczytajFakture"); });
-    handlers.add(QStringLiteral("SpeedButton99"), [this] { ran << QStringLiteral("SpeedButton99"); });
+    commands.set(Command::btnWczytajFakture, [this] { ran << QStringLiteral("btnWczytajFakture"); });
+    commands.set(Command::SpeedButton99, [this] { ran << QStringLiteral("SpeedButton99"); });
   }
 
   QString noteOf(const char* table, const char* keyColumn, const QString& key) {
@@ -52,7 +52,7 @@ class ListGridsTest : public RegisterPagesFixture {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
   }
-  void runNoteHandler() { handlers.run(QStringLiteral("sbtnNotatka1")); }
+  void runNoteHandler() { commands.run(Command::sbtnNotatka1); }
 
   QStringList ran;
 };
@@ -184,7 +184,7 @@ TEST_F(ListGridsTest, TheArchiveListsReopenOnEnterAndDoubleClickAndCashReceiptsK
                       "'2017-03-01', 'Tarnów')"));
   ArchivePage& archive = open<ArchivePage>();
   // The page registers its own reopening under that name: the test's recording takes it back.
-  handlers.add(QStringLiteral("btnWczytajFakture"), [this] { ran << QStringLiteral("btnWczytajFakture"); });
+  commands.set(Command::btnWczytajFakture, [this] { ran << QStringLiteral("btnWczytajFakture"); });
   auto* subPages = archive.findChild<QTabWidget*>(QStringLiteral("ZakladkiArchiwum"));
   QTableView* invoices = control<QTableView>("dbgrdLumeno0");
   QTableView* receipts = control<QTableView>("dbgrdLumeno6");
@@ -230,7 +230,7 @@ TEST_F(ListGridsTest, TheOrderHistoryPreviewsAnOrderTheOrdersListShows) {
   open<OrdersPage>();
   open<DevicesPage>();
   // The orders tab registers its own preview: the stand-in comes back in its place.
-  handlers.add(QStringLiteral("SpeedButton99"), [this] { ran << QStringLiteral("SpeedButton99"); });
+  commands.set(Command::SpeedButton99, [this] { ran << QStringLiteral("SpeedButton99"); });
   QTableView* orders = control<QTableView>("dbgrdArchiwum20");
   QTableView* history = control<QTableView>("dbgridRepairArchives");
   // The orders list shows only the first order.

@@ -8,7 +8,7 @@
 #include "database/TFormDatabase.h"
 #include "mainwindow/TFormMain.h"
 #include "mainwindow/archive/ArchivePage.h"
-#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QTabWidget>
@@ -24,7 +24,7 @@ class IssuePageArchiveCommandsTest : public IssuingFixture {
     // The tab keeps its items after a save unless told; these tests start each one anew.
     button("checkCzysc")->setChecked(false);
   }
-  void run(const char* handler) { window->handlers().run(QLatin1String(handler)); }
+  void run(Command command) { window->commands().run(command); }
   // The archive shown on its basic list, with every stored invoice selected.
   ArchivePage& archiveWithAllSelected() {
     control<QTabWidget>("ZakladkaMain")->setCurrentIndex(TFormMain::PageArchiwum);
@@ -57,7 +57,7 @@ TEST_F(IssuePageArchiveCommandsTest, ThreeInvoicesIssuedAgainAsPdfsGetNewNumbers
   ArchivePage& archive = archiveWithAllSelected();
   archiveDialogs.newDocumentAnswer = 2;
   shown.clear();
-  run("btnWystawNowa");
+  run(Command::btnWystawNowa);
   EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("newDocumentChoice(3,0)")});
   EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
   EXPECT_EQ(storedNumbers(),
@@ -78,7 +78,7 @@ TEST_F(IssuePageArchiveCommandsTest, ThreeInvoicesIssuedAgainAsPdfsGetNewNumbers
   // Cancelled: nothing stored, nothing written.
   archiveWithAllSelected();
   archiveDialogs.newDocumentAnswer = 7;
-  run("btnWystawNowa");
+  run(Command::btnWystawNowa);
   EXPECT_EQ(invoices(), 6);
   EXPECT_EQ(pdfFiles().size(), 3);
 }
@@ -100,7 +100,7 @@ TEST_F(IssuePageArchiveCommandsTest, AnOrdersItemsFollowTheTabsItems) {
   orders->refresh();
   ASSERT_TRUE(orders->locate(QStringLiteral("NR_LUMENO"), QStringLiteral("ZL 1/2017")));
   shown.clear();
-  run("WczytajtowarydozakadkiWystaw1");
+  run(Command::WczytajtowarydozakadkiWystaw1);
   EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
   EXPECT_EQ(column("LP"), QStringList({"1", "2", "3", "4", "5"}));
   EXPECT_EQ(column("NAZWA"), QStringList({"Pozycja 1", "Pozycja 2", "Pozycja 3", "Robocizna", "Ekran"}));

@@ -230,10 +230,12 @@ TEST_F(IniOptionsTest, TheStartUpReadsTheOptionsInTheirOrder) {
 
 TEST_F(IniOptionsTest, AFirstStartShowsTheDefaults) {
   TFormMain& window = startWindow();
-  const auto text = [&](const char* name) { return options::Context{window, window.model(), window.handlers(), *ini}
-                                                .control(QLatin1String(name))
-                                                ->property("currentText")
-                                                .toString(); };
+  const auto text = [&](const char* name) {
+    return options::Context{window, window.model(), window.commands(), *ini}
+        .control(QLatin1String(name))
+        ->property("currentText")
+        .toString();
+  };
   EXPECT_EQ(control<RadioGroup>(window, "rgArchiwizacja")->itemIndex(), 2);
   EXPECT_EQ(control<QLineEdit>(window, "edtArchiwizacja")->text(), configuration->getDataFolder());
   EXPECT_TRUE(control<QAbstractButton>(window, "checkKolorPodswietlenia")->isChecked());

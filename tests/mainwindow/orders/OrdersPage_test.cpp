@@ -424,7 +424,7 @@ TEST_F(OrdersPageTest, TheOutputsRunTheSelectedOrdersThroughTheIssueTab) {
       entry->trigger();
     } else {
       ASSERT_TRUE(control<QWidget>(c.trigger)->isEnabled()) << c.name;
-      handlers.run(QLatin1String(c.trigger));
+      control<QAbstractButton>(c.trigger)->click();
     }
     QStringList outputs;
     QString lastReopened;
@@ -446,7 +446,7 @@ TEST_F(OrdersPageTest, TheOutputsRunTheSelectedOrdersThroughTheIssueTab) {
   gridOf(list())->clearSelection();
   shown.clear();
   issueTab.calls.clear();
-  handlers.run(QStringLiteral("SpeedButton100"));
+  control<QAbstractButton>("SpeedButton100")->click();
   EXPECT_EQ(shown, QStringList{getMessage(89).text});
   EXPECT_TRUE(issueTab.calls.isEmpty());
   model.mailService = nullptr;

@@ -8,7 +8,7 @@
 #include "mainwindow/MainPage.h"
 #include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/ControlValues.h"
 #include "platform/widgets/DataGrid.h"
@@ -48,7 +48,7 @@ class RegisterPagesFixture : public RecordsFixture {
     model.documentPrintSettings = &print;
     model.issueTab = &issueTab;
     // The list behaviour the frame shares among its pages, there before the pages are.
-    listGrids = std::make_unique<ListGrids>(model, handlers);
+    listGrids = std::make_unique<ListGrids>(model, commands);
     model.listGrids = listGrids.get();
     model.createRunObjects();
     host = std::make_unique<QWidget>();
@@ -73,7 +73,7 @@ class RegisterPagesFixture : public RecordsFixture {
   // The page shown as the user shows it: bound to the data module, then refreshed.
   template <class Page>
   Page& open(const QSize& size = QSize(1024, 640)) {
-    auto* page = new Page(model, handlers);
+    auto* page = new Page(model, commands);
     if constexpr (requires { page->setDialogs(&dialogs); }) page->setDialogs(&dialogs);
     pages->addTab(page, QStringLiteral("Rejestr"));
     controls::setPageQuietly(pages, pages->count() - 1);
@@ -146,7 +146,7 @@ class RegisterPagesFixture : public RecordsFixture {
   }
 
   MainWindowModel model;
-  ControlHandlers handlers;
+  CommandTable commands;
   LumenoPrintSettings print;
   RecordingIssueTab issueTab;
   std::unique_ptr<ListGrids> listGrids;

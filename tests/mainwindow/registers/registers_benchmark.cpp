@@ -19,7 +19,7 @@
 #include "core/print/PrintSettings.h"
 #include "mainwindow/ledger/LedgerPage.h"
 #include "mainwindow/model/MainWindowModel.h"
-#include "mainwindow/options/ControlHandlers.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/registers/PurchasersPage.h"
 #include "mainwindow/registers/WaresPage.h"
 #include "platform/firebird/Dataset.h"
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   const auto raw = program.openBusiness();
 
   MainWindowModel model;
-  ControlHandlers handlers;
+  CommandTable commands;
   LumenoPrintSettings print;
   RecordingIssueTab issueTab;
   RecordingRegisterDialogs dialogs;
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
   model.createRunObjects();
 
   {
-    PurchasersPage page(model, handlers);
+    PurchasersPage page(model, commands);
     page.setDialogs(&dialogs);
     page.resize(1150, 720);
     page.bindData();
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
   }
 
   {
-    WaresPage page(model, handlers);
+    WaresPage page(model, commands);
     page.setDialogs(&dialogs);
     page.resize(1150, 720);
     page.bindData();
@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
   }
 
   {
-    LedgerPage page(model, handlers);
+    LedgerPage page(model, commands);
     page.setDialogs(&dialogs);
     page.resize(1150, 720);
     page.bindData();

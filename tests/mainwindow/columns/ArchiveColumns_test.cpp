@@ -1,6 +1,6 @@
 // The archive's lists and its items grid under their design-time columns, over the shipped
 // database: Polish titles on the fields each list's statement selects.
-#include "ArchivePageFixture.h"
+#include "archive/ArchivePageFixture.h"
 #include "columns/ShownTitles.h"
 
 #include "mainwindow/archive/ArchiveSubTabs.h"
@@ -22,8 +22,9 @@ TEST_F(ArchiveColumnsTest, EveryListShowsItsFieldsUnderPolishTitles) {
 
 TEST_F(ArchiveColumnsTest, TheItemsOfTheSelectedDocumentShowUnderPolishTitles) {
   document(QStringLiteral("100000/12/2016"));
-  exec(QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, "
-                      "BRUTTO) VALUES ('100000/12/2016', 1, 'Usługa', 1, '23', 'szt', 100, 100, 23, 123)"));
+  exec(
+      QStringLiteral("INSERT INTO WYST_POZYCJE (NR_LUMENO, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, "
+                     "BRUTTO) VALUES ('100000/12/2016', 1, 'Usługa', 1, '23', 'szt', 100, 100, 23, 123)"));
   openArchive();
   showAndSelect(archivetab::Basic, {QStringLiteral("100000/12/2016")});
   expectPolishTitles(control<QTableView>("dbgrdWystawionePozycje"));

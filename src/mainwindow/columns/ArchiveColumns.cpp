@@ -1,4 +1,4 @@
-#include "mainwindow/archive/ArchiveColumns.h"
+#include "mainwindow/columns/ArchiveColumns.h"
 
 #include "mainwindow/columns/DesignColumns.h"
 
@@ -44,9 +44,9 @@ GridColumnList withTotals(GridColumnList head, const GridColumnList& tail) {
 }
 
 GridColumnList salesInvoices() {
-  return withTotals({number("NR_LUMENO"), issued(), seller(), buyer()},
-                    {dueDate(), paidIn(), remaining(), amount("WPLACONO_KP", "Wpłaty KP"), currency(), rate(),
-                     noteColumn()});
+  return withTotals(
+      {number("NR_LUMENO"), issued(), seller(), buyer()},
+      {dueDate(), paidIn(), remaining(), amount("WPLACONO_KP", "Wpłaty KP"), currency(), rate(), noteColumn()});
 }
 
 // Goods releases, pro forma, advance and foreign invoices: the parties, the totals and the
@@ -115,14 +115,10 @@ GridColumnList serviceOrders() {
 
 // The items of the selected document, whatever its kind.
 GridColumnList documentItems() {
-  return {designColumn("LP", "Lp.", 35),
-          designColumn("NAZWA", "Nazwa towaru lub usługi", 260),
-          designColumn("ILOSC", "Ilość", 65),
-          designColumn("JM", "Miara", 50),
-          amount("NETTO_JEDN", "Cena netto"),
-          amount("NETTO", "Netto"),
-          designColumn("VAT", "VAT [%]", 60),
-          amount("KWOTAVAT", "Kwota VAT"),
+  return {designColumn("LP", "Lp.", 35),      designColumn("NAZWA", "Nazwa towaru lub usługi", 260),
+          designColumn("ILOSC", "Ilość", 65), designColumn("JM", "Miara", 50),
+          amount("NETTO_JEDN", "Cena netto"), amount("NETTO", "Netto"),
+          designColumn("VAT", "VAT [%]", 60), amount("KWOTAVAT", "Kwota VAT"),
           amount("BRUTTO", "Brutto")};
 }
 
