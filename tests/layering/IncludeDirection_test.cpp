@@ -252,8 +252,9 @@ TEST(IncludeDirection, TheCheckNamesTheFileAndLineOfEveryIncludeAgainstTheDirect
 TEST(IncludeDirection, APageIncludesItsOwnFolderTheSharedPiecesAndOtherPagesInterfacesOnly) {
   const SmallTree tree(
       {"src/mainwindow/TFormMain.h", "src/mainwindow/MainPage.h", "src/mainwindow/issue/IssuePage.h",
-       "src/mainwindow/issue/IIssueTab.h", "src/mainwindow/issue/WystawLayout.h", "src/mainwindow/archive/ArchivePage.h",
-       "src/mainwindow/archive/IArchiveDialogs.h", "src/mainwindow/grids/ListGrids.h", "src/mainwindow/newshared/Piece.h"},
+       "src/mainwindow/issue/IIssueTab.h", "src/mainwindow/issue/WystawLayout.h",
+       "src/mainwindow/archive/ArchivePage.h", "src/mainwindow/archive/IArchiveDialogs.h",
+       "src/mainwindow/grids/ListGrids.h", "src/mainwindow/newshared/Piece.h"},
       {
           {"src/mainwindow/archive/A.cpp", "mainwindow/archive/ArchivePage.h", true},
           {"src/mainwindow/archive/B.cpp", "ArchivePage.h", true},

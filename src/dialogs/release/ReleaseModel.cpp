@@ -65,7 +65,7 @@ bool ReleaseModel::output(const ReleaseNoteFields& fields, OutputMode mode) {
   note_->setHeaderText(fields.headerText);
   const bool done = note_->prepare(mode).first;
   // Only a note that came out on paper or into its file releases the items.
-  if (done && (mode == OutputMode::Print || mode == OutputMode::Pdf) && !note_->updateRecordsDB()) showMessageById(128);
+  if (done && putsOnPaperOrFile(mode) && !note_->updateRecordsDB()) showMessageById(128);
   return done;
 }
 
