@@ -34,7 +34,6 @@
 
 #include <initializer_list>
 
-
 namespace {
 
 constexpr int kInvoicingEdition = 0;
@@ -143,7 +142,8 @@ void TFormMain::setSpecialValuesForModul() {
       // The toolbar goes to the right edge.
       ui->layoutMain->removeWidget(ui->Panel4);
       ui->layoutMain->addWidget(ui->Panel4);
-      for (QWidget* control : std::initializer_list<QWidget*>{ui->Image1, ui->btnMainInfo, ui->btnMainPolacz, ui->btnJpk}) control->hide();
+      for (QWidget* control : std::initializer_list<QWidget*>{ui->Image1, ui->btnMainInfo, ui->btnMainPolacz, ui->btnJpk})
+        control->hide();
       issuePage_->hideLedgerGroup();
       settingsPage_->hideUpdateControls();
       ui->Image2->show();
