@@ -358,16 +358,42 @@ int main(int argc, char** argv) {
                       QCoreApplication::processEvents();
                     }),
                     keyedFloor);
-  // A grid shows the row found at its place in the list: the server counts the rows before it.
+  // A grid shows the row found at its place in the list: its row number, estimated without
+  // counting the rows before it, and its neighbours read from it, beside the keyed read and
+  // one page each way by the list's index.
   const QDate wantedDate = dateOf(documents * 3 / 4);
+  const QString listFrom = kSortedList.section(QStringLiteral(" ORDER BY"), 0, 0);
+  int shownAt = -1;
+  const double gridRow = bestAfter(
+      kBest,
+      [&] {
+        // From the list's first row, so that the row found is none the list held.
+        list->first();
+        DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), wanted, 0);
+        QCoreApplication::processEvents();
+      },
+      [&] {
+        shownAt = list->displayRecNo();
+        for (int row = std::max(0, shownAt - 20); row < shownAt + 20; ++row) list->rowForDisplay(row);
+      });
+  printAgainstFloor("... its row number for a grid and the rows around it", gridRow, bestMilliseconds(kBest, [&] {
+                      bareRead(db, listFrom + QStringLiteral(" WHERE DATA_WYST = ? AND NR_LUMENO < ? ORDER BY DATA_WYST "
+                                                             "DESC, NR_LUMENO DESC"),
+                               {wantedDate, wanted}, 20);
+                      bareRead(db, listFrom + QStringLiteral(" WHERE DATA_WYST = ? AND NR_LUMENO > ? ORDER BY DATA_WYST, "
+                                                             "NR_LUMENO"),
+                               {wantedDate, wanted}, 20);
+                    }));
   int position = -1;
   const double counted = milliseconds([&] { position = list->recNo(); });
-  printAgainstFloor("... and its row number for a grid (counted once)", counted, bestMilliseconds(kBest, [&] {
+  printAgainstFloor("... its exact row number (counted, as a label would)", counted, bestMilliseconds(kBest, [&] {
                       bareRead(db,
                                QStringLiteral("SELECT COUNT(*) FROM LUMENO WHERE DATA_WYST < ? OR "
                                               "(DATA_WYST = ? AND NR_LUMENO < ?)"),
                                {wantedDate, wantedDate, wanted});
                     }));
+  std::printf("  the grid's estimate %d, the exact row %d (%.2f%% of the list apart)\n", shownAt, position,
+              100.0 * std::abs(shownAt - position) / std::max(1, documents));
   printAgainstFloor("locate a number that is not there", bestMilliseconds(kBest, [&] {
                       DataAccessI::locateInQuery(DatasetKind::Lumeno, QStringLiteral("NR_LUMENO"), missing, 0);
                       QCoreApplication::processEvents();

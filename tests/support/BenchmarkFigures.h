@@ -38,6 +38,17 @@ double bestMilliseconds(int rounds, Work&& work) {
   return best;
 }
 
+// The shortest of a few runs of the work, each after its untimed preparation.
+template <class Prepare, class Work>
+double bestAfter(int rounds, Prepare&& prepare, Work&& work) {
+  double best = std::numeric_limits<double>::max();
+  for (int i = 0; i < rounds; ++i) {
+    prepare();
+    best = std::min(best, milliseconds(work));
+  }
+  return best;
+}
+
 inline void printFloorHeading(const char* title) {
   std::printf("\n%-58s %12s %12s %8s\n", title, "program", "raw floor", "ratio");
 }

@@ -98,6 +98,9 @@ const ListIndex kListIndexes[] = {
     {"IX_KONTRAHENCI_IDENT_DESC", "KONTRAHENCI", "IDENT", false, true},
     {"IX_SPRZEDAWCY_IDENT_DESC", "SPRZEDAWCY", "IDENT", false, true},
     {"IX_TOWARY_IDENT_DESC", "TOWARY", "IDENT", false, true},
+    // The purchasers whose ident begins with a text whatever its case (a box of every
+    // purchaser filled as the user types).
+    {"IX_KONTRAHENCI_UPPER_IDENT", "KONTRAHENCI", "IDENT", true},
     // A purchaser by its tax number; the purchasers whose default account is a given one.
     {"IX_KONTRAHENCI_NIP", "KONTRAHENCI", "NIP"},
     {"IX_KONTRAHENCI_ACCOUNT", "KONTRAHENCI", "DOMYSLNE_KONTO"},
@@ -116,26 +119,53 @@ const ListIndex kListIndexes[] = {
     {"IX_SPRZEDAWCY_BANK_ZAG", "SPRZEDAWCY", "ID_BANK_ZAG"},
     // The document lists in their number ordering, both ways: a list shown on its newest
     // row, and read on from a row, reads only the rows it shows.
-    {"IX_LUMENO_LIST_ORDER", "LUMENO", "DATA_WYST,NR_LUMENO", false, false, true},
-    {"IX_LUMENO_LIST_ORDER_DESC", "LUMENO", "DATA_WYST,NR_LUMENO", false, true, true},
-    {"IX_ZBIORCZE_LIST_ORDER", "ZBIORCZE", "DATA_WYST,NR_LUMENO", false, false, true},
-    {"IX_ZBIORCZE_LIST_ORDER_DESC", "ZBIORCZE", "DATA_WYST,NR_LUMENO", false, true, true},
-    {"IX_PROFORMA_LIST_ORDER", "LUMENO_PROFORMA", "DATA_WYST,NR_F_PROFORMA", false, false, true},
-    {"IX_PROFORMA_LIST_ORDER_DESC", "LUMENO_PROFORMA", "DATA_WYST,NR_F_PROFORMA", false, true, true},
-    {"IX_ZAKUPOWE_LIST_ORDER", "ZAKUPOWE", "DATA_WYST,NR_LUMENO", false, false, true},
-    {"IX_ZAKUPOWE_LIST_ORDER_DESC", "ZAKUPOWE", "DATA_WYST,NR_LUMENO", false, true, true},
-    {"IX_KORYG_LIST_ORDER", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG", false, false, true},
-    {"IX_KORYG_LIST_ORDER_DESC", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG", false, true, true},
-    {"IX_ZAL_LIST_ORDER", "LUMENO_ZAL", "DATA_WYST,NR_F_ZAL", false, false, true},
-    {"IX_ZAL_LIST_ORDER_DESC", "LUMENO_ZAL", "DATA_WYST,NR_F_ZAL", false, true, true},
-    {"IX_EXPO_LIST_ORDER", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO", false, false, true},
-    {"IX_EXPO_LIST_ORDER_DESC", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO", false, true, true},
-    {"IX_ZAGR_LIST_ORDER", "LUMENO_ZAGR", "DATA_WYST,NR_LUMENO", false, false, true},
-    {"IX_ZAGR_LIST_ORDER_DESC", "LUMENO_ZAGR", "DATA_WYST,NR_LUMENO", false, true, true},
-    {"IX_ZLECENIA_LIST_ORDER", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, false, true},
-    {"IX_ZLECENIA_LIST_ORDER_DESC", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, true, true},
-    {"IX_KORYG_RR_LIST_ORDER", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, false, true},
-    {"IX_KORYG_RR_LIST_ORDER_DESC", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, true, true},
+    {"IX_LUMENO_LIST_ORDER", "LUMENO", "DATA_WYST,NR_LUMENO", false, false, ListOrderKey::Number},
+    {"IX_LUMENO_LIST_ORDER_DESC", "LUMENO", "DATA_WYST,NR_LUMENO", false, true, ListOrderKey::Number},
+    {"IX_ZBIORCZE_LIST_ORDER", "ZBIORCZE", "DATA_WYST,NR_LUMENO", false, false, ListOrderKey::Number},
+    {"IX_ZBIORCZE_LIST_ORDER_DESC", "ZBIORCZE", "DATA_WYST,NR_LUMENO", false, true, ListOrderKey::Number},
+    {"IX_PROFORMA_LIST_ORDER", "LUMENO_PROFORMA", "DATA_WYST,NR_F_PROFORMA", false, false, ListOrderKey::Number},
+    {"IX_PROFORMA_LIST_ORDER_DESC", "LUMENO_PROFORMA", "DATA_WYST,NR_F_PROFORMA", false, true, ListOrderKey::Number},
+    {"IX_ZAKUPOWE_LIST_ORDER", "ZAKUPOWE", "DATA_WYST,NR_LUMENO", false, false, ListOrderKey::Number},
+    {"IX_ZAKUPOWE_LIST_ORDER_DESC", "ZAKUPOWE", "DATA_WYST,NR_LUMENO", false, true, ListOrderKey::Number},
+    {"IX_KORYG_LIST_ORDER", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG", false, false, ListOrderKey::Number},
+    {"IX_KORYG_LIST_ORDER_DESC", "LUMENO_KORYG", "DATA_WYST,NR_F_KORYG", false, true, ListOrderKey::Number},
+    {"IX_ZAL_LIST_ORDER", "LUMENO_ZAL", "DATA_WYST,NR_F_ZAL", false, false, ListOrderKey::Number},
+    {"IX_ZAL_LIST_ORDER_DESC", "LUMENO_ZAL", "DATA_WYST,NR_F_ZAL", false, true, ListOrderKey::Number},
+    {"IX_EXPO_LIST_ORDER", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO", false, false, ListOrderKey::Number},
+    {"IX_EXPO_LIST_ORDER_DESC", "LUMENO_EXPO", "DATA_WYST,NR_F_EXPO", false, true, ListOrderKey::Number},
+    {"IX_ZAGR_LIST_ORDER", "LUMENO_ZAGR", "DATA_WYST,NR_LUMENO", false, false, ListOrderKey::Number},
+    {"IX_ZAGR_LIST_ORDER_DESC", "LUMENO_ZAGR", "DATA_WYST,NR_LUMENO", false, true, ListOrderKey::Number},
+    {"IX_ZLECENIA_LIST_ORDER", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, false, ListOrderKey::Number},
+    {"IX_ZLECENIA_LIST_ORDER_DESC", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, true, ListOrderKey::Number},
+    {"IX_KORYG_RR_LIST_ORDER", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, false, ListOrderKey::Number},
+    {"IX_KORYG_RR_LIST_ORDER_DESC", "LUMENO_KORYG_RR", "DATA_WYST,NR_F_KORYG", false, true, ListOrderKey::Number},
+    // The accounting notes' list ordered by their date, both ways.
+    {"IX_NOTYKSG_LIST_DATE", "NOTYKSG", "DATA_WY,NR_NK"},
+    {"IX_NOTYKSG_LIST_DATE_DESC", "NOTYKSG", "DATA_WY,NR_NK", false, true},
+    // The orders list by each of its columns, both ways (a title clicked sorts by it): the
+    // column, then the number, and the issue date and the seller in their list order.
+    {"IX_ZLECENIA_BRUTTO_LIST", "ZLECENIA", "BRUTTO,NR_LUMENO"},
+    {"IX_ZLECENIA_BRUTTO_LIST_DESC", "ZLECENIA", "BRUTTO,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_PURCHASER_LIST", "ZLECENIA", "ID_KONTRAHENTA,NR_LUMENO"},
+    {"IX_ZLECENIA_PURCHASER_LIST_DESC", "ZLECENIA", "ID_KONTRAHENTA,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_DUE_LIST", "ZLECENIA", "DATA_PL,NR_LUMENO"},
+    {"IX_ZLECENIA_DUE_LIST_DESC", "ZLECENIA", "DATA_PL,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_DONE_LIST", "ZLECENIA", "ZAPLACONA,NR_LUMENO"},
+    {"IX_ZLECENIA_DONE_LIST_DESC", "ZLECENIA", "ZAPLACONA,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_PAID_LIST", "ZLECENIA", "WPLACONO,NR_LUMENO"},
+    {"IX_ZLECENIA_PAID_LIST_DESC", "ZLECENIA", "WPLACONO,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_LEFT_LIST", "ZLECENIA", "POZOSTALO,NR_LUMENO"},
+    {"IX_ZLECENIA_LEFT_LIST_DESC", "ZLECENIA", "POZOSTALO,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_INFO_LIST", "ZLECENIA", "INFOSPRZEDAWCA,NR_LUMENO"},
+    {"IX_ZLECENIA_INFO_LIST_DESC", "ZLECENIA", "INFOSPRZEDAWCA,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_TITLE_LIST", "ZLECENIA", "TYTUL,NR_LUMENO"},
+    {"IX_ZLECENIA_TITLE_LIST_DESC", "ZLECENIA", "TYTUL,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_NOTE_LIST", "ZLECENIA", "NOTATKA,NR_LUMENO"},
+    {"IX_ZLECENIA_NOTE_LIST_DESC", "ZLECENIA", "NOTATKA,NR_LUMENO", false, true},
+    {"IX_ZLECENIA_DATE_LIST", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, false, ListOrderKey::Date},
+    {"IX_ZLECENIA_DATE_LIST_DESC", "ZLECENIA", "DATA_WYST,NR_LUMENO", false, true, ListOrderKey::Date},
+    {"IX_ZLECENIA_SELLER_LIST", "ZLECENIA", "ID_SPRZEDAWCY,NR_LUMENO", false, false, ListOrderKey::Text},
+    {"IX_ZLECENIA_SELLER_LIST_DESC", "ZLECENIA", "ID_SPRZEDAWCY,NR_LUMENO", false, true, ListOrderKey::Text},
     // The orders by way of dispatch.
     {"IX_ZLECENIA_DISPATCH", "ZLECENIA", "SP_WYSYLKI"},
     // The documents with an item of a name: an item search of an archive list, once the names
@@ -186,15 +216,16 @@ QString normalExpression(QString text) {
   return text;
 }
 
-// What the index is on: "UPPER(NAZWA)" for one of upper case, the number ordering's
-// expression for one of a list's number order, else the column list.
+// What the index is on: "UPPER(NAZWA)" for one of upper case, the ordering key's expression
+// for one of a list's ordering key, else the column list.
 QString keyOf(const ListIndex& index) {
-  if (index.numberOrder) return numberOrderKey(columnsOf(index).value(0), columnsOf(index).value(1));
+  if (index.orderKey != ListOrderKey::None)
+    return listOrderKey(index.orderKey, columnsOf(index).value(0), columnsOf(index).value(1));
   return index.upperCase ? QStringLiteral("UPPER(%1)").arg(QLatin1String(index.columns))
                          : columnsOf(index).join(QLatin1Char(','));
 }
 
-bool isExpression(const ListIndex& index) { return index.upperCase || index.numberOrder; }
+bool isExpression(const ListIndex& index) { return index.upperCase || index.orderKey != ListOrderKey::None; }
 
 // The user indexes of the database with their columns in order (none for an index on an
 // expression).
@@ -255,6 +286,44 @@ QString numberOrderKey(const QString& dateColumn, const QString& numberColumn, c
   return QStringLiteral("LPAD(COALESCE(EXTRACT(YEAR FROM %1) * 100 + EXTRACT(MONTH FROM %1), 0), 6, '0') || "
                         "LPAD(CHAR_LENGTH(TRIM(%2)), 3, '0') || TRIM(%2)")
       .arg(date, number);
+}
+
+QString dateOrderKey(const QString& dateColumn, const QString& numberColumn, const QString& prefix) {
+  const QString number = prefix + numberColumn;
+  // The date as its day number: the server matches a text cast of a date with no index.
+  return QStringLiteral("LPAD(COALESCE(DATEDIFF(DAY FROM DATE '0001-01-01' TO %1), 0), 7, '0') || "
+                        "LPAD(CHAR_LENGTH(TRIM(%2)), 3, '0') || TRIM(%2)")
+      .arg(prefix + dateColumn, number);
+}
+
+QString textOrderKey(const QString& textColumn, const QString& numberColumn, const QString& prefix) {
+  const QString number = prefix + numberColumn;
+  return QStringLiteral("RPAD(UPPER(COALESCE(%1, '')), 100) || LPAD(CHAR_LENGTH(TRIM(%2)), 3, '0') || TRIM(%2)")
+      .arg(prefix + textColumn, number);
+}
+
+QString listOrderKey(ListOrderKey key, const QString& firstColumn, const QString& numberColumn, const QString& prefix) {
+  switch (key) {
+    case ListOrderKey::Number:
+      return numberOrderKey(firstColumn, numberColumn, prefix);
+    case ListOrderKey::Date:
+      return dateOrderKey(firstColumn, numberColumn, prefix);
+    case ListOrderKey::Text:
+      return textOrderKey(firstColumn, numberColumn, prefix);
+    case ListOrderKey::None:
+      break;
+  }
+  return {};
+}
+
+bool hasListOrderIndex(const QString& table, ListOrderKey key, const QString& firstColumn) {
+  for (int i = 0; i < kListIndexCount; ++i) {
+    const ListIndex& index = kListIndexes[i];
+    if (index.orderKey == key && !index.descending && table.compare(QLatin1String(index.table), Qt::CaseInsensitive) == 0 &&
+        firstColumn.compare(columnsOf(index).value(0), Qt::CaseInsensitive) == 0)
+      return true;
+  }
+  return false;
 }
 
 QStringList makeListIndexes(platform::Connection& database, ILogging& log) {

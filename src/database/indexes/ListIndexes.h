@@ -8,6 +8,19 @@ namespace platform {
 class Connection;
 }
 
+// A list's ordering as one text, which one index serves both ways (an ordering by several
+// columns, some of them expressions, could not read by an index from a row on).
+enum class ListOrderKey {
+  // None: the index is on its columns (or UPPER() of its one column).
+  None,
+  // The archive lists' number ordering (numberOrderKey) of the issue date and the number.
+  Number,
+  // The ordering by the issue date, then the number (dateOrderKey).
+  Date,
+  // The ordering by a text column whatever its letter case, then the number (textOrderKey).
+  Text,
+};
+
 // The indexes that serve the lists' orderings and date filters and the look-ups of the
 // records. They change no result, only how fast the server finds and orders rows, so
 // they belong to no schema version: the connect sequence makes the ones a database lacks.
@@ -22,9 +35,9 @@ struct ListIndex {
   // A descending index: a list read backwards from a row (the rows above the ones a grid
   // shows, a step back past them, its last rows) walks it instead of sorting the rows.
   bool descending = false;
-  // The index is on the document lists' number ordering (numberOrderKey) of its two
-  // columns, the issue date and the number.
-  bool numberOrder = false;
+  // The index is on a list's ordering key of its two columns (the date or the text column,
+  // then the number).
+  ListOrderKey orderKey = ListOrderKey::None;
 };
 
 // The archive lists' number ordering as one text: year and month of the date, the length of
@@ -32,6 +45,18 @@ struct ListIndex {
 // first. One expression, so that one index serves the list's ordering both ways and a
 // list reads only the rows it shows. `prefix` qualifies the two columns ("FKT." or none).
 QString numberOrderKey(const QString& dateColumn, const QString& numberColumn, const QString& prefix = QString());
+// The ordering by the date (none first) and within a day the number's natural order, as one
+// text: the date's day number, the length of the trimmed number and the number.
+QString dateOrderKey(const QString& dateColumn, const QString& numberColumn, const QString& prefix = QString());
+// The ordering by a text column in capitals (none first) and then the number, as one text:
+// the text filled to the column's 100 characters, the number's length and the number.
+QString textOrderKey(const QString& textColumn, const QString& numberColumn, const QString& prefix = QString());
+// The key of that kind over a list's two columns.
+QString listOrderKey(ListOrderKey key, const QString& firstColumn, const QString& numberColumn,
+                     const QString& prefix = QString());
+// Whether an index of the table serves that ordering key over these columns (the lists are
+// ordered by such a key only where one does).
+bool hasListOrderIndex(const QString& table, ListOrderKey key, const QString& firstColumn);
 
 extern const ListIndex kListIndexes[];
 extern const int kListIndexCount;

@@ -112,7 +112,7 @@ void TFormArchiwumNot::dbgridNotyTitleClick(int column) {
 
 QString TFormArchiwumNot::currentNumber() const {
   const platform::Dataset* rows = grid_ ? grid_->dataset() : nullptr;
-  if (!rows || !rows->isOpen() || rows->isEmpty() || rows->recNo() < 0) return QString();
+  if (!rows || !rows->isOpen() || !rows->hasCurrentRow()) return QString();
   return rows->asString(QStringLiteral("NR_NK"));
 }
 

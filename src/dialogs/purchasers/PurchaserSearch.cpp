@@ -11,7 +11,11 @@ PurchaserSearch::PurchaserSearch(IConfiguration* configuration, IPostCodes* post
                                                     QStringLiteral("MIEJSCOWOSC"), QStringLiteral("ULICA"),
                                                     QStringLiteral("TELEFON")}) {}
 
-int PurchaserSearch::search(const QString& text) { return Purchaser::find(list_.dataset(), text); }
+int PurchaserSearch::search(const QString& text) {
+  return Purchaser::find(list_.dataset(), text, count_, [this](int rows) {
+    if (counted_) counted_(rows);
+  });
+}
 
 bool PurchaserSearch::edit(QWidget* owner, const QString& ident) {
   QString edited = ident;

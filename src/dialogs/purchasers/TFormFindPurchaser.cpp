@@ -45,6 +45,7 @@ TFormFindPurchaser::TFormFindPurchaser(QWidget* owner, IPurchaserSearch& search,
     }
     SearchList::keepColumnWidths(ui->dbgrdResult, widths);
   }
+  search_.onCounted([this](int rows) { showFound(rows); });
   connect(ui->btnRefresh, &QToolButton::clicked, this, &TFormFindPurchaser::btnRefreshClick);
   connect(ui->btnLoad, &QPushButton::clicked, this, &TFormFindPurchaser::btnLoadClick);
   connect(ui->btnEdit, &QPushButton::clicked, this, &TFormFindPurchaser::btnEditClick);
@@ -71,6 +72,14 @@ QString TFormFindPurchaser::statusText(int found, const QString& text) {
 
 void TFormFindPurchaser::search() {
   const int found = search_.search(ui->edtFind->text());
+  // A long list shows its rows at once and its number when it has been counted.
+  if (found >= 0)
+    showFound(found);
+  else
+    ui->StatusBar1->clearMessage();
+}
+
+void TFormFindPurchaser::showFound(int found) {
   ui->StatusBar1->showMessage(statusText(found, ui->edtFind->text()));
   ui->StatusBar1->repaint();
 }

@@ -26,6 +26,8 @@ class TFormFindPurchaser : public QDialog {
   ~TFormFindPurchaser() override;
 
   void search();
+  // The status bar names the number of purchasers found.
+  void showFound(int found);
   void btnRefreshClick();
   void btnLoadClick();
   void btnEditClick();

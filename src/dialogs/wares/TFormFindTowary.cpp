@@ -94,7 +94,7 @@ void TFormFindTowary::btnRefreshTextClick() {
 
 QString TFormFindTowary::identOfRow(int row) const {
   platform::Dataset* rows = search_.results();
-  if (!rows || !rows->isOpen() || row < 0 || row >= rows->recordCount()) return {};
+  if (!rows || !rows->isOpen() || row < 0 || row >= rows->displayRowCount()) return {};
   rows->moveTo(row);
   return rows->asString(QStringLiteral("IDENT"));
 }

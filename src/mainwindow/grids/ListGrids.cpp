@@ -182,7 +182,7 @@ void ListGrids::openHistoryOrder(QTableView* history) {
   try {
     const platform::Dataset* rows = datasetOf(history);
     if (!rows || !rows->isOpen() || !rows->hasCurrentRow()) return;
-    history->selectRow(rows->recNo());
+    history->selectRow(rows->displayRecNo());
     if (!zlecenie::locateInList(rows->asString(QStringLiteral("NR_LUMENO")), false)) return;
     // The orders tab previews the order at its list's current row, once that row is its
     // selection.

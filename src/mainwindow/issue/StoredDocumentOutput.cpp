@@ -53,7 +53,7 @@ void mailSelectedRows(MainWindowModel& model, QWidget* owner, platform::Dataset&
                       const PartiesOfRow& partiesOf, const MailDialog& dialog, const Reopen& reopen) {
   if (!model.issueTab || !model.mailService) return;
   const QList<int> selected = rows.selectedRows();
-  const int current = rows.recNo();
+  const int current = rows.displayRecNo();
   std::vector<MailRow> mailRows;
   for (const int row : selected) {
     rows.moveTo(row);

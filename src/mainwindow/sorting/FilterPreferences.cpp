@@ -169,15 +169,27 @@ const QString& listOrderColumn() {
   return column;
 }
 
-bool FilterPreferences::ordersByListKey() const { return isNumberOrder(effectiveOrder()); }
+ListOrderKey FilterPreferences::orderKeyOf(const QString& order) const {
+  if (isNumberOrder(order)) return ListOrderKey::Number;
+  // The date and the seller orderings are expressions: one key column where an index serves it.
+  if (order == QLatin1String("DATA_WYST") && hasListOrderIndex(table_, ListOrderKey::Date, order))
+    return ListOrderKey::Date;
+  if (order == QLatin1String("ID_SPRZEDAWCY") && hasListOrderIndex(table_, ListOrderKey::Text, order))
+    return ListOrderKey::Text;
+  return ListOrderKey::None;
+}
+
+bool FilterPreferences::ordersByListKey() const { return orderKeyOf(effectiveOrder()) != ListOrderKey::None; }
 
 QString FilterPreferences::selectedColumns(bool sortRows) const {
-  if (!ordersByListKey()) return columns_;
+  const QString order = effectiveOrder();
+  const ListOrderKey key = orderKeyOf(order);
+  if (key == ListOrderKey::None) return columns_;
+  const QString first = key == ListOrderKey::Text ? order : QStringLiteral("DATA_WYST");
   // The few rows a search found by their own keys are sorted: walking the ordering's index
   // for them would pass every row of the list. An expression the index is not made on
   // gives the same texts.
-  return columns_ + QStringLiteral(", ") +
-         numberOrderKey(QStringLiteral("DATA_WYST"), getNumberColumn(), QStringLiteral("FKT.")) +
+  return columns_ + QStringLiteral(", ") + listOrderKey(key, first, getNumberColumn(), QStringLiteral("FKT.")) +
          (sortRows ? QStringLiteral(" || ''") : QString()) + QStringLiteral(" AS ") + listOrderColumn();
 }
 
@@ -269,7 +281,7 @@ ListStatement FilterPreferences::selectSql() const {
     statement.params += filter.params;
   }
   const QString order = effectiveOrder();
-  if (isNumberOrder(order)) {
+  if (ordersByListKey()) {
     statement.sql += QStringLiteral(" ORDER BY ") + listOrderColumn();
     return statement;
   }

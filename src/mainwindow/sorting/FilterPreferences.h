@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/indexes/ListIndexes.h"
 #include "documents/lists/ListFilter.h"
 #include "documents/lists/ListPrintout.h"
 #include "mainwindow/sorting/SearchKeys.h"
@@ -94,14 +95,18 @@ class FilterPreferences : public FilterPreferencesBase {
   ListStatement searchSql() const;
   // "WHERE (…)": the search text in the contractor's ident, company, surname or NIP.
   ListStatement contractorSearchCondition() const;
-  // Whether the statement is ordered by the list's number ordering, which it then selects
-  // as the one column LIST_ORDER and orders by (the same order as year, month, number
-  // length and number; a list ordered so reads windowed, by that column as its key).
+  // Whether the statement is ordered by one of the lists' ordering keys, which it then
+  // selects as the one column LIST_ORDER and orders by: the number ordering (the same order
+  // as year, month, number length and number), and, where an index of the list's table
+  // serves them, the issue date's and the seller's (then the number); a list ordered so
+  // reads windowed, by that column as its key.
   bool ordersByListKey() const;
 
   // The order column the statement being built uses: the stored one when that statement
   // selects it, else the number column (logged once per refused name).
   QString effectiveOrder() const;
+  // The ordering key the list orders by for that order column (none: the column itself).
+  ListOrderKey orderKeyOf(const QString& order) const;
 
   const QString& getColumns() const { return columns_; }
   const QString& getTable() const { return table_; }

@@ -33,6 +33,14 @@ Connection::~Connection() {
   for (Dataset* d : datasets_) d->connectionGone();
 }
 
+std::unique_ptr<Connection> Connection::twin() const {
+  auto other = std::make_unique<Connection>(name_);
+  other->databaseName_ = databaseName_;
+  other->user_ = user_;
+  other->password_ = password_;
+  return other;
+}
+
 void Connection::setDatabaseName(const QString& databaseName) {
   if (isOpen()) throw DatabaseError(QStringLiteral("Cannot change the database name of an open connection"));
   databaseName_ = databaseName;
@@ -103,7 +111,7 @@ void Connection::createDatabase(DatabaseCharset charset, bool forcedWrites) {
 
 void Connection::close(bool commitFirst) {
   if (!isOpen()) return;
-  for (Dataset* d : std::vector<Dataset*>(datasets_)) d->close();
+  for (Dataset* d : std::vector<Dataset*>(datasets_)) d->connectionClosing();
   // A failing commit leaves the connection open, so the caller can still roll back.
   defaultTransaction_->endOnClose(commitFirst);
   const TerminationSignalsHeld held;

@@ -41,6 +41,9 @@ class Connection {
   // The password is kept for the attach only; it is never logged.
   void setPassword(const QString& password) { password_ = password; }
   void setDefaultTransactionKind(TransactionKind kind);
+  // A connection, not yet open, to the same database with the same log-in: work done on
+  // another thread attaches through one of its own.
+  std::unique_ptr<Connection> twin() const;
 
   void open();
   // Closes every dataset of the connection, ends the default transaction (commit when

@@ -50,17 +50,25 @@ void Dataset::setConnection(Connection* connection) {
   if (connection_) connection_->unregisterDataset(this);
   connection_ = connection;
   uniqueKeys_.clear();
+  hints_.reset();
+  prepared_.reset();
   if (connection_) connection_->registerDataset(this);
 }
 
 void Dataset::connectionGone() {
   statement_.reset();
+  prepared_.reset();
   resetWindow();
   rows_.clear();
   meta_.clear();
   state_ = DatasetState::Inactive;
   connection_ = nullptr;
   transaction_ = nullptr;
+}
+
+void Dataset::connectionClosing() {
+  close();
+  prepared_.reset();
 }
 
 Connection& Dataset::requireConnection() const {
@@ -78,12 +86,14 @@ void Dataset::setSql(const QString& sql) {
   params_.clear();
   table_.clear();
   knownRows_.reset();
+  comingRows_.reset();
 }
 
 void Dataset::setTableName(const QString& table) {
   close();
   table_ = table.trimmed().toUpper();
   knownRows_.reset();
+  comingRows_.reset();
   sql_ = QStringLiteral("SELECT * FROM ") + table_;
 }
 
@@ -106,9 +116,17 @@ void Dataset::open() {
   Connection& connection = requireConnection();
   if (!connection.isOpen()) throw DatabaseError(QStringLiteral("%1: Database not open").arg(name_));
   if (sql_.trimmed().isEmpty()) throw DatabaseError(QStringLiteral("%1: SQL text is empty").arg(name_));
-  statement_ = std::make_unique<Statement>(connection, &transaction());
-  statement_->prepare(sql_);
-  columns_ = statement_->columns();
+  // A windowed list opened again with the same statement (a reload) reads through the
+  // statements it prepared before.
+  std::unique_ptr<PreparedReading> prepared = std::move(prepared_);
+  if (prepared && (prepared->sql != sql_ || prepared->transaction != &transaction())) prepared.reset();
+  if (prepared) {
+    columns_ = prepared->columns;
+  } else {
+    statement_ = std::make_unique<Statement>(connection, &transaction());
+    statement_->prepare(sql_);
+    columns_ = statement_->columns();
+  }
   columnByName_.clear();
   for (int i = int(columns_.size()) - 1; i >= 0; --i) columnByName_.insert(key(columns_[size_t(i)].name), i);
   fieldColumns_.clear();
@@ -131,8 +149,16 @@ void Dataset::open() {
   deleted_.clear();
   selected_.clear();
   resetWindow();
+  if (prepared) {
+    forwardStatements_ = std::move(prepared->forward);
+    readStatements_ = std::move(prepared->read);
+  }
   state_ = DatasetState::Browse;
   if (!openWindowed()) {
+    if (!statement_) {
+      statement_ = std::make_unique<Statement>(connection, &transaction());
+      statement_->prepare(sql_);
+    }
     statement_->open(params_);
     ++statistics_.readStatements;
     allFetched_ = false;
@@ -169,6 +195,14 @@ void Dataset::readTableKeys() {
 
 void Dataset::close() {
   if (!isOpen()) return;
+  keepPlaceHints();
+  if (windowed_) {
+    closeForward();
+    for (auto& [sql, st] : readStatements_)
+      if (st->isCursorOpen()) st->closeCursor();
+    prepared_ = std::make_unique<PreparedReading>(
+        PreparedReading{sql_, &transaction(), columns_, std::move(forwardStatements_), std::move(readStatements_)});
+  }
   statement_.reset();
   resetWindow();
   rows_.clear();
@@ -247,16 +281,9 @@ bool Dataset::allFetched() const { return windowed_ ? windowAtEnd_ : allFetched_
 
 int Dataset::recNo() const {
   if (!windowed_ || current_ < 0) return current_;
-  if (!base_) {
-    // The window's place in the list: the rows before its first written row, as the
-    // server counts them.
-    int first = 0;
-    while (first < int(rows_.size()) && meta_[size_t(first)].status == RowStatus::Inserted) ++first;
-    if (windowAtStart_ || first >= int(rows_.size()))
-      base_ = 0;
-    else
-      base_ = countBefore(order_->valuesOf(rows_[size_t(first)])) - first;
-  }
+  // The window's place in the list: the rows before its first written row, as the server
+  // counts them.
+  if (!base_ || placeGuessed_) countPlace();
   return *base_ + current_;
 }
 
@@ -350,9 +377,9 @@ void Dataset::last() {
 void Dataset::moveTo(int row) {
   if (!isOpen()) throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
   if (windowed_) {
-    if (row < 0 || row >= recordCount())
+    if (row < 0 || row >= displayRowCount())
       throw DatabaseError(QStringLiteral("%1: Row %2 does not exist").arg(name_).arg(row));
-    if (row == recNo()) return;
+    if (row == displayRecNo()) return;
     checkBrowse();
     moveWindowTo(row);
   } else {

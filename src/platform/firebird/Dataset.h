@@ -83,6 +83,9 @@ class RowKey {
 struct DatasetStatistics {
   qint64 rowsFetched = 0;
   qint64 readStatements = 0;
+  // Of the reading statements, those that counted rows without a limit (the server reads
+  // every row it counts).
+  qint64 counts = 0;
 };
 
 // A set of rows read from the database with a current row, the stand-in for the
@@ -110,7 +113,14 @@ struct DatasetStatistics {
 //   numbers in the whole list; a position the dataset does not know yet (after a jump to
 //   a row found by its key) is counted on the server when someone asks for it (recNo(),
 //   a grid), never for reading or writing rows. recordCount() is the whole list, counted
-//   on the server once per opening (or given by setKnownRowCount). A statement is read
+//   on the server once per opening (or given by setKnownRowCount). What a grid shows needs
+//   no count (displayRowCount, displayRecNo): where the dataset has counted nothing it
+//   estimates, from where its window stands (a list read again keeps the size and the
+//   current row's place it had; a row found by its key is counted from the nearer end
+//   when it is near one, else placed between the first and the last row as its ordering
+//   value lies between theirs), and makes the estimate exact where a grid comes near an
+//   end of the list, where it reads far away, and when recordCount or recNo is asked; a
+//   grid hears of every such correction (renumbered). A statement is read
 //   windowed when its ordering is plain columns of its result and the key fields are
 //   columns of its result (a table: its primary key, in which it is then ordered); the key
 //   ends the ordering when the ordering does not already name it, so that every row has
@@ -140,6 +150,7 @@ class Dataset : public QObject {
   void setSql(const QString& sql);
   const QString& sql() const { return sql_; }
   void setParams(const QVariantList& params) { params_ = params; }
+  const QVariantList& params() const { return params_; }
   void setTableName(const QString& table);
   const QString& tableName() const { return table_; }
   void setUpdateSql(const UpdateSql& update) { update_ = update; }
@@ -163,6 +174,11 @@ class Dataset : public QObject {
   // The number of rows of the whole list when whoever opened it has counted them already,
   // so the dataset need not count them again (windowed datasets; until the next open).
   void setKnownRowCount(int rows);
+  // The number of rows of the whole list is being counted elsewhere (on another thread):
+  // until setKnownRowCount gives it, a grid shows at least `rows` rows, and the dataset does
+  // not count the list itself near the end of that estimate (windowed datasets; until the
+  // next open).
+  void setRowCountComing(int rows);
   const DatasetStatistics& statistics() const { return statistics_; }
   void setRefreshAfterPost(bool on) { refreshAfterPost_ = on; }
   void setCachedUpdates(bool on);
@@ -205,6 +221,11 @@ class Dataset : public QObject {
   bool hasCurrentRow() const { return current_ >= 0 && current_ < int(rows_.size()); }
   // Sequential: the rows read so far. Windowed: the rows of the whole list.
   int recordCount() const;
+  // What a grid shows: the number of rows and the current row's position, as recordCount
+  // and recNo give them, except that a windowed dataset gives its estimates instead of
+  // counting (see above; renumbered tells of a correction). -1 without a current row.
+  int displayRowCount() const;
+  int displayRecNo() const;
   bool isEmpty() const { return rows_.empty(); }
   // The rows the dataset holds in memory now (windowed: its window).
   int heldRows() const { return int(rows_.size()); }
@@ -267,9 +288,9 @@ class Dataset : public QObject {
   // rows are searched from the first as locate does.
   bool locateOnServer(const QString& field, const QVariant& value, int options = 0);
 
-  // A bookmark is a position (see RowKey for what outlives a refresh).
-  Bookmark bookmark() const { return recNo(); }
-  bool bookmarkValid(Bookmark b) const { return b >= 0 && b < recordCount(); }
+  // A bookmark is a position as a grid shows it (see RowKey for what outlives a refresh).
+  Bookmark bookmark() const { return displayRecNo(); }
+  bool bookmarkValid(Bookmark b) const { return b >= 0 && b < displayRowCount(); }
   void gotoBookmark(Bookmark b);
 
   // ---- keys and selection
@@ -302,6 +323,9 @@ class Dataset : public QObject {
 
   // Called by a connection that is being destroyed.
   void connectionGone();
+  // Called by a connection that closes: the dataset closes and lets go of the statements
+  // it keeps prepared for a reopening.
+  void connectionClosing();
 
  signals:
   // The rows were replaced as a whole (open, close, refresh, a windowed jump).
@@ -313,6 +337,11 @@ class Dataset : public QObject {
   void rowInserted(int row);
   void rowRemoved(int row);
   void currentRowChanged(int row);
+  // A windowed dataset corrected its estimates: the rows a grid showed moved by `shift`
+  // positions (0 where the grid read them in the corrected positions already, or only the
+  // number of rows changed). Sent through the event loop, since the correction may come
+  // while a grid paints.
+  void renumbered(int shift);
 
  private:
   enum class RowStatus { Unchanged, Inserted, Modified };
@@ -364,12 +393,21 @@ class Dataset : public QObject {
   // ---- windowed reading (DatasetWindow.cpp)
   // The local index of a held row and the position of a local index (-1: not known).
   int positionOf(int local) const;
+  // Whether a held row is the list's first (an estimated position 0 is not known to be).
+  bool isFirstRow(int local) const { return positionOf(local) == 0 && !placeGuessed_; }
   bool openWindowed();
   // Whether the key fields tell the rows apart: a table's primary key, or columns of one
   // table that hold its primary key or a unique key (a key that repeats would make rows of
   // equal ordering values one row to windowed reading).
   bool keyIsUnique();
+  // Whether these result columns are columns of one table that hold its primary key or a
+  // unique key.
+  bool columnsAreUnique(const std::vector<int>& columns);
   void resetWindow();
+  // How far from a row of known place a grid's page is still read by the ordering (in
+  // rows); farther pages are read by row numbers. Also how near an end of the list a grid's
+  // page has an estimated place or size counted.
+  static constexpr int kNearRows = 2000;
   // Opens the forward cursor on the parts after the last held row (or from the first row).
   void openForward(bool fromStart);
   // Reads the next row of the forward cursor through its parts; false at the list's end.
@@ -384,12 +422,47 @@ class Dataset : public QObject {
   // Reads `count` rows from a position counted from the first (or, backward, from the
   // last) row, the server skipping the rows before.
   std::vector<Row> readAtOffset(int offset, bool fromEnd, int count) const;
-  // Replaces the window by rows at a known position.
-  void placeWindow(std::vector<Row> rows, std::optional<int> base, bool atStart, bool atEnd);
+  // How a window's first position was found: counted (or at the list's start), guessed
+  // apart from the positions known before, or in the positions known before.
+  enum class Place { Exact, Guessed, Known };
+  // Replaces the window by rows at a position (none: not known yet).
+  void placeWindow(std::vector<Row> rows, std::optional<int> base, Place place, bool atStart, bool atEnd);
+  // ---- estimates of a windowed list's size and place (DatasetPlace.cpp)
+  // Whether total_ is the list's size in exact positions.
+  bool totalExact() const;
+  // Gives the window a position when it has none: counted near an end, else estimated.
+  void ensurePlace() const;
+  // The list's first row stands at this position: every position moves so that it is 0.
+  // Whether the positions moved.
+  bool settleStart(int firstPosition) const;
+  // The list ends after this position (its size in the current positions). Whether the
+  // positions moved (an exact size places estimated positions).
+  bool settleEnd(int size) const;
+  // Counts the rows before the window, so that its position is exact.
+  void countPlace() const;
+  // The list's size as the server counted it.
+  void takeCount(int counted) const;
+  // Every position moves by `shift`; the grids hear of it.
+  void renumber(int shift) const;
+  void announceRenumbered(int shift) const;
+  // The rows before (or after) the row of these ordering values, counted up to `limit`;
+  // none when there are at least that many.
+  std::optional<int> countNear(const QVariantList& values, bool backward, int limit) const;
+  // The rows before (or after) the row of these ordering values, where an end of the list is
+  // expected near.
+  int countBeside(const QVariantList& values, bool backward) const;
+  // Where between the list's first (0) and last row (1) its ordering puts these values.
+  double fractionOf(const QVariantList& values) const;
+  // Keeps what a reopening of the same statement may start from, and takes it up.
+  void keepPlaceHints();
+  void takePlaceHints();
   // Makes the row at a position current in the window, reading it when not held.
   void moveWindowTo(int row);
   const Row* pageRow(int row) const;
   std::vector<Row> readPage(int page) const;
+  // The rows at the positions [from, to), read on from a row of known place before them or
+  // back from one after them; none when the reading corrected the positions (read again).
+  std::optional<std::vector<Row>> readSpan(const Row& anchorRow, int at, int from, int to) const;
   void forgetPages() const { pages_.clear(); pageUse_.clear(); }
   int countBefore(const QVariantList& values) const;
   int countRows(const QString& condition, const QVariantList& params) const;
@@ -453,7 +526,8 @@ class Dataset : public QObject {
     RowKey key;
     int position = -1;
   };
-  QHash<QString, Selected> selected_;
+  // Mutable: a correction of a windowed list's positions moves the positions kept here.
+  mutable QHash<QString, Selected> selected_;
   bool scrollPending_ = false;
   bool scrollQueued_ = false;
   mutable DatasetStatistics statistics_;
@@ -473,6 +547,40 @@ class Dataset : public QObject {
   std::map<QString, std::unique_ptr<Statement>> forwardStatements_;
   mutable std::optional<int> total_;
   std::optional<int> knownRows_;
+  // The positions (base_) are an estimate; total_ is an estimate apart from them, or was
+  // read at the list's end in estimated positions (and moves with them).
+  mutable bool placeGuessed_ = false;
+  mutable bool totalGuessed_ = false;
+  mutable bool totalFollowsPlace_ = false;
+  // The list's size is being counted elsewhere (setRowCountComing).
+  mutable bool countComing_ = false;
+  std::optional<int> comingRows_;
+  // Corrections not yet announced to the grids.
+  mutable int pendingShift_ = 0;
+  // Inside rowForDisplay.
+  mutable int displaying_ = 0;
+  mutable bool renumberPending_ = false;
+  // The ordering values of the list's first and last rows, for estimates.
+  mutable std::optional<std::pair<QVariantList, QVariantList>> ends_;
+  // What the last opening of a windowed list knew: its statement, size and the positions
+  // of the rows it held; a reopening of the same statement starts from them as estimates.
+  struct PlaceHints {
+    QString sql;
+    QVariantList params;
+    int total = 0;
+    QHash<QString, int> positions;
+  };
+  std::optional<PlaceHints> hints_;
+  // The reading statements a windowed list prepared, kept when it closes for its reopening
+  // with the same statement.
+  struct PreparedReading {
+    QString sql;
+    const Transaction* transaction = nullptr;
+    std::vector<ColumnInfo> columns;
+    std::map<QString, std::unique_ptr<Statement>> forward;
+    std::map<QString, std::unique_ptr<Statement>> read;
+  };
+  std::unique_ptr<PreparedReading> prepared_;
   // The primary and unique keys of the tables asked about, as sets of their columns.
   QHash<QString, QList<QSet<QString>>> uniqueKeys_;
   mutable std::map<int, std::vector<Row>> pages_;

@@ -107,7 +107,7 @@ bool Dataset::gotoKey(const RowKey& key) {
     if (held < 0) return false;
   }
   current_ = held;
-  bof_ = positionOf(held) == 0;
+  bof_ = isFirstRow(held);
   eof_ = false;
   scrolled();
   return true;
@@ -136,7 +136,7 @@ bool Dataset::isSelected(int row) const {
 
 void Dataset::selectRange(int from, int to) {
   int first = std::max(0, std::min(from, to));
-  const int last = std::min(std::max(from, to), recordCount() - 1);
+  const int last = std::min(std::max(from, to), displayRowCount() - 1);
   if (first > last) return;
   if (!windowed_) {
     for (int row = first; row <= last; ++row) setSelected(row, true);

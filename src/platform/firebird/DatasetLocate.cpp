@@ -111,7 +111,7 @@ int Dataset::findRow(int column, const QVariant& wanted, int options, int from, 
 
 void Dataset::makeCurrent(int row) {
   current_ = row;
-  bof_ = positionOf(row) == 0;
+  bof_ = isFirstRow(row);
   eof_ = false;
   scrolled();
 }
@@ -230,11 +230,12 @@ bool Dataset::locateWindowed(int column, const QVariant& value, int options) {
       condition->params << value.toString();
     }
   }
-  // The key itself compared exactly names one row at most: no ordering is needed, so the
-  // server reads it through the key's index alone. Any other condition may hold for
-  // several rows, of which the first in the list's order is the one.
-  const bool byKey = keyIndexes_.size() == 1 && keyIndexes_.front() == column && !(options & LocatePartialKey) &&
-                     !(options & LocateCaseInsensitive);
+  // The key itself, or another column that keys its table, compared exactly names one row at
+  // most: no ordering is needed, so the server reads it through the key's index alone. Any
+  // other condition may hold for several rows, of which the first in the list's order is
+  // the one.
+  const bool exact = !(options & LocatePartialKey) && !(options & LocateCaseInsensitive);
+  const bool byKey = exact && ((keyIndexes_.size() == 1 && keyIndexes_.front() == column) || columnsAreUnique({column}));
   Statement& st = cachedStatement(readStatements_, byKey ? order_->where(condition->sql)
                                                          : order_->select(condition->sql, false, false));
   st.open(params_ + condition->params);
@@ -258,7 +259,7 @@ bool Dataset::locateWindowed(int column, const QVariant& value, int options) {
 // none does, the row current before stays current.
 bool Dataset::scanWindowed(int column, const QVariant& value, int options) {
   const RowKey before = currentKey();
-  placeWindow({}, 0, true, false);
+  placeWindow({}, 0, Place::Exact, true, false);
   openForward(true);
   current_ = -1;
   for (int i = 0;;) {

@@ -52,6 +52,7 @@ void DatasetModel::setDataset(Dataset* dataset) {
     });
     connect(dataset_, &Dataset::rowChanged, this, &DatasetModel::datasetRowChanged);
     connect(dataset_, &Dataset::currentRowChanged, this, &DatasetModel::datasetCurrentChanged);
+    connect(dataset_, &Dataset::renumbered, this, &DatasetModel::datasetRenumbered);
   }
   endResetModel();
   // A list attached again after a search shows the row the search left current.
@@ -61,7 +62,7 @@ void DatasetModel::setDataset(Dataset* dataset) {
 int DatasetModel::rowsOfDataset() const {
   if (!dataset_) return 0;
   try {
-    return dataset_->recordCount();
+    return dataset_->displayRowCount();
   } catch (const std::exception&) {
     // A list whose size the server cannot tell now shows no rows rather than failing a paint.
     return 0;
@@ -137,12 +138,12 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
 }
 
 bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= dataset_->recordCount())
+  if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= dataset_->displayRowCount())
     return false;
   // A cell left as it was changes nothing.
   if (data(index, Qt::EditRole) == value) return true;
   const QString field = dataset_->fieldName(index.column());
-  if (index.row() != dataset_->recNo()) dataset_->moveTo(index.row());
+  if (index.row() != dataset_->displayRecNo()) dataset_->moveTo(index.row());
   const bool wasBrowsing = dataset_->state() == DatasetState::Browse;
   dataset_->edit();
   try {
@@ -206,15 +207,32 @@ void DatasetModel::fetchMore(const QModelIndex& parent) {
 }
 
 void DatasetModel::datasetRowChanged(int row) {
-  if (row < 0 && dataset_ && dataset_->hasCurrentRow()) row = dataset_->recNo();
+  if (row < 0 && dataset_ && dataset_->hasCurrentRow()) row = dataset_->displayRecNo();
   if (row < 0 || row >= shownRows_) return;
   emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+}
+
+void DatasetModel::datasetRenumbered(int shift) {
+  emit rowsRenumbering();
+  beginResetModel();
+  shownRows_ = rowsOfDataset();
+  endResetModel();
+  if (selection_ && dataset_ && dataset_->isOpen() && dataset_->hasCurrentRow()) {
+    const int row = dataset_->displayRecNo();
+    // The view is not told: it would scroll to the current row, away from the rows it shows.
+    const QSignalBlocker quiet(selection_);
+    if (row >= 0 && row < shownRows_)
+      selection_->setCurrentIndex(index(row, 0), selectCurrent_
+                                                    ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                    : QItemSelectionModel::SelectionFlags(QItemSelectionModel::NoUpdate));
+  }
+  emit rowsRenumbered(shift);
 }
 
 void DatasetModel::datasetCurrentChanged(int row) {
   if (!selection_ || syncing_) return;
   // A windowed dataset that does not know its row's place yet counts it for the grid.
-  if (row < 0 && dataset_ && dataset_->isOpen() && dataset_->hasCurrentRow()) row = dataset_->recNo();
+  if (row < 0 && dataset_ && dataset_->isOpen() && dataset_->hasCurrentRow()) row = dataset_->displayRecNo();
   syncing_ = true;
   if (row >= 0 && row < shownRows_)
     selection_->setCurrentIndex(index(row, std::max(0, selection_->currentIndex().column())),
@@ -224,7 +242,7 @@ void DatasetModel::datasetCurrentChanged(int row) {
 }
 
 void DatasetModel::viewCurrentChanged(const QModelIndex& current) {
-  if (!dataset_ || syncing_ || !current.isValid() || current.row() == dataset_->recNo()) return;
+  if (!dataset_ || syncing_ || !current.isValid() || current.row() == dataset_->displayRecNo()) return;
   syncing_ = true;
   try {
     dataset_->moveTo(current.row());

@@ -18,7 +18,8 @@ class DataSource;
 // of the whole list (the dataset reads the rows the view shows), one column per field, the
 // display texts with the fields' display formats. The view's current row and the dataset's
 // current row are kept in step both ways once a selection model is bound; a row the user
-// makes current runs the dataset's after-scroll handler at once.
+// makes current runs the dataset's after-scroll handler at once. Over a windowed dataset the
+// row count and positions are the dataset's display ones, estimates until counted.
 class DatasetModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -66,12 +67,18 @@ class DatasetModel : public QAbstractTableModel {
   // A typed text the field does not take (not a number for a number column): the cell
   // keeps its value.
   void editRefused(const QString& field, const QString& text);
+  // The dataset corrected its estimated positions: every row moved by `shift` (see
+  // Dataset::renumbered). The rows are reset between the two, and a view that keeps the
+  // rows it shows on screen moves by the shift.
+  void rowsRenumbering();
+  void rowsRenumbered(int shift);
 
  private:
   int rowsOfDataset() const;
   void resetRows();
   void datasetRowChanged(int row);
   void datasetCurrentChanged(int row);
+  void datasetRenumbered(int shift);
   void viewCurrentChanged(const QModelIndex& current);
 
   QPointer<Dataset> dataset_;

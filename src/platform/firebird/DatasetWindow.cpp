@@ -8,6 +8,7 @@
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/FbError.h"
+#include "platform/util/ScopeExit.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,9 +19,6 @@ namespace {
 
 // Pages a grid keeps (rows away from the window, by page number).
 constexpr size_t kPages = 8;
-// How far from a row of known place a page is still read by the ordering (in rows); farther
-// pages are read by row numbers.
-constexpr int kNearRows = 2000;
 // Prepared reading statements a dataset keeps.
 constexpr size_t kStatements = 64;
 
@@ -50,19 +48,31 @@ void Dataset::resetWindow() {
   forwardStatements_.clear();
   readStatements_.clear();
   total_.reset();
+  placeGuessed_ = totalGuessed_ = totalFollowsPlace_ = countComing_ = false;
+  renumberPending_ = false;
+  pendingShift_ = 0;
+  ends_.reset();
   forgetPages();
 }
 
 void Dataset::setKnownRowCount(int rows) {
   if (isOpen()) {
-    if (windowed_) total_ = rows + unwrittenRows();
+    if (windowed_) takeCount(rows + unwrittenRows());
   } else {
     knownRows_ = rows;
+    comingRows_.reset();
   }
+}
+
+void Dataset::setRowCountComing(int rows) {
+  if (isOpen()) return;
+  comingRows_ = rows;
+  knownRows_.reset();
 }
 
 bool Dataset::openWindowed() {
   const std::optional<int> known = std::exchange(knownRows_, std::nullopt);
+  const std::optional<int> coming = std::exchange(comingRows_, std::nullopt);
   if (windowRows_ <= 0 || cached_ || keyIndexes_.empty() || !keyIsUnique()) return false;
   const OrderedSql parts = splitOrderBy(sql_);
   std::vector<OrderKey> keys;
@@ -93,8 +103,16 @@ bool Dataset::openWindowed() {
   statement_.reset();
   order_ = std::move(order);
   windowed_ = true;
-  if (known) total_ = *known;
-  placeWindow({}, 0, true, false);
+  if (known) {
+    total_ = *known;
+  } else if (coming) {
+    total_ = *coming;
+    totalGuessed_ = true;
+    countComing_ = true;
+  } else {
+    takePlaceHints();
+  }
+  placeWindow({}, 0, Place::Exact, true, false);
   openForward(true);
   fetchForwardBlock();
   return true;
@@ -103,9 +121,13 @@ bool Dataset::openWindowed() {
 bool Dataset::keyIsUnique() {
   if (keyUnique_ && !keyFields_.isEmpty()) return true;
   if (!table_.isEmpty() && keyFields_.isEmpty()) return true;
+  return columnsAreUnique(keyIndexes_);
+}
+
+bool Dataset::columnsAreUnique(const std::vector<int>& columns) {
   QString relation;
   QSet<QString> fields;
-  for (int column : keyIndexes_) {
+  for (int column : columns) {
     const ColumnInfo& c = columns_[size_t(column)];
     if (c.relation.isEmpty() || c.field.isEmpty() || (!relation.isEmpty() && c.relation != relation)) return false;
     relation = c.relation;
@@ -145,19 +167,25 @@ const Row* Dataset::lastWrittenRow() const {
 
 int Dataset::recordCount() const {
   if (!windowed_) return int(rows_.size());
-  if (!total_) {
+  if (!totalExact()) {
     if (windowAtStart_ && windowAtEnd_)
-      total_ = int(rows_.size());
+      takeCount(int(rows_.size()));
     else
-      total_ = countRows({}, {}) + unwrittenRows();
+      takeCount(countRows({}, {}) + unwrittenRows());
   }
   return *total_;
+}
+
+int Dataset::displayRowCount() const {
+  if (windowed_ && total_) return *total_;
+  return recordCount();
 }
 
 int Dataset::countRows(const QString& condition, const QVariantList& params) const {
   Statement& st = cachedStatement(readStatements_, order_->count(condition));
   st.open(params_ + params);
   ++statistics_.readStatements;
+  ++statistics_.counts;
   Row row;
   const int n = st.fetch(row) ? int(row.at(0).toLongLong()) : 0;
   st.closeCursor();
@@ -179,14 +207,31 @@ void Dataset::closeForward() {
   forwardReady_ = false;
 }
 
-void Dataset::placeWindow(std::vector<Row> rows, std::optional<int> base, bool atStart, bool atEnd) {
+void Dataset::placeWindow(std::vector<Row> rows, std::optional<int> base, Place place, bool atStart, bool atEnd) {
   closeForward();
   rows_ = std::move(rows);
   meta_.assign(rows_.size(), RowMeta{});
-  base_ = atStart ? std::optional<int>(0) : base;
   windowAtStart_ = atStart;
   windowAtEnd_ = atEnd;
-  if (atEnd && base_ && !total_) total_ = *base_ + int(rows_.size());
+  if (atStart) {
+    base = 0;
+    place = Place::Exact;
+  }
+  if (!base || place != Place::Known) {
+    // Positions found anew: the pages read in the former ones go, and a size read at the
+    // list's end in estimated positions becomes an estimate of its own.
+    forgetPages();
+    if (totalFollowsPlace_) {
+      totalFollowsPlace_ = false;
+      totalGuessed_ = true;
+    }
+  }
+  base_ = base;
+  if (!base || place == Place::Exact)
+    placeGuessed_ = false;
+  else if (place == Place::Guessed)
+    placeGuessed_ = true;
+  if (atEnd && base_) settleEnd(*base_ + int(rows_.size()));
 }
 
 void Dataset::openForward(bool fromStart) {
@@ -228,7 +273,7 @@ bool Dataset::fetchForwardBlock() {
   if (got < blockSize_) {
     windowAtEnd_ = true;
     closeForward();
-    if (base_ && !total_) total_ = *base_ + int(rows_.size());
+    if (base_) settleEnd(*base_ + int(rows_.size()));
   }
   if (got > 0) trimWindow(true);
   return got > 0;
@@ -249,7 +294,11 @@ bool Dataset::fetchBackwardBlock() {
   if (n < blockSize_) {
     // The first row of the list is held now.
     windowAtStart_ = true;
-    base_ = 0;
+    if (base_)
+      settleStart(*base_);
+    else
+      base_ = 0;
+    placeGuessed_ = false;
   }
   if (n > 0) trimWindow(false);
   return n > 0;
@@ -356,7 +405,7 @@ bool Dataset::priorWindowed() {
 
 bool Dataset::firstWindowed() {
   if (!(windowAtStart_ && !rows_.empty())) {
-    placeWindow({}, 0, true, false);
+    placeWindow({}, 0, Place::Exact, true, false);
     openForward(true);
     fetchForwardBlock();
   }
@@ -369,13 +418,13 @@ bool Dataset::lastWindowed() {
     const bool all = int(rows.size()) < blockSize_;
     std::optional<int> base;
     if (total_) base = *total_ - int(rows.size());
-    placeWindow(std::move(rows), base, all, true);
+    placeWindow(std::move(rows), base, totalExact() ? Place::Exact : Place::Guessed, all, true);
   }
   return !rows_.empty();
 }
 
 void Dataset::moveWindowTo(int row) {
-  if (hasCurrentRow()) recNo();
+  ensurePlace();
   if (base_ && row >= *base_ && row < *base_ + int(rows_.size())) {
     current_ = row - *base_;
     return;
@@ -384,7 +433,7 @@ void Dataset::moveWindowTo(int row) {
   const int start = page * blockSize_;
   std::vector<Row> rows = readPage(page);
   const bool atEnd = total_ ? start + int(rows.size()) >= *total_ : int(rows.size()) < blockSize_;
-  placeWindow(std::move(rows), start, start == 0, atEnd);
+  placeWindow(std::move(rows), start, Place::Known, start == 0 && !placeGuessed_, atEnd);
   current_ = std::min(row - start, int(rows_.size()) - 1);
 }
 
@@ -398,14 +447,23 @@ void Dataset::jumpToRow(Row row) {
     emit rowChanged(positionOf(held));
     return;
   }
-  // A page the grid read may know where the row stands.
+  // A page the grid read may know where the row stands; a former opening of the same list
+  // knew where it stood then.
   std::optional<int> position;
   for (const auto& [page, rows] : pages_)
     for (size_t i = 0; i < rows.size() && !position; ++i)
       if (keyOfRow(rows[i], -1) == key) position = page * blockSize_ + int(i);
+  Place place = Place::Known;
+  if (!position && hints_) {
+    const auto hint = hints_->positions.constFind(key.text_);
+    if (hint != hints_->positions.constEnd() && (!total_ || *hint < *total_)) {
+      position = *hint;
+      place = Place::Guessed;
+    }
+  }
   std::vector<Row> one;
   one.push_back(std::move(row));
-  placeWindow(std::move(one), position, position == 0, false);
+  placeWindow(std::move(one), position, place, position == 0 && place == Place::Known && !placeGuessed_, false);
   current_ = 0;
 }
 
@@ -413,7 +471,7 @@ void Dataset::refillAround(const QVariantList& orderValues, std::optional<int> p
   std::vector<Row> after = readNear(orderValues, false, 0, blockSize_);
   if (!after.empty()) {
     const bool atEnd = int(after.size()) < blockSize_;
-    placeWindow(std::move(after), position, position == 0, atEnd);
+    placeWindow(std::move(after), position, Place::Known, position == 0, atEnd);
     current_ = 0;
     return;
   }
@@ -424,21 +482,26 @@ void Dataset::refillAround(const QVariantList& orderValues, std::optional<int> p
     const bool atStart = n < blockSize_;
     std::optional<int> base;
     if (position) base = *position - n;
-    placeWindow(std::move(before), base, atStart, true);
+    placeWindow(std::move(before), base, Place::Known, atStart, true);
     current_ = n - 1;
     return;
   }
-  placeWindow({}, 0, true, true);
+  placeWindow({}, 0, Place::Exact, true, true);
   current_ = -1;
 }
 
 void Dataset::refreshWindowed() {
   forgetPages();
+  ends_.reset();
   // Other statements may have deleted or inserted rows since the list was counted: the
-  // count and the window's place in the list are counted again when someone asks for them.
-  total_.reset();
+  // count and the window's place in the list become estimates, the size and the place
+  // they had, counted again when someone asks for them.
+  if (total_) {
+    totalGuessed_ = true;
+    totalFollowsPlace_ = false;
+  }
   if (!hasCurrentRow()) {
-    placeWindow({}, 0, true, false);
+    placeWindow({}, 0, Place::Exact, true, false);
     openForward(true);
     fetchForwardBlock();
     current_ = rows_.empty() ? -1 : 0;
@@ -447,20 +510,20 @@ void Dataset::refreshWindowed() {
     // that followed it takes its place.
     const Row old = rows_[size_t(current_)];
     const QVariantList place = order_->valuesOf(old);
-    const bool wasFirst = positionOf(current_) == 0;
+    const int wasAt = positionOf(current_);
     std::optional<Row> fresh = readByKey(keyOfRow(old, -1).values());
     if (fresh) {
       // The first row stays first while no row comes before it (one row read by the index).
-      const bool first = wasFirst && readNear(order_->valuesOf(*fresh), true, 0, 1).empty();
+      const bool first = wasAt == 0 && readNear(order_->valuesOf(*fresh), true, 0, 1).empty();
       std::vector<Row> one;
       one.push_back(std::move(*fresh));
-      placeWindow(std::move(one), first ? std::optional<int>(0) : std::nullopt, first, false);
+      placeWindow(std::move(one), wasAt >= 0 ? std::optional<int>(wasAt) : std::nullopt, Place::Guessed, first, false);
       current_ = 0;
     } else {
       refillAround(place, std::nullopt);
     }
   }
-  bof_ = positionOf(current_) == 0;
+  bof_ = isFirstRow(current_);
   eof_ = rows_.empty();
   emit rowsReset();
   scrolled();
@@ -471,9 +534,12 @@ void Dataset::refreshWindowed() {
 const Row* Dataset::rowForDisplay(int row) const {
   if (row < 0) return nullptr;
   if (!windowed_) return row < int(rows_.size()) ? &rows_[size_t(row)] : nullptr;
-  if (hasCurrentRow()) recNo();
+  // A correction made while a grid reads the rows it paints is one it paints already.
+  ++displaying_;
+  const ScopeExit done([this] { --displaying_; });
+  ensurePlace();
   if (base_ && row >= *base_ && row < *base_ + int(rows_.size())) return &rows_[size_t(row - *base_)];
-  if (row >= recordCount()) return nullptr;
+  if (row >= displayRowCount()) return nullptr;
   return pageRow(row);
 }
 
@@ -496,19 +562,66 @@ const Row* Dataset::pageRow(int row) const {
   return index < it->second.size() ? &it->second[index] : nullptr;
 }
 
+std::optional<std::vector<Row>> Dataset::readSpan(const Row& anchorRow, int at, int from, int to) const {
+  // A copy: a correction of the positions forgets the pages the anchor may stand in.
+  const QVariantList anchor = order_->valuesOf(anchorRow);
+  const bool backward = at >= to;
+  // Near an end of the list an estimate is counted, which costs a few rows there: the
+  // positions near the start, the size near the end.
+  if (placeGuessed_ && from < kNearRows) {
+    settleStart(at - countBeside(anchor, true));
+    return std::nullopt;
+  }
+  if (totalGuessed_ && !countComing_ && total_ && to > *total_ - kNearRows) {
+    settleEnd(at + 1 + countBeside(anchor, false));
+    return std::nullopt;
+  }
+  const int wanted = to - from;
+  std::vector<Row> rows = readNear(anchor, backward, backward ? at - to : from - at - 1, wanted);
+  const int got = int(rows.size());
+  if (backward) {
+    std::reverse(rows.begin(), rows.end());
+    // Fewer rows than asked for: the list starts elsewhere than its positions say.
+    if (got < wanted && settleStart(at - countBeside(anchor, true))) return std::nullopt;
+  } else {
+    const int expected = total_ ? std::clamp(*total_ - from, 0, wanted) : wanted;
+    // The list ends elsewhere than its size says.
+    if (got != expected && settleEnd(at + 1 + countBeside(anchor, false))) return std::nullopt;
+  }
+  return rows;
+}
+
 std::vector<Row> Dataset::readPage(int page) const {
   const int start = page * blockSize_;
   const int end = start + blockSize_;
   if (total_ && start >= *total_) return {};
+  // The window's rows in the page, and the page's other rows read on from them.
+  if (base_ && !rows_.empty() && *base_ < end && *base_ + int(rows_.size()) > start && unwrittenRows() == 0) {
+    const int low = std::max(start, *base_);
+    const int high = std::min(end, *base_ + int(rows_.size()));
+    std::vector<Row> rows;
+    if (low > start) {
+      std::optional<std::vector<Row>> head = readSpan(rows_[size_t(low - *base_)], low, start, low);
+      if (!head) return readPage(page);
+      rows = std::move(*head);
+    }
+    rows.insert(rows.end(), rows_.begin() + (low - *base_), rows_.begin() + (high - *base_));
+    if (high < end && !(windowAtEnd_ && high == *base_ + int(rows_.size()))) {
+      std::optional<std::vector<Row>> tail = readSpan(rows_[size_t(high - 1 - *base_)], high - 1, high, end);
+      if (!tail) return readPage(page);
+      rows.insert(rows.end(), std::make_move_iterator(tail->begin()), std::make_move_iterator(tail->end()));
+    }
+    return rows;
+  }
   // The nearest row whose place is known: in the window, or at the edge of a page next to it.
   struct Anchor {
     const Row* row = nullptr;
-    bool backward = false;
+    int position = 0;
     int skip = 0;
   };
   std::optional<Anchor> best;
   const auto consider = [&](const Row* row, int position) {
-    Anchor a{row, position >= end, position < start ? start - position - 1 : position - end};
+    Anchor a{row, position, position < start ? start - position - 1 : position - end};
     if (!best || a.skip < best->skip) best = a;
   };
   if (base_ && !rows_.empty()) {
@@ -526,12 +639,17 @@ std::vector<Row> Dataset::readPage(int page) const {
   if (const auto next = pages_.find(page + 1); next != pages_.end() && !next->second.empty())
     consider(&next->second.front(), end);
   if (best && best->skip <= kNearRows) {
-    std::vector<Row> rows = readNear(order_->valuesOf(*best->row), best->backward, best->skip, blockSize_);
-    if (best->backward) std::reverse(rows.begin(), rows.end());
-    return rows;
+    std::optional<std::vector<Row>> rows = readSpan(*best->row, best->position, start, end);
+    return rows ? std::move(*rows) : readPage(page);
   }
-  // Far from every known row: the server counts the rows from the nearer end.
-  if (total_ && *total_ - end < start) {
+  // Far from every known row: the server counts the rows from the nearer end, in exact
+  // positions (the place counted first where it is estimated; from the end only with the
+  // list's exact size).
+  if (placeGuessed_) {
+    countPlace();
+    return readPage(page);
+  }
+  if (total_ && *total_ - end < start && totalExact()) {
     const int fromEnd = std::max(0, *total_ - end);
     return readAtOffset(fromEnd, true, std::min(blockSize_, *total_ - start));
   }

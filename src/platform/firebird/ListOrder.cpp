@@ -161,6 +161,13 @@ QString ListOrder::count(const QString& condition) const {
   return sql;
 }
 
+QString ListOrder::countLimited(const QString& condition, bool backward) const {
+  QString inner = QStringLiteral("SELECT 1 AS N FROM (%1) D").arg(body_);
+  if (!condition.isEmpty()) inner += QStringLiteral(" WHERE ") + condition;
+  inner += QStringLiteral(" ORDER BY ") + orderBy(backward) + QStringLiteral(" ROWS ?");
+  return QStringLiteral("SELECT COUNT(*) FROM (%1) L").arg(inner);
+}
+
 QString ListOrder::where(const QString& condition) const {
   return QStringLiteral("SELECT D.* FROM (%1) D WHERE %2").arg(body_, condition);
 }

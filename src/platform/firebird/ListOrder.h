@@ -64,6 +64,10 @@ class ListOrder {
   QString select(const QString& condition, bool backward, bool limited) const;
   // SELECT COUNT(*) … WHERE condition (none: the whole list).
   QString count(const QString& condition) const;
+  // The same for at most as many rows as its last value says, read in the list's ordering
+  // (reversed when backward) from the condition's end nearest the row, so that the server
+  // stops after them.
+  QString countLimited(const QString& condition, bool backward) const;
   // SELECT D.* … WHERE condition, in no particular order.
   QString where(const QString& condition) const;
   // The ordering on D, forward or reversed.

@@ -1,5 +1,6 @@
 #include "platform/widgets/ControlValues.h"
 
+#include "platform/widgets/ComboOnDemand.h"
 #include "platform/widgets/RadioGroup.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@ void setItemIndexQuietly(QComboBox* combo, int index) {
 
 void setComboTextQuietly(QComboBox* combo, const QString& text) {
   if (!combo) return;
+  platform::ensureComboText(combo, text);
   const QSignalBlocker blocker(combo);
   if (combo->isEditable()) {
     const int index = combo->findText(text, Qt::MatchExactly);

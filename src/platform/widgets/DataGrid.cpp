@@ -4,12 +4,15 @@
 #include "platform/firebird/DatasetModel.h"
 #include "platform/firebird/FbError.h"
 #include "platform/util/ScopeExit.h"
+#include "platform/widgets/NavigationKeys.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWheelEvent>
@@ -46,20 +49,6 @@ void writeCurrentRow(Dataset& rows, const QString& field, const QVariant& value)
   }
 }
 
-bool isNavigationKey(int key) {
-  switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Paints the rows from the dataset: its selection, the row's colour and, in untitled
 // columns, the note picture instead of text. It reads only the cells the view paints.
 class GridDelegate : public QStyledItemDelegate {
@@ -69,7 +58,7 @@ class GridDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     Dataset* rows = grid_->dataset();
     const int row = index.row();
-    if (!rows || row >= rows->recordCount()) {
+    if (!rows || row >= rows->displayRowCount()) {
       QStyledItemDelegate::paint(painter, option, index);
       return;
     }
@@ -119,6 +108,20 @@ DataGrid::DataGrid(QTableView* view, DatasetModel* model) : QObject(view), view_
   view_->setItemDelegate(new GridDelegate(this));
   view_->installEventFilter(this);
   view_->viewport()->installEventFilter(this);
+  // The rows read anew are laid out at once, so that the current row the model then names is
+  // scrolled to (a view lays them out only when it paints next, and would paint the rows at
+  // the old scroll value first).
+  connect(model, &QAbstractItemModel::modelReset, this, [this] { view_->doItemsLayout(); });
+  // A corrected estimate of a long list's positions moves every row: the rows on screen stay
+  // where they are, the scroll bar moves by the shift.
+  connect(model, &DatasetModel::rowsRenumbering, this, [this] { scrollBefore_ = view_->verticalScrollBar()->value(); });
+  connect(model, &DatasetModel::rowsRenumbered, this, [this](int shift) {
+    view_->doItemsLayout();
+    const int step = view_->verticalScrollMode() == QAbstractItemView::ScrollPerPixel
+                         ? view_->verticalHeader()->defaultSectionSize()
+                         : 1;
+    view_->verticalScrollBar()->setValue(scrollBefore_ + shift * step);
+  });
 }
 
 Dataset* DataGrid::dataset() const { return model_ ? model_->dataset() : nullptr; }
@@ -151,8 +154,8 @@ void DataGrid::setRowSelected(int row, bool selected) {
 
 void DataGrid::selectCurrentRow() {
   Dataset* rows = dataset();
-  if (!rows || !rows->isOpen() || !rows->bookmarkValid(rows->recNo())) return;
-  rows->setSelected(rows->recNo(), true);
+  if (!rows || !rows->isOpen() || !rows->bookmarkValid(rows->displayRecNo())) return;
+  rows->setSelected(rows->displayRecNo(), true);
   repaint();
 }
 
@@ -191,10 +194,10 @@ void DataGrid::selectRange(Dataset& rows, int from, int to) { rows.selectRange(f
 
 void DataGrid::selectOnMouseUp(Qt::KeyboardModifiers modifiers) {
   Dataset* rows = dataset();
-  if (!rows || !rows->isOpen() || !rows->bookmarkValid(rows->recNo())) return;
+  if (!rows || !rows->isOpen() || !rows->bookmarkValid(rows->displayRecNo())) return;
   RangeAnchor& anchor = rangeAnchor();
   const bool ownAnchor = anchor.dataset == rows;
-  const int current = rows->recNo();
+  const int current = rows->displayRecNo();
   if (modifiers & Qt::ShiftModifier) {
     if (ownAnchor) {
       selectRange(*rows, anchor.anchorRow, current);
@@ -213,14 +216,14 @@ void DataGrid::selectOnMouseUp(Qt::KeyboardModifiers modifiers) {
         const QList<RowKey> keys = rows->selectedKeys();
         if (!keys.isEmpty() && rows->gotoKey(keys.last())) {
           rows->runPendingScroll();
-          view_->selectionModel()->setCurrentIndex(model_->index(rows->recNo(), 0), QItemSelectionModel::NoUpdate);
+          view_->selectionModel()->setCurrentIndex(model_->index(rows->displayRecNo(), 0), QItemSelectionModel::NoUpdate);
         }
       } else {
         rows->setSelected(current, true);
       }
     }
     anchor.dataset = rows;
-    anchor.anchorRow = anchor.currentRow = rows->recNo();
+    anchor.anchorRow = anchor.currentRow = rows->displayRecNo();
   }
   anchor.selectedCount = selectedCount();
   repaint();
@@ -230,8 +233,8 @@ void DataGrid::selectOnMouseUp(Qt::KeyboardModifiers modifiers) {
 // removes it, Shift keeps the selection for the range.
 void DataGrid::afterClick(Qt::KeyboardModifiers modifiers) {
   Dataset* rows = dataset();
-  if (!rows || !rows->isOpen() || !rows->bookmarkValid(rows->recNo())) return;
-  const int current = rows->recNo();
+  if (!rows || !rows->isOpen() || !rows->bookmarkValid(rows->displayRecNo())) return;
+  const int current = rows->displayRecNo();
   if (!(modifiers & Qt::ShiftModifier)) {
     if (modifiers & Qt::ControlModifier) {
       rows->setSelected(current, !rows->isSelected(current));
@@ -248,7 +251,7 @@ void DataGrid::afterClick(Qt::KeyboardModifiers modifiers) {
 void DataGrid::afterKey(int key, Qt::KeyboardModifiers modifiers, int rowBefore) {
   Dataset* rows = dataset();
   if (!isNavigationKey(key) || !rows || !rows->isOpen()) return;
-  const int current = rows->recNo();
+  const int current = rows->displayRecNo();
   if (current == rowBefore || !rows->bookmarkValid(current)) return;
   RangeAnchor& anchor = rangeAnchor();
   if ((modifiers & Qt::ShiftModifier) && anchor.dataset == rows) {
@@ -296,7 +299,7 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == view_) {
     if (event->type() == QEvent::KeyPress) {
       const Dataset* rows = dataset();
-      keyRowBefore_ = rows ? rows->recNo() : -1;
+      keyRowBefore_ = rows ? rows->displayRecNo() : -1;
     } else if (event->type() == QEvent::KeyRelease) {
       auto* key = static_cast<QKeyEvent*>(event);
       afterKey(key->key(), key->modifiers(), keyRowBefore_);

@@ -127,6 +127,8 @@ class DataGrid : public QObject {
   QPixmap notePicture_;
   int pressedRow_ = -1;
   int keyRowBefore_ = -1;
+  // The scroll bar's value before the rows were renumbered.
+  int scrollBefore_ = 0;
 };
 
 // Repaints a control at once, and an item view's rows with it.

@@ -5,8 +5,14 @@
 #include "core/log/Logging.h"
 #include "database/DataAccess.h"
 #include "database/TFormDatabase.h"
+#include "platform/firebird/BackgroundCount.h"
+#include "platform/firebird/Connection.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/text/ErrorText.h"
+
+#include <QObject>
+
+#include <optional>
 
 void logRecordError(const QString& source, const QString& method, const QString& text) {
   getLogging().error(source + QLatin1Char(' ') + method + QLatin1Char(' ') + text);
@@ -62,24 +68,71 @@ int reopenAndCount(platform::Dataset& dataset, const QString& sql, const QVarian
   return dataset.recordCount();
 }
 
-int reopenAndCountOnServer(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere,
-                           const QString& order, const QVariantList& params) {
+namespace {
+
+// The rows a statement's FROM and WHERE part gives, counted on the static query; with a
+// limit, counted up to one more than it only.
+int countOnServer(const QString& fromAndWhere, const QVariantList& params, std::optional<int> limit = std::nullopt) {
   platform::Dataset* counter = recordQuery(DatasetKind::StaticQuery);
   if (!counter) throw std::runtime_error("no data module");
   counter->close();
-  counter->setSql(QStringLiteral("SELECT COUNT(*) AS N ") + fromAndWhere);
+  counter->setSql(limit ? QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT FIRST %1 1 AS X %2)").arg(*limit + 1).arg(fromAndWhere)
+                        : QStringLiteral("SELECT COUNT(*) AS N ") + fromAndWhere);
   counter->setParams(params);
   counter->open();
   const int rows = int(counter->asInteger(QStringLiteral("N")));
   counter->close();
+  return rows;
+}
+
+void reopenList(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere, const QString& order,
+                const QVariantList& params) {
   dataset.close();
   dataset.setSql(select + QLatin1Char(' ') + fromAndWhere + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order));
   dataset.setParams(params);
+}
+
+}  // namespace
+
+int reopenAndCountOnServer(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere,
+                           const QString& order, const QVariantList& params) {
+  const int rows = countOnServer(fromAndWhere, params);
+  reopenList(dataset, select, fromAndWhere, order, params);
   // A windowed list shows its whole size in the grid without counting again.
   dataset.setKnownRowCount(rows);
   dataset.open();
   dataset.first();
   return rows;
+}
+
+int reopenCountingLater(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere,
+                        const QString& order, const QVariantList& params, platform::BackgroundCount& count,
+                        const std::function<void(int rows)>& counted) {
+  count.forget();
+  const int atLeast = countOnServer(fromAndWhere, params, kCountedAtOnce);
+  if (atLeast <= kCountedAtOnce) return reopenAndCountOnServer(dataset, select, fromAndWhere, order, params);
+  reopenList(dataset, select, fromAndWhere, order, params);
+  dataset.setRowCountComing(atLeast);
+  dataset.open();
+  dataset.first();
+  const QString sql = dataset.sql();
+  QObject::connect(
+      &count, &platform::BackgroundCount::counted, &dataset,
+      [&dataset, sql, params, fromAndWhere, counted](int rows) {
+        // The list was opened anew meanwhile: that opening counts its own.
+        if (!dataset.isOpen() || dataset.sql() != sql || dataset.params() != params) return;
+        try {
+          if (rows < 0) rows = countOnServer(fromAndWhere, params);
+        } catch (const std::exception& e) {
+          logRecordError(QStringLiteral("CommonCode\\classDb\\Records"), QStringLiteral("reopenCountingLater"), e);
+          rows = 0;
+        }
+        dataset.setKnownRowCount(rows);
+        if (counted) counted(rows);
+      },
+      Qt::SingleShotConnection);
+  if (platform::Connection* connection = dataset.connection()) count.start(*connection, QStringLiteral("SELECT COUNT(*) ") + fromAndWhere, params);
+  return -1;
 }
 
 QStringList readColumnTexts(const QString& sql, const QVariantList& params, const QString& column) {

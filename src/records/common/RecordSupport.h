@@ -13,6 +13,7 @@
 class IConfiguration;
 
 namespace platform {
+class BackgroundCount;
 class Dataset;
 }
 
@@ -45,6 +46,16 @@ int reopenAndCount(platform::Dataset& dataset, const QString& sql, const QVarian
 // whole just to count it. Errors reach the caller.
 int reopenAndCountOnServer(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere,
                            const QString& order, const QVariantList& params);
+// The same for a list that may be long, whose count a window shows: a list of up to
+// kCountedAtOnce rows is counted at once (the count is given); a longer one is opened at
+// once and counted on another thread (-1 is given, and `counted` hears the number when the
+// server has it, the list's grid showing the whole list from then on). Only the list the
+// dataset still holds is told; a count that fails is made on the program's own connection.
+// Errors of the opening reach the caller.
+int reopenCountingLater(platform::Dataset& dataset, const QString& select, const QString& fromAndWhere,
+                        const QString& order, const QVariantList& params, platform::BackgroundCount& count,
+                        const std::function<void(int rows)>& counted);
+constexpr int kCountedAtOnce = 2000;
 
 // The non-empty values of one column of every row the SELECT returns, read on the static
 // query; nothing when the statement failed (logged by the data layer).

@@ -141,6 +141,10 @@ class Numeration {
   // The highest counter that a stored number of the family carries in [from, to), for one
   // seller or (empty seller) for every seller of this scheme; 0 when none.
   int highestUsed(const DocumentTypes& types, const QDate& from, const QDate& to, const QString& vendorIdent) const;
+  // The highest counter below `limit` that a stored number of the family carries in
+  // [from, to) for the sellers of this scheme, asked for from limit - 1 down (by the index
+  // of the number column); 0 when none.
+  int highestUsedBelow(const DocumentTypes& types, const QDate& from, const QDate& to, int limit) const;
   // The family's numbers of one seller (every seller of this scheme when empty) dated in
   // [from, to), by date, length and number.
   std::vector<UsedNumber> usedNumbers(const DocumentTypes& types, const QDate& from, const QDate& to,

@@ -252,7 +252,9 @@ bool Numeration::stepBackLocked(const std::vector<DocumentTypes>& deleted, Busin
     const int index = counterIndexOf(familyOf(types));
     if (index == kNoCounter || !stepped.insert(index).second) continue;
     const int standing = counters_[size_t(index)];
-    const int next = highestUsed(types, from, to, QString()) + 1;
+    // A number typed ahead of the counter does not hold it up: the counter comes down while
+    // the number it would form one lower is free.
+    const int next = highestUsedBelow(types, from, to, standing) + 1;
     if (next >= standing) continue;
     const QString column = QLatin1String(kCounterColumns[index]);
     if (!work.run(QStringLiteral("UPDATE NUMERACJE SET %1 = ? WHERE ID_NUMERACJI = ? AND COALESCE(%1, 1) = ?").arg(column),

@@ -2,6 +2,7 @@
 
 #include "core/convert/Converter.h"
 #include "core/utils/Vclmethods.h"
+#include "platform/widgets/ComboOnDemand.h"
 #include "records/common/SearchText.h"
 
 #include <QComboBox>
@@ -44,6 +45,7 @@ QString partySortKey(const QString& column, const QStringList& caselessColumns, 
 }
 
 void selectComboItem(QComboBox* combo, const QString& text, bool ignoreCase) {
+  platform::ensureComboText(combo, text);
   const int index = text.isEmpty() ? -1 : ignoreCase ? findComboItem(combo, text) : combo->findText(text);
   combo->setCurrentIndex(index);
   if (combo->isEditable()) combo->setEditText(index < 0 ? QString() : combo->itemText(index));

@@ -18,6 +18,7 @@ struct Person;
 }
 
 namespace platform {
+class BackgroundCount;
 class Dataset;
 }
 
@@ -142,8 +143,11 @@ class Purchaser : public ISmartClass {
   static QVariantList filterParameters(const QString& text);
   // Reopens the register with the group filter, the text and the order; its rows.
   static int sort(const QString& text);
-  // Reopens the search dialog's query: purchasers not removed matching the text; its rows.
-  static int find(platform::Dataset* query, const QString& text);
+  // Reopens the search dialog's query: purchasers not removed matching the text; its rows,
+  // or -1 for a long list counted on another thread (reopenCountingLater): `counted` then
+  // hears the number.
+  static int find(platform::Dataset* query, const QString& text, platform::BackgroundCount& count,
+                  const std::function<void(int rows)>& counted);
   // The key of a visible purchaser with exactly that NIP (one not removed first), which
   // becomes the purchasers table's current row; the empty text when none.
   static QString locateNip(const QString& nip);

@@ -8,6 +8,7 @@
 #include "platform/firebird/Dataset.h"
 #include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
+#include "records/common/RegisterCombo.h"
 #include "records/groups/GroupSettings.h"
 #include "records/parties/PartyLists.h"
 
@@ -95,7 +96,8 @@ int Purchaser::sort(const QString& text) {
   }
 }
 
-int Purchaser::find(platform::Dataset* query, const QString& text) {
+int Purchaser::find(platform::Dataset* query, const QString& text, platform::BackgroundCount& count,
+                    const std::function<void(int rows)>& counted) {
   if (!query) return 0;
   // Ordered by the key, so the dialog reads only the rows it shows.
   QString from = QStringLiteral("FROM Kontrahenci WHERE ");
@@ -104,9 +106,9 @@ int Purchaser::find(platform::Dataset* query, const QString& text) {
   else
     from += filterCondition(text) + QStringLiteral(" AND USUNIETY = 0");
   try {
-    return reopenAndCountOnServer(
+    return reopenCountingLater(
         *query, QStringLiteral("SELECT IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, ULICA, TELEFON, NIP, NOTATKA, USUNIETY"), from,
-        QStringLiteral("IDENT"), filterParameters(text));
+        QStringLiteral("IDENT"), filterParameters(text), count, counted);
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Purchaser::find"), e);
     return 0;
@@ -133,20 +135,20 @@ QString Purchaser::locateNip(const QString& nip) {
 void Purchaser::fillComboBox(QComboBox* combo, const QString& groupIdent, bool addEmptyItem) {
   if (!combo || !isStartupOk()) return;
   const QString remembered = combo->currentText();
-  QStringList idents;
-  if (isAllPurchasers(groupIdent)) {
-    idents = trimmedIdents(QStringLiteral("SELECT IDENT FROM Kontrahenci WHERE Usuniety = 0 AND WIDOCZNY = 1 ORDER BY "
-                                          "LOWER(Ident)"),
-                           {});
-  } else {
-    idents = trimmedIdents(kMembers + QStringLiteral("lower(kontrahenci.Ident)"), {groupIdent});
-  }
+  const QString wanted = remembered.isEmpty() ? state().defaultIdent : remembered;
   const QSignalBlocker blocker(combo);
-  combo->clear();
-  if (addEmptyItem) combo->addItem(QString());
-  if (!isAllPurchasers(groupIdent)) combo->addItem(allPurchasers());
-  combo->addItems(idents);
-  selectComboItem(combo, remembered.isEmpty() ? state().defaultIdent : remembered, false);
+  if (isAllPurchasers(groupIdent)) {
+    // Every purchaser: a long register's come on demand.
+    fillIdentCombo(combo, addEmptyItem ? QStringList{QString()} : QStringList(),
+                   {QStringLiteral("Kontrahenci"), QStringLiteral("Usuniety = 0 AND WIDOCZNY = 1")}, wanted);
+  } else {
+    const QStringList idents = trimmedIdents(kMembers + QStringLiteral("lower(kontrahenci.Ident)"), {groupIdent});
+    combo->clear();
+    if (addEmptyItem) combo->addItem(QString());
+    combo->addItem(allPurchasers());
+    combo->addItems(idents);
+  }
+  selectComboItem(combo, wanted, false);
   const QString chosen = combo->currentText();
   if (chosen.isEmpty() || !exists(chosen, false)) selectComboItem(combo, QString(), false);
 }

@@ -10,6 +10,7 @@
 #include "records/common/BusinessWork.h"
 #include "platform/text/ErrorText.h"
 #include "records/common/RecordSupport.h"
+#include "records/common/RegisterCombo.h"
 #include "records/common/SearchText.h"
 #include "records/groups/GroupSettings.h"
 
@@ -144,24 +145,24 @@ bool Ware::locate(const QString& ident, bool partial) {
 void Ware::fillComboBox(QComboBox* combo, const QString& groupIdent, bool onlySingle) {
   if (!combo || !isStartupOk()) return;
   const QString remembered = combo->currentText();
-  QStringList idents;
-  if (onlySingle) {
-    idents = readIdents(QStringLiteral("SELECT IDENT FROM TOWARY WHERE COALESCE(USUNIETY, 0) = 0 AND "
-                                       "COALESCE(ZESTAW, 1) = 1 ORDER BY LOWER(IDENT)"),
-                        {});
-  } else if (isAllWares(groupIdent)) {
-    idents = readIdents(QStringLiteral("SELECT IDENT FROM TOWARY WHERE COALESCE(USUNIETY, 0) = 0 ORDER BY LOWER(IDENT)"), {});
-  } else {
-    idents = readIdents(QStringLiteral("SELECT t.IDENT FROM GRUPY_TOWARY g JOIN TOWARY t ON t.IDENT = g.ID_TOWARU "
-                                       "WHERE g.ID_GRUPY = ? AND COALESCE(t.USUNIETY, 0) = 0 ORDER BY LOWER(t.IDENT)"),
-                        {groupIdent});
-  }
+  const bool keepText = !remembered.isEmpty() || state().defaultIdent.isEmpty();
+  const QString wanted = keepText ? remembered : state().defaultIdent;
   const QSignalBlocker blocker(combo);
+  if (onlySingle || isAllWares(groupIdent)) {
+    // Every ware (or every single one): a long register's come on demand.
+    const QString condition = onlySingle ? QStringLiteral("COALESCE(USUNIETY, 0) = 0 AND COALESCE(ZESTAW, 1) = 1")
+                                         : QStringLiteral("COALESCE(USUNIETY, 0) = 0");
+    fillIdentCombo(combo, {QString()}, {QStringLiteral("TOWARY"), condition}, wanted);
+    return;
+  }
+  const QStringList idents =
+      readIdents(QStringLiteral("SELECT t.IDENT FROM GRUPY_TOWARY g JOIN TOWARY t ON t.IDENT = g.ID_TOWARU "
+                                "WHERE g.ID_GRUPY = ? AND COALESCE(t.USUNIETY, 0) = 0 ORDER BY LOWER(t.IDENT)"),
+                 {groupIdent});
   combo->clear();
   combo->addItem(QString());
   combo->addItems(idents);
-  const bool keepText = !remembered.isEmpty() || state().defaultIdent.isEmpty();
-  combo->setCurrentIndex(combo->findText(keepText ? remembered : state().defaultIdent));
+  combo->setCurrentIndex(combo->findText(wanted));
 }
 
 void Ware::fillListBox(QListWidget* list, const QString& groupIdent) {

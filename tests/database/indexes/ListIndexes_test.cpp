@@ -36,9 +36,9 @@ QMap<QString, QString> userIndexes(platform::Connection& db) {
 
 QString definitionOf(const ListIndex& index) {
   const QString key = QLatin1String(index.columns);
-  if (index.numberOrder)  // the server keeps the expression as it was written
+  if (index.orderKey != ListOrderKey::None)  // the server keeps the expression as it was written
     return (index.descending ? QStringLiteral("DESC ") : QString()) + QLatin1String(index.table) + QLatin1Char('(') +
-           numberOrderKey(key.section(QLatin1Char(','), 0, 0), key.section(QLatin1Char(','), 1, 1))
+           listOrderKey(index.orderKey, key.section(QLatin1Char(','), 0, 0), key.section(QLatin1Char(','), 1, 1))
                .remove(QLatin1Char(' '))
                .toUpper() +
            QLatin1Char(')');

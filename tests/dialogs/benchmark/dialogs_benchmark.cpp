@@ -1,8 +1,8 @@
 // Prints how long the document dialogs' heavier work takes, each beside its raw floor (the
 // same rows through a bare dataset or plain statements) and the ratio:
-//   dialogs_benchmark [rounds]      (default 5)
-// - the notes archive over 10 000 notes: ordering by each column (the rows a screen shows),
-//   and deleting one note with the counter's roll-back;
+//   dialogs_benchmark [rounds]      (default 5; TOCARRA_BENCH_NOTES, default 10 000 notes)
+// - the notes archive: ordering by each column (the rows a screen shows), and deleting one
+//   note with the counter's roll-back;
 // - a payment demand over 200 invoices: loading them, and one recalculation of the
 //   interest (what every key typed into the rate costs);
 // - 500 envelopes laid out for one preview;
@@ -10,6 +10,7 @@
 // It works on a copy of the template database in a temporary folder with the embedded
 // engine. Nothing here passes or fails.
 
+#include "BenchmarkFigures.h"
 #include "BenchmarkProgram.h"
 
 #include "core/app/Weakmethods.h"
@@ -26,6 +27,8 @@
 #include "platform/text/Cp1250.h"
 #include "records/classification/DocumentTypes.h"
 #include "records/numbering/Numeration.h"
+
+#include <firebird/Interface.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,20 +76,39 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
+  const int noteCount = benchmarkSize("TOCARRA_BENCH_NOTES", 10000);
 
   BenchmarkProgram program;
+  // The notes of this month, numbered 1 to `notes`, spread over its days up to today.
+  const QDate today = QDate::currentDate();
+  const QString month = today.toString(QStringLiteral("MM/yyyy"));
+  const QString notesBlock = QStringLiteral(
+                               "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN "
+                               "INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC, NR_NK) VALUES ('N', "
+                               "'#N/#MM/#YYYY', 1, %1 + 1); "
+                               "INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, NIP, WIDOCZNY, USUNIETY) VALUES "
+                               "('S', 'N', 'Serwis Żółw', '5250001234', 1, 0); "
+                               "INSERT INTO KONTRAHENCI (IDENT, FIRMA, NIP, WIDOCZNY, USUNIETY) VALUES ('K', 'Łódzka "
+                               "Spółdzielnia', '7250009876', 1, 0); "
+                               "WHILE (i <= %1) DO BEGIN "
+                               "INSERT INTO NOTYKSG (NR_NK, WYSTAWCA, ODBIORCA, UZNAJE, OBCIAZA, TRESC, DATA_WY) VALUES "
+                               "(:i || '/%2', 'S', IIF(MOD(:i, 3) = 0, 'k', 'K'), 0, :i * 1.5, 'Treść noty ' || "
+                               "MOD(:i, 50), DATEADD(-MOD(:i, %3) DAY TO DATE '%4')); "
+                               "i = i + 1; END END")
+                               .arg(noteCount)
+                               .arg(month)
+                               .arg(today.day())
+                               .arg(today.toString(Qt::ISODate));
+  try {
+    std::printf("making %d notes: %.0f ms\n", noteCount, program.fill(notesBlock));
+  } catch (const Firebird::FbException& e) {
+    char text[1024];
+    Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
+    std::fprintf(stderr, "the notes cannot be made: %s\n", text);
+    return 1;
+  }
   {
     auto db = program.openBusiness();
-    db->execute(QStringLiteral("INSERT INTO NUMERACJE (ID_NUMERACJI, FORMAT, NOWY_MIESIAC, NR_NK) VALUES ('N', '#N/#MM/#YYYY', 1, 10001)"));
-    db->execute(QStringLiteral("INSERT INTO SPRZEDAWCY (IDENT, ID_NUMERACJI, FIRMA, NIP, WIDOCZNY, USUNIETY) VALUES ('S', 'N', 'Serwis Żółw', '5250001234', 1, 0)"));
-    db->execute(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, NIP, WIDOCZNY, USUNIETY) VALUES ('K', 'Łódzka Spółdzielnia', '7250009876', 1, 0)"));
-    const QDate today = QDate::currentDate();
-    const QString month = today.toString(QStringLiteral("MM/yyyy"));
-    for (int i = 1; i <= 10000; ++i)
-      db->execute(QStringLiteral("INSERT INTO NOTYKSG (NR_NK, WYSTAWCA, ODBIORCA, UZNAJE, OBCIAZA, TRESC, DATA_WY) "
-                                 "VALUES (?, 'S', ?, 0, ?, ?, ?)"),
-                  {QStringLiteral("%1/%2").arg(i).arg(month), i % 3 ? QStringLiteral("K") : QStringLiteral("k"),
-                   i * 1.5, QStringLiteral("Treść noty %1").arg(i % 50), today});
     for (int i = 1; i <= 200; ++i)
       db->execute(QStringLiteral("INSERT INTO LUMENO (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, RODZAJ, DATA_WYST, DATA_PL, "
                                  "WALUTA, NETTO, BRUTTO, WPLACONO, POZOSTALO, ZAPLACONA, WPLACONO_KP) "
@@ -116,12 +138,12 @@ int main(int argc, char** argv) {
                                        "ORDER BY ") +
                         NotesArchiveModel::orderClause(QLatin1String(column));
     const double floor = timedMs(rounds, [&](int) { readFirstRows(module.MainDatabase, sql); });
-    line(qPrintable(QStringLiteral("archive of 10 000 notes ordered by %1").arg(QLatin1String(column))), ms, floor);
+    line(qPrintable(QStringLiteral("archive of %1 notes ordered by %2").arg(noteCount).arg(QLatin1String(column))), ms, floor);
   }
   {
     DocumentTypes notes;
     notes.kind = 17;
-    int next = 10000;
+    int next = noteCount;
     const double ms = timedMs(rounds, [&](int) {
       module.MainDatabase.execute(QStringLiteral("DELETE FROM NOTYKSG WHERE NR_NK = ?"),
                                   {QStringLiteral("%1/%2").arg(next--).arg(QDate::currentDate().toString(QStringLiteral("MM/yyyy")))});

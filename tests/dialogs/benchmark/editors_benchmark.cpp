@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 
 #include <algorithm>
@@ -121,12 +122,20 @@ int main(int argc, char** argv) {
     timer.start();
     form.show();
     QApplication::processEvents();
+    const double window = msSince(timer);
+    // A long list's number comes from a count on another thread: the time until the status
+    // names it.
+    while (form.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage().isEmpty())
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double named = msSince(timer);
     int rows = 0;
     const double floor = rawShownRowsAndCount(
         *raw, QStringLiteral("IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, ULICA, TELEFON, NIP, NOTATKA, USUNIETY"),
         QStringLiteral("FROM Kontrahenci WHERE USUNIETY = 0 AND WIDOCZNY = 1"), QStringLiteral("IDENT"), {}, kShownRows, &rows);
-    std::printf("%-40s %8.1f ms   raw %8.1f ms   ratio %5.1f   %d rows\n", "purchaser search opened (every row)",
-                msSince(timer), floor, floor > 0 ? msSince(timer) / floor : 0.0, rows);
+    std::printf("%-40s %8.1f ms   raw %8.1f ms   ratio %5.1f   %d rows\n", "purchaser search opened (every row)", window,
+                floor, floor > 0 ? window / floor : 0.0, rows);
+    std::printf("%-40s %8.1f ms   (%s)\n", "... its number named", named,
+                form.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage().toUtf8().constData());
     const auto purchasers = [](const QString& text) {
       return SearchStatement{
           QStringLiteral("IDENT, NAZWISKO, FIRMA, MIEJSCOWOSC, ULICA, TELEFON, NIP, NOTATKA, USUNIETY"),

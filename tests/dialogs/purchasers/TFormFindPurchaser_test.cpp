@@ -10,12 +10,16 @@
 #include "dialogs/purchasers/TFormFindPurchaser.h"
 #include "dialogs/purchasers/TFormPurchaser.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "records/common/RecordSupport.h"
 #include "records/purchasers/Purchaser.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QThreadPool>
 
 class TFormFindPurchaserTest : public DialogFixture {
  protected:
@@ -107,4 +111,38 @@ TEST_F(TFormFindPurchaserTest, TheChoiceGoesToTheCallerAndAnEditMakesTheResultOk
   EXPECT_EQ(chosen.size(), 1);
   EXPECT_EQ(shared->recordCount(), 1);
   EXPECT_EQ(shared->asString(QStringLiteral("IDENT")), QStringLiteral("BETA"));
+}
+
+// A long register: the window opens on its first rows at once, without waiting for the count
+// of the whole list, and names their number, which the grid then shows whole, as soon as the
+// server has counted them on another thread; a search meanwhile forgets that count.
+TEST_F(TFormFindPurchaserTest, ALongRegisterIsShownAtOnceAndItsNumberComesWhenCounted) {
+  const int count = kCountedAtOnce + 30;
+  {
+    platform::Statement insert(FormDatabase->MainDatabase);
+    insert.prepare(QStringLiteral("INSERT INTO KONTRAHENCI (IDENT, FIRMA, WIDOCZNY, USUNIETY) VALUES (?, 'Firma', 1, 0)"));
+    for (int n = 1; n <= count; ++n) insert.execute({QStringLiteral("K%1").arg(n, 5, 10, QLatin1Char('0'))});
+    FormDatabase->MainDatabase.defaultTransaction().commitRetaining();
+  }
+  const int all = count + 3;
+  PurchaserSearch search(configuration.get(), nullptr);
+  TFormFindPurchaser form(nullptr, search, {});
+  form.resize(880, 480);
+  form.show();
+  const qint64 counts = search.results()->statistics().counts;
+  EXPECT_EQ(counts, 0);
+  EXPECT_EQ(child<QTableView>(&form, "dbgrdResult")->model()->index(0, 0).data().toString(), QStringLiteral("ALFA"));
+  const QString named = QStringLiteral("Znaleziono %1 nabywców.").arg(all);
+  QTRY_COMPARE_WITH_TIMEOUT(status(&form), named, 20000);
+  EXPECT_EQ(rows(&form), all);
+  // A search typed while a count goes on: only its own number is named.
+  find(&form, QStringLiteral("k0"));
+  EXPECT_EQ(status(&form), QString());
+  find(&form, QStringLiteral("alfa"));
+  EXPECT_EQ(status(&form), QStringLiteral("Znaleziono 1 nabywcę."));
+  // The forgotten count ends and is told to nobody.
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(status(&form), QStringLiteral("Znaleziono 1 nabywcę."));
+  EXPECT_EQ(rows(&form), 1);
 }

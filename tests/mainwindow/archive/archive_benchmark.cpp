@@ -15,6 +15,7 @@
 #include "IssueBenchmark.h"
 #include "ListStatementFloors.h"
 
+#include "database/indexes/ListIndexes.h"
 #include "documents/reportform/TFormReports.h"
 #include "mainwindow/archive/ArchivePage.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
@@ -46,16 +47,6 @@
 namespace {
 
 constexpr int kBest = 5;
-
-// The shortest of a few runs of the work, each after its untimed preparation.
-double bestAfter(int rounds, const std::function<void()>& prepare, const std::function<void()>& work) {
-  double best = std::numeric_limits<double>::max();
-  for (int i = 0; i < rounds; ++i) {
-    if (prepare) prepare();
-    best = std::min(best, milliseconds(work));
-  }
-  return best;
-}
 
 // The archive page of the started window and what the figures drive on it.
 struct Archive {
@@ -180,14 +171,26 @@ int main(int argc, char** argv) {
         shown.control<QPushButton>("btnLumenoPRefresh").click();
         shown.drawn(archivetab::Basic);
       });
-  printAgainstFloor("refresh keeping the current row", refreshed, bestMilliseconds(kBest, [&] {
-                      bareRead(db, invoiceList.selectSql());
-                      bareRead(db, {QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?"), {kept}});
-                    }));
-  std::printf("  current before %s, after %s; per refresh %.1f reading statements, %.1f rows fetched\n",
+  // The floor: what the grid shows afterwards, the newest rows the reload stands on first,
+  // the kept row and the rows on either side of it.
+  const QVariant keptOrder = db.selectValue(
+      QStringLiteral("SELECT %1 FROM LUMENO WHERE NR_LUMENO = ?")
+          .arg(numberOrderKey(QStringLiteral("DATA_WYST"), QStringLiteral("NR_LUMENO"))),
+      {kept});
+  const auto shownRowsFloor = [&] {
+    bareRead(db, newest);
+    bareRead(db, {QStringLiteral("SELECT * FROM LUMENO WHERE NR_LUMENO = ?"), {kept}});
+    bareRead(db, rowsBesideStatement(invoiceList.selectSql(), keptOrder, true));
+    bareRead(db, rowsBesideStatement(invoiceList.selectSql(), keptOrder, false));
+  };
+  printAgainstFloor("refresh keeping the current row", refreshed, bestMilliseconds(kBest, shownRowsFloor));
+  std::printf("  current before %s, after %s; per refresh %.1f reading statements (%.1f counts), %.1f rows fetched\n",
               qPrintable(kept), qPrintable(shown.current(archivetab::Basic)),
               double(invoiceRows.statistics().readStatements - beforeRefresh.readStatements) / kBest,
+              double(invoiceRows.statistics().counts - beforeRefresh.counts) / kBest,
               double(invoiceRows.statistics().rowsFetched - beforeRefresh.rowsFetched) / kBest);
+  std::printf("  the grid shows the row at %d of %d; exact: %d of %d\n", invoiceRows.displayRecNo(),
+              invoiceRows.displayRowCount(), invoiceRows.recNo(), invoiceRows.recordCount());
   // Its two halves: the list read again standing on its newest row, and the kept row found.
   const auto locateKept = [&] { archive::subTab(archivetab::Basic)->locateInList(kept, false); };
   printAgainstFloor("... the list read again (refresh standing on the newest row)",

@@ -1,10 +1,13 @@
 // Prints how long the service-orders list takes on a large archive:
-//   orders_benchmark [orders]   (TOCARRA_BENCH_ORDERS, default 100 000 orders with 3 items each)
+//   orders_benchmark [orders]   (TOCARRA_BENCH_ORDERS, default 100 000 orders with 3 items each;
+//                                TOCARRA_BENCH_CACHE keeps the filled archive)
 // The archive is a copy of the template business database of the build in a temporary
 // folder, filled by one block of inserts on the server, opened by the data module. Each
-// operation of list 8 is printed beside its raw floor, the bare statement that gives the same
-// rows, read in the same run, with their ratio. The figures are for reading; nothing here
-// passes or fails.
+// operation of list 8 is printed beside its raw floor, read in the same run, with their
+// ratio: the bare statement that gives the same rows, and the least a windowed list reads
+// (its last 100 rows in the list's order; with the row kept, that row too). The peak
+// memory of the list's work follows. The figures are for reading; nothing here passes or
+// fails.
 #include "BenchmarkFigures.h"
 #include "BenchmarkModule.h"
 #include "ListStatementFloors.h"
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
   sorting->init();
   FilterPreferences& orders = sorting->getPreferences(8);
   constexpr int kBest = 5;
+  resetPeakMemory();
+  const double peakBefore = peakMemoryMegabytes();
   const auto shown = [&] {
     sorting->refresh(8, list);
     QCoreApplication::processEvents();
@@ -89,6 +94,9 @@ int main(int argc, char** argv) {
   orders.setOrder(QStringLiteral("BRUTTO"));
   printAgainstFloor("sorted by BRUTTO (filter off)", bestMilliseconds(kBest, shown),
                     bestMilliseconds(kBest, [&] { bareRead(db, orders.selectSql()); }));
+  printAgainstFloor("... beside the bare reading of its last 100 rows", bestMilliseconds(kBest, shown),
+                    bestMilliseconds(kBest, [&] { bareRead(db, lastRowsStatement(orders.selectSql(), orders.ordersByListKey() ? listOrderColumn() : QStringLiteral("NR_LUMENO"))); }));
+  std::printf("  windowed: %s, rows held %d\n", list.isWindowed() ? "yes" : "no", list.heldRows());
 
   // The refresh button: reload, then back to the order that was current, 3/4 down the list.
   const QString kept = QStringLiteral("ZL %1/").arg(count * 3 / 4);
@@ -111,8 +119,14 @@ int main(int argc, char** argv) {
     });
     const QByteArray what = QByteArray("refresh keeping the row, ordered by ") + order;
     printAgainstFloor(what.constData(), program, floor);
-    std::printf("  current: %s\n", qPrintable(list.asString(QStringLiteral("NR_LUMENO")).trimmed()));
+    printAgainstFloor("... beside its last 100 rows and the row kept", program, bestMilliseconds(kBest, [&] {
+                        bareRead(db, lastRowsStatement(orders.selectSql(), orders.ordersByListKey() ? listOrderColumn() : QStringLiteral("NR_LUMENO")));
+                        bareRead(db, {QStringLiteral("SELECT * FROM ZLECENIA WHERE NR_LUMENO = ?"), {keptNumber}});
+                      }));
+    std::printf("  current: %s, windowed: %s, rows held %d\n", qPrintable(list.asString(QStringLiteral("NR_LUMENO")).trimmed()),
+                list.isWindowed() ? "yes" : "no", list.heldRows());
   }
+  std::printf("%-58s %9.1f MB (%.1f MB before the list's work)\n", "peak memory", peakMemoryMegabytes(), peakBefore);
   std::printf("read %lld rows in %lld statements in all\n", static_cast<long long>(list.statistics().rowsFetched),
               static_cast<long long>(list.statistics().readStatements));
   return 0;

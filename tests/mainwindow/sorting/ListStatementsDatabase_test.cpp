@@ -463,4 +463,51 @@ TEST_F(ListStatementsDatabaseTest, ReloadingAListStandsOnItsNewestRowSelectedAlo
   EXPECT_EQ(asSet(numbers(printout)), asSet(march));
 }
 
+// The orders list sorted by any of its columns reads windowed, by an index of its ordering:
+// the same rows in the order of the column (equal values by the number's natural order, no
+// value first), and a reload keeps the order it stood on.
+TEST_F(ListStatementsDatabaseTest, TheOrdersListReadsEachOrderingWindowedInTheOrderOfItsColumn) {
+  for (int i = 0; i < 40; ++i)
+    exec(QStringLiteral("INSERT INTO ZLECENIA (NR_LUMENO, ID_SPRZEDAWCY, ID_KONTRAHENTA, BRUTTO, DATA_WYST, TYTUL, "
+                        "ZAPLACONA) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+         {QStringLiteral("ZL %1/%2").arg(i * 7 % 40 + 1).arg(i % 3 + 1),
+          i % 5 == 0 ? QVariant() : QVariant(i % 2 ? QStringLiteral("Serwis") : QStringLiteral("SERWIS")),
+          QStringLiteral("K%1").arg(i % 4), (i % 4) * 10.5,
+          i % 6 == 0 ? QVariant() : QVariant(QDate(2017, 1, 1).addDays(i % 4)), QStringLiteral("Naprawa %1").arg(i % 3),
+          i % 2});
+  platform::Dataset* rows = module->getQuery(DatasetKind::Zlecenia);
+  rows->setFetchBlockSize(7);
+  FilterPreferences& orders = sorting->getPreferences(8);
+  const QString number = QStringLiteral("CHAR_LENGTH(TRIM(NR_LUMENO)), TRIM(NR_LUMENO)");
+  const struct {
+    const char* order;
+    QString meaning;  // the ordering the list's stands for, over the table
+  } cases[] = {
+      {"DATA_WYST", QStringLiteral("DATA_WYST, ") + number},
+      {"ID_SPRZEDAWCY", QStringLiteral("UPPER(ID_SPRZEDAWCY), ") + number},
+      {"BRUTTO", QStringLiteral("BRUTTO, NR_LUMENO")},
+      {"TYTUL", QStringLiteral("TYTUL, NR_LUMENO")},
+      {"ZAPLACONA", QStringLiteral("ZAPLACONA, NR_LUMENO")},
+      {"NR_LUMENO", QStringLiteral("EXTRACT(YEAR FROM DATA_WYST), EXTRACT(MONTH FROM DATA_WYST), ") + number},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    orders.setOrder(QLatin1String(c.order));
+    sorting->refresh(8, *rows);
+    ASSERT_TRUE(rows->isWindowed());
+    const QStringList expected = numbers({QStringLiteral("SELECT NR_LUMENO FROM ZLECENIA ORDER BY ") + c.meaning, {}});
+    QStringList read;
+    for (rows->first(); !rows->eof(); rows->next()) read << rows->asString(QStringLiteral("NR_LUMENO"));
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(rows->recordCount(), expected.size());
+    const QString kept = expected.value(17);
+    ASSERT_TRUE(DataAccessI::locateInQuery(DatasetKind::Zlecenia, QStringLiteral("NR_LUMENO"), kept, 0));
+    sorting->refresh(8, *rows);
+    ASSERT_TRUE(DataAccessI::locateInQuery(DatasetKind::Zlecenia, QStringLiteral("NR_LUMENO"), kept, 0));
+    EXPECT_EQ(rows->recNo(), 17);
+    rows->next();
+    EXPECT_EQ(rows->asString(QStringLiteral("NR_LUMENO")), expected.value(18));
+  }
+}
+
 }  // namespace

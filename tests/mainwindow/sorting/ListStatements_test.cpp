@@ -168,6 +168,10 @@ TEST_F(ListStatementsTest, TheOrderIsAColumnTheStatementSelectsQualifiedByItsAli
       {3, 1, "NIP", " ORDER BY KNT.NIP"},
       {4, -1, "NR_F_KORYG", " ORDER BY LIST_ORDER"},
       {8, -1, "TYTUL", " ORDER BY FKT.TYTUL"},
+      // The orders' date and seller orderings: one key column, which an index serves.
+      {8, -1, "DATA_WYST", " ORDER BY LIST_ORDER"},
+      {8, -1, "ID_SPRZEDAWCY", " ORDER BY LIST_ORDER"},
+      {8, -1, "BRUTTO", " ORDER BY FKT.BRUTTO"},
   };
   for (const Case& c : cases) {
     FilterPreferences& p = list(c.list);

@@ -7,11 +7,13 @@
 #include "platform/firebird/Dataset.h"
 #include "platform/firebird/DatasetModel.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/Statement.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
@@ -275,5 +277,80 @@ TEST(DataGrid, RowsAreDrawnInTheirColoursWithTheNotePictureInUntitledColumns) {
   for (int row : {0, 6}) {
     const QRect other = f.view->visualRect(f.model->index(row, 1));
     EXPECT_NE(image.pixelColor(other.right() - 2, other.center().y()), highlight) << row;
+  }
+}
+
+// A long list read again after another program inserted rows before its current row: the
+// grid shows it at the estimated place, without counting it. A correction of the estimate
+// keeps what the grid shows: the first rows when the user went to the top (where the
+// correction is made), the same rows when code counted the current row's place meanwhile;
+// the current row stays current, and the view never jumps to it on its own.
+TEST(DataGrid, ACorrectedEstimateOfALongListKeepsTheRowsOnScreen) {
+  constexpr int kLong = 6000;
+  constexpr int kInserted = 15;
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("long.fdb"));
+  db->execute(QStringLiteral("CREATE TABLE LONG_ (ID INTEGER NOT NULL PRIMARY KEY, NOTE VARCHAR(20))"));
+  db->defaultTransaction().commit();
+  platform::Statement insert(*db);
+  insert.prepare(QStringLiteral("INSERT INTO LONG_ VALUES (?, 'x')"));
+  for (int id = 1; id <= kLong; ++id) insert.execute({id});
+  db->defaultTransaction().commit();
+  db->setDefaultTransactionKind(TransactionKind::ReadCommittedNoRecVersion);
+  Dataset rows(QStringLiteral("Q_Long"), db.get());
+  rows.setFetchBlockSize(25);
+  rows.setWindowRows(100);
+  rows.setTableName(QStringLiteral("LONG_"));
+  rows.open();
+  DatasetModel model;
+  model.setDataset(&rows);
+  QTableView view;
+  DataGrid::attach(&view, &model);
+  view.resize(360, 500);
+  view.verticalHeader()->setDefaultSectionSize(24);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  const auto topId = [&] { return model.data(view.indexAt(QPoint(5, 5))).toInt(); };
+  const auto settle = [&] {
+    for (int i = 0; i < 3; ++i) {
+      view.viewport()->repaint();
+      QApplication::processEvents();
+    }
+  };
+
+  for (bool toTop : {true, false}) {
+    SCOPED_TRACE(toTop ? "to the top" : "counted by code");
+    ASSERT_TRUE(rows.locateOnServer(QStringLiteral("ID"), 3000));
+    ASSERT_EQ(rows.recNo(), rows.asInteger(QStringLiteral("ID")) - 1 + (toTop ? 0 : kInserted));
+    {
+      auto other = home.openDatabase(QStringLiteral("long.fdb"));
+      for (int i = 0; i < kInserted; ++i)
+        other->execute(QStringLiteral("INSERT INTO LONG_ VALUES (?, 'nowy')"), {-(i + 1) - (toTop ? 0 : 100)});
+      other->defaultTransaction().commit();
+    }
+    const qint64 counts = rows.statistics().counts;
+    rows.refresh();
+    settle();
+    EXPECT_EQ(rows.statistics().counts, counts);
+    EXPECT_EQ(view.currentIndex().row(), rows.displayRecNo());
+    EXPECT_EQ(model.data(view.currentIndex()).toInt(), 3000);
+    if (toTop) {
+      view.verticalScrollBar()->setValue(0);
+      settle();
+      EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+      EXPECT_EQ(topId(), -kInserted);
+    } else {
+      view.scrollTo(view.currentIndex(), QAbstractItemView::PositionAtTop);
+      settle();
+      EXPECT_EQ(topId(), 3000);
+      EXPECT_EQ(rows.recNo(), 3000 - 1 + 2 * kInserted);
+      settle();
+      EXPECT_EQ(topId(), 3000);
+    }
+    EXPECT_EQ(rows.asInteger(QStringLiteral("ID")), 3000);
+    EXPECT_EQ(view.currentIndex().row(), rows.displayRecNo());
+    const int count = rows.recordCount();
+    settle();
+    EXPECT_EQ(model.rowCount(), count);
   }
 }

@@ -8,11 +8,13 @@
 #include "RecordsFixture.h"
 
 #include "database/indexes/ListIndexes.h"
+#include "platform/firebird/BackgroundCount.h"
 #include "platform/firebird/DatasetModel.h"
 #include "platform/widgets/DataGrid.h"
 #include "records/purchasers/Purchaser.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QLockFile>
@@ -267,11 +269,22 @@ TEST_F(LargeTablesTest, ASearchReadsOnlyTheRowsShown) {
   platform::Dataset dialogList(QStringLiteral("search"), &module->MainDatabase);
   dialogList.setKeyFields({QStringLiteral("IDENT")});
   dialogList.setWindowRows(TFormDatabase::kWindowRows);
-  EXPECT_EQ(Purchaser::find(&dialogList, text), kFound);
+  // The search window's list shows its first rows at once; its number comes from a count on
+  // another thread.
+  platform::BackgroundCount count;
+  int counted = -1;
+  EXPECT_EQ(Purchaser::find(&dialogList, text, count, [&counted](int rows) { counted = rows; }), -1);
   ASSERT_TRUE(dialogList.isWindowed());
   EXPECT_EQ(dialogList.asString(QStringLiteral("IDENT")), purchaserKey(1));
   EXPECT_LE(dialogList.statistics().rowsFetched, dialogList.windowRows());
+  EXPECT_EQ(dialogList.statistics().counts, 0);
   dialogList.last();
   EXPECT_EQ(dialogList.asString(QStringLiteral("IDENT")), purchaserKey(199999));
   EXPECT_LE(dialogList.statistics().rowsFetched, 2 * dialogList.windowRows());
+  const QDeadlineTimer deadline(60000);
+  while (counted < 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(counted, kFound);
+  EXPECT_EQ(dialogList.displayRowCount(), kFound);
+  EXPECT_EQ(dialogList.displayRecNo(), kFound - 1);
+  EXPECT_EQ(dialogList.statistics().counts, 0);
 }

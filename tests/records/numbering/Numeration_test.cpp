@@ -1,6 +1,7 @@
 #include "RecordsFixture.h"
 #include "StoredScheme.h"
 
+#include "core/convert/Converter.h"
 #include "database/views/ReportViews.h"
 #include "records/ledger/LedgerRecord.h"
 #include "records/numbering/Numeration.h"
@@ -217,27 +218,41 @@ TEST_F(NumerationTest, SavingInTheCurrentPeriodAdvancesOnlyThatFamilysStoredCoun
 struct RollBackCase {
   const char* name;
   bool monthly;
-  std::vector<int> kept;  // numbers still stored (dated in March 2017)
+  std::vector<int> kept;  // counters of the numbers still stored (counter k dated 2017-03-k)
   int counterBefore;
   int counterAfter;
+  const char* format = "#N/#MM/#YYYY";
+  const char* tail = "";  // text after the formatted number
 };
 
 // After deletions a counter comes down to one above the highest number of its family still
-// used in the scheme's current period, and never below it.
+// used below it in the scheme's current period, and never below that number: while the
+// number it would form one lower is free, whatever the format and wherever the counter
+// stands in it.
 TEST_F(NumerationTest, RollBackFollowsTheNumbersStillUsed) {
   const RollBackCase cases[] = {
       {"last deleted", true, {1, 2, 3, 4}, 6, 5},
       {"middle deleted", true, {1, 2, 4, 5}, 6, 6},
       {"all deleted", true, {}, 6, 1},
       {"counter already lower", true, {1, 2, 3}, 2, 2},
+      {"a number above the counter", true, {1, 2, 9}, 6, 3},
+      {"forty numbers below the counter deleted", true, {1, 2}, 43, 3},
+      {"the counter ends the number, numbers begin with the same digits", true,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21}, 13, 12, "FV/#YYYY/#MM/#N"},
+      {"a day in the number, numbered by month", true, {1, 2, 3, 5}, 9, 6, "#N/#DD/#MM/#YYYY"},
+      {"a day in the number, numbered by year", false, {1, 2, 3, 5}, 9, 6, "#N/#DD/#MM/#YYYY"},
+      {"numbers with a text after the format", true, {1, 2, 3}, 5, 4, "#N/#MM/#YYYY", " B"}
   };
   for (const RollBackCase& c : cases) {
     exec(QStringLiteral("DELETE FROM LUMENO"));
     exec(QStringLiteral("DELETE FROM NUMERACJE"));
     exec(QStringLiteral("DELETE FROM SPRZEDAWCY"));
-    scheme(QStringLiteral("M"), Numeration::kDefaultFormat, c.monthly, c.counterBefore);
+    scheme(QStringLiteral("M"), QLatin1String(c.format), c.monthly, c.counterBefore);
     seller(QStringLiteral("S"), QStringLiteral("M"));
-    for (int k : c.kept) invoice(QStringLiteral("%1/03/2017").arg(k), QDate(2017, 3, k));
+    for (int k : c.kept) {
+      const QDate date(2017, 3, k);
+      invoice(expandNumberFormat(k, date, QLatin1String(c.format)) + QLatin1String(c.tail), date);
+    }
     Numeration work;
     work.rollBackCounters({types(0)});
     EXPECT_EQ(stored(QStringLiteral("M"), "AKTUALNY_NUMER"), c.counterAfter) << c.name;

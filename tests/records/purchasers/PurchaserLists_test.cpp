@@ -2,6 +2,7 @@
 
 #include "RecordsFixture.h"
 
+#include "platform/firebird/BackgroundCount.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/purchasers/PurchaserLookup.h"
 
@@ -74,9 +75,10 @@ TEST_F(PurchaserListsTest, SearchFindsNipsInBothDashLayoutsVisibleRowsOnlyAndPat
   }
   // The search dialog leaves removed purchasers out.
   platform::Dataset query(QStringLiteral("search"), &module->MainDatabase);
-  EXPECT_EQ(Purchaser::find(&query, QStringLiteral("1234567890")), 2);
-  EXPECT_EQ(Purchaser::find(&query, QString()), 2);
-  EXPECT_EQ(Purchaser::find(&query, QStringLiteral("9876543210")), 0);
+  platform::BackgroundCount count;
+  EXPECT_EQ(Purchaser::find(&query, QStringLiteral("1234567890"), count, {}), 2);
+  EXPECT_EQ(Purchaser::find(&query, QString(), count, {}), 2);
+  EXPECT_EQ(Purchaser::find(&query, QStringLiteral("9876543210"), count, {}), 0);
 
   Purchaser::setGroupFilter(QStringLiteral("Hurt"));
   EXPECT_EQ(Purchaser::sort(QString()), 1);
@@ -114,10 +116,11 @@ TEST_F(PurchaserListsTest, ASearchTextLongerThanAColumnOrWithControlCharactersFi
       {"ñ", QStringLiteral("ñ"), {}},
   };
   platform::Dataset search(QStringLiteral("search"), &module->MainDatabase);
+  platform::BackgroundCount count;
   for (const Case& c : cases) {
     Purchaser::sort(c.text);
     EXPECT_EQ(listed(), c.found) << c.what;
-    Purchaser::find(&search, c.text);
+    Purchaser::find(&search, c.text, count, {});
     QStringList found;
     for (search.first(); !search.eof(); search.next()) found << search.asString(QStringLiteral("IDENT"));
     EXPECT_EQ(found, c.found) << c.what;

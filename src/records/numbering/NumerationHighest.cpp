@@ -1,0 +1,109 @@
+// The highest number a family still uses below its counter, found by asking for the numbers
+// the counter would have formed, from the counter down, each through the index of the
+// number column (a handful of rows), instead of reading every number of the period: a
+// deletion that steps a counter back usually finds the number just below it.
+
+#include "records/numbering/Numeration.h"
+
+#include "core/convert/Converter.h"
+#include "platform/firebird/Dataset.h"
+#include "records/common/RecordSupport.h"
+#include "records/numbering/NumberFamilies.h"
+#include "records/numbering/NumberPattern.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxNumberLength = 25;
+// Numbers asked for one at a time before the period's numbers are read instead.
+constexpr int kProbes = 32;
+// Numbers of a period formed differently on different days (a day in the format): asked
+// for on each day up to a month's days, else the period's numbers are read.
+constexpr size_t kRuns = 31;
+// Rows a question may give back (a format whose counter ends the number finds the numbers
+// that begin with the same digits too; the right one is told apart on the client).
+constexpr int kCandidates = 64;
+
+// The days of [from, to) whose numbers share everything but the counter: one run for a
+// format without a day or a month of the period, one per day or month otherwise.
+struct DateRun {
+  QDate first;
+  QDate end;
+};
+
+std::vector<DateRun> dateRuns(const QString& format, const QDate& from, const QDate& to) {
+  std::vector<DateRun> runs;
+  QString shape;
+  for (QDate day = from; day < to; day = day.addDays(1)) {
+    const QString dayShape = expandNumberFormat(1, day, format);
+    if (runs.empty() || dayShape != shape) {
+      runs.push_back({day, day.addDays(1)});
+      shape = dayShape;
+    } else {
+      runs.back().end = day.addDays(1);
+    }
+  }
+  return runs;
+}
+
+}  // namespace
+
+int Numeration::highestUsedBelow(const DocumentTypes& types, const QDate& from, const QDate& to, int limit) const {
+  if (familyOf(types) == NumberFamily::Collective || limit <= 1) return 0;
+  const std::vector<NumberSource> sources = sourcesOf(familyOf(types), commonEu_);
+  const std::vector<DateRun> runs = dateRuns(format_, from, to);
+  if (sources.empty() || runs.empty()) return 0;
+  const QString scheme = storedName_.isEmpty() ? name_ : storedName_;
+  int n = limit - 1;
+  for (; runs.size() <= kRuns && n >= 1 && n >= limit - kProbes; --n) {
+    // A number that begins with what the counter forms on its date: one index range per run.
+    QStringList selects;
+    QVariantList params;
+    for (const NumberSource& s : sources) {
+      QStringList ranges;
+      for (const DateRun& run : runs) {
+        ranges << QStringLiteral("(%1 STARTING WITH ? AND %2 >= ? AND %2 < ?)")
+                      .arg(QLatin1String(s.number), QLatin1String(s.date));
+        params << expandNumberFormat(n, run.first, format_).left(kMaxNumberLength) << run.first << run.end;
+      }
+      QString select = QStringLiteral("SELECT FIRST %1 %2 AS NR, %3 AS DATA_WYST FROM %4 AND (%5)")
+                           .arg(kCandidates)
+                           .arg(QLatin1String(s.number), QLatin1String(s.date), QLatin1String(s.from),
+                                ranges.join(QStringLiteral(" OR ")));
+      if (*s.seller) {
+        select += QStringLiteral(" AND %1 IN (SELECT IDENT FROM SPRZEDAWCY WHERE ID_NUMERACJI = ?)").arg(QLatin1String(s.seller));
+        params << scheme;
+      }
+      selects << QStringLiteral("SELECT NR, DATA_WYST FROM (%1)").arg(select);
+    }
+    int candidates = 0;
+    bool found = false;
+    const bool read = forEachRow(selects.join(QStringLiteral(" UNION ALL ")), params, [&](platform::Dataset& q) {
+      ++candidates;
+      const QString number = q.asString(QStringLiteral("NR"));
+      const QDate date = q.asDateTime(QStringLiteral("DATA_WYST")).date();
+      // The same test as for every number of the period: the counter the format reads,
+      // and the number beginning with the format's own text for it.
+      if (matchCounter(number, format_, date) == n &&
+          number.startsWith(expandNumberFormat(n, date, format_).left(kMaxNumberLength)))
+        found = true;
+    });
+    if (found) return n;
+    // A question the server did not answer, or rows cut at the limit: not known.
+    if (!read || candidates >= kCandidates) break;
+  }
+  // Every counter below the limit asked for, none used.
+  if (n < 1) return 0;
+  // Far below the counter, or a question the rows did not answer: every number of the period.
+  int highest = 0;
+  for (const UsedNumber& used : usedNumbers(types, from, to, QString())) {
+    const int n = matchCounter(used.number, format_, used.date);
+    if (n > highest && n < limit && used.number.startsWith(expandNumberFormat(n, used.date, format_).left(kMaxNumberLength)))
+      highest = n;
+  }
+  return highest;
+}
