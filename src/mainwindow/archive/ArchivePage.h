@@ -59,6 +59,11 @@ class ArchivePage : public MainPage {
   // into its grid. A failure is logged and its reason shown.
   void ZakladkiArchiwumChange();
   int shownSubTab() const;
+  // Shows the sub-page without its change handler (the frame's page history going back).
+  void showSubTabQuietly(int subTab);
+  // The document kinds the basic list's kind filter (cbbRodzaj0) offers, the first chosen;
+  // no handler runs.
+  void setKindList(const QStringList& kinds);
   DocumentListView* viewOf(int subTab) const;
   QTableView* gridOf(int subTab) const;
   // True when the shown sub-page's grid has a selected row (its current row first marked when

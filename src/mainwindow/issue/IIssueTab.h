@@ -191,6 +191,12 @@ class IIssueTab {
   virtual QString documentNumberText() const = 0;
   virtual void setDocumentNumberText(const QString& text) = 0;
 
+  // ---- what the archive asks of the tab
+  // Ticks "duplikat" (checkDuplikat): the document the tab holds is printed as a duplicate.
+  virtual void markAsDuplicate() = 0;
+  // The place of issue shown (ED_MiejscWyst).
+  virtual QString placeOfIssue() const = 0;
+
  protected:
   ~IIssueTab() = default;
 };

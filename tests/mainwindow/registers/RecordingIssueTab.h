@@ -56,6 +56,8 @@ class RecordingIssueTab final : public IIssueTab {
   QDate date{2017, 3, 15};
   bool reopens = false;
   QString numberText;
+  // The place of issue the tab shows.
+  QString place;
   // Numbers the loader refuses even while reopens is set.
   QStringList refusedNumbers;
   // The tab's output (DrukujWystaw) and checks, answered by the test: true unless told.
@@ -170,6 +172,8 @@ class RecordingIssueTab final : public IIssueTab {
     numberText = text;
     record("setDocumentNumberText", text);
   }
+  void markAsDuplicate() override { calls << QStringLiteral("markAsDuplicate"); }
+  QString placeOfIssue() const override { return place; }
   void refillSellers(bool reapply) override { record("refillSellers", reapply ? "reapply" : ""); }
   void refillPurchasers() override { calls << QStringLiteral("refillPurchasers"); }
   void refillWares() override { calls << QStringLiteral("refillWares"); }
