@@ -42,7 +42,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -58,6 +57,7 @@ constexpr int kServiceEdition = 2;
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFormMain>()) {
   ui->setupUi(this);
   FormMain = this;
+  model_.frame = this;
 
   // Before the pages: they install the shared list behaviour on their grids as they are built.
   model_.listGrids = new ListGrids(model_, commands_, this);
@@ -67,16 +67,19 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   model_.issueDialogs = issueDialogs_.get();
   archivePage_ = new ArchivePage(model_, commands_);
   ordersPage_ = new OrdersPage(model_, commands_);
+  purchasersPage_ = new PurchasersPage(model_, commands_);
+  waresPage_ = new WaresPage(model_, commands_);
+  settingsPage_ = new SettingsPage(model_, commands_);
   pages_ = {issuePage_,
             archivePage_,
             new SellersPage(model_, commands_),
-            new PurchasersPage(model_, commands_),
-            new WaresPage(model_, commands_),
+            purchasersPage_,
+            waresPage_,
             ordersPage_,
             new DevicesPage(model_, commands_),
             new VehiclesPage(model_, commands_),
             new LedgerPage(model_, commands_),
-            new SettingsPage(model_, commands_)};
+            settingsPage_};
   const char* const captions[PageCount] = {"Wystaw",  "Faktury", "Sprzedawcy", "Nabywcy", "Towary",
                                            "Zlecenia", "Naprawy", "Pojazdy",    "Księga",  "Ustawienia"};
   for (int page = 0; page < PageCount; ++page)
@@ -119,13 +122,24 @@ void TFormMain::init(IConfiguration* configuration, IPostCodes* postCodes, ISett
   ui->btnMainExport->setEnabled(exportImport != nullptr);
   ui->btnMainImport->setEnabled(exportImport != nullptr);
   model_.sorting = newSorting(*iniFile);
-  findChild<QLabel*>(QStringLiteral("lblInfoLink"))->setText(configuration->getWebSite());
+  settingsPage_->setWebSite(configuration->getWebSite());
   logDebug("init");
 }
 
 // ---------------------------------------------------------------- pages and history
 
 void TFormMain::showPageQuietly(int page) { controls::setPageQuietly(ui->ZakladkaMain, page); }
+
+void TFormMain::bringIssueTabUp() {
+  // Changing the page runs ZakladkaMainChange (history, refresh).
+  ui->ZakladkaMain->setCurrentIndex(PageWystaw);
+}
+
+void TFormMain::showIssueTabQuietly() { showPageQuietly(PageWystaw); }
+
+void TFormMain::startTypeAheadWait() {
+  if (!timer1_->isActive()) timer1_->start();
+}
 
 void TFormMain::setVisibleTabs() {
   std::map<int, QString>& visible = model_.visiblePages;
@@ -168,8 +182,7 @@ void TFormMain::ZakladkaMainChange() {
     // Without a usable database only the settings can be worked with.
     if (!isStartupOk()) showPageQuietly(PageUstawienia);
     const int shown = ui->ZakladkaMain->currentIndex();
-    auto* archive = findChild<QTabWidget*>(QStringLiteral("ZakladkiArchiwum"));
-    if (shown != PageArchiwum) model_.tabHistory.record(shown, archive ? archive->currentIndex() : 0);
+    if (shown != PageArchiwum) model_.tabHistory.record(shown, archivePage_->shownSubTab());
     if (shown >= 0 && shown < PageCount) pages_[std::size_t(shown)]->refreshShown();
   } catch (const std::exception& e) {
     logError("ZakladkaMainChange", __LINE__, e);
@@ -182,14 +195,14 @@ void TFormMain::btnMainBackClick() {
   const std::optional<TabHistory::Entry> entry = model_.tabHistory.back();
   if (!entry) return;
   showPageQuietly(entry->page);
-  controls::setPageQuietly(findChild<QTabWidget*>(QStringLiteral("ZakladkiArchiwum")), entry->subPage);
+  archivePage_->showSubTabQuietly(entry->subPage);
 }
 
 void TFormMain::btnMainNextClick() {
   const std::optional<TabHistory::Entry> entry = model_.tabHistory.next();
   if (!entry) return;
   showPageQuietly(entry->page);
-  controls::setPageQuietly(findChild<QTabWidget*>(QStringLiteral("ZakladkiArchiwum")), entry->subPage);
+  archivePage_->showSubTabQuietly(entry->subPage);
 }
 
 // ---------------------------------------------------------------- close

@@ -2,6 +2,7 @@
 
 #include "database/DataModuleEvents.h"
 #include "mainwindow/commands/CommandTable.h"
+#include "mainwindow/model/IMainFrame.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/options/RangedIni.h"
 
@@ -26,6 +27,9 @@ class IssuePage;
 class LumenoPrintSettings;
 class MainPage;
 class OrdersPage;
+class PurchasersPage;
+class SettingsPage;
+class WaresPage;
 class QCloseEvent;
 class QTimer;
 
@@ -44,7 +48,7 @@ class TFormMain;
 // column layouts, and runs the start-up and close sequences. What a page does is the
 // page's own. The data module reaches the window through IDataModuleEvents only; the frame
 // passes each event on to the page that shows it.
-class TFormMain : public QMainWindow, public IDataModuleEvents {
+class TFormMain : public QMainWindow, public IDataModuleEvents, public IMainFrame {
   Q_OBJECT
 
  public:
@@ -101,6 +105,11 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void applyDiscountToCurrent() override;
   void confirmItem() override;
 
+  // ---- what the pages ask of the frame
+  void bringIssueTabUp() override;
+  void showIssueTabQuietly() override;
+  void startTypeAheadWait() override;
+
  public slots:
   // A page was shown: it is recorded in the history and refreshed.
   void ZakladkaMainChange();
@@ -140,7 +149,6 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   void fillMainComboBoxes();
   void loadMainComboBoxes();
   void loadDateCurrentNumeration();
-  void makeWystawItems();
   void loadCurrencies();
   void loadPrintOptions();
   void refreshFieldsMainWindow();
@@ -188,6 +196,9 @@ class TFormMain : public QMainWindow, public IDataModuleEvents {
   std::unique_ptr<IssueDialogs> issueDialogs_;
   ArchivePage* archivePage_ = nullptr;
   OrdersPage* ordersPage_ = nullptr;
+  PurchasersPage* purchasersPage_ = nullptr;
+  WaresPage* waresPage_ = nullptr;
+  SettingsPage* settingsPage_ = nullptr;
   QTimer* timer1_ = nullptr;
   bool closed_ = false;
 };

@@ -18,26 +18,21 @@
 #include "database/TFormDatabase.h"
 #include "dialogs/planner/TFormNotes.h"
 #include "documents/parts/DecimalPlaces.h"
+#include "mainwindow/archive/ArchivePage.h"
 #include "mainwindow/columns/ColumnFiles.h"
-#include "mainwindow/columns/GridColumns.h"
-#include "mainwindow/issue/IssuePage.h"
-#include "platform/widgets/ControlValues.h"
-#include "mainwindow/options/IniOptions.h"
 #include "mainwindow/filters/SortConfiguration.h"
+#include "mainwindow/issue/IssuePage.h"
+#include "mainwindow/options/IniOptions.h"
+#include "mainwindow/registers/PurchasersPage.h"
+#include "mainwindow/registers/WaresPage.h"
+#include "mainwindow/settings/SettingsPage.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/text/Formats.h"
 #include "rates/Currencies.h"
 #include "records/classification/CodeTables.h"
-#include "records/groups/Group.h"
 #include "records/numbering/Numeration.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
-#include <QTableView>
+#include <initializer_list>
 
 namespace {
 
@@ -57,7 +52,7 @@ int integerOf(const QString& text, int fallback) {
 
 void TFormMain::initializeProgram() {
   logDebug("initializeProgram");
-  makeWystawItems();
+  issuePage_->makeItems();
   startDataModuleEvents();
   for (MainPage* page : pages_) page->bindData();
   loadWindowSize();
@@ -96,9 +91,7 @@ void TFormMain::loadCaption() {
   if (!isStartupOk())
     caption += QStringLiteral(" - UWAGA! Program uruchomiony w trybie awaryjnym. Proszę postępować zgodnie z instrukcją.");
   setWindowTitle(caption);
-  findChild<QWidget*>(QStringLiteral("lblInfoAktualizacja"))->show();
-  findChild<QWidget*>(QStringLiteral("lblInfoLink"))->show();
-  findChild<QWidget*>(QStringLiteral("chkAktualizacja"))->setEnabled(true);
+  settingsPage_->showUpdateControls();
   options::readOption(optionContext(), options::option(QStringLiteral("Admin"), QStringLiteral("Aktualizacja")));
 }
 
@@ -137,15 +130,8 @@ void TFormMain::fillDocumentKindLists() {
                                     QStringLiteral("paragon")};
   QStringList procedures;
   for (int code : {0, 1, 3, 4, 5, 6, 7, 8, 9}) procedures << vatProcedureName(code);
-  const std::pair<const char*, const QStringList*> boxes[] = {
-      {"comboRodzaj", &kinds}, {"cbbRodzaj0", &archiveKinds}, {"TypLumeno", &procedures}};
-  for (const auto& [name, items] : boxes) {
-    auto* box = findChild<QComboBox*>(QLatin1String(name));
-    const QSignalBlocker blocker(box);
-    box->clear();
-    box->addItems(*items);
-    box->setCurrentIndex(0);
-  }
+  issuePage_->setKindLists(kinds, procedures);
+  archivePage_->setKindList(archiveKinds);
 }
 
 void TFormMain::setSpecialValuesForModul() {
@@ -156,33 +142,23 @@ void TFormMain::setSpecialValuesForModul() {
       // The toolbar goes to the right edge.
       ui->layoutMain->removeWidget(ui->Panel4);
       ui->layoutMain->addWidget(ui->Panel4);
-      for (const char* name : {"GroupBox9", "chkAktualizacja", "Image1", "btnMainInfo", "btnMainPolacz", "btnJpk",
-                               "btnStartVersionTest", "btnStopVersionTest"})
-        findChild<QWidget*>(QLatin1String(name))->hide();
+      for (QWidget* control : std::initializer_list<QWidget*>{ui->Image1, ui->btnMainInfo, ui->btnMainPolacz, ui->btnJpk})
+        control->hide();
+      issuePage_->hideLedgerGroup();
+      settingsPage_->hideUpdateControls();
       ui->Image2->show();
       ui->RichEdit2->show();
       setWindowTitle(QStringLiteral("Marquell ") + model_.configuration->getVersionYear());
       ui->btnWeb->setToolTip(QStringLiteral("Nasza strona internetowa"));
       ui->btnSklep->setToolTip(QStringLiteral("Nasz sklep internetowy"));
-      findChild<QLabel*>(QStringLiteral("lblInfoLink"))->setText(model_.configuration->getWebSite());
+      settingsPage_->setWebSite(model_.configuration->getWebSite());
     } else if (edition == kCarServiceEdition || edition == kServiceEdition) {
-      auto* label = findChild<QLabel*>(QStringLiteral("lblNrRejestrPojazdu"));
-      label->setText(edition == kServiceEdition ? QStringLiteral("Numer fabryczny")
-                                                : QStringLiteral("Numer rejestracyjny pojazdu"));
-      label->show();
-      findChild<QWidget*>(QStringLiteral("cbRejestracja"))->show();
-      if (edition == kServiceEdition) {
-        // The service terms printed on service orders.
-        for (int paragraph = 1; paragraph <= 10; ++paragraph)
-          findChild<QWidget*>(QStringLiteral("P") + QString::number(paragraph))->setEnabled(true);
-        for (const char* name : {"dbMemoWS", "SpeedButton142", "GroupBox45", "checkWarunkiTocarrau"})
-          findChild<QWidget*>(QLatin1String(name))->setEnabled(true);
-      }
+      issuePage_->showRegistrationNumber(edition == kServiceEdition ? QStringLiteral("Numer fabryczny")
+                                                                    : QStringLiteral("Numer rejestracyjny pojazdu"));
+      if (edition == kServiceEdition) issuePage_->enableServiceTerms();
     }
-    findChild<QWidget*>(QStringLiteral("chbPodatekOdWartoscDodanej"))->show();
-    auto* warehouse = findChild<QAbstractButton*>(QStringLiteral("checkMagazyn"));
-    warehouse->setEnabled(true);
-    warehouse->setChecked(model_.iniFile->getBool(QStringLiteral("Admin"), QStringLiteral("Magazyn"), false));
+    settingsPage_->enableWarehouseOption(
+        model_.iniFile->getBool(QStringLiteral("Admin"), QStringLiteral("Magazyn"), false));
   } catch (const std::exception& e) {
     raiseErrorLevel(6, 0);
     logError("setSpecialValuesForModul", __LINE__, e);
@@ -202,24 +178,13 @@ void TFormMain::saveColumn() {
 void TFormMain::loadSettings() {
   logDebug("loadSettings");
   const QString folder = model_.configuration->getSettingsFolder();
-  const std::pair<int, const char*> boxes[] = {
-      {0, "cbbWystawPaymentForm"}, {1, "cbbWystawPaymentDate"}, {2, "cbbVatRate"}};
-  for (const auto& [kind, name] : boxes) {
-    const ReleasePtr<IConfigurableList> list = newConfigurableList(kind, folder);
-    auto* box = findChild<QComboBox*>(QLatin1String(name));
-    const QSignalBlocker blocker(box);
-    list->fillComboBox(box);
-    if (kind != 2) continue;
-    // The VAT column of the items grid offers the same rates.
-    const GridColumnList columns = GridColumns::attach(findChild<QTableView*>(QStringLiteral("DBGrid_Pozycje")))->columns();
-    const bool hasVatColumn = std::any_of(columns.begin(), columns.end(),
-                                          [](const GridColumn& c) { return c.field == QLatin1String("VAT"); });
-    if (hasVatColumn) {
-      QStringList rates;
-      list->fillStrings(rates);
-      issuePage_->setVatPickList(rates);
-    }
-  }
+  const ReleasePtr<IConfigurableList> forms = newConfigurableList(0, folder);
+  const ReleasePtr<IConfigurableList> dates = newConfigurableList(1, folder);
+  issuePage_->fillPaymentLists(*forms, *dates);
+  const ReleasePtr<IConfigurableList> rates = newConfigurableList(2, folder);
+  settingsPage_->fillVatRates(*rates);
+  // The VAT column of the items grid offers the same rates.
+  issuePage_->offerVatRates(*rates);
 }
 
 void TFormMain::loadIni() {
@@ -254,9 +219,8 @@ void TFormMain::loadTextTable() {
     const QString footer = texts->asString(QStringLiteral("STOPKA"));
     const QString extra = texts->asString(QStringLiteral("DODATKOWY"));
     const QString remarks = texts->asString(QStringLiteral("UWAGI"));
-    findChild<QPlainTextEdit*>(QStringLiteral("edtStopka"))->setPlainText(footer);
-    findChild<QPlainTextEdit*>(QStringLiteral("ED_Tekst"))->setPlainText(extra);
-    findChild<QPlainTextEdit*>(QStringLiteral("edtWystawUwagi"))->setPlainText(remarks);
+    settingsPage_->setFooterText(footer);
+    issuePage_->setStoredTexts(extra, remarks);
   } catch (const std::exception& e) {
     logError("loadTextTable", __LINE__, e);
   }
@@ -264,10 +228,9 @@ void TFormMain::loadTextTable() {
 
 void TFormMain::fillMainComboBoxes() {
   logDebug("fillMainComboBoxes");
-  fillGroupComboBox(1, findChild<QComboBox*>(QStringLiteral("cbKontrahenciFiltruj")), true);
-  fillGroupComboBox(1, findChild<QComboBox*>(QStringLiteral("cbbWystawGrupyNabywcow")), true);
-  fillGroupComboBox(0, findChild<QComboBox*>(QStringLiteral("cbTowaryFiltruj")), true);
-  fillGroupComboBox(0, findChild<QComboBox*>(QStringLiteral("cbbWystawGrupyTowarow")), true);
+  purchasersPage_->fillGroupFilter();
+  waresPage_->fillGroupFilter();
+  issuePage_->fillGroupBoxes();
 }
 
 void TFormMain::loadMainComboBoxes() {
@@ -296,30 +259,13 @@ void TFormMain::loadDateCurrentNumeration() {
   }
 }
 
-void TFormMain::makeWystawItems() {
-  // The issue tab's items are the rows of the data module's working items table; without a
-  // data module (a window made alone) they are kept in memory.
-  platform::Dataset* rows = FormDatabase ? FormDatabase->dataset(QStringLiteral("pozycje")) : nullptr;
-  model_.wystawItems = SmartRef<IDocumentItems>::adopt(
-      rows ? newDocumentItemsDB(rows, FormDatabase->itemChangeSwitch(),
-                                findChild<QTableView*>(QStringLiteral("DBGrid_Pozycje")))
-           : newDocumentItems());
-}
-
 void TFormMain::loadCurrencies() {
   logDebug("loadCurrencies");
   try {
     currencies& tables = *model_.currencyTables;
     tables.load();
     commands_.run(Command::chkArchiwalneWaluty);
-    if (auto* label = findChild<QLabel*>(QStringLiteral("lblTabelaWalut")))
-      label->setText(nbpTableCaption(tables));
-    // The box offers the list chosen so far (NBP at start); the stored source is ticked after.
-    auto* box = findChild<QComboBox*>(QStringLiteral("CB_Waluta"));
-    {
-      const QSignalBlocker blocker(box);
-      tables.fillComboBox(box, findChild<QAbstractButton*>(QStringLiteral("rbEcb"))->isChecked() ? 1 : 0);
-    }
+    issuePage_->showCurrencyTables(tables);
     const options::Context context = optionContext();
     options::readOption(context, options::option(QStringLiteral("Main"), QStringLiteral("Waluta")));
     options::readOption(context, options::option(QStringLiteral("Main"), QStringLiteral("Bank")));
@@ -334,11 +280,11 @@ void TFormMain::loadPrintOptions() {
   const options::Context context = optionContext();
   options::read(context, options::Step::PrintOptions);
   if (LumenoPrintSettings* print = model_.documentPrintSettings) {
-    print->setPrinter(findChild<QComboBox*>(QStringLiteral("cbbDrukarka"))->currentText());
+    print->setPrinter(settingsPage_->printerName());
     // A stored size or number of copies that is no number falls back to the defaults
     // instead of stopping the start.
-    print->setFontSize(integerOf(findChild<QComboBox*>(QStringLiteral("cbbRozmiarCzcionki"))->currentText(), 9));
-    print->setCopies(integerOf(findChild<QComboBox*>(QStringLiteral("cbbWystawPrintCopy"))->currentText(), 2));
+    print->setFontSize(integerOf(settingsPage_->fontSizeText(), 9));
+    print->setCopies(integerOf(issuePage_->printCopiesText(), 2));
   }
   options::read(context, options::Step::ProgramLine);
 }
@@ -351,22 +297,21 @@ void TFormMain::refreshFieldsMainWindow() {
        {Command::btnRefreshSprzedawcow, Command::cbKontrahenciFiltruj, Command::cbbWystawGrupyNabywcow,
         Command::cbTowaryFiltruj, Command::cbbWystawGrupyTowarow})
     commands_.run(command);
-  controls::setPageQuietly(findChild<QTabWidget*>(QStringLiteral("PageControl2")), 0);
+  issuePage_->showFirstLowerPageQuietly();
   ZakladkaMainChange();
   issuePage_->setPrecision(2);
   commands_.run(Command::btnNewEntryPKPiR);
   issuePage_->btnNowaClick();
-  if (findChild<QAbstractButton*>(QStringLiteral("chkKursy"))->isChecked()) commands_.run(Command::btnPobierzWaluty);
+  if (settingsPage_->ratesFetchedAtStart()) commands_.run(Command::btnPobierzWaluty);
 }
 
 void TFormMain::checkVersion() {
   logDebug("checkVersion");
-  if (!findChild<QAbstractButton*>(QStringLiteral("chkAktualizacja"))->isChecked()) return;
-  findChild<QLineEdit*>(QStringLiteral("edtCurrentVersion"))->setText(model_.configuration->getVersion());
+  if (!settingsPage_->updateCheckedAtStart()) return;
+  settingsPage_->setCurrentVersion(model_.configuration->getVersion());
   commands_.run(Command::pnlAktualizuj);
   // A newer version is downloaded and installed by the second press.
-  if (findChild<QAbstractButton*>(QStringLiteral("pnlAktualizuj"))->text() == QLatin1String("Aktualizuj"))
-    commands_.run(Command::pnlAktualizuj);
+  if (settingsPage_->offersUpdate()) commands_.run(Command::pnlAktualizuj);
 }
 
 void TFormMain::showGreeting() {

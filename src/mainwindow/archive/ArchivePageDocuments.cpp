@@ -18,12 +18,10 @@
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/firebird/Dataset.h"
-#include "platform/widgets/ControlValues.h"
 #include "platform/widgets/DataGrid.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 
-#include <QCheckBox>
 #include <QTableView>
 
 bool ArchivePage::selectedDocumentNumber(const ArchiveSubTab& tab, QString& number) {
@@ -59,9 +57,7 @@ bool ArchivePage::btnWczytajFaktureClick() {
 
 void ArchivePage::btnDuplicateClick() {
   // Nothing reopened: the new document the tab holds is no duplicate of anything.
-  if (!btnWczytajFaktureClick()) return;
-  if (auto* duplicate = window()->findChild<QCheckBox*>(QStringLiteral("checkDuplikat")))
-    controls::setValue(duplicate, QMetaType::Bool, true);
+  if (btnWczytajFaktureClick() && model_.issueTab) model_.issueTab->markAsDuplicate();
 }
 
 void ArchivePage::btnNotaKorygujacaClick() {

@@ -21,6 +21,7 @@
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
 #include "mainwindow/commands/CommandTable.h"
+#include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/firebird/Dataset.h"
@@ -31,7 +32,6 @@
 #include "records/sellers/Vendor.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -138,7 +138,7 @@ void ArchivePage::receiptForCurrentInvoice() {
 
 void ArchivePage::btnWezwanieClick() {
   if (!hasSelectedRow(archivetab::Basic)) return;
-  auto* place = window()->findChild<QLineEdit*>(QStringLiteral("ED_MiejscWyst"));
-  dialogs().paymentDemand(selectedNumbers(archivetab::Basic), place ? place->text() : QString(),
+  const QString place = model_.issueTab ? model_.issueTab->placeOfIssue() : QString();
+  dialogs().paymentDemand(selectedNumbers(archivetab::Basic), place,
                           {model_.mailService, model_.configuration, model_.colors, model_.logging});
 }

@@ -18,6 +18,7 @@
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/widgets/ControlValues.h"
 #include "platform/widgets/DataGrid.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
@@ -46,6 +47,16 @@ bool filterSwitchState(const QCheckBox* box, bool stored) { return box ? box->is
 }  // namespace
 
 int ArchivePage::shownSubTab() const { return ui->ZakladkiArchiwum->currentIndex(); }
+
+void ArchivePage::showSubTabQuietly(int subTab) { controls::setPageQuietly(ui->ZakladkiArchiwum, subTab); }
+
+void ArchivePage::setKindList(const QStringList& kinds) {
+  QComboBox* box = viewOf(archivetab::Basic)->kindBox();
+  const QSignalBlocker blocker(box);
+  box->clear();
+  box->addItems(kinds);
+  box->setCurrentIndex(0);
+}
 
 QTableView* ArchivePage::gridOf(int subTab) const {
   const DocumentListView* view = viewOf(subTab);

@@ -62,7 +62,11 @@ enum class Command {
   // ---- sellers, purchasers, wares
   btnRefreshSprzedawcow,
   cbKontrahenciFiltruj,
+  // The default purchaser's and the default ware's boxes filled anew from the registers
+  // (after records were added or edited elsewhere).
+  cbDomyslnyKontrahent,
   cbTowaryFiltruj,
+  cbDomyslnyTowar,
   showWarehouseColumn,
   // ---- the orders tab
   SpeedButton99,
@@ -141,7 +145,9 @@ inline constexpr CommandRow kCommandRows[] = {
     TOCARRA_COMMAND(sbtnNotatka1, ListGrids),
     TOCARRA_COMMAND(btnRefreshSprzedawcow, Sellers),
     TOCARRA_COMMAND(cbKontrahenciFiltruj, Purchasers),
+    TOCARRA_COMMAND(cbDomyslnyKontrahent, Purchasers),
     TOCARRA_COMMAND(cbTowaryFiltruj, Wares),
+    TOCARRA_COMMAND(cbDomyslnyTowar, Wares),
     TOCARRA_COMMAND(showWarehouseColumn, Wares),
     TOCARRA_COMMAND(SpeedButton99, Orders),
     TOCARRA_COMMAND(btnNewEntryPKPiR, Ledger),

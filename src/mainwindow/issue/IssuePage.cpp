@@ -416,3 +416,7 @@ QString IssuePage::purchaserGroupText() const { return ui->cbbWystawGrupyNabywco
 QString IssuePage::documentNumberText() const { return ui->edtWystawNumerDokumentu->text(); }
 
 void IssuePage::setDocumentNumberText(const QString& text) { ui->edtWystawNumerDokumentu->setText(text); }
+
+void IssuePage::markAsDuplicate() { ui->checkDuplikat->setChecked(true); }
+
+QString IssuePage::placeOfIssue() const { return ui->ED_MiejscWyst->text(); }

@@ -15,6 +15,8 @@
 #include <memory>
 
 class DocumentHeader;
+class IConfigurableList;
+class currencies;
 class IDocumentItems;
 class Purchaser;
 namespace platform {
@@ -47,6 +49,34 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
 
   void bindData() override;
   void refreshShown() override;
+
+  // ---- what the frame's start-up hands the tab and asks of it (IssuePageStartup.cpp)
+  // The tab's items over the data module's working items table, shown in the items grid;
+  // without a data module (a window made alone) they are kept in memory.
+  void makeItems();
+  // The kinds of document the edition issues (comboRodzaj) and the VAT procedures
+  // (TypLumeno), the first of each chosen; no handler runs.
+  void setKindLists(const QStringList& kinds, const QStringList& procedures);
+  // The ledger group hidden (premium edition).
+  void hideLedgerGroup();
+  // The registration number (car service) or the device number (service) shown, captioned.
+  void showRegistrationNumber(const QString& caption);
+  // The service terms printed on service orders made editable (service edition).
+  void enableServiceTerms();
+  // The payment forms and payment dates offered; no handler runs.
+  void fillPaymentLists(const IConfigurableList& forms, const IConfigurableList& dates);
+  // The VAT rates the items grid's VAT column offers, when the grid shows that column.
+  void offerVatRates(const IConfigurableList& rates);
+  // The stored extra text (ED_Tekst) and remarks (edtWystawUwagi).
+  void setStoredTexts(const QString& extra, const QString& remarks);
+  // The purchaser and ware group boxes, their "all" entry first.
+  void fillGroupBoxes();
+  // The NBP table's caption and the currencies of the rate source ticked; no handler runs.
+  void showCurrencyTables(const currencies& tables);
+  // The number of copies as the box shows it.
+  QString printCopiesText() const;
+  // The lower page control (PageControl2) on its first page; no handler runs.
+  void showFirstLowerPageQuietly();
 
   // ---- IIssueTab: the document
   void btnNowaClick() override;
@@ -104,6 +134,8 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   QString purchaserGroupText() const override;
   QString documentNumberText() const override;
   void setDocumentNumberText(const QString& text) override;
+  void markAsDuplicate() override;
+  QString placeOfIssue() const override;
 
   // ---- IIssueTab: after the registers changed records
   void refillSellers(bool reapply) override;
@@ -113,11 +145,12 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void addWare(const QString& ident) override;
 
   // ---- IIssueTab: issuing
-  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes* kind, int mode) override;
+  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes* kind,
+                                                      std::optional<OutputMode> output) override;
   bool validateWystaw() override;
-  bool DrukujWystaw(int mode) override;
+  bool DrukujWystaw(std::optional<OutputMode> output) override;
   bool ZapiszWystaw(bool validateFirst) override;
-  bool outputWystawDocument(DocumentTypes* kind, int mode) override;
+  bool outputWystawDocument(DocumentTypes* kind, OutputMode mode) override;
   void sbtnMailClick() override;
 
   // ---- the buttons that finish the document: save, preview, print, PDF
@@ -128,7 +161,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   // Issues the document once, or once per purchaser of the box while it reads the
   // all-purchasers label; a new document follows a success when "Odśwież po zapisie" is
   // ticked, never a preview. True when the (last) issue succeeded.
-  bool issueDocument(int mode);
+  bool issueDocument(std::optional<OutputMode> output);
 
   // ---- the order-file import ("e-zelkor") into a new document
   void zelkorButtonClick();

@@ -8,6 +8,8 @@
 
 #include "documents/items/IDocumentItems.h"
 #include "documents/items/ReportTables.h"
+#include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/settings/ISettingsTab.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/ControlValues.h"
 #include "records/purchasers/Purchaser.h"
@@ -33,8 +35,8 @@ void IssuePage::setHeader(const AdvanceHeaderFields& header) {
   controls::setComboTextQuietly(ui->cbbWystawPaymentDate, header.paymentTerm);
   controls::setComboTextQuietly(ui->cbbWystawPaymentForm, header.paymentForm);
   ui->ED_Zamowienie->setText(header.order);
-  if (auto* month = findChild<QAbstractButton*>(QStringLiteral("checkMiesiacDostawy")))
-    month->setChecked(header.deliveryMonth);
+  // The month of delivery is the settings tab's tick.
+  if (model_.settingsTab) model_.settingsTab->setSaleMonthTicked(header.deliveryMonth);
   ui->ED_MiejscWyst->setText(header.placeOfIssue);
 }
 

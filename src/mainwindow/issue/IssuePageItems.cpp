@@ -11,6 +11,7 @@
 #include "documents/items/ItemRows.h"
 #include "documents/parts/DecimalPlaces.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueDialogs.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/firebird/Dataset.h"
@@ -63,8 +64,7 @@ void IssuePage::btnSzukajTowaryWystawClick() {
   IDocumentItems* list = items();
   if (model_.issueDialogs && list && model_.issueDialogs->findWares(*list, priceBasis())) {
     // Wares may have been added or edited in the search window.
-    if (auto* defaults = window()->findChild<QComboBox*>(QStringLiteral("cbDomyslnyTowar")))
-      Ware::fillComboBox(defaults, QStringLiteral("--wszystkie--"), false);
+    commands_.run(Command::cbDomyslnyTowar);
     Ware::fillComboBox(ui->cbbWystawTowary, ui->cbbWystawGrupyTowarow->currentText(), false);
   }
   btnPotwierdzPozClick();

@@ -12,6 +12,7 @@
 #include "database/TFormDatabase.h"
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueDialogs.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/firebird/Dataset.h"
@@ -250,8 +251,7 @@ void IssuePage::btnSzukajNabywcyWystawClick() {
   if (!changed) return;
   // Purchasers may have been added or edited in the search window.
   const QString group = ui->cbbWystawGrupyNabywcow->currentText();
-  if (auto* defaults = window()->findChild<QComboBox*>(QStringLiteral("cbDomyslnyKontrahent")))
-    Purchaser::fillComboBox(defaults, QString(), true);
+  commands_.run(Command::cbDomyslnyKontrahent);
   Purchaser::fillComboBox(ui->cbbWystawNabywca, group, false);
   Purchaser::fillComboBox(ui->cbbWystawOdbiorca, group, true);
 }

@@ -13,11 +13,10 @@
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/issue/ItemsBatch.h"
 #include "mainwindow/issue/StoredDocumentLoader.h"
+#include "mainwindow/model/IMainFrame.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/util/ScopeExit.h"
-#include "platform/widgets/ControlValues.h"
 
-#include <QTabWidget>
 
 #include <functional>
 
@@ -150,7 +149,5 @@ void IssuePage::abandonReopen() {
 }
 
 void IssuePage::bringIssueTabUp() {
-  auto* pages = window()->findChild<QTabWidget*>(QStringLiteral("ZakladkaMain"));
-  // Changing the page runs the frame's change handler (history, refresh).
-  if (pages && pages->currentIndex() != 0) pages->setCurrentIndex(0);
+  if (model_.frame) model_.frame->bringIssueTabUp();
 }

@@ -13,6 +13,7 @@
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/columns/GridColumns.h"
+#include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/text/Formats.h"
 #include "platform/widgets/ControlValues.h"
@@ -107,8 +108,7 @@ void IssuePage::setUwagiMode(int mode) {
 
 void IssuePage::refreshNabywcy(const QString& ident) {
   const QString group = ui->cbbWystawGrupyNabywcow->currentText();
-  if (auto* defaults = window()->findChild<QComboBox*>(QStringLiteral("cbDomyslnyKontrahent")))
-    Purchaser::fillComboBox(defaults, QString(), true);
+  commands_.run(Command::cbDomyslnyKontrahent);
   Purchaser::fillComboBox(ui->cbbWystawNabywca, group, false);
   Purchaser::fillComboBox(ui->cbbWystawOdbiorca, group, true);
   controls::setComboTextQuietly(ui->cbbWystawNabywca, ident);
@@ -117,8 +117,7 @@ void IssuePage::refreshNabywcy(const QString& ident) {
 }
 
 void IssuePage::refreshTowary(const QString& ident) {
-  if (auto* defaults = window()->findChild<QComboBox*>(QStringLiteral("cbDomyslnyTowar")))
-    Ware::fillComboBox(defaults, QStringLiteral("--wszystkie--"), false);
+  commands_.run(Command::cbDomyslnyTowar);
   Ware::fillComboBox(ui->cbbWystawTowary, ui->cbbWystawGrupyTowarow->currentText(), false);
   controls::setComboTextQuietly(ui->cbbWystawTowary, ident);
   cbbWystawTowaryChange();

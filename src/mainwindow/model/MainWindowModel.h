@@ -22,6 +22,7 @@ class IColors;
 class IConfiguration;
 class IIssueDialogs;
 class IIssueTab;
+class IMainFrame;
 class ISettingsTab;
 class IExportImport;
 class ListGrids;
@@ -93,6 +94,9 @@ class MainWindowModel {
   // ---- made by init
   ReleasePtr<IPassword> password;
   std::unique_ptr<Sorting> sorting;
+
+  // ---- the frame, which the pages reach through its interface (set by the frame)
+  IMainFrame* frame = nullptr;
 
   // ---- the issue tab, which the other pages reach through its interface (set by the frame)
   IIssueTab* issueTab = nullptr;

@@ -12,6 +12,7 @@
 #include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/model/IMainFrame.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/sorting/Sorting.h"
 #include "platform/firebird/Dataset.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 namespace {
 
@@ -308,8 +308,7 @@ void OrdersPage::SpeedButton1Click() {
   // The kind "zlecenie" lays the tab out for an order: no VAT procedure box, the title box.
   tab->setWystawRodzaj(documentTypeName(kOrderKind));
   tab->applyWystawKindSettings();
-  // Showing the issue tab runs the page control's change handler.
-  if (auto* pages = window()->findChild<QTabWidget*>(QStringLiteral("ZakladkaMain"))) pages->setCurrentIndex(0);
+  if (model_.frame) model_.frame->bringIssueTabUp();
 }
 
 // ---------------------------------------------------------------- support

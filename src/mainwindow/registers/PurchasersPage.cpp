@@ -78,6 +78,7 @@ PurchasersPage::PurchasersPage(MainWindowModel& model, CommandTable& commands, Q
 void PurchasersPage::bindCommands() {
   static constexpr CommandBinding<PurchasersPage> kBindings[] = {
       {Command::cbKontrahenciFiltruj, &PurchasersPage::cbKontrahenciFiltrujChange},
+      {Command::cbDomyslnyKontrahent, &PurchasersPage::refillDefaultPurchaser},
   };
   static_assert(commands::bindsEveryCommandOf(CommandOwner::Purchasers, kBindings),
                 "every command of the purchasers register has one handler");
@@ -100,10 +101,16 @@ bool PurchasersPage::registerIsEmpty() const {
   return !DataAccessI::exists(QStringLiteral("SELECT FIRST 1 1 FROM KONTRAHENCI"), {});
 }
 
-void PurchasersPage::afterRefresh() { Purchaser::fillComboBox(ui->cbDomyslnyKontrahent, allPurchasers(), true); }
+void PurchasersPage::afterRefresh() { refillDefaultPurchaser(); }
 
 void PurchasersPage::refillAfterChange() {
   if (issueTab()) issueTab()->refillPurchasers();
+  refillDefaultPurchaser();
+}
+
+void PurchasersPage::fillGroupFilter() { fillGroupComboBox(1, ui->cbKontrahenciFiltruj, true); }
+
+void PurchasersPage::refillDefaultPurchaser() {
   Purchaser::fillComboBox(ui->cbDomyslnyKontrahent, allPurchasers(), true);
 }
 
@@ -137,12 +144,12 @@ void PurchasersPage::editClick() {
 
 void PurchasersPage::pnZestawienieKontrahentowClick() {
   PurchasersList printout(ui->cbKontrahenciFiltruj->currentText());
-  dialogs().output(printout, 0);
+  dialogs().output(printout, OutputMode::Preview);
 }
 
 void PurchasersPage::btnDluznicyClick() {
   DebtorsList printout;
-  dialogs().output(printout, 0);
+  dialogs().output(printout, OutputMode::Preview);
 }
 
 void PurchasersPage::btnGrupyKontrahentowClick() {

@@ -27,6 +27,11 @@ class PurchasersPage : public RegisterPage {
   void btnGrupyKontrahentowClick();
   void cbKontrahenciFiltrujChange();
   void cbDomyslnyKontrahentChange();
+  // The group filter (cbKontrahenciFiltruj) anew from the groups, its "all" entry first; no
+  // handler runs.
+  void fillGroupFilter();
+  // The default purchaser's box anew from every visible purchaser, an empty item first.
+  void refillDefaultPurchaser();
   // "Skopiuj do bazy sprzedawców": every selected purchaser as a new seller.
   void pmCopyToVendorsClick();
 

@@ -11,12 +11,12 @@
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/issue/IIssueTab.h"
+#include "mainwindow/model/IMainFrame.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/registers/FoundRecords.h"
 #include "mainwindow/registers/MergedSearch.h"
 #include "mainwindow/registers/RegisterDialogs.h"
 #include "platform/firebird/Dataset.h"
-#include "platform/widgets/ControlValues.h"
 #include "platform/widgets/DataGrid.h"
 
 #include <QAbstractButton>
@@ -25,9 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 
 namespace {
 
@@ -167,8 +165,7 @@ void RegisterPage::gridKeyPress(QChar character) {
   if (grid()) grid()->clearSelection();
   locatePrefix(prefix);
   // The timer empties the text 2000 ms after the first key; a running one is left running.
-  if (auto* timer = window()->findChild<QTimer*>(QStringLiteral("Timer1")); timer && !timer->isActive())
-    timer->start();
+  if (model_.frame) model_.frame->startTypeAheadWait();
 }
 
 // ---------------------------------------------------------------- delete and show/hide
@@ -244,7 +241,7 @@ void RegisterPage::markCurrentSelected() {
 }
 
 void RegisterPage::showIssueTab() {
-  controls::setPageQuietly(window()->findChild<QTabWidget*>(QStringLiteral("ZakladkaMain")), 0);
+  if (model_.frame) model_.frame->showIssueTabQuietly();
 }
 
 IIssueTab* RegisterPage::issueTab() const { return model_.issueTab; }

@@ -83,6 +83,7 @@ void WaresPage::bindCommands() {
   static constexpr CommandBinding<WaresPage> kBindings[] = {
       {Command::cbTowaryFiltruj, &WaresPage::cbTowaryFiltrujChange},
       {Command::showWarehouseColumn, &WaresPage::showWarehouseColumn},
+      {Command::cbDomyslnyTowar, &WaresPage::refillDefaultWare},
   };
   static_assert(commands::bindsEveryCommandOf(CommandOwner::Wares, kBindings),
                 "every command of the wares register has one handler");
@@ -116,12 +117,16 @@ bool WaresPage::registerIsEmpty() const {
   return !DataAccessI::exists(QStringLiteral("SELECT FIRST 1 1 FROM TOWARY"), {});
 }
 
-void WaresPage::afterRefresh() { Ware::fillComboBox(ui->cbDomyslnyTowar, allWares(), false); }
+void WaresPage::afterRefresh() { refillDefaultWare(); }
 
 void WaresPage::refillAfterChange() {
-  Ware::fillComboBox(ui->cbDomyslnyTowar, allWares(), false);
+  refillDefaultWare();
   if (issueTab()) issueTab()->refillWares();
 }
+
+void WaresPage::fillGroupFilter() { fillGroupComboBox(0, ui->cbTowaryFiltruj, true); }
+
+void WaresPage::refillDefaultWare() { Ware::fillComboBox(ui->cbDomyslnyTowar, allWares(), false); }
 
 void WaresPage::bindDrawing(QTableView* view) {
   drawWareColumn(view, [] { return Ware::isWarehouseMode(); }, notePicture());
@@ -212,10 +217,10 @@ void WaresPage::pnZestawienieTowarowClick() {
   const QString group = ui->cbTowaryFiltruj->currentText();
   if (Ware::isWarehouseMode()) {
     WarehouseList printout(model_.documentPrintSettings, group);
-    dialogs().output(printout, 0);
+    dialogs().output(printout, OutputMode::Preview);
   } else {
     WaresList printout(model_.documentPrintSettings, group);
-    dialogs().output(printout, 0);
+    dialogs().output(printout, OutputMode::Preview);
   }
 }
 

@@ -31,6 +31,11 @@ class WaresPage : public RegisterPage {
   void btnGrupyTowarowClick();
   void cbTowaryFiltrujChange();
   void cbDomyslnyTowarChange();
+  // The group filter (cbTowaryFiltruj) anew from the groups, its "all" entry first; no handler
+  // runs.
+  void fillGroupFilter();
+  // The default ware's box anew from every ware not deleted, an empty item first.
+  void refillDefaultWare();
   void NaglowekPkwiuChanged();
   void NaglowekMeasureChanged();
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class IConfigurableList;
 class LumenoPrintSettings;
 class QLineEdit;
 struct UpdateBackup;
@@ -37,6 +38,30 @@ class SettingsPage : public MainPage, public ISettingsTab {
   void setSaleMonthTicked(bool on) override;
   bool plnSummaryTicked() const override;
   void setPlnSummaryTicked(bool on) override;
+
+  // ---- what the frame's start-up hands the page and asks of it (SettingsPageStartup.cpp)
+  // The maker's site the information link names.
+  void setWebSite(const QString& address);
+  // The update information and its link shown, "sprawdzaj aktualizacje" made usable.
+  void showUpdateControls();
+  // The update check and the version test buttons hidden (premium edition).
+  void hideUpdateControls();
+  // The VAT-payer box shown; "magazyn" made usable and ticked as stored, its handler run.
+  void enableWarehouseOption(bool ticked);
+  // The VAT rates offered (cbbVatRate); no handler runs.
+  void fillVatRates(const IConfigurableList& rates);
+  // The stored footer of the printouts (edtStopka).
+  void setFooterText(const QString& footer);
+  QString printerName() const;
+  QString fontSizeText() const;
+  // "chkKursy": the rates are fetched at start.
+  bool ratesFetchedAtStart() const;
+  // "chkAktualizacja": the newest version is looked up at start.
+  bool updateCheckedAtStart() const;
+  // The running version shown beside the update button.
+  void setCurrentVersion(const QString& version);
+  // The update button offers a newer version ("Aktualizuj").
+  bool offersUpdate() const;
 
   // ---- print and PDF
   void chkAutoPDFClick();

@@ -14,16 +14,13 @@
 #include <functional>
 
 // The archive page alone over a copy of the shipped database, its lists' filter settings
-// made as the window makes them, the issue tab and the windows recording stand-ins, and the
-// issue tab's "duplikat" box beside it in the window.
+// made as the window makes them, the issue tab and the windows recording stand-ins.
 class ArchivePageFixture : public RegisterPagesFixture {
  protected:
   void SetUp() override {
     RegisterPagesFixture::SetUp();
     model.sorting = newSorting(*ini);
     model.sorting->init();
-    duplicate = new QCheckBox(QStringLiteral("duplikat"), host.get());
-    duplicate->setObjectName(QStringLiteral("checkDuplikat"));
     seller(QStringLiteral("SPRZEDAWCA"));
     purchaser(QStringLiteral("NABYWCA"));
     purchaser(QStringLiteral("INNY"));
@@ -90,5 +87,4 @@ class ArchivePageFixture : public RegisterPagesFixture {
   RecordingArchiveDialogs archiveDialogs;
   ArchivePage* archive = nullptr;
   QTabWidget* subTabs = nullptr;
-  QCheckBox* duplicate = nullptr;
 };

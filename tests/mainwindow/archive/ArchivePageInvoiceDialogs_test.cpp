@@ -179,8 +179,7 @@ TEST_F(ArchivePageInvoiceDialogsTest, CashReceiptTellsTheWindowWhetherTheInvoice
 // The demand is asked for the selected invoices with the issue tab's place of issue; without
 // a selection nothing is asked.
 TEST_F(ArchivePageInvoiceDialogsTest, DemandIsAskedForTheSelectedInvoices) {
-  auto* place = new QLineEdit(QStringLiteral("Tarnów"), host.get());
-  place->setObjectName(QStringLiteral("ED_MiejscWyst"));
+  issueTab.place = QStringLiteral("Tarnów");
   unpaidInvoice(QStringLiteral("FV/1"));
   unpaidInvoice(QStringLiteral("FV/2"));
   openArchive();

@@ -150,7 +150,7 @@ TEST_F(ArchivePageTest, ReopeningDispatchesBySubTabAndChecksTheSelection) {
 }
 
 // A duplicate is the document reopened with "duplikat" ticked; when nothing was reopened
-// the box stays as it was.
+// the tab is not marked.
 TEST_F(ArchivePageTest, ADuplicateTicksDuplikatOnlyWhenTheDocumentWasReopened) {
   document(QStringLiteral("FV/7"));
   openArchive();
@@ -158,10 +158,10 @@ TEST_F(ArchivePageTest, ADuplicateTicksDuplikatOnlyWhenTheDocumentWasReopened) {
   selectNumbers(archive->gridOf(0), {QStringLiteral("FV/7")}, QStringLiteral("FV/7"));
   issueTab.reopens = false;
   QTest::mouseClick(control<QPushButton>("btnDuplicate"), Qt::LeftButton);
-  EXPECT_FALSE(duplicate->isChecked());
+  EXPECT_FALSE(issueTab.calls.contains(QStringLiteral("markAsDuplicate")));
   issueTab.reopens = true;
   QTest::mouseClick(control<QPushButton>("btnDuplicate"), Qt::LeftButton);
-  EXPECT_TRUE(duplicate->isChecked());
+  EXPECT_EQ(issueTab.calls.count(QStringLiteral("markAsDuplicate")), 1);
   EXPECT_EQ(issueTab.argumentsOf(QStringLiteral("reopenStoredDocument")),
             QStringList({QStringLiteral("0 FV/7 1"), QStringLiteral("0 FV/7 1")}));
 }

@@ -1,6 +1,7 @@
 // The archive's commands that feed the issue tab, run in the whole window over the shipped
-// database: stored invoices issued again as new ones with their PDFs, and a service order's
-// items added to the document being made.
+// database: stored invoices issued again as new ones with their PDFs, a duplicate and a
+// payment demand taken from the tab, and a service order's items added to the document being
+// made.
 
 #include "IssuingFixture.h"
 #include "archive/RecordingArchiveDialogs.h"
@@ -81,6 +82,25 @@ TEST_F(IssuePageArchiveCommandsTest, ThreeInvoicesIssuedAgainAsPdfsGetNewNumbers
   run(Command::btnWystawNowa);
   EXPECT_EQ(invoices(), 6);
   EXPECT_EQ(pdfFiles().size(), 3);
+}
+
+// A duplicate reopens the stored invoice on the tab with "duplikat" ticked; a payment demand
+// is asked with the place of issue the tab shows.
+TEST_F(IssuePageArchiveCommandsTest, ADuplicateIsTickedOnTheTabAndADemandTakesItsPlace) {
+  newInvoice(QStringLiteral("ZGODA"), {{100.0, "23"}});
+  button("btnZapisz")->click();
+  ASSERT_EQ(storedNumbers(), QStringList{QStringLiteral("1/03/2017")});
+  ASSERT_FALSE(button("checkDuplikat")->isChecked());
+  archiveWithAllSelected();
+  run(Command::btnDuplicate);
+  EXPECT_EQ(number(), QStringLiteral("1/03/2017"));
+  EXPECT_TRUE(button("checkDuplikat")->isChecked());
+
+  edit("ED_MiejscWyst")->setText(QStringLiteral("Wieliczka"));
+  archiveWithAllSelected();
+  archiveDialogs.opened.clear();
+  run(Command::btnWezwanie);
+  EXPECT_EQ(archiveDialogs.opened, QStringList{QStringLiteral("paymentDemand(1/03/2017 Wieliczka)")});
 }
 
 // An order of two items added to a tab of three: five items numbered 1 to 5, the order's

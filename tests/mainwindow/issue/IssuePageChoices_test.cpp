@@ -194,20 +194,21 @@ TEST_F(IssuePageChoicesTest, AContinuationAsksForTheEarlierAdvanceInvoice) {
   EXPECT_EQ(picker("dtWystawDataWystawienia")->date(), QDate(2017, 3, 15)) << "issued today";
 }
 
-// The chosen earlier advance invoice comes over with its parties, header, items in LP
-// order, the remaining amount as the paid one and the chain's payments as paid before.
+// The chosen earlier advance invoice comes over with its parties, header (the month of
+// delivery tick of the settings tab too), items in LP order, the remaining amount as the paid one and the chain's payments as paid before.
 TEST_F(IssuePageChoicesTest, TheChosenAdvanceInvoiceIsTakenOverIntoTheTab) {
   exec(QStringLiteral("INSERT INTO LUMENO_ZAL (NR_F_ZAL, NR_POD, WPLACONO, DATA_WYST, KONCOWA, ID_SPRZEDAWCY, "
                       "ID_KONTRAHENTA, RODZAJ) VALUES ('FZ 1/2017', '', 100, '2017-01-10', 0, 'SERWIS', 'ZGODA', 6)"));
   exec(QStringLiteral("INSERT INTO LUMENO_ZAL (NR_F_ZAL, NR_POD, WPLACONO, DATA_WYST, KONCOWA, ID_SPRZEDAWCY, "
-                      "ID_KONTRAHENTA, RODZAJ, POZOSTALO, ZAMOWIENIE, MIEJSCE_WYST, TERMIN_PL, FORMA_PL, DATA_SP) "
-                      "VALUES ('FZ 2/2017', 'FZ 1/2017', 250.5, '2017-02-10', 0, 'SERWIS', 'ZGODA', 6, 200, 'ZAM 7', "
-                      "'Gdańsk', '14 dni', 'przelewem', '2017-02-08')"));
+                      "ID_KONTRAHENTA, RODZAJ, POZOSTALO, ZAMOWIENIE, MIEJSCE_WYST, TERMIN_PL, FORMA_PL, DATA_SP, "
+                      "MIES_SP) VALUES ('FZ 2/2017', 'FZ 1/2017', 250.5, '2017-02-10', 0, 'SERWIS', 'ZGODA', 6, 200, "
+                      "'ZAM 7', 'Gdańsk', '14 dni', 'przelewem', '2017-02-08', 1)"));
   for (const auto& [lp, name] : {std::pair{2, "Torba na laptopa"}, std::pair{1, "Laptop serwisowy"}})
     exec(QStringLiteral("INSERT INTO WYST_POZYCJE_ZAL (NR_F_ZAL, LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, "
                         "KWOTAVAT, BRUTTO, PKWIU, KLASA, RABATPR, OPIS) "
                         "VALUES ('FZ 2/2017', ?, ?, 3, '23', 'szt.', 300, 100, 69, 369, '', '', 0, '')"),
          {lp, QString::fromUtf8(name)});
+  button("checkMiesiacDostawy")->setChecked(false);
   choose(box("comboRodzaj"), QStringLiteral("faktura zaliczkowa"));
   dialogs.onChooseAdvance = [this](QString& number) {
     ASSERT_NE(dialogs.advanceTab, nullptr);
@@ -224,6 +225,7 @@ TEST_F(IssuePageChoicesTest, TheChosenAdvanceInvoiceIsTakenOverIntoTheTab) {
   EXPECT_EQ(edit("ED_MiejscWyst")->text(), QStringLiteral("Gdańsk"));
   EXPECT_EQ(box("cbbWystawPaymentDate")->currentText(), QStringLiteral("14 dni"));
   EXPECT_EQ(picker("DateTimePicker3")->date(), QDate(2017, 2, 8));
+  EXPECT_TRUE(button("checkMiesiacDostawy")->isChecked()) << "the month of delivery printed as the predecessor's";
   EXPECT_EQ(column("NAZWA"), QStringList({"Laptop serwisowy", "Torba na laptopa"}));
   EXPECT_EQ(column("BRUTTO_JEDN"), QStringList({"123", "123"}));
   EXPECT_EQ(edit("edtWplaconoBefore")->text(), QStringLiteral("350,50"));

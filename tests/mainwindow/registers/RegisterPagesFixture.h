@@ -7,6 +7,7 @@
 #include "core/print/PrintSettings.h"
 #include "mainwindow/MainPage.h"
 #include "mainwindow/grids/ListGrids.h"
+#include "mainwindow/model/IMainFrame.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "mainwindow/commands/CommandTable.h"
 #include "platform/firebird/Dataset.h"
@@ -26,10 +27,26 @@
 #include <deque>
 #include <memory>
 
-// A register page alone over a copy of the shipped database, inside a page control named as
-// the main window's (page 0 stands for the issue tab) beside the window's Timer1. The issue
-// tab is a recording stand-in, the windows the page opens a recording double, and the
-// message boxes are answered from a queue (yes when it is empty).
+// The frame as the pages see it, over a page control (page 0 stands for the issue tab) and
+// the timer of the type-ahead wait, as the main window's frame does it.
+class HostFrame final : public IMainFrame {
+ public:
+  HostFrame(QTabWidget& pages, QTimer& typeAheadWait) : pages_(pages), typeAheadWait_(typeAheadWait) {}
+  void bringIssueTabUp() override { pages_.setCurrentIndex(0); }
+  void showIssueTabQuietly() override { controls::setPageQuietly(&pages_, 0); }
+  void startTypeAheadWait() override {
+    if (!typeAheadWait_.isActive()) typeAheadWait_.start();
+  }
+
+ private:
+  QTabWidget& pages_;
+  QTimer& typeAheadWait_;
+};
+
+// A register page alone over a copy of the shipped database, inside a page control standing
+// for the main window's, with the window's type-ahead timer. The issue tab is a recording
+// stand-in, the windows the page opens a recording double, and the message boxes are
+// answered from a queue (yes when it is empty).
 class RegisterPagesFixture : public RecordsFixture {
  protected:
   void SetUp() override {
@@ -54,15 +71,17 @@ class RegisterPagesFixture : public RecordsFixture {
     host = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host.get());
     pages = new QTabWidget(host.get());
-    pages->setObjectName(QStringLiteral("ZakladkaMain"));
     pages->addTab(new QWidget, QStringLiteral("Wystaw"));
     layout->addWidget(pages);
     timer1 = new QTimer(host.get());
-    timer1->setObjectName(QStringLiteral("Timer1"));
     timer1->setInterval(2000);
+    frame = std::make_unique<HostFrame>(*pages, *timer1);
+    model.frame = frame.get();
   }
 
   void TearDown() override {
+    model.frame = nullptr;
+    frame.reset();
     host.reset();
     model.listGrids = nullptr;
     listGrids.reset();
@@ -154,5 +173,6 @@ class RegisterPagesFixture : public RecordsFixture {
   std::unique_ptr<QWidget> host;
   QTabWidget* pages = nullptr;
   QTimer* timer1 = nullptr;
+  std::unique_ptr<HostFrame> frame;
   std::deque<bool> answers;
 };
