@@ -6,10 +6,10 @@
 
 #include <QFile>
 #include <QHeaderView>
-#include <QSignalBlocker>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalBlocker>
 #include <QTableView>
 
 #include <algorithm>
