@@ -115,7 +115,6 @@ void TFormReports::setCommonVariables(platform::Report* report) {
 ReportResult TFormReports::run(OutputMode mode, platform::Report* report, const QString& baseFileName) {
   setCommonVariables(report);
   pdfMode_ = mode;
-  baseFileName_ = baseFileName;
   pdfFileName_ = baseFileName;
   // Each run reports its own file: one written by an earlier run is no success of this one.
   pdfWritten_ = false;
@@ -143,7 +142,7 @@ ReportResult TFormReports::run(OutputMode mode, platform::Report* report, const 
 }
 
 void TFormReports::exportPdf(platform::Report* report, bool prepare) {
-  const QString chosen = chooser().choosePdfFile(pdfMode_, baseFileName_);
+  const QString chosen = chooser().choosePdfFile(pdfMode_, pdfFileName_);
   if (chosen.isEmpty()) return;
   pdfFileName_ = chosen;
   if (prepare || !report->isPrepared()) report->prepare();
@@ -164,7 +163,6 @@ bool TFormReports::previewPrepared(platform::Report* report, const QString& base
   if (!report) return false;
   currentReport_ = report;
   pdfMode_ = OutputMode::Preview;
-  baseFileName_ = baseFileName;
   pdfFileName_ = baseFileName;
   platform::ReportPreview window(report->prepared(), baseFileName, QApplication::activeWindow());
   window.setPrinterName(options().getPrinter());

@@ -87,7 +87,7 @@ class TFormReports {
  private:
   const LumenoPrintSettings& options() const;
   // Writes the report through the PDF engine into the file the chooser gives for the last
-  // run's mode and base name.
+  // run's mode and the engine's file name.
   void exportPdf(platform::Report* report, bool prepare);
   IPdfFileChooser& chooser() { return chooser_ ? *chooser_ : initChooser_; }
   bool preview(platform::Report* report, const QString& baseFileName);
@@ -102,8 +102,9 @@ class TFormReports {
   bool pdfWritten_ = false;
   // What the last run put out: a PDF export from the preview asks the chooser for its file.
   OutputMode pdfMode_ = OutputMode::SetUpOnly;
-  QString baseFileName_;
-  QString pdfFileName_;  // the PDF engine's file name, without ".pdf"
+  // The PDF engine's file name, without ".pdf": the base name, then the file written (in the
+  // preview a further export starts from the file the last one went to).
+  QString pdfFileName_;
 };
 
 // The one report form of the run (null before it is created and after it is deleted).
