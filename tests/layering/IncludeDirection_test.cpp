@@ -87,17 +87,11 @@ const QStringList kPages = {QStringLiteral("archive"), QStringLiteral("issue"), 
 using CrossPageInclude = std::pair<QString, QString>;
 using CrossPageIncludes = std::set<CrossPageInclude>;
 
-// Includes of another page's classes that are still there while the output pieces the
-// archive and the orders share with the issue tab move to a shared folder. An entry that no
-// longer occurs fails the test, so the change that moves them empties this table.
-const CrossPageIncludes kKnownCrossPageIncludes = {
-    {"archive", "src/mainwindow/issue/ArchiveOutputRun.h"},
-    {"archive", "src/mainwindow/issue/OutputModes.h"},
-    {"archive", "src/mainwindow/issue/StoredDocumentOutput.h"},
-    {"orders", "src/mainwindow/issue/ArchiveOutputRun.h"},
-    {"orders", "src/mainwindow/issue/OutputModes.h"},
-    {"orders", "src/mainwindow/issue/StoredDocumentOutput.h"},
-};
+// Includes of another page's classes let through while a change moves them to a shared
+// folder. An entry that no longer occurs fails the test, so the change that moves them
+// empties this table. None now: the output pieces the archive and the orders share with the
+// issue tab live in mainwindow/output.
+const CrossPageIncludes kKnownCrossPageIncludes = {};
 
 // The folder of a main-window file below src/mainwindow; empty for the frame's own files
 // and the common pieces beside it.
@@ -258,8 +252,9 @@ TEST(IncludeDirection, TheCheckNamesTheFileAndLineOfEveryIncludeAgainstTheDirect
 TEST(IncludeDirection, APageIncludesItsOwnFolderTheSharedPiecesAndOtherPagesInterfacesOnly) {
   const SmallTree tree(
       {"src/mainwindow/TFormMain.h", "src/mainwindow/MainPage.h", "src/mainwindow/issue/IssuePage.h",
-       "src/mainwindow/issue/IIssueTab.h", "src/mainwindow/issue/OutputModes.h", "src/mainwindow/archive/ArchivePage.h",
-       "src/mainwindow/archive/IArchiveDialogs.h", "src/mainwindow/grids/ListGrids.h", "src/mainwindow/newshared/Piece.h"},
+       "src/mainwindow/issue/IIssueTab.h", "src/mainwindow/issue/WystawLayout.h",
+       "src/mainwindow/archive/ArchivePage.h", "src/mainwindow/archive/IArchiveDialogs.h",
+       "src/mainwindow/grids/ListGrids.h", "src/mainwindow/newshared/Piece.h"},
       {
           {"src/mainwindow/archive/A.cpp", "mainwindow/archive/ArchivePage.h", true},
           {"src/mainwindow/archive/B.cpp", "ArchivePage.h", true},
@@ -270,14 +265,14 @@ TEST(IncludeDirection, APageIncludesItsOwnFolderTheSharedPiecesAndOtherPagesInte
           {"src/mainwindow/archive/G.cpp", "mainwindow/MainPage.h", true},
           {"src/mainwindow/archive/H.cpp", "mainwindow/TFormMain.h", false},
           {"src/mainwindow/archive/I.cpp", "../issue/IssuePage.h", false},
-          {"src/mainwindow/archive/J.cpp", "mainwindow/issue/OutputModes.h", true},
-          {"src/mainwindow/orders/K.cpp", "mainwindow/issue/OutputModes.h", false},
+          {"src/mainwindow/archive/J.cpp", "mainwindow/issue/WystawLayout.h", true},
+          {"src/mainwindow/orders/K.cpp", "mainwindow/issue/WystawLayout.h", false},
           {"src/mainwindow/grids/L.cpp", "mainwindow/archive/IArchiveDialogs.h", true},
           {"src/mainwindow/grids/M.cpp", "mainwindow/archive/ArchivePage.h", false},
           {"src/mainwindow/grids/N.cpp", "mainwindow/TFormMain.h", false},
           {"src/mainwindow/O.cpp", "mainwindow/issue/IssuePage.h", true},
       });
-  const CrossPageIncludes known = {{QStringLiteral("archive"), QStringLiteral("src/mainwindow/issue/OutputModes.h")},
+  const CrossPageIncludes known = {{QStringLiteral("archive"), QStringLiteral("src/mainwindow/issue/WystawLayout.h")},
                                    {QStringLiteral("settings"), QStringLiteral("src/mainwindow/issue/IssuePage.h")}};
   expectLines(violations(tree.path(), known),
               tree.expected({QStringLiteral("src/mainwindow/settings: include \"src/mainwindow/issue/IssuePage.h\": "

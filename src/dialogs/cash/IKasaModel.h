@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDate>
 #include <QString>
 
@@ -52,10 +54,10 @@ class IKasaModel {
   // The seller's next KP number at the date (its scheme, or the default one).
   virtual QString proposeNumber(const QDate& date) = 0;
   // The receipt towards the invoice keeps what the payment settles, never the change.
-  virtual bool outputLinked(const LinkedReceiptFields& fields, int mode) = 0;
+  virtual bool outputLinked(const LinkedReceiptFields& fields, OutputMode mode) = 0;
   // Under the number proposed, when another program stored it meanwhile, the receipt goes in
   // under the next free number and the user is told which.
   virtual bool saveLinked(const LinkedReceiptFields& fields) = 0;
   // The unlinked receipt is only printed, never stored.
-  virtual bool outputUnlinked(const UnlinkedReceiptFields& fields, int mode) = 0;
+  virtual bool outputUnlinked(const UnlinkedReceiptFields& fields, OutputMode mode) = 0;
 };

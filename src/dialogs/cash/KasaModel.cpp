@@ -45,7 +45,7 @@ std::unique_ptr<CashRegisterReceipt> KasaModel::createLinkedReceipt(const Linked
                                                invoice_.currency, settlement.receiptAmount, invoice_.documentKind);
 }
 
-bool KasaModel::outputLinked(const LinkedReceiptFields& fields, int mode) {
+bool KasaModel::outputLinked(const LinkedReceiptFields& fields, OutputMode mode) {
   return createLinkedReceipt(fields)->prepare(mode).first;
 }
 
@@ -58,7 +58,7 @@ bool KasaModel::saveLinked(const LinkedReceiptFields& fields) {
   return true;
 }
 
-bool KasaModel::outputUnlinked(const UnlinkedReceiptFields& fields, int mode) {
+bool KasaModel::outputUnlinked(const UnlinkedReceiptFields& fields, OutputMode mode) {
   auto seller = SmartRef<Vendor>::adopt(new Vendor());
   auto contractor = SmartRef<Purchaser>::adopt(new Purchaser());
   seller->load(trimText(fields.seller), true);

@@ -22,9 +22,9 @@ class KasaModel final : public IKasaModel {
   void fillSellers(QComboBox* box) override;
   void fillContractors(QComboBox* box) override;
   QString proposeNumber(const QDate& date) override;
-  bool outputLinked(const LinkedReceiptFields& fields, int mode) override;
+  bool outputLinked(const LinkedReceiptFields& fields, OutputMode mode) override;
   bool saveLinked(const LinkedReceiptFields& fields) override;
-  bool outputUnlinked(const UnlinkedReceiptFields& fields, int mode) override;
+  bool outputUnlinked(const UnlinkedReceiptFields& fields, OutputMode mode) override;
 
   std::unique_ptr<CashRegisterReceipt> createLinkedReceipt(const LinkedReceiptFields& fields) const;
 

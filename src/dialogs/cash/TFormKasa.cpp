@@ -98,7 +98,7 @@ void TFormKasa::btnKwotaDoZaplatyClick() {
   edtWplata0Exit();
 }
 
-bool TFormKasa::outputReceipt(int mode) {
+bool TFormKasa::outputReceipt(OutputMode mode) {
   if (ui->PageControl1->currentIndex() != kLinkedPage) {
     edtWplata1Exit();
     return model_.outputUnlinked({ui->cbbKasaSprzedawca->currentText(), ui->cbbKasaKontrahent->currentText(),
@@ -127,14 +127,14 @@ void TFormKasa::btnZapiszClick() {
   else reject();
 }
 
-void TFormKasa::printAndSave(int mode) {
+void TFormKasa::printAndSave(OutputMode mode) {
   // A printed or written receipt towards the invoice is also stored.
   if (outputReceipt(mode) && ui->PageControl1->currentIndex() == kLinkedPage) btnZapiszClick();
 }
 
-void TFormKasa::btnPodgladClick() { outputReceipt(rmPreview); }
-void TFormKasa::btnDrukujClick() { printAndSave(rmPrint); }
-void TFormKasa::btnPDFClick() { printAndSave(rmPdf); }
+void TFormKasa::btnPodgladClick() { outputReceipt(OutputMode::Preview); }
+void TFormKasa::btnDrukujClick() { printAndSave(OutputMode::Print); }
+void TFormKasa::btnPDFClick() { printAndSave(OutputMode::Pdf); }
 
 QString showFormKasa(QWidget* owner, const QString& invoiceNumber) {
   const std::optional<KasaInvoice> invoice = readKasaInvoice(invoiceNumber);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -21,7 +23,7 @@ class TFormKasa : public QDialog {
   TFormKasa(QWidget* owner, IKasaModel& model);
   ~TFormKasa() override;
 
-  bool outputReceipt(int mode);
+  bool outputReceipt(OutputMode mode);
 
  public slots:
   void PageControl1Change();
@@ -39,7 +41,7 @@ class TFormKasa : public QDialog {
 
  private:
   void FormShow();
-  void printAndSave(int mode);
+  void printAndSave(OutputMode mode);
 
   std::unique_ptr<Ui::TFormKasa> ui;
   IKasaModel& model_;

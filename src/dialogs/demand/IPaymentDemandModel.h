@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -44,8 +46,8 @@ class IPaymentDemandModel {
   // The interest of every row for the yearly rate up to the day, and the total (with the
   // interest when it is shown); none when the table could not be written.
   virtual std::optional<double> recalculate(double ratePercent, const QDate& countedTo, bool withInterest) = 0;
-  // The printout in an output mode (0 preview, 1 print with the copies, 2 PDF).
-  virtual bool output(const DemandFields& fields, int mode) = 0;
+  // The printout in an output mode (preview, print with the copies, PDF).
+  virtual bool output(const DemandFields& fields, OutputMode mode) = 0;
   // The seller's mail templates for the kind (2 reminder, 3 demand) and the purchaser's
   // address for documents.
   virtual MailServiceSenderData senderData(int mailKind) const = 0;

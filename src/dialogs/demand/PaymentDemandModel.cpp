@@ -69,13 +69,13 @@ std::unique_ptr<PaymentDemand> PaymentDemandModel::createPaymentDemand(const Dem
                                          fields.kind, fields.extraText, fields.deadline);
 }
 
-bool PaymentDemandModel::output(const DemandFields& fields, int mode) {
+bool PaymentDemandModel::output(const DemandFields& fields, OutputMode mode) {
   // The copies of this print only: the settings get their own number back afterwards.
   const int copies = printSettings_ ? printSettings_->getCopies() : 1;
   const platform::ScopeExit restore([&] {
     if (printSettings_) printSettings_->setCopies(copies);
   });
-  if (printSettings_ && mode == rmPrint) printSettings_->setCopies(fields.copies);
+  if (printSettings_ && mode == OutputMode::Print) printSettings_->setCopies(fields.copies);
   return createPaymentDemand(fields)->prepare(mode).first;
 }
 

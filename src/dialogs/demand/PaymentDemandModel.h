@@ -25,7 +25,7 @@ class PaymentDemandModel final : public IPaymentDemandModel {
   QString currency() const override { return currency_; }
   platform::DataSource* invoices() override;
   std::optional<double> recalculate(double ratePercent, const QDate& countedTo, bool withInterest) override;
-  bool output(const DemandFields& fields, int mode) override;
+  bool output(const DemandFields& fields, OutputMode mode) override;
   MailServiceSenderData senderData(int mailKind) const override;
   QString recipient() const override;
   bool send(const DemandFields& fields, IMailService& mail) override;

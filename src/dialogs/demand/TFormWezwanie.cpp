@@ -173,11 +173,11 @@ DemandFields TFormWezwanie::fields() const {
   return demand;
 }
 
-void TFormWezwanie::output(int mode) { model_.output(fields(), mode); }
+void TFormWezwanie::output(OutputMode mode) { model_.output(fields(), mode); }
 
-void TFormWezwanie::btnPodgladClick() { output(rmPreview); }
-void TFormWezwanie::btnDrukujClick() { output(rmPrint); }
-void TFormWezwanie::btnPDFClick() { output(rmPdf); }
+void TFormWezwanie::btnPodgladClick() { output(OutputMode::Preview); }
+void TFormWezwanie::btnDrukujClick() { output(OutputMode::Print); }
+void TFormWezwanie::btnPDFClick() { output(OutputMode::Pdf); }
 
 void TFormWezwanie::btnEmailClick() {
   if (!mail_.mail || !mail_.configuration || !mail_.log) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/demand/IPaymentDemandModel.h"
+#include "documents/base/OutputMode.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -59,7 +60,7 @@ class TFormWezwanie : public QDialog {
 
  private:
   void setUpGrid();
-  void output(int mode);
+  void output(OutputMode mode);
   // The demand as the fields give it now.
   DemandFields fields() const;
 

@@ -32,7 +32,7 @@ std::optional<Envelope::Person> EnvelopeModel::receiver(const QString& ident) {
   return block;
 }
 
-bool EnvelopeModel::run(const Envelope::Data& data, int mode) {
+bool EnvelopeModel::run(const Envelope::Data& data, OutputMode mode) {
   EnvelopePrintout printout;
   return printout.run(data, mode);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
 #include "documents/envelopes/EnvelopePrintout.h"
 
 #include <QString>
@@ -24,8 +25,8 @@ class IEnvelopeModel {
   // The receiver block of a contractor; none for an empty ident, and none with message 117
   // for an unknown one.
   virtual std::optional<Envelope::Person> receiver(const QString& ident) = 0;
-  // Shows (mode 0) or prints (mode 1) the envelopes; false when nothing came out.
-  virtual bool run(const Envelope::Data& data, int mode) = 0;
+  // Shows (Preview) or prints (Print) the envelopes; false when nothing came out.
+  virtual bool run(const Envelope::Data& data, OutputMode mode) = 0;
 };
 
 // The envelope dialog's model over the seller and contractor records and EnvelopePrintout.
@@ -37,5 +38,5 @@ class EnvelopeModel : public IEnvelopeModel {
   void fillPrinters(QComboBox* box, int index) override;
   Envelope::Sender sender(const QString& ident) override;
   std::optional<Envelope::Person> receiver(const QString& ident) override;
-  bool run(const Envelope::Data& data, int mode) override;
+  bool run(const Envelope::Data& data, OutputMode mode) override;
 };

@@ -86,18 +86,18 @@ Envelope::Data TFormEnvelopeF::readOptions() const {
   return data;
 }
 
-void TFormEnvelopeF::output(int mode) {
+void TFormEnvelopeF::output(OutputMode mode) {
   if (!list_.empty()) printList(mode);
   else printSelected(mode);
 }
 
-void TFormEnvelopeF::printList(int mode) {
+void TFormEnvelopeF::printList(OutputMode mode) {
   Envelope::Data data = readOptions();
   data.list = &list_;
   model_.run(data, mode);
 }
 
-void TFormEnvelopeF::printSelected(int mode) {
+void TFormEnvelopeF::printSelected(OutputMode mode) {
   const Envelope::Sender sender = model_.sender(ui->cbbNadawca->currentText());
   QStringList receivers;
   if (ui->cbbOdbiorca->currentText() == kAllLabel) {
@@ -118,8 +118,8 @@ void TFormEnvelopeF::printSelected(int mode) {
   if (!pairs.empty()) model_.run(data, mode);
 }
 
-void TFormEnvelopeF::btnPodgladSmallClick() { output(0); }
-void TFormEnvelopeF::btnDrukujSmallClick() { output(1); }
+void TFormEnvelopeF::btnPodgladSmallClick() { output(OutputMode::Preview); }
+void TFormEnvelopeF::btnDrukujSmallClick() { output(OutputMode::Print); }
 
 void TFormEnvelopeF::writeOptions() {
   ini_.setBool(kSection, QStringLiteral("Logo"), ui->chkLogo->isChecked());

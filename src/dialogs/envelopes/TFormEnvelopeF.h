@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
 #include "records/parties/Envelope.h"
 
 #include <QDialog>
@@ -33,7 +34,7 @@ class TFormEnvelopeF : public QDialog {
   // List mode: the envelopes are the list's.
   void setEnvelopeList(Envelope::PersonsList list);
   Envelope::Data readOptions() const;
-  void output(int mode);
+  void output(OutputMode mode);
 
  public slots:
   void btnPodgladSmallClick();
@@ -44,8 +45,8 @@ class TFormEnvelopeF : public QDialog {
   void done(int result) override;
 
  private:
-  void printList(int mode);
-  void printSelected(int mode);
+  void printList(OutputMode mode);
+  void printSelected(OutputMode mode);
   void writeOptions();
 
   std::unique_ptr<Ui::TFormEnvelopeF> ui;

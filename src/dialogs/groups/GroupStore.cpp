@@ -31,7 +31,7 @@ bool GroupStore::removeGroup(const QString& ident) { return ::removeGroup(kind_,
 
 void GroupStore::preview(const QString& groupIdent) {
   if (kind_ == kWareGroups)
-    WaresList(printSettings_, groupIdent).prepare(0);
+    WaresList(printSettings_, groupIdent).prepare(OutputMode::Preview);
   else
-    PurchasersList(groupIdent).prepare(0);
+    PurchasersList(groupIdent).prepare(OutputMode::Preview);
 }

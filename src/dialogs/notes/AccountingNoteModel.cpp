@@ -79,7 +79,7 @@ std::unique_ptr<AccountingNote> AccountingNoteModel::createNote(const Accounting
                                           trimText(note.content), note.date);
 }
 
-bool AccountingNoteModel::output(const AccountingNoteFields& note, int mode) {
+bool AccountingNoteModel::output(const AccountingNoteFields& note, OutputMode mode) {
   takeParties(note);
   return createNote(note)->prepare(mode).first;
 }

@@ -27,7 +27,7 @@ class AccountingNoteModel final : public IAccountingNoteModel {
   std::optional<QString> nextNumber(const QString& receiver, const QDate& date) override;
   QStringList storedContents() override;
   void refreshNotes() override;
-  bool output(const AccountingNoteFields& note, int mode) override;
+  bool output(const AccountingNoteFields& note, OutputMode mode) override;
   bool save(const AccountingNoteFields& note) override;
 
   // A new note object from the fields, over the model's parties (the caller deletes it).

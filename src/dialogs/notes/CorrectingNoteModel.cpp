@@ -54,7 +54,7 @@ void CorrectingNoteModel::fillNote(const CorrectingNoteFields& fields) {
   note_.setIssueDate(fields.issueDate);
 }
 
-bool CorrectingNoteModel::output(const CorrectingNoteFields& fields, int mode) {
+bool CorrectingNoteModel::output(const CorrectingNoteFields& fields, OutputMode mode) {
   fillNote(fields);
   return note_.prepare(mode).first;
 }

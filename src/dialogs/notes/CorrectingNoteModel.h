@@ -19,7 +19,7 @@ class CorrectingNoteModel final : public ICorrectingNoteModel {
   QStringList sellerLines() const override;
   QStringList buyerLines() const override;
   QStringList wareLines() const override;
-  bool output(const CorrectingNoteFields& fields, int mode) override;
+  bool output(const CorrectingNoteFields& fields, OutputMode mode) override;
   bool save(const CorrectingNoteFields& fields) override;
 
  private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -41,8 +43,8 @@ class IAccountingNoteModel {
   virtual QStringList storedContents() = 0;
   // Reads the notes list and the stored contents again.
   virtual void refreshNotes() = 0;
-  // The note's printout in an output mode (0 preview, 1 print, 2 PDF); true when it came out.
-  virtual bool output(const AccountingNoteFields& note, int mode) = 0;
+  // The note's printout in an output mode (preview, print, PDF); true when it came out.
+  virtual bool output(const AccountingNoteFields& note, OutputMode mode) = 0;
   // Stores the note (question 8 before overwriting a stored number); false when it was not.
   // Under the number proposed, when another program stored it meanwhile, the note goes in
   // under the next free number and the user is told which.

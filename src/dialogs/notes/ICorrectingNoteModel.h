@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -30,7 +32,7 @@ class ICorrectingNoteModel {
   virtual QStringList buyerLines() const = 0;
   virtual QStringList wareLines() const = 0;
   // The fields go into the note first: a preview shows what would be saved.
-  virtual bool output(const CorrectingNoteFields& fields, int mode) = 0;
+  virtual bool output(const CorrectingNoteFields& fields, OutputMode mode) = 0;
   // Under the number proposed, when another program stored it meanwhile, the note goes in
   // under the next free number (which the note then carries) and the user is told which.
   virtual bool save(const CorrectingNoteFields& fields) = 0;

@@ -180,15 +180,15 @@ void TFormAccountingNote::nextNote() {
   fillContents();
 }
 
-void TFormAccountingNote::btnPreviewClick() { model_.output(fields(), rmPreview); }
+void TFormAccountingNote::btnPreviewClick() { model_.output(fields(), OutputMode::Preview); }
 
-void TFormAccountingNote::outputAndSave(int mode) {
+void TFormAccountingNote::outputAndSave(OutputMode mode) {
   // A note that did not come out is not stored; one that was refused keeps what was typed.
   if (forms::confirmStorableInputs(this) && model_.output(fields(), mode) && model_.save(fields())) nextNote();
 }
 
-void TFormAccountingNote::btnPrintClick() { outputAndSave(rmPrint); }
-void TFormAccountingNote::btnPdfClick() { outputAndSave(rmPdf); }
+void TFormAccountingNote::btnPrintClick() { outputAndSave(OutputMode::Print); }
+void TFormAccountingNote::btnPdfClick() { outputAndSave(OutputMode::Pdf); }
 
 void TFormAccountingNote::btnSaveClick() {
   if (forms::confirmStorableInputs(this) && model_.save(fields())) nextNote();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/notes/IAccountingNoteModel.h"
+#include "documents/base/OutputMode.h"
 
 #include <QDialog>
 
@@ -51,7 +52,7 @@ class TFormAccountingNote : public QDialog {
   void FormShow();
   void fillContents();
   // Prints or writes the note and, when it came out, saves it.
-  void outputAndSave(int mode);
+  void outputAndSave(OutputMode mode);
   // After a save: the issuer's next number, zero amounts and no content.
   void nextNote();
 

@@ -116,13 +116,13 @@ QString TFormArchiwumNot::currentNumber() const {
   return rows->asString(QStringLiteral("NR_NK"));
 }
 
-void TFormArchiwumNot::output(int mode) {
+void TFormArchiwumNot::output(OutputMode mode) {
   if (std::unique_ptr<AccountingNote> note = model_.loadNote(currentNumber())) note->prepare(mode);
 }
 
-void TFormArchiwumNot::btnPodgladClick() { output(rmPreview); }
-void TFormArchiwumNot::btnDrukujClick() { output(rmPrint); }
-void TFormArchiwumNot::btnPDFClick() { output(rmPdf); }
+void TFormArchiwumNot::btnPodgladClick() { output(OutputMode::Preview); }
+void TFormArchiwumNot::btnDrukujClick() { output(OutputMode::Print); }
+void TFormArchiwumNot::btnPDFClick() { output(OutputMode::Pdf); }
 
 void TFormArchiwumNot::btnEdytujClick() {
   const QString number = currentNumber();

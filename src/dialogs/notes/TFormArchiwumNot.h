@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -43,7 +45,7 @@ class TFormArchiwumNot : public QDialog {
   void FormShow();
   void setUpColumns();
   QString currentNumber() const;
-  void output(int mode);
+  void output(OutputMode mode);
 
   std::unique_ptr<Ui::TFormArchiwumNot> ui;
   INotesArchiveModel& model_;

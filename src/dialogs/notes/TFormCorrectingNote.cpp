@@ -68,14 +68,14 @@ void TFormCorrectingNote::btnVendorClick() { fillTexts(model_.sellerLines()); }
 void TFormCorrectingNote::btnPurchaserClick() { fillTexts(model_.buyerLines()); }
 void TFormCorrectingNote::btnWareClick() { fillTexts(model_.wareLines()); }
 
-void TFormCorrectingNote::btnPreviewClick() { model_.output(fillNote(), rmPreview); }
+void TFormCorrectingNote::btnPreviewClick() { model_.output(fillNote(), OutputMode::Preview); }
 
 void TFormCorrectingNote::btnPrintClick() {
-  if (forms::confirmStorableInputs(this) && model_.output(fillNote(), rmPrint)) btnSaveClick();
+  if (forms::confirmStorableInputs(this) && model_.output(fillNote(), OutputMode::Print)) btnSaveClick();
 }
 
 void TFormCorrectingNote::btnPdfClick() {
-  if (forms::confirmStorableInputs(this) && model_.output(fillNote(), rmPdf)) btnSaveClick();
+  if (forms::confirmStorableInputs(this) && model_.output(fillNote(), OutputMode::Pdf)) btnSaveClick();
 }
 
 void TFormCorrectingNote::btnSaveClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDate>
 #include <QString>
 
@@ -41,10 +43,10 @@ class IReleaseModel {
   virtual std::vector<ReleaseItemRow> items() const = 0;
   virtual void setRelease(int index, bool release) = 0;
   virtual void selectAll(bool release) = 0;
-  // The note of the items marked to leave in an output mode (0 preview, 1 print, 2 PDF).
+  // The note of the items marked to leave in an output mode (preview, print, PDF).
   // A print or PDF that came out records those items as released on the invoice (told when
   // that fails). True when the note came out.
-  virtual bool output(const ReleaseNoteFields& fields, int mode) = 0;
+  virtual bool output(const ReleaseNoteFields& fields, OutputMode mode) = 0;
   // Keeps the remarks under "WzNotes" and the header and prices switch of the last output.
   virtual void close(bool remarksOn, const QString& remarksText) = 0;
 };

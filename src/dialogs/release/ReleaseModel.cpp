@@ -56,7 +56,7 @@ void ReleaseModel::setRelease(int index, bool release) {
 
 void ReleaseModel::selectAll(bool release) { note_->selectAllItems(release); }
 
-bool ReleaseModel::output(const ReleaseNoteFields& fields, int mode) {
+bool ReleaseModel::output(const ReleaseNoteFields& fields, OutputMode mode) {
   items_->recalculate(true);
   items_->sumVatRates(true);
   note_->setRemarks(fields.remarks);
@@ -65,7 +65,7 @@ bool ReleaseModel::output(const ReleaseNoteFields& fields, int mode) {
   note_->setHeaderText(fields.headerText);
   const bool done = note_->prepare(mode).first;
   // Only a note that came out on paper or into its file releases the items.
-  if (done && (mode == rmPrint || mode == rmPdf) && !note_->updateRecordsDB()) showMessageById(128);
+  if (done && putsOnPaperOrFile(mode) && !note_->updateRecordsDB()) showMessageById(128);
   return done;
 }
 

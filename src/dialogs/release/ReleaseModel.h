@@ -29,7 +29,7 @@ class ReleaseModel final : public IReleaseModel {
   std::vector<ReleaseItemRow> items() const override;
   void setRelease(int index, bool release) override;
   void selectAll(bool release) override;
-  bool output(const ReleaseNoteFields& fields, int mode) override;
+  bool output(const ReleaseNoteFields& fields, OutputMode mode) override;
   void close(bool remarksOn, const QString& remarksText) override;
 
  private:

@@ -130,19 +130,19 @@ void TFormWydanie::btnOdznaczClick() {
 
 void TFormWydanie::checkBoxUwagiClick() { ui->edtUwagi->setEnabled(ui->checkBoxUwagi->isChecked()); }
 
-void TFormWydanie::output(int mode) {
+void TFormWydanie::output(OutputMode mode) {
   ReleaseNoteFields fields;
   fields.remarks = ui->checkBoxUwagi->isChecked() ? ui->edtUwagi->toPlainText() : QString();
   fields.printPrices = ui->checkCeny->isChecked();
   fields.releaseDate = ui->dtDataDoLumeno->date();
   fields.headerText = ui->cbbNaglowek->currentText();
   // After a note that released items the list shows what is left.
-  if (model_.output(fields, mode) && mode != rmPreview) loadItems(showAll_);
+  if (model_.output(fields, mode) && mode != OutputMode::Preview) loadItems(showAll_);
 }
 
-void TFormWydanie::btnPodgladClick() { output(rmPreview); }
-void TFormWydanie::btnDrukujClick() { output(rmPrint); }
-void TFormWydanie::btnPDFClick() { output(rmPdf); }
+void TFormWydanie::btnPodgladClick() { output(OutputMode::Preview); }
+void TFormWydanie::btnDrukujClick() { output(OutputMode::Print); }
+void TFormWydanie::btnPDFClick() { output(OutputMode::Pdf); }
 
 void TFormWydanie::done(int result) {
   model_.close(ui->checkBoxUwagi->isChecked(), ui->edtUwagi->toPlainText());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -24,7 +26,7 @@ class TFormWydanie : public QDialog {
   TFormWydanie(QWidget* owner, IReleaseModel& model);
   ~TFormWydanie() override;
 
-  void output(int mode);
+  void output(OutputMode mode);
 
  public slots:
   void btnPodgladClick();

@@ -15,5 +15,5 @@ void RegisterModel::fillContractors(QComboBox* box) {
 void RegisterModel::preview(int kind, const QDate& from, const QDate& to, const QString& seller,
                             const QString& contractor) {
   Registry registry(kind, from, to, trimText(seller), trimText(contractor));
-  registry.prepare(rmPreview);
+  registry.prepare(OutputMode::Preview);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,8 +31,8 @@ class IWarrantyModel {
   // Loads the seller (message 117 for an unknown ident); its place of issue (its
   // alternative place when it uses one), none when it is not there.
   virtual std::optional<QString> loadSeller(const QString& ident) = 0;
-  // The card of the loaded seller in an output mode (0 preview, 1 print).
-  virtual bool output(const WarrantyFields& fields, int mode) = 0;
+  // The card of the loaded seller in an output mode (preview, print).
+  virtual bool output(const WarrantyFields& fields, OutputMode mode) = 0;
 };
 
 // The warranty dialog's model over Warranty and the seller record.
@@ -40,7 +42,7 @@ class WarrantyModel final : public IWarrantyModel {
   ~WarrantyModel() override;
   void fillSellers(QComboBox* box) override;
   std::optional<QString> loadSeller(const QString& ident) override;
-  bool output(const WarrantyFields& fields, int mode) override;
+  bool output(const WarrantyFields& fields, OutputMode mode) override;
 
  private:
   Vendor* seller_;

@@ -39,7 +39,7 @@ void TFormWarranty::cbbVendorChange() {
     ui->edtPlaceOfIssue->setText(*place);
 }
 
-void TFormWarranty::output(int mode) {
+void TFormWarranty::output(OutputMode mode) {
   WarrantyFields fields;
   fields.documentNumber = ui->edtDocumentNumber->text();
   fields.serialNumber = ui->edtSerialNumber->text();
@@ -52,8 +52,8 @@ void TFormWarranty::output(int mode) {
   model_.output(fields, mode);
 }
 
-void TFormWarranty::btnPreviewClick() { output(rmPreview); }
-void TFormWarranty::btnPrintClick() { output(rmPrint); }
+void TFormWarranty::btnPreviewClick() { output(OutputMode::Preview); }
+void TFormWarranty::btnPrintClick() { output(OutputMode::Print); }
 
 void showFormWarranty(QWidget* owner, const QString& wareName) {
   WarrantyModel model;

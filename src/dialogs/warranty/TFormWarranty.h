@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -19,7 +21,7 @@ class TFormWarranty : public QDialog {
   TFormWarranty(QWidget* owner, IWarrantyModel& model, const QString& wareName);
   ~TFormWarranty() override;
 
-  void output(int mode);
+  void output(OutputMode mode);
 
  public slots:
   void cbbVendorChange();

@@ -14,7 +14,7 @@ std::optional<QString> WarrantyModel::loadSeller(const QString& ident) {
   return seller_->getAddress().getPlace(true);
 }
 
-bool WarrantyModel::output(const WarrantyFields& fields, int mode) {
+bool WarrantyModel::output(const WarrantyFields& fields, OutputMode mode) {
   Warranty card(seller_, fields.documentNumber, fields.serialNumber, fields.place, fields.period, fields.ware,
                 fields.issueDate, fields.saleDate, fields.remarks);
   return card.prepare(mode).first;

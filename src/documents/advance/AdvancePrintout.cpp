@@ -45,7 +45,7 @@ QString fakturaZal::baseFileName() const {
                       100);
 }
 
-std::pair<bool, QString> fakturaZal::prepare(int mode) {
+std::pair<bool, QString> fakturaZal::prepare(OutputMode mode) {
   platform::Report* report = getReport(kAdvanceReport);
   if (!report) return {false, QString()};
   if (!collectEarlierAdvances()) return {false, QString()};

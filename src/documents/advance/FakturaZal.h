@@ -32,7 +32,7 @@ class fakturaZal final : public IMainDocument {
 
   // Printout kind 7 in the output mode; (false, "") without a template, when the earlier
   // advances cannot be read or a party is not stored.
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // Stores the document as one unit of work; false (and nothing written) when a party or
   // the named predecessor is not stored, the overwrite is refused or a write fails.
   bool save(bool ask) override;

@@ -32,7 +32,7 @@ void Bill::setColumnVisibility(platform::Report* report) {
 
 QString Bill::baseFileName() const { return documentFileName(QStringLiteral("Rachunek_"), *this); }
 
-std::pair<bool, QString> Bill::prepare(int mode) {
+std::pair<bool, QString> Bill::prepare(OutputMode mode) {
   platform::Report* report = getReport(kBillReport);
   if (!report) return {false, QString()};
   if (!checkParties()) return {false, QString()};

@@ -8,7 +8,7 @@ class Bill final : public IInvoiceDocument {
  public:
   using IInvoiceDocument::IInvoiceDocument;
 
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // The discount, PKWiU and description columns, each shown only when an item needs it.
   void setColumnVisibility(platform::Report* report);
   // "Rachunek_" + the number with "_" for "/" + "_" + the buyer's company, at most 100.

@@ -182,7 +182,7 @@ QString CashRegisterReceipt::baseFileName() const {
                       100);
 }
 
-std::pair<bool, QString> CashRegisterReceipt::prepare(int mode) {
+std::pair<bool, QString> CashRegisterReceipt::prepare(OutputMode mode) {
   platform::Report* report = getReport(kReceiptReport);
   if (!report) return {false, QString()};
   if (!Vendor::exists(seller_->getIdent(), true) || !Purchaser::exists(payer_->getIdent(), true))

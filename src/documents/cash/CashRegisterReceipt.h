@@ -47,7 +47,7 @@ class CashRegisterReceipt final : public IBasicReport {
   // ID, FAKTURA, KWOTA, MIEJSCE, DATA into the table's row (in insert or edit state).
   void post(platform::Dataset& row) const;
   QString getPaymentTitle() const;
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   QString baseFileName() const;
 
   Vendor* getVendor() const { return seller_; }

@@ -9,7 +9,7 @@ constexpr int kReportKind = 17;
 
 void BillCorrection::setColumnVisibility(platform::Report* report) { showPkwiuColumn(report, getItems()->hasPkwiu()); }
 
-std::pair<bool, QString> BillCorrection::prepare(int mode) {
+std::pair<bool, QString> BillCorrection::prepare(OutputMode mode) {
   return printCorrection(
       mode, kReportKind, true, QStringLiteral("RachunekK_"), [&](platform::Report* r) { setColumnVisibility(r); }, {});
 }

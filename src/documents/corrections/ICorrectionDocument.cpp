@@ -362,7 +362,7 @@ void ICorrectionDocument::setReportVariables(platform::Report* report, bool with
 }
 
 std::pair<bool, QString> ICorrectionDocument::printCorrection(
-    int mode, int reportKind, bool withoutVat, const QString& prefix,
+    OutputMode mode, int reportKind, bool withoutVat, const QString& prefix,
     const std::function<void(platform::Report*)>& columnStep,
     const std::function<void(platform::Report*)>& ownVariables) {
   platform::Report* report = getReport(reportKind);

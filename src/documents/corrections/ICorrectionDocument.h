@@ -88,7 +88,7 @@ class ICorrectionDocument : public IMainDocument {
   // The common course of a correction printout: template of the kind, both parties in
   // their tables (117), the column step, the shared variables, the class's own variables,
   // the base file name from the prefix, and the run in the mode.
-  std::pair<bool, QString> printCorrection(int mode, int reportKind, bool withoutVat, const QString& prefix,
+  std::pair<bool, QString> printCorrection(OutputMode mode, int reportKind, bool withoutVat, const QString& prefix,
                                            const std::function<void(platform::Report*)>& columnStep,
                                            const std::function<void(platform::Report*)>& ownVariables);
 

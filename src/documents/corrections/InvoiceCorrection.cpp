@@ -18,7 +18,7 @@ void InvoiceCorrection::setColumnVisibility(platform::Report* report, const Corr
                          items->hasPkwiu(), items->getDocumentType().vatProcedure, true);
 }
 
-std::pair<bool, QString> InvoiceCorrection::prepare(int mode) {
+std::pair<bool, QString> InvoiceCorrection::prepare(OutputMode mode) {
   IDocumentItems* items = getItems();
   const int procedure = items->getDocumentType().vatProcedure;
   const bool extra = getPrintFlags().isOn(printSettings::ExtraColumns);

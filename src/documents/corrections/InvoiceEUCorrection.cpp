@@ -68,7 +68,7 @@ void InvoiceEUCorrection::setColumnVisibility(platform::Report* report, const Co
                          items->getDocumentType().vatProcedure, false);
 }
 
-std::pair<bool, QString> InvoiceEUCorrection::prepare(int mode) {
+std::pair<bool, QString> InvoiceEUCorrection::prepare(OutputMode mode) {
   IDocumentItems* items = getItems();
   const int language = items->getDocumentType().language;
   const int procedure = items->getDocumentType().vatProcedure;

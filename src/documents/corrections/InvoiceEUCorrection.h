@@ -9,7 +9,7 @@ class InvoiceEUCorrection final : public ISalesCorrectionDocument {
  public:
   using ISalesCorrectionDocument::ISalesCorrectionDocument;
 
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // The item columns by the flags (see CorrectionColumnFlags); nothing without a template.
   void setColumnVisibility(platform::Report* report, const CorrectionColumnFlags& flags);
   // lblWartBrutto, lblCenaBrutto, lblVAT, lblNazwa and lblRazem by language (template units).

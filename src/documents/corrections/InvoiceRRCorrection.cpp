@@ -37,7 +37,7 @@ void InvoiceRRCorrection::setColumnVisibility(platform::Report* report) {
   showPkwiuColumn(report, getItems()->hasPkwiu());
 }
 
-std::pair<bool, QString> InvoiceRRCorrection::prepare(int mode) {
+std::pair<bool, QString> InvoiceRRCorrection::prepare(OutputMode mode) {
   return printCorrection(
       mode, kReportKind, false, QStringLiteral("FakturaKR_"), [&](platform::Report* r) { setColumnVisibility(r); },
       [&](platform::Report* r) {

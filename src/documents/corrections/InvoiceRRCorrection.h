@@ -13,7 +13,7 @@ class InvoiceRRCorrection final : public ICorrectionDocument {
                       IDocumentItems* itemsAfter, IDocumentItems* itemsBefore, DocumentHeader* header, Vendor* seller,
                       Purchaser* buyer, Purchaser* recipient, signature* remarks, const QString& reason);
 
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // lblPKWiU only when an item after has a PKWiU code.
   void setColumnVisibility(platform::Report* report);
 

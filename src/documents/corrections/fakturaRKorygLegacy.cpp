@@ -12,7 +12,7 @@ void fakturaRKorygLegacy::setColumnVisibility(platform::Report* report) {
   showPkwiuColumn(report, getItems()->hasPkwiu());
 }
 
-std::pair<bool, QString> fakturaRKorygLegacy::prepare(int mode) {
+std::pair<bool, QString> fakturaRKorygLegacy::prepare(OutputMode mode) {
   return printCorrection(
       mode, kReportKind, false, QStringLiteral("FakturaKR_"), [&](platform::Report* r) { setColumnVisibility(r); },
       [](platform::Report* r) { r->setVariable(QStringLiteral("bNewRR"), false); });

@@ -8,7 +8,7 @@ class fakturaRKorygLegacy final : public ISalesCorrectionDocument {
  public:
   using ISalesCorrectionDocument::ISalesCorrectionDocument;
 
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // lblPKWiU only when an item after has a PKWiU code.
   void setColumnVisibility(platform::Report* report);
 };

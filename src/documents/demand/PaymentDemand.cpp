@@ -58,7 +58,7 @@ QString PaymentDemand::baseFileName() const {
          sanitizeFileName(buyer_->getCompany());
 }
 
-std::pair<bool, QString> PaymentDemand::prepare(int mode) {
+std::pair<bool, QString> PaymentDemand::prepare(OutputMode mode) {
   platform::Report* report = getReport(kDemandReport);
   if (!report) return {false, QString()};
   // The demand prints the seller's own logo, data and account: a seller that is not in its

@@ -29,7 +29,7 @@ class PaymentDemand final : public IBasicReport {
   PaymentDemand& operator=(const PaymentDemand&) = delete;
 
   // The seller must be in its table (message 117): its own logo, data and account print.
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // The interest and period column headings are shown exactly when the interest is.
   void setLabelVisibility(platform::Report* report) const;
   // "Przypomnienie" or "Wezwanie", today's date and the buyer's company, file-safe.

@@ -120,10 +120,10 @@ bool EnvelopePrintout::print(const Envelope::Data& data) {
   return platform::printPrepared(report_->prepared(), printer);
 }
 
-bool EnvelopePrintout::run(const Envelope::Data& data, int mode) {
-  if (mode != 0 && mode != 1) return false;
+bool EnvelopePrintout::run(const Envelope::Data& data, OutputMode mode) {
+  if (mode != OutputMode::Preview && mode != OutputMode::Print) return false;
   if (!prepare(data)) return false;
-  if (mode == 1) return print(data);
+  if (mode == OutputMode::Print) return print(data);
   platform::ReportPreview preview(report_->prepared(), QStringLiteral("Koperty"), QApplication::activeWindow());
   preview.setPrinterName(data.printer);
   preview.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
 #include "platform/report/ReportDataset.h"
 #include "records/parties/Envelope.h"
 
@@ -58,9 +59,10 @@ class EnvelopePrintout {
   // The template used by the last prepare ("C6a").
   QString templateUsed() const { return templateName_; }
 
-  // Prepares and shows the envelopes in the preview (mode 0) or prints them (mode 1) on
-  // the data's printer, after the printer dialog when asked. False when nothing came out.
-  bool run(const Envelope::Data& data, int mode);
+  // Prepares and shows the envelopes in the preview or prints them on the data's printer,
+  // after the printer dialog when asked; other modes put out nothing. False when nothing
+  // came out.
+  bool run(const Envelope::Data& data, OutputMode mode);
 
  private:
   // The logo switch of the run: without it the logo is hidden and the sender block moves up.

@@ -128,7 +128,7 @@ QString InvoiceEU::baseFileName() const {
   return documentFileName(QStringLiteral("Faktura_"), number_, getPurchaser()->getCompany());
 }
 
-std::pair<bool, QString> InvoiceEU::prepare(int mode) {
+std::pair<bool, QString> InvoiceEU::prepare(OutputMode mode) {
   platform::Report* report = getReport(kEuReport);
   if (!report) return {false, QString()};
   IDocumentItems* items = getItems();

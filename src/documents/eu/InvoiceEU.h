@@ -23,7 +23,7 @@ class InvoiceEU final : public IInvoiceDocument {
 
   using IInvoiceDocument::IInvoiceDocument;
 
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
   // The captions in the language and the procedure's annotation in Polish and in it.
   static void setLabels(platform::Report* report, int vatProcedure, int language);

@@ -61,7 +61,7 @@ QString InvoiceExport::baseFileName() const {
   return documentFileName(QStringLiteral("Faktura_"), number_, getPurchaser()->getCompany());
 }
 
-std::pair<bool, QString> InvoiceExport::prepare(int mode) {
+std::pair<bool, QString> InvoiceExport::prepare(OutputMode mode) {
   platform::Report* report = getReport(kExportReport);
   if (!report) return {false, QString()};
   IDocumentItems* items = getItems();

@@ -12,7 +12,7 @@ class InvoiceExport final : public IMainDocument {
                 Vendor* seller, Purchaser* buyer, signature* remarks, DocumentHeader* header, Purchaser* recipient,
                 const QString& weight, const QString& terms);
 
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
   // Stores the document as one unit: the header row, the item rows replacing the stored
   // ones, for a new document the stock taken out and the counter advanced. False (nothing

@@ -68,7 +68,7 @@ QString trimBlanksAndControls(const QString& text) {
 
 // ---- British
 
-std::pair<bool, QString> invoiceGb::prepare(int mode) { return printWith(mode, 9, QStringLiteral("Invoice_")); }
+std::pair<bool, QString> invoiceGb::prepare(OutputMode mode) { return printWith(mode, 9, QStringLiteral("Invoice_")); }
 
 void invoiceGb::setReportObjects(platform::Report* report, bool remarks, bool bankName, bool accountNumber,
                                  bool bankAddress) {
@@ -104,7 +104,7 @@ void invoiceGb::setVariables(platform::Report* report) {
 
 // ---- Irish
 
-std::pair<bool, QString> invoiceIe::prepare(int mode) { return printWith(mode, 10, QStringLiteral("Invoice_")); }
+std::pair<bool, QString> invoiceIe::prepare(OutputMode mode) { return printWith(mode, 10, QStringLiteral("Invoice_")); }
 
 void invoiceIe::setReportObjects(platform::Report* report, bool remarks, bool bankName, bool accountNumber,
                                  bool bankAddress) {
@@ -125,7 +125,7 @@ void invoiceIe::setVariables(platform::Report* report) {
 
 // ---- German
 
-std::pair<bool, QString> rechnung::prepare(int mode) { return printWith(mode, 18, QStringLiteral("Rechnung_")); }
+std::pair<bool, QString> rechnung::prepare(OutputMode mode) { return printWith(mode, 18, QStringLiteral("Rechnung_")); }
 
 void rechnung::setReportObjects(platform::Report* report, bool remarks, bool bankName, bool accountNumber,
                                 bool bankAddress) {

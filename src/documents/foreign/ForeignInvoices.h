@@ -7,7 +7,7 @@
 class invoiceGb final : public IForeignDocument {
  public:
   using IForeignDocument::IForeignDocument;
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   void setReportObjects(platform::Report* report, bool remarks, bool bankName, bool accountNumber,
                         bool bankAddress) override;
 
@@ -20,7 +20,7 @@ class invoiceGb final : public IForeignDocument {
 class invoiceIe final : public IForeignDocument {
  public:
   using IForeignDocument::IForeignDocument;
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   void setReportObjects(platform::Report* report, bool remarks, bool bankName, bool accountNumber,
                         bool bankAddress) override;
 
@@ -33,7 +33,7 @@ class invoiceIe final : public IForeignDocument {
 class rechnung final : public IForeignDocument {
  public:
   using IForeignDocument::IForeignDocument;
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   void setReportObjects(platform::Report* report, bool remarks, bool bankName, bool accountNumber,
                         bool bankAddress) override;
 

@@ -45,7 +45,7 @@ void IForeignDocument::setCommonObjects(platform::Report* report, bool remarks, 
   showObject(report, QStringLiteral("lblBankAddress"), bankAddress);
 }
 
-std::pair<bool, QString> IForeignDocument::printWith(int mode, int reportKind, const QString& filePrefix) {
+std::pair<bool, QString> IForeignDocument::printWith(OutputMode mode, int reportKind, const QString& filePrefix) {
   platform::Report* report = getReport(reportKind);
   if (!report) return {false, QString()};
   if (!checkParties()) return {false, QString()};

@@ -36,7 +36,7 @@ class IForeignDocument : public IMainDocument {
   // What the printouts of the three countries have in common: the template of the kind,
   // the parties' check, the objects, the bank variables, the items as "Items" (ITEMS_REPORT)
   // and the PDF named prefix + number + buyer.
-  std::pair<bool, QString> printWith(int mode, int reportKind, const QString& filePrefix);
+  std::pair<bool, QString> printWith(OutputMode mode, int reportKind, const QString& filePrefix);
   // The class's own variables (the common ones are set by printWith).
   virtual void setVariables(platform::Report* report) = 0;
   // The visibility of the notice and bank captions every country has.

@@ -129,7 +129,7 @@ bool Invoice::isLatestInvoice() {
 
 QString Invoice::baseFileName() const { return documentFileName(QStringLiteral("Faktura_"), *this); }
 
-std::pair<bool, QString> Invoice::prepare(int mode) {
+std::pair<bool, QString> Invoice::prepare(OutputMode mode) {
   platform::Report* report = getReport(kInvoiceReport);
   if (!report) return {false, QString()};
   IDocumentItems* items = getItems();

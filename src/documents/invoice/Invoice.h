@@ -35,7 +35,7 @@ class Invoice final : public IInvoiceDocument {
 
   // Fills template kind 0 and runs it in the output mode: (false, "") without the template
   // or when the seller or the buyer is not in its table (message 117).
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // Shows, hides, moves and resizes the template's column objects; nothing without a
   // template.
   void setColumnVisibility(platform::Report* report, const ColumnFlags& flags);

@@ -85,11 +85,11 @@ std::unique_ptr<IMainDocument> correction(const IssuedDocumentParts& p, const QS
 
 }  // namespace
 
-IssuedClass issuedClassFor(const DocumentTypes& types, int mode) {
+IssuedClass issuedClassFor(const DocumentTypes& types, std::optional<OutputMode> output) {
   if (types.correction != 0) return correctionClass(types.kind);
   const IssuedClass own = ownClass(types);
   // A receipt is stored as a receipt and a foreign invoice as itself, pro forma or not.
-  if (types.proForma != 1 || mode != kSaveOnlyMode || own == IssuedClass::None || own == IssuedClass::Receipt ||
+  if (types.proForma != 1 || output != kSaveOnly || own == IssuedClass::None || own == IssuedClass::Receipt ||
       types.kind == 31)
     return own;
   return IssuedClass::ProForma;
@@ -122,11 +122,11 @@ const char* issuedClassName(IssuedClass issuedClass) {
   return "null";
 }
 
-std::unique_ptr<IMainDocument> buildIssuedDocument(const DocumentTypes& types, int mode,
+std::unique_ptr<IMainDocument> buildIssuedDocument(const DocumentTypes& types, std::optional<OutputMode> output,
                                                    const IssuedDocumentParts& p) {
   const QString number = p.number.trimmed();
   const QString extraText = p.header ? p.header->getExtraText() : QString();
-  switch (issuedClassFor(types, mode)) {
+  switch (issuedClassFor(types, output)) {
     case IssuedClass::None:
       return nullptr;
     case IssuedClass::Invoice: return withRecipient<Invoice>(p, number);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QString>
 
 #include <memory>
@@ -14,8 +16,8 @@ class signature;
 struct DocumentTypes;
 
 // The document classes the issue tab turns a classification into. The tab builds one
-// object per operation: for saving (mode 4) and, after the save, for its output (0 preview,
-// 1 print, 2 PDF, 3 PDF for e-mail).
+// object per operation: for saving (no output mode, kSaveOnly) and, after the save, for its
+// output in a mode.
 enum class IssuedClass {
   None,
   Invoice,
@@ -40,16 +42,13 @@ enum class IssuedClass {
   RRCorrection,
 };
 
-// The output mode in which the issue tab only saves.
-constexpr int kSaveOnlyMode = 4;
-
-// The class of a classification in an output mode. A pro forma is stored as a pro forma
-// only when saved (mode 4); for any output its kind's own class prints it (the printout
+// The class of a classification for an output mode. A pro forma is stored as a pro forma
+// only when saved (kSaveOnly); for any output its kind's own class prints it (the printout
 // reads the pro-forma flag). A correction takes the correction class of its kind. None for
 // kinds and combinations that have no class: corrections of purchase, export, order,
 // goods-release and foreign documents, a foreign invoice of an unknown country, and the
 // kinds 15, 17 to 30 and any other code.
-IssuedClass issuedClassFor(const DocumentTypes& types, int mode);
+IssuedClass issuedClassFor(const DocumentTypes& types, std::optional<OutputMode> output);
 
 // The class's own name, for logs and test messages.
 const char* issuedClassName(IssuedClass issuedClass);
@@ -86,9 +85,9 @@ struct IssuedDocumentParts {
   QString correctionReason;
 };
 
-// A new document of the class of the classification in the mode, or null when it has none.
-// The caller owns it.
-std::unique_ptr<IMainDocument> buildIssuedDocument(const DocumentTypes& types, int mode,
+// A new document of the class of the classification for the output (kSaveOnly: to be
+// saved), or null when it has none. The caller owns it.
+std::unique_ptr<IMainDocument> buildIssuedDocument(const DocumentTypes& types, std::optional<OutputMode> output,
                                                    const IssuedDocumentParts& parts);
 
 // The party stored with a document reopened from the archive takes the place of the one in

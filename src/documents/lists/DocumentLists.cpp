@@ -32,7 +32,7 @@ QString periodTitle(const IFilterPreferences& preferences) {
 }
 
 // The sales and the purchase list: the filter's statement, the period in the title.
-std::pair<bool, QString> printDocumentList(int mode, int kind, const char* source, const char* operation,
+std::pair<bool, QString> printDocumentList(OutputMode mode, int kind, const char* source, const char* operation,
                                            const IFilterPreferences* preferences,
                                            ListStatement (*statementOf)(const IFilterPreferences&), bool saleDateFlag) {
   platform::Report* report = getReport(kind);
@@ -72,17 +72,17 @@ ListStatement debtorsListStatement() {
           {}};
 }
 
-std::pair<bool, QString> InvoicesList::prepare(int mode) {
+std::pair<bool, QString> InvoicesList::prepare(OutputMode mode) {
   return printDocumentList(mode, 25, "CommonCode\\reports\\RepInvoicesList", "InvoicesList::prepare", preferences_,
                            invoicesListStatement, true);
 }
 
-std::pair<bool, QString> PurchaseInvoicesList::prepare(int mode) {
+std::pair<bool, QString> PurchaseInvoicesList::prepare(OutputMode mode) {
   return printDocumentList(mode, 24, "CommonCode\\reports\\RepPurchaseInvoicesList", "PurchaseInvoicesList::prepare",
                            preferences_, purchaseInvoicesListStatement, false);
 }
 
-std::pair<bool, QString> DebtorsList::prepare(int mode) {
+std::pair<bool, QString> DebtorsList::prepare(OutputMode mode) {
   platform::Report* report = getReport(23);
   if (!report) return {false, QString()};
   const ListStatement statement = debtorsListStatement();
@@ -93,7 +93,7 @@ std::pair<bool, QString> DebtorsList::prepare(int mode) {
 PaymentsList::PaymentsList(const QDate& from, const QDate& to)
     : title_(QStringLiteral("za okres od ") + formatDateDots(from) + QStringLiteral(" do ") + formatDateDots(to)) {}
 
-std::pair<bool, QString> PaymentsList::prepare(int mode) {
+std::pair<bool, QString> PaymentsList::prepare(OutputMode mode) {
   platform::Report* report = getReport(26);
   if (!report) return {false, QString()};
   // The cash list's own query, with the rows, filter and order the list shows.

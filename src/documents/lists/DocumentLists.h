@@ -14,7 +14,7 @@ class IFilterPreferences;
 class InvoicesList final : public IBasicReport {
  public:
   explicit InvoicesList(const IFilterPreferences* preferences) : preferences_(preferences) {}
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
  private:
   const IFilterPreferences* preferences_;
@@ -23,7 +23,7 @@ class InvoicesList final : public IBasicReport {
 class PurchaseInvoicesList final : public IBasicReport {
  public:
   explicit PurchaseInvoicesList(const IFilterPreferences* preferences) : preferences_(preferences) {}
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
  private:
   const IFilterPreferences* preferences_;
@@ -32,14 +32,14 @@ class PurchaseInvoicesList final : public IBasicReport {
 // The contractors with unpaid sales invoices and what they owe in złoty.
 class DebtorsList final : public IBasicReport {
  public:
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 };
 
 // The cash receipts as the cash list shows them (its query Q_KP), titled with the period.
 class PaymentsList final : public IBasicReport {
  public:
   PaymentsList(const QDate& from, const QDate& to);
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   const QString& title() const { return title_; }
 
  private:

@@ -30,7 +30,7 @@ ListStatement ledgerStatement(const QString& seller, const QDate& from, const QD
 Ledger::Ledger(QString seller, const QDate& from, const QDate& to, bool titlePage)
     : seller_(std::move(seller)), from_(from), to_(to), titlePage_(titlePage) {}
 
-std::pair<bool, QString> Ledger::prepare(int mode) {
+std::pair<bool, QString> Ledger::prepare(OutputMode mode) {
   platform::Report* report = getReport(12);
   // An empty seller box prints nothing, without a message.
   if (!report || seller_.isEmpty()) return {false, QString()};

@@ -12,7 +12,7 @@ struct ListStatement;
 class Ledger final : public IBasicReport {
  public:
   Ledger(QString seller, const QDate& from, const QDate& to, bool titlePage);
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
  private:
   QString seller_;

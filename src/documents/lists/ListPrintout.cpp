@@ -30,7 +30,7 @@ void setTextVariable(platform::Report& report, const QString& name, const QStrin
   report.setVariable(name, quoteText(text));
 }
 
-std::pair<bool, QString> ListPrintout::run(int mode, platform::Report* report, const ListStatement* statement,
+std::pair<bool, QString> ListPrintout::run(OutputMode mode, platform::Report* report, const ListStatement* statement,
                                            const std::function<void(platform::Report&)>& setVariables,
                                            const QString& baseFileName) {
   if (!report) return {false, QString()};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -28,7 +30,7 @@ class ListPrintout {
   ListPrintout(const char* source, const char* operation) : source_(source), operation_(operation) {}
 
   // Without a statement the template reads datasets bound elsewhere.
-  std::pair<bool, QString> run(int mode, platform::Report* report, const ListStatement* statement,
+  std::pair<bool, QString> run(OutputMode mode, platform::Report* report, const ListStatement* statement,
                                const std::function<void(platform::Report&)>& setVariables, const QString& baseFileName);
 
  private:

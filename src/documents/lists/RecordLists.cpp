@@ -14,7 +14,7 @@ bool isAll(const QString& group, const char* allEntry) { return group.isEmpty() 
 // A group's name in a PDF file name: only what a file name may hold.
 QString groupFileName(const char* prefix, const QString& group) { return QString::fromUtf8(prefix) + makeFileName(group); }
 
-std::pair<bool, QString> runRecordList(int kind, const char* source, const char* operation, int mode,
+std::pair<bool, QString> runRecordList(int kind, const char* source, const char* operation, OutputMode mode,
                                        const RecordListPlan& plan,
                                        const std::function<void(platform::Report&)>& beforeQuery,
                                        const std::function<void(platform::Report&)>& variables) {
@@ -72,19 +72,19 @@ RecordListPlan warehouseListPlan(const QString& group) {
   return plan;
 }
 
-std::pair<bool, QString> PurchasersList::prepare(int mode) {
+std::pair<bool, QString> PurchasersList::prepare(OutputMode mode) {
   const RecordListPlan plan = purchasersListPlan(group_);
   return runRecordList(27, "CommonCode\\reports\\RepPurchasersList", "PurchasersList::prepare", mode, plan, {},
                        [&](platform::Report& r) { setTextVariable(r, QStringLiteral("sTitle"), plan.title); });
 }
 
-std::pair<bool, QString> VendorsList::prepare(int mode) {
+std::pair<bool, QString> VendorsList::prepare(OutputMode mode) {
   const RecordListPlan plan{QStringLiteral("SELECT * FROM SPRZEDAWCY WHERE WIDOCZNY = 1 AND USUNIETY = 0"), {}, {},
                             QStringLiteral("Zestawienie_sprzedawców")};
   return runRecordList(29, "CommonCode\\reports\\RepVendorsList", "VendorsList::prepare", mode, plan, {}, {});
 }
 
-std::pair<bool, QString> WaresList::prepare(int mode) {
+std::pair<bool, QString> WaresList::prepare(OutputMode mode) {
   const RecordListPlan plan = waresListPlan(group_);
   return runRecordList(
       30, "CommonCode\\reports\\RepWaresList", "WaresList::prepare", mode, plan,
@@ -92,7 +92,7 @@ std::pair<bool, QString> WaresList::prepare(int mode) {
       [&](platform::Report& r) { setTextVariable(r, QStringLiteral("sTitle"), plan.title); });
 }
 
-std::pair<bool, QString> WarehouseList::prepare(int mode) {
+std::pair<bool, QString> WarehouseList::prepare(OutputMode mode) {
   const RecordListPlan plan = warehouseListPlan(group_);
   return runRecordList(
       28, "CommonCode\\reports\\RepWarehouseList", "WarehouseList::prepare", mode, plan,

@@ -15,7 +15,7 @@ struct ListStatement;
 class PurchasersList final : public IBasicReport {
  public:
   explicit PurchasersList(QString group) : group_(std::move(group)) {}
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
  private:
   QString group_;
@@ -23,13 +23,13 @@ class PurchasersList final : public IBasicReport {
 
 class VendorsList final : public IBasicReport {
  public:
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 };
 
 class WaresList final : public IBasicReport {
  public:
   WaresList(const LumenoPrintSettings* settings, QString group) : settings_(settings), group_(std::move(group)) {}
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
  private:
   const LumenoPrintSettings* settings_;
@@ -40,7 +40,7 @@ class WaresList final : public IBasicReport {
 class WarehouseList final : public IBasicReport {
  public:
   WarehouseList(const LumenoPrintSettings* settings, QString group) : settings_(settings), group_(std::move(group)) {}
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
  private:
   const LumenoPrintSettings* settings_;

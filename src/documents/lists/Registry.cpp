@@ -56,7 +56,7 @@ bool Registry::validate() const {
   return true;
 }
 
-std::pair<bool, QString> Registry::prepare(int mode) {
+std::pair<bool, QString> Registry::prepare(OutputMode mode) {
   platform::Report* report = getReport(19);
   if (!report || !validate()) return {false, QString()};
   const ListStatement statement = registryStatement(kind_, from_, to_, seller_, contractor_);

@@ -12,7 +12,7 @@ struct ListStatement;
 class Registry final : public IBasicReport {
  public:
   Registry(int kind, const QDate& from, const QDate& to, QString seller, QString contractor);
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // Checks the period, the seller and the contractor, each with its message (104, 116,
   // 117); true when the register may be printed.
   bool validate() const;

@@ -100,14 +100,14 @@ QList<int> lumenoWykresy::prepareYears(platform::Report& report, platform::Memor
     if (!monthlySales(year, bySeller ? seller : QString(), byBuyer ? buyer : QString(), months)) continue;
     fillChartTable(months);
     setYear(report, rows, year, months, bySeller, byBuyer);
-    runReport(rmSetUpOnly, &report, QStringLiteral("Wykresy"));
+    runReport(OutputMode::SetUpOnly, &report, QStringLiteral("Wykresy"));
     report.prepare(!years.isEmpty());  // the first year starts the pages, every further one appends
     years << year;
   }
   return years;
 }
 
-std::pair<bool, QString> lumenoWykresy::prepare(int mode) {
+std::pair<bool, QString> lumenoWykresy::prepare(OutputMode mode) {
   std::pair<bool, QString> result{false, QString()};
   platform::Report* report = getReport(22);
   if (!report || !preferences_) return result;

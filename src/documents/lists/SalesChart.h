@@ -20,7 +20,7 @@ class Report;
 class lumenoWykresy final : public IBasicReport {
  public:
   explicit lumenoWykresy(const IFilterPreferences* preferences) : preferences_(preferences) {}
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
   // Twelve month rows in the working table WYKRES: the year's sums, 0 for a month without
   // sales; written in one transaction.

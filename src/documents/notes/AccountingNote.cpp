@@ -143,7 +143,7 @@ QString AccountingNote::baseFileName() const {
          makeFileName(recipient_->getCompany());
 }
 
-std::pair<bool, QString> AccountingNote::prepare(int mode) {
+std::pair<bool, QString> AccountingNote::prepare(OutputMode mode) {
   platform::Report* report = getReport(kNoteReport);
   if (!report) return {false, QString()};
   if (!Vendor::exists(issuer_->getIdent(), true) || !Purchaser::exists(recipient_->getIdent(), true))

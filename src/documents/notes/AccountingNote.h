@@ -42,7 +42,7 @@ class AccountingNote final : public IBasicReport {
   // Under the window's proposal that another program stored meanwhile the note takes the
   // next free number instead (getNumber() then gives it).
   bool save(const NumberProposal& proposal = {});
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   QString baseFileName() const;
   static void openTables();
   static void closeTables();

@@ -252,7 +252,7 @@ QString CorrectingNote::baseFileName() const {
          makeFileName(buyer_->getCompany());
 }
 
-std::pair<bool, QString> CorrectingNote::prepare(int mode) {
+std::pair<bool, QString> CorrectingNote::prepare(OutputMode mode) {
   platform::Report* report = getReport(kNoteReport);
   if (!report) return {false, QString()};
   if (!Vendor::exists(seller_->getIdent(), true) || !Purchaser::exists(buyer_->getIdent(), true))

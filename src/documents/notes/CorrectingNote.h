@@ -43,7 +43,7 @@ class CorrectingNote final : public IBasicReport {
   bool save(const NumberProposal& proposal = {});
   // TRESCPRZED, TRESCPO, DATA_WYST, NR_NOTY, NR_LUMENO and TYP into the row, and posts it.
   void post(platform::Dataset& row) const;
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // "Nota_korygująca_" + number + "_" + the buyer's company, file-safe.
   QString baseFileName() const;
   // One line per item of the corrected invoice: name, PKWiU code, class and description.

@@ -143,7 +143,7 @@ QString zlecenie::baseFileName() const {
   return documentFileName(QStringLiteral("Zlecenie_"), number_, getPurchaser()->getCompany());
 }
 
-std::pair<bool, QString> zlecenie::prepare(int mode) {
+std::pair<bool, QString> zlecenie::prepare(OutputMode mode) {
   platform::Report* report = getReport(kOrderReport);
   if (!report) return {false, QString()};
   setColumnVisibility(report);

@@ -20,7 +20,7 @@ class zlecenie final : public IMainDocument {
            Purchaser* buyer, Purchaser* recipient, DocumentHeader* header, signature* remarks,
            const QString& clientInfo, const QString& sellerInfo, const QString& title);
 
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // Stores the order, new or replacing the stored one of its number (with ask, only after
   // question 8); a new order moves no stock and advances the order counter. False when a
   // check refused it or the write failed (message 128, nothing written).

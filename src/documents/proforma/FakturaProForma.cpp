@@ -25,7 +25,7 @@ fakturaProForma::fakturaProForma(const LumenoPrintSettings* printOptions, const 
       packageWeight_(packageWeight),
       deliveryTerms_(deliveryTerms) {}
 
-std::pair<bool, QString> fakturaProForma::prepare(int) { return {false, QString()}; }
+std::pair<bool, QString> fakturaProForma::prepare(OutputMode) { return {false, QString()}; }
 
 bool fakturaProForma::locate(const QString& number, bool warn) {
   return locateFurther(FurtherKind::ProForma, number, warn);

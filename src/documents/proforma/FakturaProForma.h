@@ -15,7 +15,7 @@ class fakturaProForma final : public IInvoiceDocument {
                   const QString& packageWeight, const QString& deliveryTerms);
 
   // Nothing is shown, printed or written: always (false, "").
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // Stores the pro forma, new or replacing the stored one of its number (with ask, only
   // after question 8); a new one advances the pro forma counter. False when a check refused
   // it or the write failed (message 128, nothing written).

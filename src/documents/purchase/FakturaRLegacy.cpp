@@ -26,6 +26,6 @@ void fakturaRLegacy::setOptionalColumns(platform::Report* report, bool fundKind)
   setRROptionalColumns(report, *getItems(), printOptions(), fundKind);
 }
 
-std::pair<bool, QString> fakturaRLegacy::prepare(int mode) {
+std::pair<bool, QString> fakturaRLegacy::prepare(OutputMode mode) {
   return prepareRRPrintout(*this, false, kRules, mode);
 }

@@ -16,7 +16,7 @@ class fakturaRLegacy final : public IInvoiceDocument {
                  Vendor* seller, Purchaser* buyer, signature* remarks, DocumentHeader* header, Purchaser* recipient)
       : IInvoiceDocument(printOptions, number, items, seller, buyer, remarks, header, recipient) {}
 
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
 
   void setOptionalColumns(platform::Report* report, bool fundKind);
   // 0.1 % of the net value, rounded once to whole units.

@@ -32,7 +32,7 @@ void InvoiceRR::setOptionalColumns(platform::Report* report, bool fundKind) {
   setRROptionalColumns(report, *getItems(), printOptions(), fundKind);
 }
 
-std::pair<bool, QString> InvoiceRR::prepare(int mode) {
+std::pair<bool, QString> InvoiceRR::prepare(OutputMode mode) {
   return prepareRRPrintout(*this, true, kRules, mode);
 }
 

@@ -19,7 +19,7 @@ class InvoiceRR final : public IReversedInvoice {
       : IReversedInvoice(printOptions, number, items, seller, buyer, remarks, header, recipient) {}
 
   // Prints through the RR template (report kind 5); (false, empty) when nothing was run.
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // Reads a stored document of the purchase table: number, paid and remaining amounts,
   // currency (the złoty back as "zł"), paid flag, price mode, exemption and items. An empty
   // number fails silently; an unknown one shows message 58 only with warn.

@@ -11,5 +11,5 @@ class PurchaseInvoice final : public IReversedInvoice {
       : IReversedInvoice(printOptions, number, items, seller, buyer, header) {}
 
   // Nothing is shown, printed or written, whatever the mode.
-  std::pair<bool, QString> prepare(int) override { return {false, QString()}; }
+  std::pair<bool, QString> prepare(OutputMode) override { return {false, QString()}; }
 };

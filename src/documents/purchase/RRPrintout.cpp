@@ -65,7 +65,7 @@ QString rrBaseFileName(const IMainDocument& document) {
 }
 
 std::pair<bool, QString> prepareRRPrintout(const IMainDocument& document, bool farmerIsBuyerRecord,
-                                           const RRFundRules& rules, int mode) {
+                                           const RRFundRules& rules, OutputMode mode) {
   platform::Report* report = getReport(kRRReport);
   if (!report) return {false, QString()};
   IDocumentItems& items = *document.getItems();

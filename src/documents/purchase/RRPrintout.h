@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QString>
 
 #include <utility>
@@ -59,7 +61,7 @@ void setRROptionalColumns(platform::Report* report, IDocumentItems& items, const
 // the document's buyer record is the farmer and its seller record (the own company, which
 // buys) prints as the buyer; the signature names swap the same way.
 std::pair<bool, QString> prepareRRPrintout(const IMainDocument& document, bool farmerIsBuyerRecord,
-                                           const RRFundRules& rules, int mode);
+                                           const RRFundRules& rules, OutputMode mode);
 
 // "Faktura_" + the number with "_" for "/" + "_" + the buyer's company, at most 100.
 QString rrBaseFileName(const IMainDocument& document);

@@ -28,7 +28,7 @@ QString paragon::baseFileName() const {
                       100);
 }
 
-std::pair<bool, QString> paragon::prepare(int mode) {
+std::pair<bool, QString> paragon::prepare(OutputMode mode) {
   platform::Report* report = getReport(kReceiptReport);
   if (!report) return {false, QString()};
   // The seller's row becomes current; a walk-in buyer need not be in the register.

@@ -17,7 +17,7 @@ class paragon final : public IInvoiceDocument {
 
   // Checks the seller only (message 117), sets the variables and runs the template;
   // (false, empty) when nothing was run.
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // Shows or hides the buyer's NIP line; nothing without a template.
   static void setNipLabel(platform::Report* report, bool visible);
   // "Paragon_" + the number with "_" for "/" + "_" + the buyer's company (nothing without a

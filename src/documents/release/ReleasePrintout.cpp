@@ -67,7 +67,7 @@ QString wydanie::baseFileName() const {
                       100);
 }
 
-std::pair<bool, QString> wydanie::prepare(int mode) {
+std::pair<bool, QString> wydanie::prepare(OutputMode mode) {
   platform::Report* report = getReport(kReleaseReport);
   if (!report) return {false, QString()};
   if (!checkParties()) return {false, QString()};
@@ -110,8 +110,8 @@ std::pair<bool, QString> wydanie::prepare(int mode) {
   return runReport(mode, report, baseFileName());
 }
 
-std::pair<bool, QString> wydanie::prepareAndRecord(int mode) {
+std::pair<bool, QString> wydanie::prepareAndRecord(OutputMode mode) {
   const std::pair<bool, QString> result = prepare(mode);
-  if (result.first && (mode == rmPrint || mode == rmPdf || mode == rmPdfForMail)) updateRecordsDB();
+  if (result.first && putsOnPaperOrFile(mode)) updateRecordsDB();
   return result;
 }

@@ -31,7 +31,7 @@ class wydanie final : public IMainDocument {
           const QString& orderText);
 
   // Printout kind 21; (false, "") without a template or when a party is not stored.
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // Stores a release of its own as one unit of work (header, items, stock out, counter).
   bool save(bool ask) override;
   // The invoice date.
@@ -53,7 +53,7 @@ class wydanie final : public IMainDocument {
   bool updateRecordsDB();
   // The printout in the mode, and the items recorded as released only when it came out
   // (printed, or its PDF written); a preview or a failed output records nothing.
-  std::pair<bool, QString> prepareAndRecord(int mode);
+  std::pair<bool, QString> prepareAndRecord(OutputMode mode);
 
   // The columns of the ZBIORCZE row into a row in insert or edit state, without posting.
   void post(platform::Dataset& row) const;

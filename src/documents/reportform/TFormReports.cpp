@@ -114,7 +114,7 @@ void TFormReports::setCommonVariables(platform::Report* report) {
   if (auto* line = report->findObject(QStringLiteral("LiniaSprzedawca"))) line->setVisible(!o.getGradient());
 }
 
-ReportResult TFormReports::run(int mode, platform::Report* report, const QString& baseFileName) {
+ReportResult TFormReports::run(OutputMode mode, platform::Report* report, const QString& baseFileName) {
   setCommonVariables(report);
   pdfFileName_ = baseFileName;
   saveDialog_ = false;
@@ -123,28 +123,30 @@ ReportResult TFormReports::run(int mode, platform::Report* report, const QString
   if (!report) return {false, QString()};
 
   switch (mode) {
-    case rmPreview:
+    case OutputMode::Preview:
       saveDialog_ = true;
       preview(report, baseFileName);
       return {false, QString()};
-    case rmPrint: {
+    case OutputMode::Print: {
       QPrinter printer(QPrinter::HighResolution);
       platform::configurePrinter(printer, options().getPrinter(), options().getCopies());
       report->prepare();
       return {platform::printPrepared(report->prepared(), printer), QString()};
     }
-    case rmPdf:
+    case OutputMode::Pdf:
       if (options().getAutoPdf()) pdfFileName_ = options().getPdfFolder() + baseFileName;
       else saveDialog_ = true;
       exportPdf(report, true);
       return {pdfWritten_, pdfFileName_ + QStringLiteral(".pdf")};
-    case rmPdfForMail:
+    case OutputMode::PdfForMail:
+    case OutputMode::Mail:
       pdfFileName_ = (configuration_ ? configuration_->getDataFolder() : QString()) + baseFileName;
       exportPdf(report, true);
       return {pdfWritten_, pdfFileName_ + QStringLiteral(".pdf")};
-    default:
+    case OutputMode::SetUpOnly:
       return {false, QString()};
   }
+  return {false, QString()};
 }
 
 QString TFormReports::askPdfFile() const {
@@ -212,6 +214,6 @@ platform::ReportDataAdapter* TFormReports::adapter(const QString& component) con
 
 platform::Report* getReport(int kind) { return FormReports ? FormReports->getReport(kind) : nullptr; }
 
-ReportResult runReport(int mode, platform::Report* report, const QString& baseFileName) {
+ReportResult runReport(OutputMode mode, platform::Report* report, const QString& baseFileName) {
   return FormReports ? FormReports->run(mode, report, baseFileName) : ReportResult{false, QString()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/PrintSettings.h"
+#include "documents/base/OutputMode.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataset.h"
 
@@ -12,9 +13,6 @@
 #include <vector>
 
 class IConfiguration;
-
-// Output modes of a report run.
-enum ReportMode { rmPreview = 0, rmPrint = 1, rmPdf = 2, rmPdfForMail = 3, rmSetUpOnly = 7 };
 
 // Success flag and the path of the PDF file (empty unless a PDF was asked for).
 using ReportResult = std::pair<bool, QString>;
@@ -52,8 +50,8 @@ class TFormReports {
   // printout are gone.
   platform::Report* getReport(int kind);
 
-  // Runs a report in an output mode; see ReportMode. Any other mode sets up only.
-  ReportResult run(int mode, platform::Report* report, const QString& baseFileName);
+  // Runs a report in an output mode (see OutputMode; Mail writes the PDF for mail).
+  ReportResult run(OutputMode mode, platform::Report* report, const QString& baseFileName);
 
   // Makes the report the current one and sets the variables and objects every template
   // shares: Program, iCzcionka, Margin, Stopka, bStylNaglowka and the grey bar.
@@ -61,7 +59,7 @@ class TFormReports {
 
   // Shows the pages already prepared (a printout that appends its pages, like the sales
   // chart's one page set per year) in the preview; an export there asks for the file.
-  // False when the preview is closed, as for mode 0.
+  // False when the preview is closed, as for a preview run.
   bool previewPrepared(platform::Report* report, const QString& baseFileName);
 
   // Binds the goods release's item rows to "PozycjeWydanie"; null keeps the binding.
@@ -104,4 +102,4 @@ extern TFormReports* FormReports;
 
 // getReport and run on the one report form; null and (false, empty path) without it.
 platform::Report* getReport(int kind);
-ReportResult runReport(int mode, platform::Report* report, const QString& baseFileName);
+ReportResult runReport(OutputMode mode, platform::Report* report, const QString& baseFileName);

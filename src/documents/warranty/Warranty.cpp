@@ -43,7 +43,7 @@ QString Warranty::baseFileName() const {
   return truncateText(name, kMaxFileNameLength);
 }
 
-std::pair<bool, QString> Warranty::prepare(int mode) {
+std::pair<bool, QString> Warranty::prepare(OutputMode mode) {
   platform::Report* report = getReport(kWarrantyReport);
   if (!report || !seller_) return {false, QString()};
   if (!Vendor::exists(seller_->getIdent(), true)) return {false, QString()};

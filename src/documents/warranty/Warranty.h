@@ -17,7 +17,7 @@ class Warranty final : public IBasicReport {
            const QString& remarks);
 
   // The seller must be in its table (message 117): its logo and signature print.
-  std::pair<bool, QString> prepare(int mode) override;
+  std::pair<bool, QString> prepare(OutputMode mode) override;
   // "Warranty_" + document number + "_" + serial number, file-safe and at most 100
   // characters, so that the cards of different wares never overwrite each other's PDF.
   QString baseFileName() const;

@@ -2,12 +2,14 @@
 
 #include "database/DatasetKind.h"
 #include "documents/archive/ArchiveTabs.h"
+#include "documents/base/OutputMode.h"
 #include "mainwindow/MainPage.h"
 #include "mainwindow/filters/PeriodFilters.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IArchiveDialogs;
 class IArchiveReports;
@@ -137,17 +139,16 @@ class ArchivePage : public MainPage {
   void printEnvelopes1Click();
   void setReports(IArchiveReports* reports) { reports_ = reports; }
 
-  // ---- output of the stored documents: preview (0), print (1), PDF (2), e-mail (3); for the
-  // correcting notes also edit (6)
-  void outputCorrectingNotes(int mode);
-  void outputCashReceipts(int mode);
+  // ---- output of the stored documents: preview, print, PDF, e-mail
+  void outputCorrectingNotes(OutputMode mode);
+  void outputCashReceipts(OutputMode mode);
   // The values of a column in the rows selected on a sub-page's grid, in the order of the selection.
   QStringList selectedValues(int subTab, const char* column) const;
   // The selected documents of the shown sub-page in an output mode; mail kind 0 the document,
-  // 1 payment confirmation, 2 overdue-payment notice (mode 3). Preview: the list's current
+  // 1 payment confirmation, 2 overdue-payment notice (mode Mail). Preview: the list's current
   // document only; the other modes ask once with the count. The issue tab is put back after
   // the run on every path; a failure is logged and shown.
-  void loadArchiveDocument(int mode, int mailKind);
+  void loadArchiveDocument(OutputMode mode, int mailKind);
   // The overdue-payment notice of the current document of the shown pro forma, advance,
   // foreign or basic list; nothing on the other sub-pages.
   void sendInfoExpiredPaymentDate();
@@ -247,6 +248,8 @@ class ArchivePage : public MainPage {
   void mailSelectedDocuments(const ArchiveSubTab& tab, int mailKind);
   // The notice for the current document of the sub-page's list: refused when paid or not due.
   void sendOverdueNotice(int subTab);
+  // The number of the current correcting note; none (message 116) when no note is selected.
+  std::optional<QString> currentCorrectingNote(const QStringList& selected);
 
   std::unique_ptr<Ui::ArchivePage> ui;
   // The list view of each sub-page, in page order.

@@ -6,16 +6,13 @@
 #include "documents/archive/ArchiveOutput.h"
 #include "documents/archive/ArchiveTabs.h"
 #include "documents/cash/CashRegisterReceipt.h"
-#include "mainwindow/archive/StoredReportOutput.h"
 #include "mainwindow/issue/IIssueTab.h"
-#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/output/StoredReportOutput.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/util/ScopeExit.h"
 
 namespace {
-
-using namespace outputmode;
 
 constexpr int kNoDocument = 89;
 constexpr int kSeveralSellers = 143;
@@ -30,12 +27,11 @@ StoredReport loadReceipt(const QString& id) {
 
 }  // namespace
 
-void ArchivePage::outputCashReceipts(int mode) {
-  if (mode < kPreview || mode > kMail) return;
+void ArchivePage::outputCashReceipts(OutputMode mode) {
   const QStringList selected = selectedNumbers(archivetab::CashReceipts);
   platform::Dataset* rows = currentRowOf(archivetab::CashReceipts);
 
-  if (mode == kMail) {
+  if (mode == OutputMode::Mail) {
     if (selected.isEmpty() || !rows) {
       showMessageById(kNoDocument);
       return;
@@ -57,7 +53,7 @@ void ArchivePage::outputCashReceipts(int mode) {
     if (issueTab) issueTab->setDocumentNumberText(number);
   });
   // A preview shows the current receipt even when none is selected.
-  if (!rows || (selected.isEmpty() && mode != kPreview)) {
+  if (!rows || (selected.isEmpty() && mode != OutputMode::Preview)) {
     showMessageById(kNoDocument);
     return;
   }

@@ -134,7 +134,7 @@ void ArchivePage::reissueSelected(int subTab, int answer) {
     if (answer == kSaveMail) {
       issueTab.sbtnMailClick();
     } else if (issueTab.ZapiszWystaw(true) && answer != kSave) {
-      issueTab.DrukujWystaw(answer);
+      issueTab.DrukujWystaw(answer == kSavePrint ? OutputMode::Print : OutputMode::Pdf);
     }
     issueTab.btnNowaClick();
   }

@@ -6,7 +6,7 @@
 #include "documents/archive/ArchiveTabs.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
-#include "mainwindow/issue/StoredDocumentOutput.h"
+#include "mainwindow/output/StoredDocumentOutput.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"

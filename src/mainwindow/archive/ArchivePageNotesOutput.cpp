@@ -7,14 +7,11 @@
 #include "documents/notes/CorrectingNote.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
 #include "mainwindow/archive/IArchiveDialogs.h"
-#include "mainwindow/archive/StoredReportOutput.h"
-#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/output/StoredReportOutput.h"
 #include "platform/firebird/Dataset.h"
 
 namespace {
-
-using namespace outputmode;
 
 constexpr int kNoRecord = 116;
 // Notes of several sellers go out all the same: the user is only warned.
@@ -22,17 +19,29 @@ constexpr int kOneSellerWarning = 129;
 
 }  // namespace
 
-// The reopen command of the notes' sub-page edits the note instead.
-void ArchivePage::loadArchiveNote() { outputCorrectingNotes(kEdit); }
-
-void ArchivePage::outputCorrectingNotes(int mode) {
-  const QStringList selected = selectedNumbers(archivetab::CorrectingNotes);
+std::optional<QString> ArchivePage::currentCorrectingNote(const QStringList& selected) {
   platform::Dataset* rows = currentRowOf(archivetab::CorrectingNotes);
   if (selected.isEmpty() || !rows) {
     showMessageById(kNoRecord);
-    return;
+    return std::nullopt;
   }
-  const QString current = rows->asString(QStringLiteral("NR_NOTY")).trimmed();
+  return rows->asString(QStringLiteral("NR_NOTY")).trimmed();
+}
+
+// The reopen command of the notes' sub-page edits the note instead of putting it out.
+void ArchivePage::loadArchiveNote() {
+  const std::optional<QString> current = currentCorrectingNote(selectedNumbers(archivetab::CorrectingNotes));
+  if (!current) return;
+  CorrectingNote note(model_.documentPrintSettings);
+  if (!note.load(*current, true)) return;
+  dialogs().correctingNote(note);
+  refreshSubTab(archivetab::CorrectingNotes);
+}
+
+void ArchivePage::outputCorrectingNotes(OutputMode mode) {
+  const QStringList selected = selectedNumbers(archivetab::CorrectingNotes);
+  const std::optional<QString> current = currentCorrectingNote(selected);
+  if (!current) return;
   LumenoPrintSettings* printSettings = model_.documentPrintSettings;
   const StoredReportLoader load = [printSettings](const QString& number) {
     auto note = std::make_unique<CorrectingNote>(printSettings);
@@ -42,15 +51,10 @@ void ArchivePage::outputCorrectingNotes(int mode) {
     return StoredReport{std::move(note), seller, purchaser};
   };
 
-  if (mode == kEdit) {
-    CorrectingNote note(printSettings);
-    if (!note.load(current, true)) return;
-    dialogs().correctingNote(note);
-    refreshSubTab(archivetab::CorrectingNotes);
-  } else if (mode == kMail) {
+  if (mode == OutputMode::Mail) {
     if (selected.size() > 1) showMessageById(kOneSellerWarning);
     mailStoredReports(window(), model_, mailSettingsDialog(), selected, selected.size() > 1, load);
   } else {
-    prepareStoredReports(mode, current, selected, load);
+    prepareStoredReports(mode, *current, selected, load);
   }
 }

@@ -5,15 +5,14 @@
 
 #include "core/app/Weakmethods.h"
 #include "core/messages/Messages.h"
-#include "core/messages/Questions.h"
 #include "documents/archive/ArchiveTabs.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
-#include "mainwindow/issue/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
-#include "mainwindow/issue/OutputModes.h"
-#include "mainwindow/issue/StoredDocumentOutput.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/output/ArchiveOutputRun.h"
+#include "mainwindow/output/OutputConfirmation.h"
+#include "mainwindow/output/StoredDocumentOutput.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
 
@@ -21,8 +20,6 @@
 #include <QTableView>
 
 namespace {
-
-using namespace outputmode;
 
 constexpr int kDocumentMail = 0;
 constexpr int kPaymentConfirmation = 1;
@@ -40,14 +37,14 @@ bool offersOverdueNotice(int subTab) {
 
 }  // namespace
 
-void ArchivePage::btnShowArchiveDocumentClick() { loadArchiveDocument(kPreview, kDocumentMail); }
-void ArchivePage::btnPrintArchiveDocumentClick() { loadArchiveDocument(kPrint, kDocumentMail); }
-void ArchivePage::btnPDFArchiveDocumentClick() { loadArchiveDocument(kPdf, kDocumentMail); }
-void ArchivePage::btnEmailArchiveDocumentClick() { loadArchiveDocument(kMail, kDocumentMail); }
-void ArchivePage::sendPaymentConfirmation() { loadArchiveDocument(kMail, kPaymentConfirmation); }
+void ArchivePage::btnShowArchiveDocumentClick() { loadArchiveDocument(OutputMode::Preview, kDocumentMail); }
+void ArchivePage::btnPrintArchiveDocumentClick() { loadArchiveDocument(OutputMode::Print, kDocumentMail); }
+void ArchivePage::btnPDFArchiveDocumentClick() { loadArchiveDocument(OutputMode::Pdf, kDocumentMail); }
+void ArchivePage::btnEmailArchiveDocumentClick() { loadArchiveDocument(OutputMode::Mail, kDocumentMail); }
+void ArchivePage::sendPaymentConfirmation() { loadArchiveDocument(OutputMode::Mail, kPaymentConfirmation); }
 void ArchivePage::Wylijprzypomnienieoupywajcymterminiepatnoci1Click() { sendOverdueNotice(archivetab::Basic); }
 
-void ArchivePage::loadArchiveDocument(int mode, int mailKind) {
+void ArchivePage::loadArchiveDocument(OutputMode mode, int mailKind) {
   const int shown = shownSubTab();
   if (shown == archivetab::CorrectingNotes) {
     outputCorrectingNotes(mode);
@@ -69,11 +66,11 @@ void ArchivePage::loadArchiveDocument(int mode, int mailKind) {
   try {
     // Put back on every way out of the run, also when it is left by an exception.
     const ArchiveOutputRun run(model_);
-    if (mode == kPreview) {
+    if (mode == OutputMode::Preview) {
       // The list's current document alone, however many are selected.
-      if (btnWczytajFaktureClick()) model_.issueTab->DrukujWystaw(kPreview);
-    } else if (askConfirmation(mode, unsigned(count))) {
-      if (mode == kMail)
+      if (btnWczytajFaktureClick()) model_.issueTab->DrukujWystaw(OutputMode::Preview);
+    } else if (askOutputConfirmation(mode, unsigned(count))) {
+      if (mode == OutputMode::Mail)
         mailSelectedDocuments(*tab, mailKind);
       else
         storedoutput::printSelectedRows(model_, *rows, mode, [this] { return btnWczytajFaktureClick(); });
@@ -104,7 +101,7 @@ void ArchivePage::sendOverdueNotice(int subTab) {
   // The payment date is a day: on the due day itself the moment has passed.
   const QDateTime due = rows->asDateTime(QStringLiteral("DATA_PL"));
   if (due.isValid() && due < QDateTime(currentDate(), currentTime()))
-    loadArchiveDocument(kMail, kOverdueNotice);
+    loadArchiveDocument(OutputMode::Mail, kOverdueNotice);
   else
     showMessageById(kPaymentNotDue);
 }

@@ -97,7 +97,7 @@ void ArchivePage::wireCashFilter() {
 
 void ArchivePage::Panel6Click() {
   PaymentsList list(ui->sortDateOd8->date(), ui->sortDateDo8->date());
-  list.prepare(0);
+  list.prepare(OutputMode::Preview);
 }
 
 void ArchivePage::reloadCashList() {

@@ -5,11 +5,7 @@
 
 #include <QWidget>
 
-namespace {
-constexpr int kPreview = 0;
-}
-
-void ArchiveReports::preview(IBasicReport& report) { report.prepare(kPreview); }
+void ArchiveReports::preview(IBasicReport& report) { report.prepare(OutputMode::Preview); }
 
 void ArchiveReports::vatRegister(int mode) {
   if (ini_) showFormRejestr(owner_->window(), mode, *ini_);

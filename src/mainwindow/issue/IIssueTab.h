@@ -1,10 +1,13 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IMainDocument;
@@ -57,19 +60,20 @@ class IIssueTab {
   virtual QStringList vatPickList() const = 0;
 
   // ---- issuing
-  // The document of the tab for an output mode (0 preview, 1 print, 2 PDF, 3 PDF for
-  // e-mail, 4 save only), filled from the tab's controls; null when the kind has no class.
-  virtual std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes* kind, int mode) = 0;
+  // The document of the tab for an output mode, or for saving only (no mode, kSaveOnly),
+  // filled from the tab's controls; null when the kind has no class.
+  virtual std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes* kind,
+                                                              std::optional<OutputMode> output) = 0;
   // Checks the tab and prepares it for a save; the first failure is shown and focused.
   virtual bool validateWystaw() = 0;
-  // Validates, saves (interactively, unless previewing), outputs in the mode and gives a new
-  // document its next number. True when all of it was done.
-  virtual bool DrukujWystaw(int mode) = 0;
+  // Validates, saves (interactively, unless previewing), outputs in the mode (none: saves
+  // only) and gives a new document its next number. True when all of it was done.
+  virtual bool DrukujWystaw(std::optional<OutputMode> output) = 0;
   // Saves the document (asking before a stored number is replaced, unless it is the number
   // of the document loaded) and settles merged goods-release notes. True when saved.
   virtual bool ZapiszWystaw(bool validateFirst) = 0;
   // Builds the document for the mode and runs its printout; its success.
-  virtual bool outputWystawDocument(DocumentTypes* kind, int mode) = 0;
+  virtual bool outputWystawDocument(DocumentTypes* kind, OutputMode mode) = 0;
   // Saves the document and mails it, once or to every purchaser of the box.
   virtual void sbtnMailClick() = 0;
 

@@ -145,11 +145,12 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   void addWare(const QString& ident) override;
 
   // ---- IIssueTab: issuing
-  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes* kind, int mode) override;
+  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes* kind,
+                                                      std::optional<OutputMode> output) override;
   bool validateWystaw() override;
-  bool DrukujWystaw(int mode) override;
+  bool DrukujWystaw(std::optional<OutputMode> output) override;
   bool ZapiszWystaw(bool validateFirst) override;
-  bool outputWystawDocument(DocumentTypes* kind, int mode) override;
+  bool outputWystawDocument(DocumentTypes* kind, OutputMode mode) override;
   void sbtnMailClick() override;
 
   // ---- the buttons that finish the document: save, preview, print, PDF
@@ -160,7 +161,7 @@ class IssuePage : public MainPage, public IIssueTab, public IOrderImportTarget, 
   // Issues the document once, or once per purchaser of the box while it reads the
   // all-purchasers label; a new document follows a success when "Odśwież po zapisie" is
   // ticked, never a preview. True when the (last) issue succeeded.
-  bool issueDocument(int mode);
+  bool issueDocument(std::optional<OutputMode> output);
 
   // ---- the order-file import ("e-zelkor") into a new document
   void zelkorButtonClick();

@@ -35,7 +35,8 @@ SmartRef<DocumentHeader> IssuePage::wystawHeader() {
       ui->cbRejestracja->currentText()));
 }
 
-std::unique_ptr<IMainDocument> IssuePage::createWystawDocument(DocumentTypes* kind, int mode) {
+std::unique_ptr<IMainDocument> IssuePage::createWystawDocument(DocumentTypes* kind,
+                                                               std::optional<OutputMode> output) {
   if (!kind) return nullptr;
   // The document takes its own references; these go when the factory returns.
   const SmartRef<Purchaser> recipient = wystawRecipient();
@@ -61,5 +62,5 @@ std::unique_ptr<IMainDocument> IssuePage::createWystawDocument(DocumentTypes* ki
   parts.previousAdvanceNumber = model_.previousAdvanceNumber;
   parts.correctedNumber = ui->edtWystawStaryNumer->text();
   parts.correctionReason = ui->ED_Przyczyna->toPlainText();
-  return buildIssuedDocument(*kind, mode, parts);
+  return buildIssuedDocument(*kind, output, parts);
 }

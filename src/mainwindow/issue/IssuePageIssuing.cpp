@@ -47,25 +47,25 @@ void IssuePage::addZelkorButton() {
   if (model_.iniFile) createZelkorButton(window(), *model_.iniFile, [this] { zelkorButtonClick(); });
 }
 
-void IssuePage::btnZapiszClick() { issueDocument(kSaveOnlyMode); }
+void IssuePage::btnZapiszClick() { issueDocument(kSaveOnly); }
 
-void IssuePage::btnPodgladClick() { issueDocument(0); }
+void IssuePage::btnPodgladClick() { issueDocument(OutputMode::Preview); }
 
-void IssuePage::btnDrukujSmallClick() { issueDocument(1); }
+void IssuePage::btnDrukujSmallClick() { issueDocument(OutputMode::Print); }
 
-void IssuePage::sbtnDrukujPDFClick() { issueDocument(2); }
+void IssuePage::sbtnDrukujPDFClick() { issueDocument(OutputMode::Pdf); }
 
-bool IssuePage::issueDocument(int mode) {
+bool IssuePage::issueDocument(std::optional<OutputMode> output) {
   bool done = false;
   if (allPurchasersChosen()) {
     // Told once, not once per purchaser.
     if (!canIssueKind()) return false;
-    forEachPurchaserOfBox([&] { done = DrukujWystaw(mode); });
+    forEachPurchaserOfBox([&] { done = DrukujWystaw(output); });
   } else {
     cbbWystawNabywcaExit();
-    done = DrukujWystaw(mode);
+    done = DrukujWystaw(output);
   }
-  if (done && ui->checkCzysc->isChecked() && mode != 0) btnNowaClick();
+  if (done && ui->checkCzysc->isChecked() && output != OutputMode::Preview) btnNowaClick();
   announceSaved();
   return done;
 }
@@ -81,30 +81,31 @@ void IssuePage::forEachPurchaserOfBox(const std::function<void()>& issue) {
 }
 
 bool IssuePage::canIssueKind() {
-  if (items() && issuedClassFor(items()->getDocumentType(), kSaveOnlyMode) != IssuedClass::None) return true;
+  if (items() && issuedClassFor(items()->getDocumentType(), kSaveOnly) != IssuedClass::None) return true;
   showMessageById(kNoClassMessage);
   return false;
 }
 
-bool IssuePage::DrukujWystaw(int mode) {
+bool IssuePage::DrukujWystaw(std::optional<OutputMode> output) {
   if (!validateWystaw() || !canIssueKind()) return false;
   IDocumentItems& list = *items();
   // In a batch of archived documents the caller has saved already; a preview saves nothing.
-  const bool saves = mode != 0 && model_.interactiveMode;
+  const bool saves = output != OutputMode::Preview && model_.interactiveMode;
   bool done = true;
   if (saves) done = ZapiszWystaw(false);
-  if (done && mode != kSaveOnlyMode) {
-    bool output = false;
+  if (done && output) {
+    bool putOut = false;
     try {
-      output = outputWystawDocument(&list.getDocumentType(), mode);
+      putOut = outputWystawDocument(&list.getDocumentType(), *output);
     } catch (const std::exception& e) {
       logMainWindowError(model_.logging, "DrukujWystaw", __LINE__, e);
     }
     // The stored document keeps its number, so that the next try replaces it (after the
     // overwrite question) instead of storing a second one.
-    if (!output && saves)
-      showMessageById(mode == 1 ? kNotPrintedMessage : kNoPdfMessage, ui->edtWystawNumerDokumentu->text().trimmed());
-    done = output;
+    if (!putOut && saves)
+      showMessageById(*output == OutputMode::Print ? kNotPrintedMessage : kNoPdfMessage,
+                      ui->edtWystawNumerDokumentu->text().trimmed());
+    done = putOut;
   }
   if (!done) return false;
   // A corrected or reopened document keeps its number.
@@ -124,7 +125,7 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
   IDocumentItems* list = items();
   if (!list) return false;
   try {
-    const std::unique_ptr<IMainDocument> document = createWystawDocument(&list->getDocumentType(), kSaveOnlyMode);
+    const std::unique_ptr<IMainDocument> document = createWystawDocument(&list->getDocumentType(), kSaveOnly);
     if (!document) {
       showMessageById(kNoClassMessage);
       return false;
@@ -176,7 +177,7 @@ bool IssuePage::ZapiszWystaw(bool validateFirst) {
   return true;
 }
 
-bool IssuePage::outputWystawDocument(DocumentTypes* kind, int mode) {
+bool IssuePage::outputWystawDocument(DocumentTypes* kind, OutputMode mode) {
   const std::unique_ptr<IMainDocument> document = createWystawDocument(kind, mode);
   if (!document) return false;
   return document->prepare(mode).first;

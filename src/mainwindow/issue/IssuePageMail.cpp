@@ -20,7 +20,6 @@ namespace {
 
 // The mail with the document as PDF, the seller's basic message.
 constexpr int kDocumentMessage = 0;
-constexpr int kPdfForMail = 3;
 
 }  // namespace
 
@@ -50,7 +49,8 @@ void IssuePage::sbtnMailClick() {
     const auto saveAndSend = [&](bool toPurchaser) {
       done = ZapiszWystaw(true);
       if (!done) return;
-      if (const std::unique_ptr<IMainDocument> document = createWystawDocument(&items()->getDocumentType(), kPdfForMail)) {
+      if (const std::unique_ptr<IMainDocument> document =
+              createWystawDocument(&items()->getDocumentType(), OutputMode::Mail)) {
         QString address, ident;
         if (toPurchaser) {
           purchaser->load(ui->cbbWystawNabywca->currentText(), true);

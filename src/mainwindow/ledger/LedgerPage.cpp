@@ -296,15 +296,15 @@ void LedgerPage::filtrationDatePKPiRChange() {
 
 void LedgerPage::cbbFiltrationVendorPKPiRChange() { reopenList(); }
 
-void LedgerPage::output(int mode) {
+void LedgerPage::output(OutputMode mode) {
   Ledger ledger(ui->cbbFiltrationVendorPKPiR->currentText(), ui->dtpBeginningPKPiR->date(), ui->dtpEndingPKPiR->date(),
                 ui->chkTitlePagePKPiR->isChecked());
   dialogs_->output(ledger, mode);
 }
 
-void LedgerPage::btnPreviewPKPiRClick() { output(0); }
+void LedgerPage::btnPreviewPKPiRClick() { output(OutputMode::Preview); }
 
-void LedgerPage::btnPrintPKPiRClick() { output(1); }
+void LedgerPage::btnPrintPKPiRClick() { output(OutputMode::Print); }
 
 // ---------------------------------------------------------------- economic events
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
 #include "mainwindow/MainPage.h"
 #include "records/numbering/NumberClaim.h"
 
@@ -61,7 +62,7 @@ class LedgerPage : public MainPage {
  private:
   void bindCommands();
   void reopenList();
-  void output(int mode);
+  void output(OutputMode mode);
   // The events grid's row being typed is stored or dropped before anything leaves it;
   // false when it must stay (its ident is taken).
   bool settleEconomicEvent();

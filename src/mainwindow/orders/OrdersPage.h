@@ -1,8 +1,9 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
 #include "mainwindow/MainPage.h"
 #include "mainwindow/filters/PeriodFilters.h"
-#include "mainwindow/issue/StoredDocumentOutput.h"
+#include "mainwindow/output/StoredDocumentOutput.h"
 
 #include <QStringList>
 
@@ -68,10 +69,10 @@ class OrdersPage : public MainPage {
   void cbbNabywca20Change();
   void dbgrdArchiwum20TitleClick(int column);
 
-  // ---- output of the stored orders: preview (0), print (1), PDF (2), e-mail (3) of the orders
-  // selected on view (the order list, or an order history whose order the list shows). The
+  // ---- output of the stored orders: preview, print, PDF or e-mail of the orders selected on
+  // view (the order list, or an order history whose order the list shows). The
   // issue tab is put back after the run on every path; a failure is logged and shown.
-  void loadArchiveOrder(int mode, QTableView* view);
+  void loadArchiveOrder(OutputMode mode, QTableView* view);
   // The mail dialog used instead of the program's (tests).
   void setMailDialog(storedoutput::MailDialog dialog) { mailDialog_ = std::move(dialog); }
 

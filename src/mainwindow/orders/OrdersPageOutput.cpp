@@ -5,12 +5,11 @@
 #include "ui_OrdersPage.h"
 
 #include "core/messages/Messages.h"
-#include "core/messages/Questions.h"
 #include "mainwindow/MainWindowLog.h"
-#include "mainwindow/issue/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
-#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/output/ArchiveOutputRun.h"
+#include "mainwindow/output/OutputConfirmation.h"
 #include "online/mail/TFormMailServiceConfig.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
@@ -19,8 +18,6 @@
 #include <QMenu>
 
 namespace {
-
-using namespace outputmode;
 
 constexpr int kDocumentMail = 0;
 constexpr int kNothingSelected = 89;
@@ -33,11 +30,11 @@ void OrdersPage::wireOutputs() {
   const struct {
     QAbstractButton* button;
     const char* menuEntry;
-    int mode;
-  } outputs[] = {{ui->SpeedButton99, "Podgld1", 0},
-                 {ui->SpeedButton100, "Drukuj1", 1},
-                 {ui->SpeedButton101, "ZapiszdoPDF1", 2},
-                 {ui->SpeedButton102, "Wylijemail1", 3}};
+    OutputMode mode;
+  } outputs[] = {{ui->SpeedButton99, "Podgld1", OutputMode::Preview},
+                 {ui->SpeedButton100, "Drukuj1", OutputMode::Print},
+                 {ui->SpeedButton101, "ZapiszdoPDF1", OutputMode::Pdf},
+                 {ui->SpeedButton102, "Wylijemail1", OutputMode::Mail}};
   for (const auto& output : outputs) {
     const auto run = [this, mode = output.mode] { loadArchiveOrder(mode, ui->dbgrdArchiwum20); };
     output.button->setEnabled(true);
@@ -58,7 +55,7 @@ bool OrdersPage::reopenCurrentOrder() {
   return model_.issueTab && model_.issueTab->reopenServiceOrder(number, model_.interactiveMode);
 }
 
-void OrdersPage::loadArchiveOrder(int mode, QTableView* view) {
+void OrdersPage::loadArchiveOrder(OutputMode mode, QTableView* view) {
   platform::DataGrid* helper = platform::DataGrid::of(view);
   platform::Dataset* rows = helper ? helper->dataset() : nullptr;
   const int count = rows && rows->isOpen() ? helper->selectedCount() : 0;
@@ -72,10 +69,10 @@ void OrdersPage::loadArchiveOrder(int mode, QTableView* view) {
     // Put back on every way out of the run, also when it is left by an exception.
     const ArchiveOutputRun run(model_, ArchiveOutputRun::Kind::ServiceOrders);
     const auto reopen = [this] { return reopenCurrentOrder(); };
-    if (mode == kPreview) {
-      if (reopen()) model_.issueTab->DrukujWystaw(kPreview);
-    } else if (askConfirmation(mode, unsigned(count))) {
-      if (mode == kMail)
+    if (mode == OutputMode::Preview) {
+      if (reopen()) model_.issueTab->DrukujWystaw(OutputMode::Preview);
+    } else if (askOutputConfirmation(mode, unsigned(count))) {
+      if (mode == OutputMode::Mail)
         mailOrders(*rows);
       else
         storedoutput::printSelectedRows(model_, *orders, mode, reopen);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QString>
 
 #include <memory>
@@ -33,8 +35,8 @@ class IRegisterDialogs {
   virtual void assignGroups(int kind) = 0;
   // The warranty card of the ware of that name.
   virtual void warrantyCard(const QString& wareName) = 0;
-  // A list printout in mode 0 (preview) or 1 (print).
-  virtual void output(IBasicReport& printout, int mode) = 0;
+  // A list printout previewed or printed.
+  virtual void output(IBasicReport& printout, OutputMode mode) = 0;
 };
 
 // The program's windows for a page outside the registers' folder (the tax ledger): they

@@ -153,12 +153,12 @@ void PurchasersPage::editClick() {
 
 void PurchasersPage::pnZestawienieKontrahentowClick() {
   PurchasersList printout(ui->cbKontrahenciFiltruj->currentText());
-  dialogs().output(printout, 0);
+  dialogs().output(printout, OutputMode::Preview);
 }
 
 void PurchasersPage::btnDluznicyClick() {
   DebtorsList printout;
-  dialogs().output(printout, 0);
+  dialogs().output(printout, OutputMode::Preview);
 }
 
 void PurchasersPage::btnGrupyKontrahentowClick() {

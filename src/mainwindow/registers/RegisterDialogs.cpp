@@ -49,7 +49,7 @@ void RegisterDialogs::assignGroups(int kind) {
 
 void RegisterDialogs::warrantyCard(const QString& wareName) { showFormWarranty(window(), wareName); }
 
-void RegisterDialogs::output(IBasicReport& printout, int mode) { printout.prepare(mode); }
+void RegisterDialogs::output(IBasicReport& printout, OutputMode mode) { printout.prepare(mode); }
 
 std::unique_ptr<IRegisterDialogs> newRegisterDialogs(QWidget* owner, const MainWindowModel& model) {
   return std::make_unique<RegisterDialogs>(owner, model);

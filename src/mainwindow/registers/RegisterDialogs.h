@@ -20,7 +20,7 @@ class RegisterDialogs final : public IRegisterDialogs {
   bool cloneWare(int priceBasis, QString& ident) override;
   void assignGroups(int kind) override;
   void warrantyCard(const QString& wareName) override;
-  void output(IBasicReport& printout, int mode) override;
+  void output(IBasicReport& printout, OutputMode mode) override;
 
  private:
   QWidget* window() const;

@@ -124,7 +124,7 @@ void SellersPage::editClick() {
 
 void SellersPage::btnZestawienieClick() {
   VendorsList printout;
-  dialogs().output(printout, 0);
+  dialogs().output(printout, OutputMode::Preview);
 }
 
 void SellersPage::pmCopyToPurchasersClick() {

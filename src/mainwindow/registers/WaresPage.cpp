@@ -230,10 +230,10 @@ void WaresPage::pnZestawienieTowarowClick() {
   const QString group = ui->cbTowaryFiltruj->currentText();
   if (Ware::isWarehouseMode()) {
     WarehouseList printout(model_.documentPrintSettings, group);
-    dialogs().output(printout, 0);
+    dialogs().output(printout, OutputMode::Preview);
   } else {
     WaresList printout(model_.documentPrintSettings, group);
-    dialogs().output(printout, 0);
+    dialogs().output(printout, OutputMode::Preview);
   }
 }
 

@@ -20,8 +20,6 @@
 namespace {
 
 constexpr quint16 kImplicitTlsPort = 465;
-constexpr int kPdfForMail = 3;
-constexpr int kPrint = 1;
 
 platform::SmtpSecurity otherMode(platform::SmtpSecurity mode) {
   return mode == platform::SmtpSecurity::ImplicitTls ? platform::SmtpSecurity::StartTls
@@ -218,7 +216,7 @@ bool MailService::send(const std::vector<IBasicReport*>& reports, const QString&
   QStringList pdfs;
   if (attach) {
     for (IBasicReport* report : reports) {
-      const auto [made, path] = report->prepare(kPdfForMail);
+      const auto [made, path] = report->prepare(OutputMode::PdfForMail);
       if (!made || !QFileInfo(path).isFile()) {
         // The PDF files made so far are this service's own: they go.
         deleteFiles(pdfs);
@@ -233,7 +231,7 @@ bool MailService::send(const std::vector<IBasicReport*>& reports, const QString&
     return false;
   }
   if (printAfterSend_) {
-    for (IBasicReport* report : reports) report->prepare(kPrint);
+    for (IBasicReport* report : reports) report->prepare(OutputMode::Print);
   }
   return true;
 }

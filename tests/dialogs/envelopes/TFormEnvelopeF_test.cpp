@@ -24,9 +24,9 @@ class RecordingEnvelopeModel final : public EnvelopeModel {
   struct Run {
     Envelope::PersonsList list;
     Envelope::Data data;
-    int mode;
+    OutputMode mode;
   };
-  bool run(const Envelope::Data& data, int mode) override {
+  bool run(const Envelope::Data& data, OutputMode mode) override {
     runs.push_back({*data.list, data, mode});
     return true;
   }
@@ -81,7 +81,7 @@ TEST_F(EnvelopeDialogTest, TheAllLabelGivesOneEnvelopePerMemberInTheBoxsOrder) {
   EXPECT_EQ(receivers(model.runs[0].list), (QStringList{"Firma Adam", "Firma beata", "Firma Cezary", "Firma zenon",
                                                         "Łódzka Spółdzielnia \"Zgoda\""}));
   EXPECT_EQ(model.runs[0].list[0].sender.company, QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
-  EXPECT_EQ(model.runs[0].mode, 0);
+  EXPECT_EQ(model.runs[0].mode, OutputMode::Preview);
   EXPECT_EQ(model.runs[0].data.format, Envelope::C6);
 
   // Print builds the envelopes from the boxes again: a changed receiver counts.

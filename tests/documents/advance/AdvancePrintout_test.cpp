@@ -40,7 +40,7 @@ TEST_F(AdvancePrintoutTest, TheColumnsFollowTheProcedureAndTheExtraColumnsFlag) 
       getPrintFlags().set(printSettings::ExtraColumns, extra);
       auto doc = advance(QStringLiteral("FZ 1/03/2017"), QString(), 0, 300, order);
       doc->getItems()->getDocumentType().vatProcedure = procedure;
-      doc->prepare(rmSetUpOnly);
+      doc->prepare(OutputMode::SetUpOnly);
       ASSERT_NE(form.currentReport(), nullptr);
       const AdvanceLayout l = advanceLayout(procedure, extra);
       const AdvanceLayout shown{visible("lblVAT"),        visible("lblKwotaVAT"),   visible("lblCenaNetto"),
@@ -68,7 +68,7 @@ TEST_F(AdvancePrintoutTest, ZlotyConversionIsPrintedOnlyForAForeignCurrencyWithT
     money.setPrintRate(c.printRate);
     doc->getItems()->setCurrency(money);
     doc->getItems()->getCurrency().setPrintRate(c.printRate);
-    doc->prepare(rmSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(variable("bPrzelicz").toBool(), c.converted);
     // Not converted: the template's declared values stay.
     EXPECT_EQ(variable("sKurs").toString().isEmpty(), !c.converted);
@@ -97,7 +97,7 @@ TEST_F(AdvancePrintoutTest, TheAdvanceItsSplitAndTheAdvancesSoFarAreHandedOver) 
                         Case{"final", 2, 400, 800, 658, 1200, true}}) {
     SCOPED_TRACE(c.name);
     auto doc = advance(QStringLiteral("FZ 3/03/2017"), QString(), c.stage, c.paid, order, c.earlier);
-    doc->prepare(rmSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_DOUBLE_EQ(variable("sBrutto").toDouble(), 1458);
     EXPECT_DOUBLE_EQ(variable("sZALBrutto").toDouble(), c.advanceGross);
     EXPECT_DOUBLE_EQ(variable("sZALNetto").toDouble() + variable("sZALVAT").toDouble(), c.advanceGross);
@@ -116,7 +116,7 @@ TEST_F(AdvancePrintoutTest, APrintoutNeedsBothPartiesAndNamesItsFileAfterNumberA
   EXPECT_TRUE(doc->baseFileName().startsWith(QStringLiteral("Faktura_A_1_2017_Łódzka_Spółdzielnia_Zgoda")))
       << doc->baseFileName().toStdString();
   exec(QStringLiteral("UPDATE KONTRAHENCI SET IDENT = 'INNY_K' WHERE IDENT = 'ZGODA'"));
-  EXPECT_EQ(doc->prepare(rmPdfForMail), (std::pair<bool, QString>{false, QString()}));
+  EXPECT_EQ(doc->prepare(OutputMode::PdfForMail), (std::pair<bool, QString>{false, QString()}));
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
 }
 
@@ -124,7 +124,7 @@ TEST_F(AdvancePrintoutTest, TheFinalInvoiceToPdfShowsItsItemsAdvancesAndTheRest)
   storeRow(QStringLiteral("FZ 1/03/2017"), QString(), 300, QDate(2017, 3, 1));
   storeRow(QStringLiteral("FZ 2/03/2017"), QStringLiteral("FZ 1/03/2017"), 500, QDate(2017, 3, 8));
   auto doc = advance(QStringLiteral("FZ 3/03/2017"), QStringLiteral("FZ 2/03/2017"), 2, 400, order, 800);
-  const auto [ok, path] = doc->prepare(rmPdfForMail);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(path.endsWith(QStringLiteral("Faktura_FZ 3_03_2017_Łódzka_Spółdzielnia_Zgoda.pdf"))) << path.toStdString();
   const QString text = pdfText(path);
@@ -138,7 +138,7 @@ TEST_F(AdvancePrintoutTest, TheFinalInvoiceToPdfShowsItsItemsAdvancesAndTheRest)
   QFile::copy(path, QStringLiteral("/tmp/i20b_fakturaz.pdf"));
 
   auto first = advance(QStringLiteral("FZ 4/03/2017"), QString(), 0, 300, order);
-  const auto [firstOk, firstPath] = first->prepare(rmPdfForMail);
+  const auto [firstOk, firstPath] = first->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(firstOk);
   const QString firstText = pdfText(firstPath);
   EXPECT_TRUE(firstText.contains(QStringLiteral("Faktura zaliczkowa"))) << firstText.toStdString();
@@ -166,7 +166,7 @@ TEST_F(AdvancePrintoutTest, SixtyItemsWithLongNamesRunOverPagesAndKeepTheSettlem
   exec(QStringLiteral("UPDATE KONTRAHENCI SET FIRMA = ? WHERE IDENT = 'ZGODA'"),
        {QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe „Zgoda” Spółka z ograniczoną odpowiedzialnością "
                        "Oddział w Łodzi")});
-  const auto [ok, path] = doc->prepare(rmPdfForMail);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   const QString text = pdfText(path);
   EXPECT_TRUE(text.contains(QStringLiteral("Strona 2 z"))) << text.toStdString();

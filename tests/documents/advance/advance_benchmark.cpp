@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
                    QStringLiteral("FZ 18/2017"));
     timer.start();
     int written = 0;
-    for (int n = 0; n < printouts; ++n) written += doc.prepare(rmPdfForMail).first ? 1 : 0;
+    for (int n = 0; n < printouts; ++n) written += doc.prepare(OutputMode::PdfForMail).first ? 1 : 0;
     printFigure("50-item advance invoice with 19 earlier advances to PDF", printouts, timer.nsecsElapsed());
     if (written != printouts) std::printf("  (%d of %d written)\n", written, printouts);
   }
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
                 remarks, header, true, QString());
     timer.start();
     int written = 0;
-    for (int n = 0; n < printouts; ++n) written += doc.prepare(rmPdfForMail).first ? 1 : 0;
+    for (int n = 0; n < printouts; ++n) written += doc.prepare(OutputMode::PdfForMail).first ? 1 : 0;
     printFigure("50-item goods release to PDF", printouts, timer.nsecsElapsed());
     if (written != printouts) std::printf("  (%d of %d written)\n", written, printouts);
   }

@@ -76,7 +76,7 @@ TEST_F(BillTest, ColumnsAreShownOnlyWhenAnItemNeedsThem) {
       part->setPkwiu(QString::fromUtf8(c.pkwiu));
       part->setOpis(QString::fromUtf8(c.description));
     });
-    doc->prepare(-1);
+    doc->prepare(OutputMode::SetUpOnly);
     ASSERT_NE(form.currentReport(), nullptr);
     EXPECT_EQ(visible("lblRabat"), c.discountShown);
     EXPECT_EQ(visible("lblPKWiU"), c.pkwiuShown);
@@ -109,7 +109,7 @@ TEST_F(BillTest, ThePrintedBillCarriesTotalsPartiesAndTheAmountInWords) {
       },
       100);
   getPrintFlags().set(printSettings::PaidAndRemaining, true);
-  const auto [ok, path] = doc->prepare(3);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   getPrintFlags().set(printSettings::PaidAndRemaining, false);
   ASSERT_TRUE(ok);
   // 307.50 + 2 × 22.14 + 47.78 = 399.56 gross.
@@ -141,7 +141,7 @@ TEST_F(BillTest, AForeignCurrencyBillPrintsThePlnTotalsWhenTheRateIsPrinted) {
     items.getCurrency().setPrintRate(true);
     add(items, QStringLiteral("Naprawa"), 1, 123, "23");
   });
-  ASSERT_TRUE(doc->prepare(3).first);
+  ASSERT_TRUE(doc->prepare(OutputMode::PdfForMail).first);
   EXPECT_TRUE(variable("bPrzelicz").toBool());
   EXPECT_DOUBLE_EQ(variable("sBrutto").toDouble(), 123);
   EXPECT_DOUBLE_EQ(variable("sBruttoP").toDouble(), 522.75);

@@ -84,7 +84,7 @@ TEST_F(CashReceiptTest, AReceiptIsReloadedFromItsDocumentAndPrintedAsAKpForm) {
 
   TFormReports form;
   form.init(&options, configuration.get());
-  const auto [ok, path] = loaded.prepare(3);
+  const auto [ok, path] = loaded.prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(path.endsWith(QStringLiteral("Kasa_KP_7_03_2017_Łódzka_Spółdzielnia_Zgoda.pdf"))) << path.toStdString();
   const QString text = pdfText(path);
@@ -105,7 +105,7 @@ TEST_F(CashReceiptTest, ThePrintedAmountHasItsDigitGroups) {
                          QDate(2017, 3, 10), QStringLiteral("Kraków"), QStringLiteral("zł"), 123456.5, 0);
   TFormReports form;
   form.init(&options, configuration.get());
-  const auto [ok, path] = kp.prepare(3);
+  const auto [ok, path] = kp.prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   const QString text = pdfText(path).replace(QChar(0xA0), QLatin1Char(' '));
   EXPECT_EQ(text.count(QStringLiteral("123 456,50 zł")), 4) << text.toStdString();
@@ -120,7 +120,7 @@ TEST_F(CashReceiptTest, AReceiptOfAMissingPayerIsNeitherSavedNorPrinted) {
   EXPECT_FALSE(kp.save());
   TFormReports form;
   form.init(&options, configuration.get());
-  EXPECT_FALSE(kp.prepare(3).first);
+  EXPECT_FALSE(kp.prepare(OutputMode::PdfForMail).first);
   EXPECT_EQ(shownTexts(), (QStringList{message(117), message(117)}));
   EXPECT_EQ(count(QStringLiteral("KP")), 0);
 }

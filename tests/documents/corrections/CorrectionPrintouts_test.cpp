@@ -78,7 +78,7 @@ TEST_F(CorrectionPrintoutsTest, TheSharedVariablesCarryTheSettlementAndTheWorkin
                                              add(l, QStringLiteral("Naprawa laptopa"), 1, 900, "23");
                                              add(l, QStringLiteral("Etui"), 1, 0, "8");
                                            }));
-  doc->prepare(-1);
+  doc->prepare(OutputMode::SetUpOnly);
   ASSERT_NE(form.currentReport(), nullptr);
   EXPECT_EQ(variable("sTresc").toString(), QStringLiteral("Do zwrotu:"));
   EXPECT_NEAR(variable("sBruttoRRR").toDouble(), 123, 1e-9);
@@ -105,7 +105,7 @@ TEST_F(CorrectionPrintoutsTest, TheSharedVariablesCarryTheSettlementAndTheWorkin
 
   auto raised = correction<InvoiceCorrection>(QStringLiteral("2/03/2017/KOR"), QStringLiteral("5/03/2017"),
                                               items(1, oneRepair(1000)), items(1, oneRepair(1000 + 50 / 1.23)));
-  raised->prepare(-1);
+  raised->prepare(OutputMode::SetUpOnly);
   EXPECT_EQ(variable("sTresc").toString(), QStringLiteral("Do dopłaty:"));
   EXPECT_EQ(raised->getSettlementText(), QStringLiteral("Do doplaty:"));
   EXPECT_NEAR(variable("sBruttoRRR").toDouble(), 50, 1e-9);
@@ -123,7 +123,7 @@ TEST_F(CorrectionPrintoutsTest, AnAdvanceCorrectionPrintsWhatTheChainPaid) {
     });
   };
   auto doc = correction<InvoiceCorrection>(QStringLiteral("1/03/2017/KOR"), QStringLiteral("Z/2"), gross(400), gross(250));
-  const auto [ok, path] = doc->prepare(3);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(variable("bRodzajKorekty").toBool());
   EXPECT_NEAR(variable("sRazemWplacono").toDouble(), 300, 1e-9);
@@ -138,7 +138,7 @@ TEST_F(CorrectionPrintoutsTest, AnAdvanceCorrectionPrintsWhatTheChainPaid) {
 TEST_F(CorrectionPrintoutsTest, ABillCorrectionLeavesTheNetAndVatVariablesAlone) {
   auto doc = correction<BillCorrection>(QStringLiteral("1/03/2017/KOR"), QStringLiteral("5/03/2017"),
                                         items(1, oneRepair(1000)), items(1, oneRepair(900)));
-  doc->prepare(-1);
+  doc->prepare(OutputMode::SetUpOnly);
   ASSERT_NE(form.currentReport(), nullptr);
   for (const char* name : {"sKNetto", "sKVAT", "sNetto", "sVAT", "sNettoR", "sVATR", "sNettoP", "sVATP"})
     EXPECT_EQ(variable(name).toDouble(), 0) << name;
@@ -165,7 +165,7 @@ TEST_F(CorrectionPrintoutsTest, TheInvoiceCorrectionTemplateTakesTheColumnsOfThe
     getPrintFlags().set(printSettings::ExtraColumns, c.extra);
     auto doc = correction<InvoiceCorrection>(QStringLiteral("1/K"), QStringLiteral("5/03/2017"),
                                              typed(1, oneRepair(1000), c.procedure), typed(1, oneRepair(900), c.procedure));
-    doc->prepare(-1);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(visible("lblKwotaVAT"), c.vatAmount);
     EXPECT_EQ(visible("dataStawkiVat"), c.vatAmount);
     EXPECT_EQ(visible("lblCenaBrutto"), c.grossPrice);
@@ -211,7 +211,7 @@ TEST_F(CorrectionPrintoutsTest, AnEUCorrectionTakesItsCaptionsAndWidthsFromItsLa
     auto doc = correction<InvoiceEUCorrection>(QStringLiteral("1/K"), QStringLiteral("5/03/2017"),
                                                typed(1, oneRepair(1000), c.procedure, c.language),
                                                typed(1, oneRepair(900), c.procedure, c.language));
-    doc->prepare(-1);
+    doc->prepare(OutputMode::SetUpOnly);
     ASSERT_NE(form.currentReport(), nullptr);
     EXPECT_EQ(variable("iJezyk").toInt(), c.jezyk);
     EXPECT_EQ(variable("sPoKor").toString(), QString::fromUtf8(c.afterCaption));
@@ -231,7 +231,7 @@ TEST_F(CorrectionPrintoutsTest, AnEUCorrectionTakesItsCaptionsAndWidthsFromItsLa
     auto doc = correction<InvoiceEUCorrection>(QStringLiteral("1/K"), QStringLiteral("5/03/2017"),
                                                typed(1, oneRepair(1000), procedure, 1),
                                                typed(1, oneRepair(900), procedure, 1));
-    doc->prepare(-1);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_TRUE(visible("lblKwotaVAT")) << procedure;
     EXPECT_TRUE(visible("dataStawkiVat")) << procedure;
   }
@@ -253,7 +253,7 @@ TEST_F(CorrectionPrintoutsTest, AnRRCorrectionPrintsTheFarmerAsSellerWithHisBank
   InvoiceRRCorrection rr(&options, QStringLiteral("1/RR/KOR"), QStringLiteral("RR/1/2017"), items(3, oneRepair(950)).get(),
                          items(3, oneRepair(1000)).get(), h.get(), v.get(), b.get(), recipient.get(), s.get(),
                          QStringLiteral("Błędna waga"));
-  const auto [ok, path] = rr.prepare(3);
+  const auto [ok, path] = rr.prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(variable("sBoldNaglSprzedawca").toString().startsWith(QStringLiteral("Łódzka Spółdzielnia")));
   EXPECT_EQ(variable("sBoldNaglKontrahent").toString(), v->getDisplayName());
@@ -277,7 +277,7 @@ TEST_F(CorrectionPrintoutsTest, AnRRCorrectionPrintsTheFarmerAsSellerWithHisBank
   // The older RR correction prints the ordinary boxes in its older layout.
   auto legacy = correction<fakturaRKorygLegacy>(QStringLiteral("2/RR/KOR"), QStringLiteral("5/03/2017"),
                                                 items(1, oneRepair(1000)), items(1, oneRepair(950)));
-  const auto [legacyOk, legacyPath] = legacy->prepare(3);
+  const auto [legacyOk, legacyPath] = legacy->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(legacyOk);
   EXPECT_FALSE(variable("bNewRR").toBool());
   EXPECT_EQ(variable("sBoldNaglSprzedawca").toString(), v->getDisplayName());
@@ -334,7 +334,7 @@ TEST_F(CorrectionPrintoutsTest, EachTemplateWritesItsPdfWithTextsAmountsAndOnlyT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto doc = c.make();
-    const auto [ok, path] = doc->prepare(3);
+    const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(path.endsWith(QStringLiteral("/%1%2").arg(QString::fromLatin1(c.prefix),
                                                           QStringLiteral("7_03_2017_KOR_Łódzka_Spółdzielnia_Zgoda.pdf"))))
@@ -351,7 +351,7 @@ TEST_F(CorrectionPrintoutsTest, SixtyItemsArePagedWithTheirHeadingsRepeated) {
   const QString name = QStringLiteral("Nazwa towaru lub usługi");
   auto doc = correction<InvoiceCorrection>(QStringLiteral("8/03/2017/KOR"), QStringLiteral("5/03/2017"),
                                            items(1, many(60, 100)), items(1, many(60, 90)));
-  const auto [ok, path] = doc->prepare(3);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   const QStringList pages = pdfPages(path, "/tmp/i19b_invoice_correction_60.pdf");
   ASSERT_GE(pages.size(), 3);

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   for (const auto& p : printouts) {
     timer.start();
     int written = 0;
-    for (int n = 0; n < runs; ++n) written += p.make()->prepare(2).first ? 1 : 0;
+    for (int n = 0; n < runs; ++n) written += p.make()->prepare(OutputMode::Pdf).first ? 1 : 0;
     print(p.name, runs, timer.nsecsElapsed());
     if (written != runs) std::printf("  (%d of %d written)\n", written, runs);
   }

@@ -55,7 +55,7 @@ class PaymentDemandTest : public DocumentsFixture {
     PaymentDemand demand(&options, v.get(), b.get(), interest, false, QStringLiteral("Kraków"), amount, currency,
                          QStringLiteral("13"), kind, QStringLiteral("Prosimy o jak najszybszą wpłatę."),
                          QDate(2017, 3, 22));
-    return demand.prepare(3);
+    return demand.prepare(OutputMode::PdfForMail);
   }
 
   TFormReports form;
@@ -104,7 +104,7 @@ TEST_F(PaymentDemandTest, ASellerThatIsNotInItsTableIsRefused) {
   auto b = held(buyer());
   PaymentDemand demand(&options, v.get(), b.get(), true, false, QStringLiteral("Kraków"), QStringLiteral("100,00"),
                        QStringLiteral("zł"), QStringLiteral("13"), PaymentDemand::Demand, {}, QDate(2017, 3, 22));
-  EXPECT_EQ(demand.prepare(3), (std::pair<bool, QString>{false, QString()}));
+  EXPECT_EQ(demand.prepare(OutputMode::PdfForMail), (std::pair<bool, QString>{false, QString()}));
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
 }
 

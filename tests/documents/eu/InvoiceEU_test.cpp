@@ -125,7 +125,7 @@ TEST_F(InvoiceEUTest, APolishInvoiceHasNoSecondLanguageAndTheRecipientStaysPolis
   for (int language : {0, 1, 3}) {
     SCOPED_TRACE(language);
     auto doc = invoice(language, 7, QStringLiteral("SKLAD"));
-    EXPECT_FALSE(doc->prepare(rmSetUpOnly).first);
+    EXPECT_FALSE(doc->prepare(OutputMode::SetUpOnly).first);
     EXPECT_EQ(variable("iJezyk").toInt(), language - 1);
     EXPECT_EQ(variable("sFaktura").toString(), QString(translateTerm(6, language)));
     // The annotation of reverse charge in Polish, and in the document's language.
@@ -148,7 +148,7 @@ TEST_F(InvoiceEUTest, PaidAmountsConvertedSumsAndTheVatSentenceFollowTheirFlags)
     getPrintFlags().set(printSettings::VatWording, c.vatSentence);
     auto doc = invoice(1, 0);
     doc->getItems()->getCurrency().setPrintRate(c.printRate);
-    doc->prepare(rmSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(variable("bPozostalo").toBool(), c.paidFlag);
     EXPECT_EQ(variable("bPodatek").toBool(), c.vatSentence);
     EXPECT_EQ(variable("bPrzelicz").toBool(), c.printRate);
@@ -175,7 +175,7 @@ TEST_F(InvoiceEUTest, ThePdfCarriesPolishCaptionsOverTheLanguageAndItsLetters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     auto doc = invoice(c.language, 0);
-    const auto [ok, path] = doc->prepare(rmPdfForMail);
+    const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(path.endsWith(QStringLiteral("/Faktura_UE_3_2017_Łódzka_Spółdzielnia_Zgoda.pdf"))) << path.toStdString();
     const QString text = pdfText(path);

@@ -156,7 +156,7 @@ TEST_F(InvoiceExportTest, LabelsAndVariablesFollowTheLanguageAndTheFlags) {
     SCOPED_TRACE(paidFlag);
     getPrintFlags().set(printSettings::PaidAndRemaining, paidFlag);
     auto doc = invoice(3, {QStringLiteral("Kabel")}, QStringLiteral("12,5 kg"), QStringLiteral("EXW"));
-    doc->prepare(rmSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(variable("sWagaPaczki").toString(), translateTerm(0, 3));
     EXPECT_EQ(variable("sTaryfaCelna").toString(), translateTerm(35, 3));
     EXPECT_EQ(variable("iJezyk").toInt(), 2);
@@ -166,7 +166,7 @@ TEST_F(InvoiceExportTest, LabelsAndVariablesFollowTheLanguageAndTheFlags) {
     EXPECT_DOUBLE_EQ(variable("sPozostalo").toDouble(), paidFlag ? 60 : 0);
   }
   auto polish = invoice(0, {QStringLiteral("Kabel")}, QStringLiteral("1 kg"), QStringLiteral("EXW"));
-  polish->prepare(rmSetUpOnly);
+  polish->prepare(OutputMode::SetUpOnly);
   EXPECT_EQ(variable("iJezyk").toInt(), -1);
 }
 
@@ -186,7 +186,7 @@ TEST_F(InvoiceExportTest, ThePdfShowsCodesCountriesWeightTermsAndTheDeclarationI
     auto doc = invoice(c.language, {QStringLiteral("Kabel zasilający – Größe M"), QStringLiteral("Čerpadlo Ďábel")},
                        QStringLiteral("12,5 kg"), QStringLiteral("DAP Žilina, doprava kamiónom"),
                        QStringLiteral("SKLAD"));
-    const auto [ok, path] = doc->prepare(rmPdfForMail);
+    const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
     ASSERT_TRUE(ok);
     const QString text = pdfText(path);
     for (const char* polish :
@@ -208,7 +208,7 @@ TEST_F(InvoiceExportTest, SixtyItemsWithLongNamesRunOverPagesWithTheirHeadingsAn
                     : QStringLiteral("Kabel %1 – zestaw z wtyczką, przejściówką i instrukcją po czesku, słowacku i "
                                      "niemiecku (Anleitung, návod)").arg(i));
   auto doc = invoice(4, names, QStringLiteral("120 kg"), QStringLiteral("FCA Kraków"), QStringLiteral("SKLAD"));
-  const auto [ok, path] = doc->prepare(rmPdfForMail);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   const QString text = pdfText(path);
   const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Strona 1 z (\\d+)")).match(text);

@@ -127,19 +127,31 @@ int main(int argc, char** argv) {
     std::function<std::pair<bool, QString>()> print;
   } printouts[] = {
       {"FrxInvoiceEU (Czech), one page to PDF",
-       [&] { return InvoiceEU(&options, QStringLiteral("UE/1"), page, seller, buyer, remarks, header, nullptr).prepare(3); }},
+       [&] {
+         return InvoiceEU(&options, QStringLiteral("UE/1"), page, seller, buyer, remarks, header, nullptr)
+             .prepare(OutputMode::PdfForMail);
+       }},
       {"FrxInvoiceExport (Czech), one page to PDF",
        [&] {
          return InvoiceExport(&options, QStringLiteral("EX/1"), page, seller, buyer, remarks, header, nullptr,
                               QStringLiteral("12,5 kg"), QStringLiteral("EXW"))
-             .prepare(3);
+             .prepare(OutputMode::PdfForMail);
        }},
       {"InvoiceGB, one page to PDF",
-       [&] { return invoiceGb(&options, QStringLiteral("GB/1"), page, seller, buyer, remarks, header).prepare(3); }},
+       [&] {
+         return invoiceGb(&options, QStringLiteral("GB/1"), page, seller, buyer, remarks, header)
+             .prepare(OutputMode::PdfForMail);
+       }},
       {"InvoiceIE, one page to PDF",
-       [&] { return invoiceIe(&options, QStringLiteral("IE/1"), page, seller, buyer, remarks, header).prepare(3); }},
+       [&] {
+         return invoiceIe(&options, QStringLiteral("IE/1"), page, seller, buyer, remarks, header)
+             .prepare(OutputMode::PdfForMail);
+       }},
       {"Rechnung, one page to PDF",
-       [&] { return rechnung(&options, QStringLiteral("DE/1"), page, seller, buyer, remarks, header).prepare(3); }},
+       [&] {
+         return rechnung(&options, QStringLiteral("DE/1"), page, seller, buyer, remarks, header)
+             .prepare(OutputMode::PdfForMail);
+       }},
   };
   for (const auto& printout : printouts) {
     printout.print();  // loads and checks the template once

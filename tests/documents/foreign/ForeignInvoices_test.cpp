@@ -93,7 +93,7 @@ TEST_F(ForeignInvoicesTest, TheBritishVatVariantShowsOrHidesTheVatColumnsAndSize
   for (const Case& c : {Case{0, false, 122, 71}, Case{1, true, 78, 47}}) {
     SCOPED_TRACE(c.variant);
     auto doc = document<invoiceGb>(British, c.variant);
-    doc->prepare(rmSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(visible("lblVAT"), c.vatShown);
     EXPECT_NEAR(width("lblWartoscNetto"), templateUnitsToMm(c.netWidth), 1e-9);
     EXPECT_NEAR(width("lblIlosc"), templateUnitsToMm(c.quantityWidth), 1e-9);
@@ -101,7 +101,7 @@ TEST_F(ForeignInvoicesTest, TheBritishVatVariantShowsOrHidesTheVatColumnsAndSize
   }
   // Another value leaves the three objects as the template declares them.
   auto other = document<invoiceGb>(British, 2, signature::TextRemarks, 0);
-  other->prepare(rmSetUpOnly);
+  other->prepare(OutputMode::SetUpOnly);
   EXPECT_TRUE(visible("lblVAT"));
   EXPECT_NEAR(width("lblWartoscNetto"), 20.6, 1e-9);
   EXPECT_FALSE(visible("lblRabat"));
@@ -111,7 +111,7 @@ TEST_F(ForeignInvoicesTest, TheIrishBillVariantHidesTheNetColumnAndItemCodesShow
   for (int variant : {0, 1}) {
     SCOPED_TRACE(variant);
     auto doc = document<invoiceIe>(Irish, variant);
-    doc->prepare(rmSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(visible("lblWartoscNetto"), variant == 0);
     EXPECT_TRUE(visible("lblItemCode"));
     EXPECT_EQ(variable("sDueDate").toString(), QString(QStringLiteral("22/03/2017")));
@@ -138,7 +138,7 @@ TEST_F(ForeignInvoicesTest, BankAndNoticeObjectsFollowWhatTheDocumentHas) {
     SCOPED_TRACE(c.name);
     bankAccount(QString::fromUtf8(c.bank), QStringLiteral("12124010371111001012345678"), QString::fromUtf8(c.address));
     auto gb = document<invoiceGb>(British, 1, c.remarksMode);
-    gb->prepare(rmSetUpOnly);
+    gb->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(visible("lblPaymentInfo"), c.paymentInfo);
     EXPECT_EQ(visible("lblBankAccount"), c.account);
     EXPECT_EQ(visible("lblBankAddress"), c.bankAddress);
@@ -150,7 +150,7 @@ TEST_F(ForeignInvoicesTest, BankAndNoticeObjectsFollowWhatTheDocumentHas) {
 
 TEST_F(ForeignInvoicesTest, EachCountryNamesItsVariablesInItsLanguage) {
   auto gb = document<invoiceGb>(British, 1);
-  gb->prepare(rmSetUpOnly);
+  gb->prepare(OutputMode::SetUpOnly);
   // 2 × 100 less 10 % = 180 net at 23 %, 50 at 8 %: 230 net, 45.40 VAT, 275.40 gross.
   EXPECT_DOUBLE_EQ(variable("sNetto").toDouble(), 250);
   EXPECT_DOUBLE_EQ(variable("sRabat").toDouble(), 20);
@@ -160,7 +160,7 @@ TEST_F(ForeignInvoicesTest, EachCountryNamesItsVariablesInItsLanguage) {
   EXPECT_EQ(variable("sBankAccount").toString(), QString(Bank::formatAccountNumber(QStringLiteral("12124010371111001012345678"))));
 
   auto de = document<rechnung>(German, 0);
-  de->prepare(rmSetUpOnly);
+  de->prepare(OutputMode::SetUpOnly);
   EXPECT_EQ(variable("sNumer").toString(), QString(QStringLiteral("INV/3/2017")));
   EXPECT_EQ(variable("dDataWystawienia").toString(), QString(QStringLiteral("15/03/2017")));
   EXPECT_EQ(variable("sForma").toString(), QString(QStringLiteral("Überweisung")));
@@ -194,7 +194,7 @@ TEST_F(ForeignInvoicesTest, EveryTemplatePrintsWhollyInItsLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto doc = c.make();
-    const auto [ok, path] = doc->prepare(rmPdfForMail);
+    const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QLatin1String(c.prefix) + QStringLiteral("INV_3_2017_")))
         << path.toStdString();
@@ -211,7 +211,7 @@ TEST_F(ForeignInvoicesTest, EveryTemplatePrintsWhollyInItsLanguage) {
 TEST_F(ForeignInvoicesTest, AMissingBuyerEndsThePrintoutWithMessage117) {
   exec(QStringLiteral("DELETE FROM KONTRAHENCI WHERE IDENT = 'ZGODA'"));
   auto doc = document<rechnung>(German, 0);
-  EXPECT_EQ(doc->prepare(rmPdfForMail), (std::pair<bool, QString>{false, QString()}));
+  EXPECT_EQ(doc->prepare(OutputMode::PdfForMail), (std::pair<bool, QString>{false, QString()}));
   EXPECT_TRUE(shown.contains(QStringLiteral("Nie znaleziono rekordu"))) << shown.join(u'|').toStdString();
 }
 

@@ -24,7 +24,7 @@ class MemberDocument : public IMainDocument {
                  Vendor* seller, Purchaser* buyer, DocumentHeader* header)
       : IMainDocument(options, number, seller, buyer, nullptr, header, nullptr, items), kind_(kind) {}
 
-  std::pair<bool, QString> prepare(int) override { return {false, QString()}; }
+  std::pair<bool, QString> prepare(OutputMode) override { return {false, QString()}; }
   bool save(bool ask) override {
     FurtherPost post;
     post.header = [this](platform::Dataset& row) {

@@ -68,8 +68,8 @@ class InvoiceTest : public DocumentsFixture {
   TFormReports form;
 };
 
-// Mode -1 fills the template and runs nothing: the variables and objects stay to be read.
-constexpr int kSetUpOnly = -1;
+// OutputMode::SetUpOnly fills the template and runs nothing: the variables and objects stay to
+// be read.
 
 TEST_F(InvoiceTest, VariablesFollowTheCurrencyAndItsPrintChoices) {
   struct Case {
@@ -89,7 +89,7 @@ TEST_F(InvoiceTest, VariablesFollowTheCurrencyAndItsPrintChoices) {
       items.getCurrency().setPrintPlnSummary(c.plnSummary);
       add(items, QStringLiteral("Naprawa"), 2, 50, "23");
     });
-    doc->prepare(kSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     ASSERT_NE(report(), nullptr);
     EXPECT_EQ(variable("bPrzelicz").toBool(), c.converted);
     EXPECT_EQ(variable("bWalutowaPLN").toBool(), c.plnTotals);
@@ -130,7 +130,7 @@ TEST_F(InvoiceTest, KindProcedureAndAmountsInWords) {
       items.getDocumentType().kind = c.kind;
       items.getDocumentType().vatProcedure = c.procedure;
     });
-    doc->prepare(kSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(variable("iRodzaj").toInt(), c.printedKind);
     EXPECT_EQ(variable("iTypLumeno").toInt(), c.procedure);
     EXPECT_EQ(variable("sSlownie").toString(), QString::fromUtf8(c.words));
@@ -152,7 +152,7 @@ TEST_F(InvoiceTest, EveryOtherVariableComesFromItsPart) {
   });
   doc->getItems()->setPaid(23);
   doc->getItems()->setRemaining(100);
-  doc->prepare(kSetUpOnly);
+  doc->prepare(OutputMode::SetUpOnly);
   EXPECT_EQ(variable("sNumer").toString(), QStringLiteral("nr 115/03/2017"));
   EXPECT_EQ(variable("dDataWystawienia").toString(), QStringLiteral("15.03.2017"));
   EXPECT_EQ(variable("sMiejsce").toString(), QStringLiteral("Kraków"));
@@ -178,7 +178,7 @@ TEST_F(InvoiceTest, EveryOtherVariableComesFromItsPart) {
   // Without the paid-and-remaining flag the paid amount is left alone; the remaining one
   // is always set.
   getPrintFlags().set(printSettings::PaidAndRemaining, false);
-  doc->prepare(kSetUpOnly);
+  doc->prepare(OutputMode::SetUpOnly);
   EXPECT_FALSE(variable("bPozostalo").toBool());
   EXPECT_EQ(variable("sWplacono").toDouble(), 0);
   EXPECT_DOUBLE_EQ(variable("sPozostalo").toDouble(), 100);
@@ -187,7 +187,7 @@ TEST_F(InvoiceTest, EveryOtherVariableComesFromItsPart) {
 TEST_F(InvoiceTest, AMissingBuyerStopsThePrintoutWithMessage117) {
   auto doc = invoice([](IDocumentItems& items) { add(items, QStringLiteral("Naprawa"), 1, 100, "23"); },
                      QStringLiteral("1/2017"), QDate(2017, 3, 15), QStringLiteral("NIEMA"));
-  EXPECT_EQ(doc->prepare(3), std::make_pair(false, QString()));
+  EXPECT_EQ(doc->prepare(OutputMode::PdfForMail), std::make_pair(false, QString()));
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
 }
 
@@ -236,7 +236,7 @@ TEST_F(InvoiceTest, ColumnsFollowTheProcedureAndTheExtraColumnsFlag) {
       items.getDocumentType().vatProcedure = c.procedure;
       add(items, QStringLiteral("Naprawa"), 1, 100, "23");
     });
-    doc->prepare(kSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     ASSERT_NE(report(), nullptr);
     EXPECT_EQ(visible("lblVAT"), c.vatColumns);
     EXPECT_EQ(visible("Naglowki"), c.vatColumns);
@@ -279,7 +279,7 @@ TEST_F(InvoiceTest, DiscountPkwiuDescriptionAndTransferColumnsFollowTheItems) {
       if (c.discount > 0) item->setPkwiu(QStringLiteral("26.40.20.0"));
       item->setOpis(QStringLiteral("Ekran 6,1\""));
     });
-    doc->prepare(kSetUpOnly);
+    doc->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(visible("lblRabat"), c.discountShown);
     EXPECT_EQ(visible("lblNettoPrzedRabatem"), c.beforeDiscountShown);
     EXPECT_EQ(visible("lblPKWiU"), c.pkwiuShown);
@@ -299,7 +299,7 @@ TEST_F(InvoiceTest, TheBalanceCountsUnpaidInvoicesLessCashAndTheNewOneOnce) {
   options.setPrintBalance(true);
   EXPECT_DOUBLE_EQ(fresh->purchaserBalance(), 140);
   EXPECT_DOUBLE_EQ(fresh->getBalance(), 140);
-  fresh->prepare(kSetUpOnly);
+  fresh->prepare(OutputMode::SetUpOnly);
   EXPECT_DOUBLE_EQ(variable("dSaldo").toDouble(), 140);
   EXPECT_TRUE(visible("mBalanceAmount"));
 
@@ -309,7 +309,7 @@ TEST_F(InvoiceTest, TheBalanceCountsUnpaidInvoicesLessCashAndTheNewOneOnce) {
   // An earlier invoice printed again is not the latest: its balance line stays hidden.
   auto earlier = invoice([](IDocumentItems& items) { add(items, QStringLiteral("Naprawa"), 1, 100, "zw"); },
                          QStringLiteral("2/03/2017"), QDate(2017, 3, 2));
-  earlier->prepare(kSetUpOnly);
+  earlier->prepare(OutputMode::SetUpOnly);
   EXPECT_FALSE(visible("mBalanceAmount"));
 }
 
@@ -354,7 +354,7 @@ TEST_F(InvoiceTest, APlnInvoiceAfterAnEuroOnePrintsNoRateLine) {
     items.getCurrency().setPrintPlnSummary(true);
     add(items, QStringLiteral("Naprawa w euro"), 2, 50, "23");
   });
-  auto [ok, path] = euro->prepare(3);
+  auto [ok, path] = euro->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   QString text = pdfText(path);
   for (const char* expected : {"Kurs waluty:", "4,25 zł / 1 EUR", "Kwota VAT w PLN:", "97,75 zł", "522,75 zł",
@@ -362,7 +362,7 @@ TEST_F(InvoiceTest, APlnInvoiceAfterAnEuroOnePrintsNoRateLine) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
   auto zloty = simpleInvoice();
-  std::tie(ok, path) = zloty->prepare(3);
+  std::tie(ok, path) = zloty->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   text = pdfText(path);
   for (const char* absent : {"Kurs", "EUR", "w PLN", "4,25"})
@@ -376,7 +376,7 @@ TEST_F(InvoiceTest, ThePdfShowsTheInvoiceWithItsAmountsInPlace) {
     add(items, QStringLiteral("Wymiana wyświetlacza"), 1, 250, "23");
     add(items, QStringLiteral("Książka serwisowa"), 2, 45.5, "8");
   });
-  const auto [ok, path] = doc->prepare(3);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(path.endsWith(QStringLiteral("/Faktura_115_03_2017_Łódzka_Spółdzielnia_Zgoda.pdf"))) << path.toStdString();
   const QString text = pdfText(path);
@@ -414,7 +414,7 @@ TEST_F(InvoiceTest, SixtyItemsRunOnPagesWithTheHeadingsRepeated) {
                             : QStringLiteral("Pozycja %1 – usługa serwisowa").arg(i),
           1 + i % 3, 10 + i, i % 4 ? "23" : "8");
   });
-  const auto [ok, path] = doc->prepare(3);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   const QStringList pages = pdfText(path).split(u'\f', Qt::SkipEmptyParts);
   ASSERT_GE(pages.size(), 2);

@@ -65,14 +65,14 @@ class IssuedDocumentsTest : public DocumentsFixture {
     parts.correctionReason = QStringLiteral("Zwrot towaru");
   }
 
-  std::unique_ptr<IMainDocument> build(int kind, int correction = 0, int proForma = 0, int mode = 0,
-                                       int country = 0) {
+  std::unique_ptr<IMainDocument> build(int kind, int correction = 0, int proForma = 0,
+                                       std::optional<OutputMode> output = OutputMode::Preview, int country = 0) {
     DocumentTypes types;
     types.kind = kind;
     types.correction = correction;
     types.proForma = proForma;
     types.foreignCountry = country;
-    return buildIssuedDocument(types, mode, parts);
+    return buildIssuedDocument(types, output, parts);
   }
 
   SmartRef<IDocumentItems> items, before;
@@ -91,34 +91,36 @@ bool is(const std::unique_ptr<IMainDocument>& document) {
 TEST_F(IssuedDocumentsTest, EachClassIsBuiltWithTheTrimmedNumberAndTheSharedParts) {
   struct Case {
     const char* name;
-    int kind, correction, proForma, mode, country;
+    int kind, correction, proForma;
+    std::optional<OutputMode> output;
+    int country;
     std::function<bool(const std::unique_ptr<IMainDocument>&)> isClass;
     bool recipient;  // takes the recipient and the signature handed in
   };
   const Case cases[] = {
-      {"Invoice", 0, 0, 0, 4, 0, is<Invoice>, true},
-      {"Bill", 4, 0, 0, 1, 0, is<Bill>, true},
-      {"fakturaRLegacy", 9, 0, 0, 4, 0, is<fakturaRLegacy>, true},
-      {"paragon", 7, 0, 1, 4, 0, is<paragon>, true},
-      {"InvoiceEU", 8, 0, 0, 2, 0, is<InvoiceEU>, true},
-      {"InvoiceRR", 33, 0, 0, 0, 0, is<InvoiceRR>, true},
-      {"fakturaProForma", 0, 0, 1, 4, 0, is<fakturaProForma>, true},
-      {"Invoice of a pro forma", 0, 0, 1, 0, 0, is<Invoice>, true},
-      {"InvoiceExport", 12, 0, 0, 4, 0, is<InvoiceExport>, true},
-      {"zlecenie", 13, 0, 0, 4, 0, is<zlecenie>, true},
-      {"fakturaZal", 6, 0, 0, 4, 0, is<fakturaZal>, true},
-      {"PurchaseInvoice", 11, 0, 0, 4, 0, is<PurchaseInvoice>, false},
-      {"invoiceGb", 31, 0, 0, 4, 0, is<invoiceGb>, false},
-      {"rechnung", 31, 0, 1, 4, 1, is<rechnung>, false},
-      {"invoiceIe", 31, 0, 0, 3, 2, is<invoiceIe>, false},
-      {"InvoiceCorrection", 6, 2, 0, 4, 0, is<InvoiceCorrection>, true},
-      {"BillCorrection", 4, 1, 0, 4, 0, is<BillCorrection>, true},
-      {"fakturaRKorygLegacy", 5, 3, 0, 4, 0, is<fakturaRKorygLegacy>, true},
-      {"InvoiceEUCorrection", 8, 1, 1, 4, 0, is<InvoiceEUCorrection>, true},
-      {"InvoiceRRCorrection", 32, 3, 0, 4, 0, is<InvoiceRRCorrection>, true},
+      {"Invoice", 0, 0, 0, kSaveOnly, 0, is<Invoice>, true},
+      {"Bill", 4, 0, 0, OutputMode::Print, 0, is<Bill>, true},
+      {"fakturaRLegacy", 9, 0, 0, kSaveOnly, 0, is<fakturaRLegacy>, true},
+      {"paragon", 7, 0, 1, kSaveOnly, 0, is<paragon>, true},
+      {"InvoiceEU", 8, 0, 0, OutputMode::Pdf, 0, is<InvoiceEU>, true},
+      {"InvoiceRR", 33, 0, 0, OutputMode::Preview, 0, is<InvoiceRR>, true},
+      {"fakturaProForma", 0, 0, 1, kSaveOnly, 0, is<fakturaProForma>, true},
+      {"Invoice of a pro forma", 0, 0, 1, OutputMode::Preview, 0, is<Invoice>, true},
+      {"InvoiceExport", 12, 0, 0, kSaveOnly, 0, is<InvoiceExport>, true},
+      {"zlecenie", 13, 0, 0, kSaveOnly, 0, is<zlecenie>, true},
+      {"fakturaZal", 6, 0, 0, kSaveOnly, 0, is<fakturaZal>, true},
+      {"PurchaseInvoice", 11, 0, 0, kSaveOnly, 0, is<PurchaseInvoice>, false},
+      {"invoiceGb", 31, 0, 0, kSaveOnly, 0, is<invoiceGb>, false},
+      {"rechnung", 31, 0, 1, kSaveOnly, 1, is<rechnung>, false},
+      {"invoiceIe", 31, 0, 0, OutputMode::Mail, 2, is<invoiceIe>, false},
+      {"InvoiceCorrection", 6, 2, 0, kSaveOnly, 0, is<InvoiceCorrection>, true},
+      {"BillCorrection", 4, 1, 0, kSaveOnly, 0, is<BillCorrection>, true},
+      {"fakturaRKorygLegacy", 5, 3, 0, kSaveOnly, 0, is<fakturaRKorygLegacy>, true},
+      {"InvoiceEUCorrection", 8, 1, 1, kSaveOnly, 0, is<InvoiceEUCorrection>, true},
+      {"InvoiceRRCorrection", 32, 3, 0, kSaveOnly, 0, is<InvoiceRRCorrection>, true},
   };
   for (const Case& c : cases) {
-    const std::unique_ptr<IMainDocument> document = build(c.kind, c.correction, c.proForma, c.mode, c.country);
+    const std::unique_ptr<IMainDocument> document = build(c.kind, c.correction, c.proForma, c.output, c.country);
     ASSERT_NE(document, nullptr) << c.name;
     EXPECT_TRUE(c.isClass(document)) << c.name;
     EXPECT_EQ(document->getNumber(), QStringLiteral("FV 1/03/2017")) << c.name;
@@ -131,33 +133,33 @@ TEST_F(IssuedDocumentsTest, EachClassIsBuiltWithTheTrimmedNumberAndTheSharedPart
   }
   // The kinds without a class give nothing.
   EXPECT_EQ(build(11, 1), nullptr);
-  EXPECT_EQ(build(31, 0, 0, 4, 5), nullptr);
+  EXPECT_EQ(build(31, 0, 0, kSaveOnly, 5), nullptr);
   EXPECT_EQ(build(20), nullptr);
 }
 
 TEST_F(IssuedDocumentsTest, TheClassesTakeTheirOwnTexts) {
   {
-    const auto document = build(12, 0, 0, 4);
+    const auto document = build(12, 0, 0, kSaveOnly);
     auto& exportInvoice = dynamic_cast<InvoiceExport&>(*document);
     EXPECT_EQ(exportInvoice.getWeight(), QStringLiteral("12 kg"));
     EXPECT_EQ(exportInvoice.getTerms(), QStringLiteral("EXW Kraków"));
   }
   // A pro forma keeps weight and terms only as the pro forma of an export invoice.
   for (int kind : {12, 0, 16}) {
-    const auto document = build(kind, 0, 1, 4);
+    const auto document = build(kind, 0, 1, kSaveOnly);
     auto& proForma = dynamic_cast<fakturaProForma&>(*document);
     EXPECT_EQ(proForma.getPackageWeight(), kind == 12 ? QStringLiteral("12 kg") : QString()) << kind;
     EXPECT_EQ(proForma.getDeliveryTerms(), kind == 12 ? QStringLiteral("EXW Kraków") : QString()) << kind;
   }
   {
-    const auto document = build(13, 0, 0, 4);
+    const auto document = build(13, 0, 0, kSaveOnly);
     auto& order = dynamic_cast<zlecenie&>(*document);
     EXPECT_EQ(order.getClientInfo(), QStringLiteral("Dla klienta"));
     EXPECT_EQ(order.getSellerInfo(), QStringLiteral("Dla serwisu"));
     EXPECT_EQ(order.getTitle(), QStringLiteral("Zlecenie naprawy"));
   }
   {
-    const auto document = build(16, 0, 0, 4);
+    const auto document = build(16, 0, 0, kSaveOnly);
     auto& release = dynamic_cast<wydanie&>(*document);
     EXPECT_EQ(release.getHeaderText(), QStringLiteral("WZ (WYDANIE ZEWNĘTRZNE)"));
     EXPECT_EQ(release.getReleaseKind(), 1);
@@ -165,7 +167,7 @@ TEST_F(IssuedDocumentsTest, TheClassesTakeTheirOwnTexts) {
     EXPECT_EQ(release.getRemarks(), QStringLiteral("Tekst dodatkowy"));
   }
   {
-    const auto document = build(6, 0, 0, 4);
+    const auto document = build(6, 0, 0, kSaveOnly);
     auto& advance = dynamic_cast<fakturaZal&>(*document);
     EXPECT_EQ(advance.getPredecessor(), QStringLiteral("ZAL 1/03/2017"));
     ASSERT_NE(advance.getAdvanceItems(), nullptr);
@@ -173,7 +175,7 @@ TEST_F(IssuedDocumentsTest, TheClassesTakeTheirOwnTexts) {
     EXPECT_DOUBLE_EQ(advance.getAdvanceItems()->getPreviousAdvances(), 150.0);
   }
   {
-    const auto document = build(0, 1, 0, 4);
+    const auto document = build(0, 1, 0, kSaveOnly);
     auto& correction = dynamic_cast<ICorrectionDocument&>(*document);
     EXPECT_EQ(correction.getCorrectedNumber(), QStringLiteral("FV 9/02/2017"));
     EXPECT_EQ(correction.getReason(), QStringLiteral("Zwrot towaru"));

@@ -64,19 +64,25 @@ DocumentTypes typesOf(const KindRow& row, int correction, int proForma) {
   return types;
 }
 
+// Saving only, then every output mode: the index is told when a case fails.
+const std::optional<OutputMode> kOutputs[] = {kSaveOnly,          OutputMode::Preview, OutputMode::Print,
+                                              OutputMode::Pdf,    OutputMode::PdfForMail, OutputMode::Mail,
+                                              OutputMode::SetUpOnly};
+
 TEST(IssuedClass, EveryKindByCorrectionProFormaAndMode) {
   for (const KindRow& row : kRows) {
     for (int correction = 0; correction <= 3; ++correction) {
       for (int proForma = 0; proForma <= 1; ++proForma) {
-        for (int mode = 0; mode <= 4; ++mode) {
+        for (std::size_t mode = 0; mode < std::size(kOutputs); ++mode) {
+          const std::optional<OutputMode> output = kOutputs[mode];
           const DocumentTypes types = typesOf(row, correction, proForma);
-          const C expected = correction != 0                ? row.correction
-                             : proForma == 1 && mode == 4 ? row.proFormaSaved
-                                                            : row.own;
-          EXPECT_EQ(issuedClassFor(types, mode), expected)
+          const C expected = correction != 0                      ? row.correction
+                             : proForma == 1 && output == kSaveOnly ? row.proFormaSaved
+                                                                    : row.own;
+          EXPECT_EQ(issuedClassFor(types, output), expected)
               << "kind " << row.kind << " country " << row.foreignCountry << " correction " << correction
-              << " pro forma " << proForma << " mode " << mode << ": " << issuedClassName(issuedClassFor(types, mode))
-              << " instead of " << issuedClassName(expected);
+              << " pro forma " << proForma << " output " << mode << ": "
+              << issuedClassName(issuedClassFor(types, output)) << " instead of " << issuedClassName(expected);
         }
       }
     }
@@ -89,8 +95,8 @@ TEST(IssuedClass, WhetherAKindCanBeIssuedDoesNotDependOnTheMode) {
     for (int correction = 0; correction <= 3; ++correction)
       for (int proForma = 0; proForma <= 1; ++proForma) {
         const DocumentTypes types = typesOf(row, correction, proForma);
-        for (int mode = 0; mode <= 3; ++mode)
-          EXPECT_EQ(issuedClassFor(types, mode) == C::None, issuedClassFor(types, kSaveOnlyMode) == C::None)
+        for (std::size_t mode = 0; mode < std::size(kOutputs); ++mode)
+          EXPECT_EQ(issuedClassFor(types, kOutputs[mode]) == C::None, issuedClassFor(types, kSaveOnly) == C::None)
               << row.kind << " " << correction << " " << proForma << " " << mode;
       }
 }

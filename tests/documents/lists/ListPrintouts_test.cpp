@@ -56,7 +56,7 @@ TEST_F(ListPrintouts, SalesListToPdf) {
   filter.from = QDate(2017, 3, 1);
   filter.to = QDate(2017, 3, 31);
   InvoicesList list(&filter);
-  const auto [written, path] = list.prepare(2);
+  const auto [written, path] = list.prepare(OutputMode::Pdf);
   ASSERT_TRUE(written) << shownTexts().join(QLatin1Char('|')).toStdString();
   EXPECT_TRUE(path.endsWith(QStringLiteral("/Zestawienie.pdf")));
   const QString text = pdfText(path);
@@ -75,7 +75,7 @@ TEST_F(ListPrintouts, AFailedListSaysSoAndClosesTheQuery) {
   filter.where = QStringLiteral("FKT.NO_SUCH_COLUMN = ?");
   filter.values = {1};
   InvoicesList list(&filter);
-  EXPECT_EQ(list.prepare(2), std::make_pair(false, QString()));
+  EXPECT_EQ(list.prepare(OutputMode::Pdf), std::make_pair(false, QString()));
   EXPECT_EQ(shownTexts(), QStringList({message(103)}));
   EXPECT_FALSE(module->getQuery(DatasetKind::ReportSql)->isOpen());
 }
@@ -98,7 +98,7 @@ TEST_F(ListPrintouts, DebtorsOweTheirRemainingAmountsInZloty) {
   rows.reset();
 
   DebtorsList list;
-  const auto [written, path] = list.prepare(2);
+  const auto [written, path] = list.prepare(OutputMode::Pdf);
   ASSERT_TRUE(written);
   EXPECT_TRUE(path.endsWith(QStringLiteral("/Zestawienie_dłużników.pdf")));
   EXPECT_TRUE(pdfText(path).contains(QStringLiteral("210,33")));
@@ -133,7 +133,7 @@ TEST_F(ListPrintouts, WarehouseListsSingleWaresOfTheGroupByEquality) {
   // The measure caption reaches the stock template as typed.
   options.setMeasureCaption(QStringLiteral("Jedn. \"miary\""));
   WarehouseList list(&options, QStringLiteral("A_B"));
-  const auto [written, path] = list.prepare(2);
+  const auto [written, path] = list.prepare(OutputMode::Pdf);
   ASSERT_TRUE(written);
   const QString text = pdfText(path);
   EXPECT_TRUE(text.contains(QStringLiteral("\"miary\""))) << text.toStdString();  // not made typographic
@@ -170,7 +170,7 @@ TEST_F(ListPrintouts, RegistryChecksAndItsDateColumn) {
   for (const Case& c : refused) {
     shown.clear();
     Registry registry(0, c.from, c.to, QLatin1String(c.seller), QLatin1String(c.contractor));
-    EXPECT_EQ(registry.prepare(2), std::make_pair(false, QString()));
+    EXPECT_EQ(registry.prepare(OutputMode::Pdf), std::make_pair(false, QString()));
     EXPECT_EQ(shownTexts(), QStringList({message(c.message)})) << c.message;
   }
 
@@ -190,7 +190,7 @@ TEST_F(ListPrintouts, RegistryChecksAndItsDateColumn) {
 
   shown.clear();
   Registry registry(0, QDate(2017, 2, 1), march31, QStringLiteral("S1"), QString());
-  const auto [written, path] = registry.prepare(2);
+  const auto [written, path] = registry.prepare(OutputMode::Pdf);
   ASSERT_TRUE(written) << shownTexts().join('|').toStdString();
   const QString text = pdfText(path);
   EXPECT_TRUE(text.contains(QStringLiteral("Rejestr sprzedaży VAT")));
@@ -202,10 +202,10 @@ TEST_F(ListPrintouts, RegistryChecksAndItsDateColumn) {
 // An empty seller box prints nothing and says nothing; an unknown seller is 117.
 TEST_F(ListPrintouts, LedgerNeedsAStoredSeller) {
   Ledger silent(QString(), QDate(2017, 1, 1), QDate(2017, 12, 31), false);
-  EXPECT_EQ(silent.prepare(2), std::make_pair(false, QString()));
+  EXPECT_EQ(silent.prepare(OutputMode::Pdf), std::make_pair(false, QString()));
   EXPECT_TRUE(shownTexts().isEmpty());
   Ledger unknown(QStringLiteral("S9"), QDate(2017, 1, 1), QDate(2017, 12, 31), false);
-  EXPECT_EQ(unknown.prepare(2), std::make_pair(false, QString()));
+  EXPECT_EQ(unknown.prepare(OutputMode::Pdf), std::make_pair(false, QString()));
   EXPECT_EQ(shownTexts(), QStringList({message(117)}));
 
   shown.clear();
@@ -214,7 +214,7 @@ TEST_F(ListPrintouts, LedgerNeedsAStoredSeller) {
   EXPECT_EQ(column(ledgerStatement("S1", QDate(2017, 3, 1), QDate(2017, 3, 1)), "NR_LUMENO"),
             QStringList({"9/2017", "10/2017"}));
   Ledger ledger(QStringLiteral("S1"), QDate(2017, 1, 1), QDate(2017, 12, 31), true);
-  const auto [written, path] = ledger.prepare(2);
+  const auto [written, path] = ledger.prepare(OutputMode::Pdf);
   ASSERT_TRUE(written);
   EXPECT_TRUE(path.endsWith(QStringLiteral("/Ksiega.pdf")));
   const QString text = pdfText(path);
@@ -282,7 +282,7 @@ TEST_F(ListPrintouts, TheLedgerNamesACompanyOrAPerson) {
   EXPECT_EQ(listed, expected);
 
   Ledger ledger(QStringLiteral("S1"), QDate(2017, 3, 1), QDate(2017, 3, 31), false);
-  const auto [written, path] = ledger.prepare(2);
+  const auto [written, path] = ledger.prepare(OutputMode::Pdf);
   ASSERT_TRUE(written);
   const QString text = pdfText(path);
   for (const QString& name : expected) EXPECT_TRUE(text.contains(name)) << name.toStdString();

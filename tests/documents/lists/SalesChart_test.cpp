@@ -69,10 +69,10 @@ TEST_F(SalesChart, OnePagePerYearOfThePeriod) {
 TEST_F(SalesChart, NoSalesIsSaidNotShown) {
   TestFilter filter;
   lumenoWykresy off(&filter);
-  EXPECT_EQ(off.prepare(0), std::make_pair(false, QString()));
+  EXPECT_EQ(off.prepare(OutputMode::Preview), std::make_pair(false, QString()));
   filter.filterOn = true;
   lumenoWykresy on(&filter);
-  EXPECT_EQ(on.prepare(0), std::make_pair(false, QString()));
+  EXPECT_EQ(on.prepare(OutputMode::Preview), std::make_pair(false, QString()));
   EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("Brak sprzedaży w wybranym okresie."),
                                        QStringLiteral("Brak sprzedaży w wybranym okresie.")}));
 }

@@ -133,11 +133,12 @@ int main(int argc, char** argv) {
           registryStatement(0, QDate(2017, 1, 1), QDate(2017, 12, 31), QStringLiteral("S1"), QString()));
 
   timer.start();
-  const auto list = InvoicesList(&all).prepare(2);
+  const auto list = InvoicesList(&all).prepare(OutputMode::Pdf);
   report("sales list, query to PDF", timer.nsecsElapsed(), list.second);
 
   timer.start();
-  const auto registry = Registry(0, QDate(2017, 1, 1), QDate(2017, 12, 31), QStringLiteral("S1"), QString()).prepare(2);
+  const auto registry =
+      Registry(0, QDate(2017, 1, 1), QDate(2017, 12, 31), QStringLiteral("S1"), QString()).prepare(OutputMode::Pdf);
   report("VAT sales register of the year, query to PDF", timer.nsecsElapsed(), registry.second);
 
   // The floor: the list's rows already in memory, through the template alone.

@@ -54,7 +54,7 @@ TEST_F(AccountingNoteTest, ThePrintedNoteReadsAsANote) {
   ASSERT_TRUE(note.load(QStringLiteral("NK/3/03/2017")));
   TFormReports form;
   form.init(&options, configuration.get());
-  const auto [ok, path] = note.prepare(3);
+  const auto [ok, path] = note.prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(path.endsWith(QStringLiteral("Nota_księgowa_NK_3_03_2017_Łódzka_Spółdzielnia_Zgoda.pdf"))) << path.toStdString();
   const QString text = pdfText(path);

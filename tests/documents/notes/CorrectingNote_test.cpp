@@ -230,7 +230,7 @@ TEST_F(CorrectingNoteTest, ThePrintedNoteQuotesBothWordingsAndSwapsThePartiesOfA
 
   CorrectingNote sales(&options);
   ASSERT_TRUE(sales.load(QStringLiteral("NKOR/3/03/2017"), true));
-  const auto [ok, path] = sales.prepare(3);
+  const auto [ok, path] = sales.prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(path.endsWith(QStringLiteral("/Nota_korygująca_NKOR_3_03_2017_Łódzka_Spółdzielnia_Zgoda.pdf")))
       << path.toStdString();
@@ -247,7 +247,7 @@ TEST_F(CorrectingNoteTest, ThePrintedNoteQuotesBothWordingsAndSwapsThePartiesOfA
 
   CorrectingNote purchase(&options);
   ASSERT_TRUE(purchase.load(QStringLiteral("NKOR/4/03/2017"), true));
-  const auto [purchaseOk, purchasePath] = purchase.prepare(3);
+  const auto [purchaseOk, purchasePath] = purchase.prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(purchaseOk);
   const QString purchaseText = pdfText(purchasePath);
   // On a purchase invoice the contractor sold to the own company.
@@ -260,7 +260,7 @@ TEST_F(CorrectingNoteTest, ThePrintedNoteQuotesBothWordingsAndSwapsThePartiesOfA
   ASSERT_TRUE(orphan.load(QStringLiteral("NKOR/3/03/2017"), true));
   exec(QStringLiteral("DELETE FROM SPRZEDAWCY WHERE IDENT = 'INNY'"));
   shown.clear();
-  EXPECT_EQ(orphan.prepare(3), (std::pair<bool, QString>{false, QString()}));
+  EXPECT_EQ(orphan.prepare(OutputMode::PdfForMail), (std::pair<bool, QString>{false, QString()}));
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
 }
 

@@ -78,18 +78,18 @@ int main(int argc, char** argv) {
   });
   timed("correcting note to PDF (1 page)", rounds, [&](int) {
     CorrectingNote note(&options);
-    return note.load(QStringLiteral("NK/0"), false) && note.prepare(3).first;
+    return note.load(QStringLiteral("NK/0"), false) && note.prepare(OutputMode::PdfForMail).first;
   });
   timed("payment demand to PDF (60 invoices, 2 pages)", rounds, [&](int) {
     PaymentDemand demand(&options, seller, buyer, true, false, QStringLiteral("Kraków"), QStringLiteral("185490,00"),
                          QStringLiteral("zł"), QStringLiteral("13"), PaymentDemand::Demand, QString(), currentDate());
-    return demand.prepare(3).first;
+    return demand.prepare(OutputMode::PdfForMail).first;
   });
   timed("warranty card to PDF (1 page)", rounds, [&](int n) {
     Warranty card(seller, QStringLiteral("FV/%1").arg(n), QStringLiteral("SN-1234"), QStringLiteral("Kraków"),
                   QStringLiteral("24 miesiące"), QStringLiteral("Laptop Lenovo ThinkPad T480"), currentDate(),
                   currentDate(), QStringLiteral("Gwarancja nie obejmuje baterii."));
-    return card.prepare(3).first;
+    return card.prepare(OutputMode::PdfForMail).first;
   });
 
   buyer->release();

@@ -269,7 +269,7 @@ TEST_F(OrderPrintoutTest, TheVariablesFollowTheCurrencyAndThePrintOptions) {
     doc->getItems()->setCurrency(currency(QString::fromLatin1(c.code), 1, c.code == std::string("PLN") ? 1.0 : 4.25,
                                           QStringLiteral("2017-03-14")));
     doc->getItems()->getCurrency().setPrintRate(c.printRate);
-    doc->prepare(7);
+    doc->prepare(OutputMode::SetUpOnly);
     ASSERT_NE(form.currentReport(), nullptr);
     EXPECT_EQ(variable("bPrzelicz").toBool(), c.converted);
     EXPECT_EQ(variable("sKurs").toString().isEmpty(), !c.converted);
@@ -293,7 +293,7 @@ TEST_F(OrderPrintoutTest, TheFileNameIsSafeAndAtMostAHundredCharacters) {
 TEST_F(OrderPrintoutTest, APartyGoneFromTheRecordsPrintsNothing) {
   auto doc = order(QStringLiteral("ZL/1/03/2017"), 1);
   exec(QStringLiteral("UPDATE KONTRAHENCI SET IDENT = 'ZGODA-STARA' WHERE IDENT = 'ZGODA'"));
-  const auto [ok, path] = doc->prepare(3);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   EXPECT_FALSE(ok);
   EXPECT_TRUE(path.isEmpty());
   EXPECT_EQ(shown, QStringList{message(117)});
@@ -307,7 +307,7 @@ TEST_F(OrderPrintoutTest, ThePrintedOrderCarriesItsPartsTotalsTermsAndSignatures
   getPrintFlags().set(printSettings::ServiceTerms, true);
   getPrintFlags().set(printSettings::PaidAndRemaining, true);
   auto doc = order(QStringLiteral("ZL/1/03/2017"), 4, QStringLiteral("D-7"));
-  const auto [ok, path] = doc->prepare(3);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(path.endsWith(QStringLiteral("Zlecenie_ZL_1_03_2017_Łódzka_Spółdzielnia_Zgoda.pdf"))) << path.toStdString();
   // 307.50 + 61.50 + 2 × 49.20 + 24.60 = 492.00

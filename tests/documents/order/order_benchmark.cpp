@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
                                             QStringLiteral("Zlecenie naprawy"));
   timer.start();
   int written = 0;
-  for (int n = 0; n < prints; ++n) written += printed->prepare(3).first ? 1 : 0;
+  for (int n = 0; n < prints; ++n) written += printed->prepare(OutputMode::PdfForMail).first ? 1 : 0;
   const qint64 pdf = timer.nsecsElapsed();
   printFigure("50-item order written to a PDF file", prints, pdf);
   if (written != prints) std::printf("  (%d of %d written)\n", written, prints);

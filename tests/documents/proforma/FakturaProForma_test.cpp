@@ -142,8 +142,9 @@ TEST_F(ProFormaTest, RemarksAsAPictureStoreTheTextAndThePicture) {
 
 TEST_F(ProFormaTest, PrepareInAnyModeGivesNothingAndWritesNoFile) {
   auto doc = proForma(QStringLiteral("1/pro"), 0, screen);
-  for (int mode : {0, 1, 2, 3, 7}) {
-    SCOPED_TRACE(mode);
+  for (OutputMode mode : {OutputMode::Preview, OutputMode::Print, OutputMode::Pdf, OutputMode::PdfForMail,
+                          OutputMode::Mail, OutputMode::SetUpOnly}) {
+    SCOPED_TRACE(int(mode));
     EXPECT_EQ(doc->prepare(mode), std::make_pair(false, QString()));
   }
   QDirIterator files(home.home().root(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);

@@ -108,7 +108,7 @@ TEST_F(InvoiceRRTest, TheFundDeductionRoundsAsEachClassDoesAndShowsOnlyForTheFun
       EXPECT_DOUBLE_EQ(rr->netAfterFund(false), c.net - c.fund);
       doc = std::move(rr);
     }
-    doc->prepare(-1);
+    doc->prepare(OutputMode::SetUpOnly);
     ASSERT_NE(form.currentReport(), nullptr);
     const double gross = doc->getItems()->getGross(false);
     EXPECT_DOUBLE_EQ(variable("sNetto").toDouble(), c.net - c.fund);
@@ -133,7 +133,7 @@ TEST_F(InvoiceRRTest, AForeignCurrencyRRShowsTheZlotyAmountsOnlyWhenTheRateIsPri
     SCOPED_TRACE(c.name);
     // 1 000 EUR at 4,25: 1 EUR deducted, and 4 zł (4 250 × 0,1 %) in the złoty amounts.
     auto rr = newRR(33, oneItem(1000, c.code, std::string(c.code) == "PLN" ? 1.0 : 4.25, c.printRate));
-    rr->prepare(-1);
+    rr->prepare(OutputMode::SetUpOnly);
     EXPECT_EQ(variable("bPrzelicz").toBool(), c.converted);
     EXPECT_EQ(variable("sWaluta").toString(), std::string(c.code) == "PLN" ? QStringLiteral("zł") : QStringLiteral("EUR"));
     EXPECT_DOUBLE_EQ(variable("sNetto").toDouble(), 999);
@@ -153,7 +153,7 @@ TEST_F(InvoiceRRTest, AForeignCurrencyRRShowsTheZlotyAmountsOnlyWhenTheRateIsPri
 TEST_F(InvoiceRRTest, TheNewClassPrintsTheFarmerAsSupplierAndNeverTheRecipient) {
   auto rr = newRR(33, oneItem(1000));
   ASSERT_TRUE(rr->getRecipient()->hasIdent());
-  rr->prepare(-1);
+  rr->prepare(OutputMode::SetUpOnly);
   EXPECT_EQ(variable("sBoldNaglSprzedawca").toString(), QStringLiteral("Gospodarstwo Rolne Józef Wiśniewski"));
   EXPECT_TRUE(variable("sNaglSprzedawca").toString().contains(QStringLiteral("Łękawica 15")));
   EXPECT_EQ(variable("sBoldNaglKontrahent").toString(), QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
@@ -168,7 +168,7 @@ TEST_F(InvoiceRRTest, TheNewClassPrintsTheFarmerAsSupplierAndNeverTheRecipient) 
   EXPECT_EQ(rrBaseFileName(*rr), QStringLiteral("Faktura_RR_1_03_2017_Gospodarstwo_Rolne_Józef_Wiśniewski"));
 
   auto older = legacyRR(9, oneItem(1000));
-  older->prepare(-1);
+  older->prepare(OutputMode::SetUpOnly);
   EXPECT_EQ(variable("sBoldNaglSprzedawca").toString(), QStringLiteral("Serwis Żółw Grzegorz Brzęczyszczykiewicz"));
   EXPECT_EQ(variable("sBoldNaglKontrahent").toString(), QStringLiteral("Łódzka Spółdzielnia „Zgoda”"));
   EXPECT_TRUE(variable("bOdbiorca").toBool());
@@ -213,12 +213,12 @@ TEST_F(InvoiceRRTest, ASecondAccountOfAnOlderRRDoesNotReachTheNextNewRR) {
   exec(QStringLiteral("UPDATE SPRZEDAWCY SET ID_BANK_POD = 'PKO', ID_BANK_ZAG = 'ING', DWA_KONTA = 1 "
                       "WHERE IDENT = 'SERWIS'"));
   auto older = legacyRR(9, oneItem(1000));
-  older->prepare(-1);
+  older->prepare(OutputMode::SetUpOnly);
   EXPECT_TRUE(variable("sKonto").toString().contains(QStringLiteral("PKO BP")));
   EXPECT_TRUE(variable("sKonto2").toString().contains(QStringLiteral("ING Bank Śląski")));
 
   auto rr = newRR(33, oneItem(1000));
-  rr->prepare(-1);
+  rr->prepare(OutputMode::SetUpOnly);
   EXPECT_TRUE(variable("sKonto").toString().contains(QStringLiteral("Bank Spółdzielczy")));
   EXPECT_EQ(variable("sKonto2").toString(), QString());
 }
@@ -226,7 +226,7 @@ TEST_F(InvoiceRRTest, ASecondAccountOfAnOlderRRDoesNotReachTheNextNewRR) {
 TEST_F(InvoiceRRTest, AMissingPartyStopsThePrintoutWithOneMessage) {
   exec(QStringLiteral("DELETE FROM KONTRAHENCI WHERE IDENT = 'ROLNIK'"));
   auto rr = newRR(33, oneItem(1000));
-  EXPECT_EQ(rr->prepare(3), std::make_pair(false, QString()));
+  EXPECT_EQ(rr->prepare(OutputMode::PdfForMail), std::make_pair(false, QString()));
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
 }
 
@@ -247,7 +247,7 @@ TEST_F(InvoiceRRTest, TheAmountDueWithTheRefundStandsInFiguresAndInWords) {
     std::unique_ptr<IMainDocument> doc;
     if (c.newClass) doc = newRR(c.kind, oneItem(9076.60));
     else doc = legacyRR(c.kind, oneItem(9076.60));
-    const auto [ok, path] = doc->prepare(3);
+    const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
     ASSERT_TRUE(ok);
     const double gross = doc->getItems()->getGross(false);
     EXPECT_NEAR(gross, 9711.96, 0.005);
@@ -274,7 +274,7 @@ TEST_F(InvoiceRRTest, ThePrintedRRCarriesPartiesAmountsFundAndStatement) {
       item->setJm(QStringLiteral("kg"));
     }
   });
-  const auto [ok, path] = rr->prepare(3);
+  const auto [ok, path] = rr->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(visible("lblKlasa"));
   EXPECT_TRUE(visible("lblPKWiU"));
@@ -311,7 +311,7 @@ TEST_F(InvoiceRRTest, AnOlderRRPrintsItsRecipientConversionAndPaymentBlocks) {
   p.items->setRemaining(p.items->getGross(false) - 100);
   auto older = std::make_unique<fakturaRLegacy>(&options, QStringLiteral("RR/9/03/2017"), p.items.get(), p.seller.get(),
                                                 p.buyer.get(), p.remarks.get(), p.header.get(), p.recipient.get());
-  const auto [ok, path] = older->prepare(3);
+  const auto [ok, path] = older->prepare(OutputMode::PdfForMail);
   getPrintFlags().set(printSettings::PaidAndRemaining, false);
   ASSERT_TRUE(ok);
   const QString text = pdfTextPlain(path);

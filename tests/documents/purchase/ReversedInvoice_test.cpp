@@ -292,8 +292,9 @@ TEST_F(ReversedInvoiceTest, BadInputIsRefusedWithAMessageAndWritesNothing) {
 
 TEST_F(ReversedInvoiceTest, APurchaseInvoicePrintsNothingInAnyMode) {
   auto doc = document(QStringLiteral("FZ/1/2017"), 11, twoItems);
-  for (int mode : {0, 1, 2, 3}) {
-    SCOPED_TRACE(mode);
+  for (OutputMode mode : {OutputMode::Preview, OutputMode::Print, OutputMode::Pdf, OutputMode::PdfForMail,
+                          OutputMode::Mail}) {
+    SCOPED_TRACE(int(mode));
     EXPECT_EQ(doc->prepare(mode), std::make_pair(false, QString()));
   }
   EXPECT_TRUE(shownTexts().isEmpty());

@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
   InvoiceRR longRR(&options, QStringLiteral("RR/2/2017"), long60, seller, buyer, remarks, header, nullptr);
   IDocumentItems* receiptItems = itemsOf(8, 7);
   paragon receipt(&options, QStringLiteral("P/1/2017"), receiptItems, seller, buyer, remarks, header, nullptr);
-  const auto pdf = [](IBasicReport& printout) { return [&printout] { return printout.prepare(3).first; }; };
+  const auto pdf = [](IBasicReport& printout) {
+    return [&printout] { return printout.prepare(OutputMode::PdfForMail).first; };
+  };
   std::printf("%-58s %8d x %10.1f us\n", "FrxInvoiceRR, 8 items (one page) to PDF, best", runs, bestPdf(runs, pdf(shortRR)));
   std::printf("%-58s %8d x %10.1f us\n", "FrxInvoiceRR, 60 items (three pages) to PDF, best", runs, bestPdf(runs, pdf(longRR)));
   std::printf("%-58s %8d x %10.1f us\n", "Paragon, 8 items (one page) to PDF, best", runs, bestPdf(runs, pdf(receipt)));

@@ -66,7 +66,7 @@ TEST_F(ParagonTest, TheBuyersNipLineShowsOnlyWhenAskedForAndKnown) {
                         Case{"", true, false, ""}, Case{"", false, false, ""}}) {
     SCOPED_TRACE(std::string(c.buyer) + (c.box ? " box ticked" : " box not ticked"));
     auto doc = receipt(QString::fromLatin1(c.buyer), c.box, twoItems);
-    doc->prepare(-1);
+    doc->prepare(OutputMode::SetUpOnly);
     ASSERT_NE(form.currentReport(), nullptr);
     EXPECT_EQ(nipShown(), c.shown);
     EXPECT_EQ(variable("sNipNabywcy").toString(), QString::fromLatin1(c.nip));
@@ -86,7 +86,7 @@ TEST_F(ParagonTest, TheVariablesCarryTheBareNumberTheDayOfSaleAndOneAccount) {
   // The month option of invoices has no effect on a receipt.
   getPrintFlags().set(printSettings::SaleMonth, true);
   auto doc = receipt(QStringLiteral("ZGODA"), true, twoItems, QDate(2017, 3, 10));
-  doc->prepare(-1);
+  doc->prepare(OutputMode::SetUpOnly);
   getPrintFlags().set(printSettings::SaleMonth, false);
   EXPECT_EQ(variable("sNumer").toString(), QStringLiteral("P/7/03/2017"));
   EXPECT_EQ(variable("dDataWyst").toString(), QStringLiteral("15.03.2017"));
@@ -109,7 +109,7 @@ TEST_F(ParagonTest, AReceiptInEuroPrintsEuroWithoutAConversion) {
     items.getCurrency().setPrintRate(true);
     add(items, QStringLiteral("Etui skórzane"), 1, 12.30, "23");
   });
-  doc->prepare(-1);
+  doc->prepare(OutputMode::SetUpOnly);
   EXPECT_EQ(variable("sWaluta").toString(), QStringLiteral("EUR"));
   EXPECT_DOUBLE_EQ(variable("sBrutto").toDouble(), 12.30);
   EXPECT_EQ(variable("sSlownie").toString(), QStringLiteral("dwanaście EUR 30/100"));
@@ -123,12 +123,12 @@ TEST_F(ParagonTest, TheFileNameEndsAfterTheNumberWithoutABuyer) {
 
 TEST_F(ParagonTest, AMissingSellerStopsThePrintoutAMissingBuyerDoesNot) {
   auto walkIn = receipt(QStringLiteral("PRZECHODZIEŃ"), true, twoItems);
-  const auto [ok, path] = walkIn->prepare(3);
+  const auto [ok, path] = walkIn->prepare(OutputMode::PdfForMail);
   EXPECT_TRUE(ok);
   EXPECT_TRUE(path.endsWith(QStringLiteral("Paragon_P_7_03_2017_PRZECHODZIEŃ.pdf"))) << path.toStdString();
   EXPECT_TRUE(shownTexts().isEmpty());
   exec(QStringLiteral("UPDATE SPRZEDAWCY SET IDENT = 'INNY2' WHERE IDENT = 'SERWIS'"));
-  EXPECT_EQ(walkIn->prepare(3), std::make_pair(false, QString()));
+  EXPECT_EQ(walkIn->prepare(OutputMode::PdfForMail), std::make_pair(false, QString()));
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
 }
 
@@ -139,7 +139,7 @@ TEST_F(ParagonTest, ThePrintedReceiptCarriesSellerItemsRatesAndTotal) {
                                         "Kabel zasilający 1,5 m", "Wymiana baterii w telefonie Samsung Galaxy"};
     for (int i = 0; i < 60; ++i) add(items, QString::fromUtf8(wares[i % 5]), 1 + i % 3, 9.99 + i, i % 4 ? "23" : "8");
   });
-  const auto [ok, path] = doc->prepare(3);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   const QString text = pdfTextPlain(path);
   for (const QString& expected :

@@ -171,16 +171,16 @@ TEST_F(WydanieTest, TheNoteIsRecordedOnlyAfterAnOutputThatCameOut) {
   auto doc = release(0);
   doc->loadItems(false);
   // Set up only: nothing came out, nothing is recorded.
-  EXPECT_FALSE(doc->prepareAndRecord(rmSetUpOnly).first);
+  EXPECT_FALSE(doc->prepareAndRecord(OutputMode::SetUpOnly).first);
   EXPECT_EQ(released(0, 1), 0);
   // A buyer who is not stored: no note, no record.
   exec(QStringLiteral("UPDATE KONTRAHENCI SET IDENT = 'ZGODA2' WHERE IDENT = 'ZGODA'"));
-  EXPECT_FALSE(doc->prepareAndRecord(rmPdfForMail).first);
+  EXPECT_FALSE(doc->prepareAndRecord(OutputMode::PdfForMail).first);
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
   EXPECT_EQ(released(0, 1), 0);
   exec(QStringLiteral("UPDATE KONTRAHENCI SET IDENT = 'ZGODA' WHERE IDENT = 'ZGODA2'"));
   // The PDF is written: both items leave.
-  const auto [ok, path] = doc->prepareAndRecord(rmPdfForMail);
+  const auto [ok, path] = doc->prepareAndRecord(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(released(0, 1), 1);
@@ -203,7 +203,7 @@ TEST_F(WydanieTest, TheNoteForAnInvoicePrintsTheLeavingItemsWithTheInvoiceRefere
   doc->setPrintPrices(true);
   doc->setRemarks(QStringLiteral("Towar sprawdzony przy odbiorze."));
   items.sumVatRates(true);
-  const auto [ok, path] = doc->prepare(rmPdfForMail);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(path.endsWith(QStringLiteral("Wydanie_towaru_FV 7_03_2017_Łódzka_Spółdzielnia_Zgoda.pdf"))) << path.toStdString();
   platform::Report* report = form.currentReport();
@@ -261,7 +261,7 @@ TEST_F(WydanieTest, AReleaseOfItsOwnIsStoredAsOneUnitAndPrintsWithoutPrices) {
   EXPECT_EQ(counter(), 1);
   EXPECT_EQ(count(QStringLiteral("POZYCJE_ZBIORCZE WHERE NR_LUMENO = ?"), {n}), 2);
 
-  const auto [ok, path] = doc.prepare(rmPdfForMail);
+  const auto [ok, path] = doc.prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   platform::Report* report = form.currentReport();
   EXPECT_FALSE(report->findObject(QStringLiteral("lblWartosc"))->isVisible());
@@ -324,7 +324,7 @@ TEST_F(WydanieTest, SixtyItemsWithLongNamesRunOverPages) {
   doc->loadItems(false);
   doc->setPrintPrices(true);
   doc->getItems()->sumVatRates(true);
-  const auto [ok, path] = doc->prepare(rmPdfForMail);
+  const auto [ok, path] = doc->prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   const QString text = pdfText(path);
   EXPECT_TRUE(text.contains(QStringLiteral("Strona 2 z"))) << text.toStdString();

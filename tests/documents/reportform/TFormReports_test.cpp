@@ -106,7 +106,7 @@ TEST_F(ReportFormTest, GivesTemplatesOnlyForKindsThatHaveOne) {
 TEST(ReportFormLifetime, FreeFunctionsNeedTheForm) {
   EXPECT_EQ(FormReports, nullptr);
   EXPECT_EQ(getReport(16), nullptr);
-  EXPECT_EQ(runReport(2, nullptr, QStringLiteral("x")), ReportResult(false, QString()));
+  EXPECT_EQ(runReport(OutputMode::Pdf, nullptr, QStringLiteral("x")), ReportResult(false, QString()));
   {
     TFormReports form;
     EXPECT_EQ(FormReports, &form);
@@ -158,7 +158,7 @@ TEST_F(ReportFormTest, TheGreyBarOptionShowsOneOfTheTwoNamedObjects) {
   platform::Report* report = preparedBill(1);
   for (bool gradient : {true, false}) {
     options.setGradient(gradient);
-    form.run(rmSetUpOnly, report, QStringLiteral("x"));
+    form.run(OutputMode::SetUpOnly, report, QStringLiteral("x"));
     EXPECT_EQ(report->findObject(QStringLiteral("grbSprzedawca"))->isVisible(), gradient);
     EXPECT_EQ(report->findObject(QStringLiteral("LiniaSprzedawca"))->isVisible(), !gradient);
     // The buyer's bar and line follow the seller's on paper.
@@ -177,7 +177,7 @@ TEST_F(ReportFormTest, TheGreyBarOptionShowsOneOfTheTwoNamedObjects) {
 TEST_F(ReportFormTest, BillPdfShowsThePolishTextsAndAmountsWhereTheyBelong) {
   platform::Report* report = preparedBill(5);
   options.setAutoPdf(true);
-  const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("Rachunek_12_2017_Łódzka_Spółdzielnia"));
+  const auto [ok, path] = form.run(OutputMode::Pdf, report, QStringLiteral("Rachunek_12_2017_Łódzka_Spółdzielnia"));
   ASSERT_TRUE(ok);
   EXPECT_EQ(path, options.getPdfFolder() + QStringLiteral("Rachunek_12_2017_Łódzka_Spółdzielnia.pdf"));
   ASSERT_TRUE(QFile::exists(path));
@@ -224,7 +224,7 @@ TEST_F(ReportFormTest, ObjectsHiddenByTheCodeOrByAVariableAreAbsent) {
   report->setVariable(QStringLiteral("iUwagi"), 0);
   report->setVariable(QStringLiteral("bNapisFaktura"), false);
   report->setVariable(QStringLiteral("bZaplacona"), true);
-  auto [ok, path] = form.run(rmPdfForMail, report, QStringLiteral("ukryte"));
+  auto [ok, path] = form.run(OutputMode::PdfForMail, report, QStringLiteral("ukryte"));
   ASSERT_TRUE(ok);
   QString text = pdfText(path);
   for (const char* absent : {"Rabat %", "PKWiU", "Opis: wymieniono gniazdo", "ORYGINAŁ/KOPIA", "Gwarancja", "Rachunek"})
@@ -236,7 +236,7 @@ TEST_F(ReportFormTest, ObjectsHiddenByTheCodeOrByAVariableAreAbsent) {
   report->findObject(QStringLiteral("edtOpis"))->setVisible(true);
   report->setVariable(QStringLiteral("bOdbiorca"), true);
   report->setVariable(QStringLiteral("sBoldNaglOdbiorca"), QStringLiteral("\"Magazyn Centralny\""));
-  std::tie(ok, path) = form.run(rmPdfForMail, report, QStringLiteral("widoczne"));
+  std::tie(ok, path) = form.run(OutputMode::PdfForMail, report, QStringLiteral("widoczne"));
   ASSERT_TRUE(ok);
   text = pdfText(path);
   for (const char* present : {"Rabat %", "Opis: wymieniono gniazdo", "Odbiorca", "Magazyn Centralny"})
@@ -246,7 +246,7 @@ TEST_F(ReportFormTest, ObjectsHiddenByTheCodeOrByAVariableAreAbsent) {
 TEST_F(ReportFormTest, TwoHundredItemsFlowOntoPagesWithRepeatedHeadersAndPageNumbers) {
   platform::Report* report = preparedBill(200);
   options.setAutoPdf(true);
-  const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("dlugi"));
+  const auto [ok, path] = form.run(OutputMode::Pdf, report, QStringLiteral("dlugi"));
   ASSERT_TRUE(ok);
   const int pages = report->prepared().pageCount();
   ASSERT_GE(pages, 4);
@@ -270,7 +270,7 @@ TEST_F(ReportFormTest, AutomaticPdfIsWrittenIntoThePdfFolderWithoutADialog) {
   platform::Report* report = preparedBill(1);
   options.setAutoPdf(true);
   DialogAnswerer answerer;  // would cancel a dialog if one were shown
-  const auto result = form.run(rmPdf, report, QStringLiteral("Rachunek_1_2017_Firma"));
+  const auto result = form.run(OutputMode::Pdf, report, QStringLiteral("Rachunek_1_2017_Firma"));
   EXPECT_FALSE(answerer.answered());
   EXPECT_EQ(result, ReportResult(true, options.getPdfFolder() + QStringLiteral("Rachunek_1_2017_Firma.pdf")));
   EXPECT_TRUE(QFile::exists(result.second));
@@ -282,7 +282,7 @@ TEST_F(ReportFormTest, PdfWithTheSaveDialogStartsFromTheBaseNameAndCancelGivesFa
   options.setAutoPdf(false);
   {
     DialogAnswerer cancel;
-    const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("Rachunek_2_2017_Firma"));
+    const auto [ok, path] = form.run(OutputMode::Pdf, report, QStringLiteral("Rachunek_2_2017_Firma"));
     EXPECT_TRUE(cancel.answered());
     EXPECT_EQ(cancel.seenSelection(), QStringLiteral("Rachunek_2_2017_Firma.pdf"));
     EXPECT_FALSE(ok);
@@ -292,7 +292,7 @@ TEST_F(ReportFormTest, PdfWithTheSaveDialogStartsFromTheBaseNameAndCancelGivesFa
   {
     const QString chosen = home.root() + QStringLiteral("/wybrany");
     DialogAnswerer save(chosen);
-    const auto [ok, path] = form.run(rmPdf, report, QStringLiteral("Rachunek_2_2017_Firma"));
+    const auto [ok, path] = form.run(OutputMode::Pdf, report, QStringLiteral("Rachunek_2_2017_Firma"));
     EXPECT_TRUE(save.answered());
     EXPECT_TRUE(ok);
     EXPECT_EQ(path, chosen + QStringLiteral(".pdf")) << path.toStdString();
@@ -300,34 +300,34 @@ TEST_F(ReportFormTest, PdfWithTheSaveDialogStartsFromTheBaseNameAndCancelGivesFa
   }
 }
 
+// A document run for the mail command writes the same file as one run for the PDF for mail.
 TEST_F(ReportFormTest, PdfForMailGoesIntoTheDataFolderWhateverTheOptionSays) {
   platform::Report* report = preparedBill(1);
-  for (bool autoPdf : {true, false}) {
-    options.setAutoPdf(autoPdf);
-    DialogAnswerer answerer;
-    const auto result = form.run(rmPdfForMail, report, QStringLiteral("Rachunek_3_2017_Firma"));
-    EXPECT_FALSE(answerer.answered());
-    EXPECT_EQ(result,
-              ReportResult(true, configuration->getDataFolder() + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
-    EXPECT_TRUE(QFile::exists(result.second));
-    EXPECT_FALSE(QFile::exists(options.getPdfFolder() + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
-  }
+  for (OutputMode mode : {OutputMode::PdfForMail, OutputMode::Mail})
+    for (bool autoPdf : {true, false}) {
+      options.setAutoPdf(autoPdf);
+      DialogAnswerer answerer;
+      const auto result = form.run(mode, report, QStringLiteral("Rachunek_3_2017_Firma"));
+      EXPECT_FALSE(answerer.answered());
+      EXPECT_EQ(result,
+                ReportResult(true, configuration->getDataFolder() + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
+      EXPECT_TRUE(QFile::exists(result.second));
+      EXPECT_FALSE(QFile::exists(options.getPdfFolder() + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
+    }
 }
 
-TEST_F(ReportFormTest, PreviewSetUpOnlyAndUnknownModesReturnFalseAndAnEmptyPath) {
+TEST_F(ReportFormTest, PreviewAndSetUpOnlyReturnFalseAndAnEmptyPath) {
   platform::Report* report = preparedBill(1);
   options.setAutoPdf(true);
   {
     DialogAnswerer closePreview;
-    EXPECT_EQ(form.run(rmPreview, report, QStringLiteral("podglad")), ReportResult(false, QString()));
+    EXPECT_EQ(form.run(OutputMode::Preview, report, QStringLiteral("podglad")), ReportResult(false, QString()));
     EXPECT_TRUE(closePreview.answered());
     EXPECT_TRUE(report->isPrepared());
   }
-  for (int mode : {7, 4, 5, -1}) {
-    EXPECT_EQ(form.run(mode, report, QStringLiteral("tryb%1").arg(mode)), ReportResult(false, QString())) << mode;
-    EXPECT_FALSE(QFile::exists(options.getPdfFolder() + QStringLiteral("tryb%1.pdf").arg(mode)));
-  }
-  EXPECT_EQ(form.run(rmPdf, nullptr, QStringLiteral("brak")), ReportResult(false, QString()));
+  EXPECT_EQ(form.run(OutputMode::SetUpOnly, report, QStringLiteral("tryb")), ReportResult(false, QString()));
+  EXPECT_FALSE(QFile::exists(options.getPdfFolder() + QStringLiteral("tryb.pdf")));
+  EXPECT_EQ(form.run(OutputMode::Pdf, nullptr, QStringLiteral("brak")), ReportResult(false, QString()));
 }
 
 // Printing goes to the printer of the print options, with their copies, as a job of the
@@ -352,7 +352,7 @@ TEST_F(ReportFormTest, PrintingSendsTheBillToTheChosenPrinter) {
     options.setPrinter(QString::fromLatin1(c.printer));
     options.setCopies(c.copies);
     DialogAnswerer answerer;
-    const auto [ok, path] = form.run(rmPrint, report, QStringLiteral("druk"));
+    const auto [ok, path] = form.run(OutputMode::Print, report, QStringLiteral("druk"));
     EXPECT_EQ(ok, c.queue != nullptr);
     EXPECT_TRUE(path.isEmpty());
     EXPECT_FALSE(answerer.answered());
@@ -374,7 +374,7 @@ TEST_F(ReportFormTest, PrintingSendsTheBillToTheChosenPrinter) {
 TEST_F(ReportFormTest, PdfExportFromThePreviewIsWrittenByThePdfEngine) {
   platform::Report* report = preparedBill(2);
   const QString base = home.root() + QStringLiteral("/z_podgladu");
-  form.run(rmSetUpOnly, report, base);
+  form.run(OutputMode::SetUpOnly, report, base);
   report->prepare();
   EXPECT_FALSE(form.isPdfWritten());
   // Mode 7 leaves the save dialog off: the export writes under the engine's file name.
@@ -392,7 +392,7 @@ TEST_F(ReportFormTest, EachPrintoutStartsFromTheTemplateAsDeclared) {
   first->setVariable(QStringLiteral("sKonto2"), quoteText(QStringLiteral("Santander 98 1090 1014 0000 0712 1981 2874")));
   first->setVariable(QStringLiteral("sNotatka"), quoteText(QStringLiteral("zmienna spoza szablonu")));
   first->findObject(QStringLiteral("lblRabat"))->setVisible(false);
-  auto [ok, path] = form.run(rmPdfForMail, first, QStringLiteral("pierwszy"));
+  auto [ok, path] = form.run(OutputMode::PdfForMail, first, QStringLiteral("pierwszy"));
   ASSERT_TRUE(ok);
   QString text = pdfText(path);
   EXPECT_TRUE(text.contains(QStringLiteral("Kurs EUR: 4,2135 zł")));
@@ -407,7 +407,7 @@ TEST_F(ReportFormTest, EachPrintoutStartsFromTheTemplateAsDeclared) {
   EXPECT_TRUE(next->findObject(QStringLiteral("lblRabat"))->isVisible());
   EXPECT_FALSE(next->isPrepared());
   next->setVariable(QStringLiteral("sNumer"), quoteText(QStringLiteral("nr 13/2017")));  // it sets no currency
-  std::tie(ok, path) = form.run(rmPdfForMail, next, QStringLiteral("drugi"));
+  std::tie(ok, path) = form.run(OutputMode::PdfForMail, next, QStringLiteral("drugi"));
   ASSERT_TRUE(ok);
   text = pdfText(path);
   for (const char* absent : {"Kurs EUR", "Santander", "EUR"}) EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
@@ -418,7 +418,7 @@ TEST_F(ReportFormTest, EachPrintoutStartsFromTheTemplateAsDeclared) {
 TEST_F(ReportFormTest, PreparedPagesAppendedByAPrintoutAreShownInThePreview) {
   // As the sales chart does: one page set per run of the template, appended, then shown.
   platform::Report* report = preparedBill(3);
-  form.run(rmSetUpOnly, report, QStringLiteral("Wykresy"));
+  form.run(OutputMode::SetUpOnly, report, QStringLiteral("Wykresy"));
   report->prepare();
   report->prepare(true);
   report->prepare(true);

@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     r->setVariable(QStringLiteral("sZamowienie"), QStringLiteral("\"ZL/115/2017\""));
     r->setVariable(QStringLiteral("sDodatkowy"), QStringLiteral("\"Zwolnienie podmiotowe z VAT, art. 113 ust. 1 ustawy o VAT.\""));
     r->setVariable(QStringLiteral("sNaglowek"), QStringLiteral("\"DUPLIKAT z dnia 20.12.2017\""));
-    full.run(rmPdfForMail, r, folder + QStringLiteral("/bill-full"));
+    full.run(OutputMode::PdfForMail, r, folder + QStringLiteral("/bill-full"));
   }
 
   // The invoice with 50 items; then one with every optional block, for a look (not timed).
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
     full.bind(invoiceForm);
     r = invoiceForm.getReport(0);
     full.setVariables(*r, true);
-    invoiceForm.run(rmPdfForMail, r, folder + QStringLiteral("/invoice-full"));
+    invoiceForm.run(OutputMode::PdfForMail, r, folder + QStringLiteral("/invoice-full"));
   }
 
   auto list = platform::Report::load(QStringLiteral(":/benchmark/List.xml"));

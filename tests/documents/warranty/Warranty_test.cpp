@@ -59,7 +59,7 @@ TEST_F(WarrantyTest, ThePrintedCardShowsTheWareTheWarrantyAndTheSellersOwnPictur
   auto v = held(seller());
   Warranty warranty = card(v.get(), QStringLiteral("FV/12/03/2017"), QStringLiteral("PF-1A2B3C"),
                            QStringLiteral("Laptop \"ThinkPad\" T480"));
-  const auto [ok, path] = warranty.prepare(3);
+  const auto [ok, path] = warranty.prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(path.endsWith(QStringLiteral("/Warranty_FV_12_03_2017_PF-1A2B3C.pdf"))) << path.toStdString();
   const QString text = pdfText(path);
@@ -85,7 +85,7 @@ TEST_F(WarrantyTest, TheSellersFlagsHideLogoAndSignature) {
     SCOPED_TRACE(c.logo * 10 + c.signature);
     exec(QStringLiteral("UPDATE SPRZEDAWCY SET D_LOGO = ?, D_PODPIS = ? WHERE IDENT = 'SERWIS'"), {c.logo, c.signature});
     auto v = held(seller());
-    const auto [ok, path] = card(v.get(), QStringLiteral("W/1"), QStringLiteral("S1")).prepare(3);
+    const auto [ok, path] = card(v.get(), QStringLiteral("W/1"), QStringLiteral("S1")).prepare(OutputMode::PdfForMail);
     ASSERT_TRUE(ok);
     EXPECT_EQ(form.currentReport()->findObject(QStringLiteral("logo"))->isVisible(), c.logo == 1);
     EXPECT_EQ(form.currentReport()->findObject(QStringLiteral("podpis"))->isVisible(), c.signature == 1);
@@ -98,7 +98,8 @@ TEST_F(WarrantyTest, TheSellersFlagsHideLogoAndSignature) {
 TEST_F(WarrantyTest, ASellerThatIsNotInItsTableIsRefused) {
   auto v = held(seller(QStringLiteral("INNY")));
   exec(QStringLiteral("DELETE FROM SPRZEDAWCY WHERE IDENT = 'INNY'"));
-  EXPECT_EQ(card(v.get(), QStringLiteral("W/2"), QStringLiteral("S2")).prepare(3), (std::pair<bool, QString>{false, QString()}));
+  EXPECT_EQ(card(v.get(), QStringLiteral("W/2"), QStringLiteral("S2")).prepare(OutputMode::PdfForMail),
+            (std::pair<bool, QString>{false, QString()}));
   EXPECT_EQ(shownTexts(), QStringList{message(117)});
 }
 
@@ -111,7 +112,7 @@ TEST_F(WarrantyTest, ALongCardBreaksAcrossPagesWithEveryWordWhole) {
   const QString ware = QStringLiteral("Zestaw komputerowy: laptop Lenovo ThinkPad T480s, stacja dokująca USB-C, "
                                       "monitor Dell UltraSharp U2719D, klawiatura i mysz bezprzewodowa – komplet nr 17");
   const auto [ok, path] = card(v.get(), QStringLiteral("FV/12/03/2017"), QStringLiteral("PF-1A2B3C"), ware, remarks)
-                              .prepare(3);
+                              .prepare(OutputMode::PdfForMail);
   ASSERT_TRUE(ok);
   const QString text = pdfText(path).simplified();
   EXPECT_TRUE(text.contains(QStringLiteral("60. Gwarancja obowiązuje"))) << text.toStdString();

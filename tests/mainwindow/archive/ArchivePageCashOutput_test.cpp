@@ -61,7 +61,7 @@ TEST_F(ArchivePageCashOutputTest, AMailingNeedsTheInvoicesOfOneSeller) {
   for (const Case& c : cases) {
     showSelected(archivetab::CashReceipts, c.selected);
     mail->sent.clear();
-    archive->outputCashReceipts(3);
+    archive->outputCashReceipts(OutputMode::Mail);
     EXPECT_EQ(shown, c.messages) << c.name;
     EXPECT_EQ(archiveDialogs.opened, c.dialogs) << c.name;
     EXPECT_EQ(mail->sent, c.sent) << c.name;
@@ -76,25 +76,25 @@ TEST_F(ArchivePageCashOutputTest, ReceiptsAreOutputOneByOneAndTheIssueNumberIsPu
   showCurrentOnly(QStringLiteral("KP/2"));
   {
     const auto closed = previews("sNumer");
-    archive->outputCashReceipts(0);
+    archive->outputCashReceipts(OutputMode::Preview);
     EXPECT_EQ(closed->answered(), 1);
   }
   EXPECT_EQ(previewedNumbers, QStringList{QStringLiteral("KP/2")});
   EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
   EXPECT_EQ(numberPutBack(), 1);
 
-  for (int mode : {1, 2}) {
+  for (OutputMode mode : {OutputMode::Print, OutputMode::Pdf}) {
     showCurrentOnly(QStringLiteral("KP/2"));
     archive->outputCashReceipts(mode);
-    EXPECT_EQ(shown, QStringList{kNotSelected}) << mode;
-    EXPECT_EQ(numberPutBack(), 1) << mode;
+    EXPECT_EQ(shown, QStringList{kNotSelected}) << int(mode);
+    EXPECT_EQ(numberPutBack(), 1) << int(mode);
   }
   EXPECT_TRUE(pdfs().isEmpty());
 
   // A receipt whose invoice is gone is skipped, the others are written.
   exec(QStringLiteral("UPDATE KP SET FAKTURA = 'FV/404' WHERE ID = 'KP/2'"));
   showSelected(archivetab::CashReceipts, {QStringLiteral("KP/1"), QStringLiteral("KP/2"), QStringLiteral("KP/3")});
-  archive->outputCashReceipts(2);
+  archive->outputCashReceipts(OutputMode::Pdf);
   ASSERT_FALSE(shown.isEmpty());
   EXPECT_EQ(shown.front(), QStringLiteral("Czy zapisać 3 wybrane pozycje?"));
   EXPECT_EQ(shown.size(), 2);  // the receipt that does not load is told

@@ -84,14 +84,15 @@ TEST_F(ArchivePageCommandsTest, IssuingAgainFollowsTheAnswer) {
       {"cancelled", 0, all, 7, {}, {choice3}, {}, {}},
       {"save", 0, all, 4, {}, {choice3}, issued({"FV/1", "FV/2", "FV/3"}, {"ZapiszWystaw(1)"}), {}},
       {"save and print", 0, all, 1, {}, {choice3},
-       issued({"FV/1", "FV/2", "FV/3"}, {"ZapiszWystaw(1)", "DrukujWystaw(1)"}), {}},
-      {"save and PDF", 0, all, 2, {}, {choice3}, issued({"FV/1", "FV/2", "FV/3"}, {"ZapiszWystaw(1)", "DrukujWystaw(2)"}),
+       issued({"FV/1", "FV/2", "FV/3"}, {"ZapiszWystaw(1)", "DrukujWystaw(print)"}), {}},
+      {"save and PDF", 0, all, 2, {}, {choice3},
+       issued({"FV/1", "FV/2", "FV/3"}, {"ZapiszWystaw(1)", "DrukujWystaw(pdf)"}),
        {}},
       {"save and e-mail", 0, all, 3, {}, {choice3}, issued({"FV/1", "FV/2", "FV/3"}, {"sbtnMailClick"}), {}},
       {"a row that does not load is skipped", 0, all, 2, {QStringLiteral("FV/2")}, {choice3},
-       issued({"FV/1"}, {"ZapiszWystaw(1)", "DrukujWystaw(2)"}) +
+       issued({"FV/1"}, {"ZapiszWystaw(1)", "DrukujWystaw(pdf)"}) +
            QStringList{"reissueArchiveRow", "row FV/2 interactive 0"} +
-           issued({"FV/3"}, {"ZapiszWystaw(1)", "DrukujWystaw(2)"}),
+           issued({"FV/3"}, {"ZapiszWystaw(1)", "DrukujWystaw(pdf)"}),
        {}},
       {"load: the current one of several, interactively", 0, all, 6, {}, {choice3},
        {"reissueArchiveRow", "row FV/2 interactive 1"}, {}},

@@ -40,10 +40,17 @@ class ArchivePageNotesOutputTest : public ArchiveOutputFixture {
 };
 
 TEST_F(ArchivePageNotesOutputTest, NothingSelectedIsRefusedInEveryMode) {
-  for (int mode : {0, 1, 2, 3, 6}) {
+  const std::pair<const char*, std::function<void()>> attempts[] = {
+      {"preview", [this] { archive->outputCorrectingNotes(OutputMode::Preview); }},
+      {"print", [this] { archive->outputCorrectingNotes(OutputMode::Print); }},
+      {"pdf", [this] { archive->outputCorrectingNotes(OutputMode::Pdf); }},
+      {"mail", [this] { archive->outputCorrectingNotes(OutputMode::Mail); }},
+      {"edit", [this] { commands.run(Command::loadArchiveNote); }},
+  };
+  for (const auto& [name, command] : attempts) {
     showSelected(archivetab::CorrectingNotes, {});
-    archive->outputCorrectingNotes(mode);
-    EXPECT_EQ(shown, QStringList{kNoRecord}) << mode;
+    command();
+    EXPECT_EQ(shown, QStringList{kNoRecord}) << name;
   }
   EXPECT_TRUE(archiveDialogs.opened.isEmpty());
   EXPECT_TRUE(pdfs().isEmpty());
@@ -85,7 +92,7 @@ TEST_F(ArchivePageNotesOutputTest, SeveralNotesAreConfirmedOnceAndEachOneThatLoa
     // The fourth note's invoice is gone by the time it is output.
     exec(QStringLiteral("UPDATE LUMENO_NOTY SET NR_LUMENO = 'FV/404' WHERE NR_NOTY = 'NK/9'"));
     answers = {c.answer};
-    archive->outputCorrectingNotes(2);
+    archive->outputCorrectingNotes(OutputMode::Pdf);
     ASSERT_FALSE(shown.isEmpty()) << c.name;
     EXPECT_EQ(shown.front(), QStringLiteral("Czy zapisać 4 wybrane pozycje?")) << c.name;
     EXPECT_EQ(shown.size(), c.answer ? 2 : 1) << c.name;  // the note that does not load is told
@@ -97,7 +104,7 @@ TEST_F(ArchivePageNotesOutputTest, SeveralNotesAreConfirmedOnceAndEachOneThatLoa
 
   showSelected(archivetab::CorrectingNotes, {QStringLiteral("NK/2"), QStringLiteral("NK/3")});
   const auto closed = previews("numer");
-  archive->outputCorrectingNotes(0);
+  archive->outputCorrectingNotes(OutputMode::Preview);
   EXPECT_EQ(closed->answered(), 1);
   EXPECT_EQ(previewedNumbers, QStringList{QStringLiteral("NK/2")});
   EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
@@ -127,7 +134,7 @@ TEST_F(ArchivePageNotesOutputTest, MailingNotesOfSeveralSellersIsWarnedAboutAndG
     mail->sent.clear();
     mail->disconnects = 0;
     archiveDialogs.mailAccepted = c.accepted;
-    archive->outputCorrectingNotes(3);
+    archive->outputCorrectingNotes(OutputMode::Mail);
     EXPECT_EQ(shown, c.messages) << c.name;
     EXPECT_EQ(archiveDialogs.opened, QStringList{c.dialog}) << c.name;
     EXPECT_EQ(mail->sent, c.sent) << c.name;

@@ -105,14 +105,14 @@ TEST_F(ArchivePageOutputTest, ABatchAsksOnceAndPutsTheTabBackOnEveryPath) {
     selectOn(0, {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3")}, QStringLiteral("FV/1"));
     const QStringList order = selectionOrder(0);
     ASSERT_EQ(order.size(), 3);
-    const int mode = c.handler == Command::btnPDFArchiveDocument ? 2 : 1;
+    const bool pdf = c.handler == Command::btnPDFArchiveDocument;
     answers.assign(c.answers.begin(), c.answers.end());
     issueTab.reopens = true;
     issueTab.refusedNumbers = c.refused >= 0 ? QStringList{order[c.refused]} : QStringList();
     *itemEvents = false;
     bool drivenByBatch = true;
     int outputs = 0;
-    issueTab.output = [&](int) {
+    issueTab.output = [&](std::optional<OutputMode>) {
       const int position = c.refused >= 0 && outputs >= c.refused ? outputs + 1 : outputs;
       ++outputs;
       drivenByBatch = drivenByBatch && !model.interactiveMode;
@@ -127,11 +127,11 @@ TEST_F(ArchivePageOutputTest, ABatchAsksOnceAndPutsTheTabBackOnEveryPath) {
       const bool putOut = std::find(c.output.begin(), c.output.end(), position) != c.output.end();
       const bool reached = putOut || (position == c.refused && !c.output.empty());
       if (reached) expectedCalls << QStringLiteral("reopenStoredDocument(0 %1 0)").arg(order[position]);
-      if (putOut) expectedCalls << QStringLiteral("DrukujWystaw(%1)").arg(mode);
+      if (putOut) expectedCalls << (pdf ? QStringLiteral("DrukujWystaw(pdf)") : QStringLiteral("DrukujWystaw(print)"));
     }
     expectedCalls << kPutBack;
     EXPECT_EQ(issueTab.calls, expectedCalls) << c.name;
-    QStringList expectedShown{(mode == 1 ? QStringLiteral("Czy wydrukować ") : QStringLiteral("Czy zapisać ")) +
+    QStringList expectedShown{(pdf ? QStringLiteral("Czy zapisać ") : QStringLiteral("Czy wydrukować ")) +
                               QStringLiteral("3 wybrane pozycje?")};
     if (c.stopQuestion) expectedShown << QStringLiteral("Czy chcesz przerwać zapis dla reszty dokumentów?");
     if (c.throwing >= 0) expectedShown << QStringLiteral("drukarka niedostępna");
@@ -154,7 +154,7 @@ TEST_F(ArchivePageOutputTest, ThePreviewShowsTheCurrentDocumentOnly) {
   commands.run(Command::btnShowArchiveDocument);
   EXPECT_EQ(issueTab.calls, QStringList({QStringLiteral("keepWystawSettings"),
                                          QStringLiteral("reopenStoredDocument(0 FV/2 0)"),
-                                         QStringLiteral("DrukujWystaw(0)")}) +
+                                         QStringLiteral("DrukujWystaw(preview)")}) +
                                 kPutBack);
   EXPECT_TRUE(shown.isEmpty());
 

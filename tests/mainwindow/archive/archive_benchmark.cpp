@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
     for (const QString& number : printed) {
       if (!issue.reopenStoredDocument(archivetab::Basic, number, false)) continue;
       ++reopened;
-      if (issue.DrukujWystaw(2)) ++done;
+      if (issue.DrukujWystaw(OutputMode::Pdf)) ++done;
     }
   });
   model.interactiveMode = true;

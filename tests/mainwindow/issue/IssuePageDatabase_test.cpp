@@ -4,7 +4,7 @@
 
 #include "core/errors/Errors.h"
 #include "documents/items/IDocumentItems.h"
-#include "mainwindow/issue/ArchiveOutputRun.h"
+#include "mainwindow/output/ArchiveOutputRun.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "database/TFormDatabase.h"
 #include "mainwindow/model/MainWindowModel.h"

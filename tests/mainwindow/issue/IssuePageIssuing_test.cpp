@@ -71,7 +71,7 @@ TEST_F(IssuePageIssuingTest, TheRecipientFollowsTheTickAndInABatchTheStoredOne) 
     items().setFromArchive(c.fromArchive);
     model().loadedRecipientId = QString::fromUtf8(c.stored);
     model().interactiveMode = c.interactive;
-    const std::unique_ptr<IMainDocument> document = tab->createWystawDocument(&types(), 4);
+    const std::unique_ptr<IMainDocument> document = tab->createWystawDocument(&types(), kSaveOnly);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->getRecipient()->getIdent(), QString::fromUtf8(c.recipient))
         << c.ticked << c.fromArchive << c.stored << c.interactive;
@@ -89,7 +89,7 @@ TEST_F(IssuePageIssuingTest, TheHeaderNumberAndClassComeFromTheTab) {
   control<QPlainTextEdit>("ED_Tekst")->setPlainText(QStringLiteral("Bank: PKO"));
   for (bool extraText : {false, true}) {
     button("chkDodatkowy")->setChecked(extraText);
-    const std::unique_ptr<IMainDocument> document = tab->createWystawDocument(&types(), 4);
+    const std::unique_ptr<IMainDocument> document = tab->createWystawDocument(&types(), kSaveOnly);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->getNumber(), QStringLiteral("7/03/2017"));
     EXPECT_EQ(document->getHeader()->getPlaceOfIssue(), QStringLiteral("Wieliczka"));
@@ -101,10 +101,10 @@ TEST_F(IssuePageIssuingTest, TheHeaderNumberAndClassComeFromTheTab) {
   }
   // A pro forma is stored as a pro forma and printed by its kind's own class.
   types().proForma = 1;
-  EXPECT_NE(dynamic_cast<fakturaProForma*>(tab->createWystawDocument(&types(), 4).get()), nullptr);
-  EXPECT_NE(dynamic_cast<Invoice*>(tab->createWystawDocument(&types(), 0).get()), nullptr);
+  EXPECT_NE(dynamic_cast<fakturaProForma*>(tab->createWystawDocument(&types(), kSaveOnly).get()), nullptr);
+  EXPECT_NE(dynamic_cast<Invoice*>(tab->createWystawDocument(&types(), OutputMode::Preview).get()), nullptr);
   types().proForma = 0;
-  EXPECT_EQ(tab->createWystawDocument(nullptr, 4), nullptr);
+  EXPECT_EQ(tab->createWystawDocument(nullptr, kSaveOnly), nullptr);
 }
 
 TEST_F(IssuePageIssuingTest, EachFirstFailingCheckIsToldAndFocused) {

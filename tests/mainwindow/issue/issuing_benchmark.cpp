@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     Invoice invoice(&print, QStringLiteral("B%1/03/2017").arg(round), &items, model.currentVendor.get(),
                     model.currentPurchaser.get(), model.currentSignature.get(), header.get(), nullptr);
     invoice.save(false);
-    invoice.prepare(2);
+    invoice.prepare(OutputMode::Pdf);
   });
   printFigure("floor: the invoice class saves and writes its PDF", rounds, floor);
   printRatio("\"PDF\" on the tab (checks, save, PDF, next number)", rounds,

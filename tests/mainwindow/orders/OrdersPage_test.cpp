@@ -400,9 +400,9 @@ TEST_F(OrdersPageTest, TheOutputsRunTheSelectedOrdersThroughTheIssueTab) {
     QStringList sent;
   };
   const Case cases[] = {
-      {"preview", "SpeedButton99", {one, two}, {one + ":0"}, {}, {}, {}},
-      {"print from the menu", "Drukuj1", {one, two}, {one + ":1", two + ":1"}, {"Czy wydrukować 2 wybrane pozycje?"}, {},
-       {}},
+      {"preview", "SpeedButton99", {one, two}, {one + ":preview"}, {}, {}, {}},
+      {"print from the menu", "Drukuj1", {one, two}, {one + ":print", two + ":print"},
+       {"Czy wydrukować 2 wybrane pozycje?"}, {}, {}},
       {"two sellers", "SpeedButton102", {one, three}, {}, {"Czy wysłać 2 wybrane pozycje?", getMessage(143).text}, {},
        {}},
       {"two purchasers",
@@ -430,7 +430,8 @@ TEST_F(OrdersPageTest, TheOutputsRunTheSelectedOrdersThroughTheIssueTab) {
     QString lastReopened;
     for (const QString& call : issueTab.calls) {
       if (call.startsWith(QLatin1String("reopenServiceOrder("))) lastReopened = call.mid(19).section(u',', 0, 0);
-      if (call.startsWith(QLatin1String("DrukujWystaw("))) outputs << lastReopened + QLatin1Char(':') + call.mid(13, 1);
+      if (call.startsWith(QLatin1String("DrukujWystaw(")))
+        outputs << lastReopened + QLatin1Char(':') + call.mid(13).chopped(1);
     }
     EXPECT_EQ(outputs, c.outputs) << c.name;
     EXPECT_EQ(shown, c.messages) << c.name;

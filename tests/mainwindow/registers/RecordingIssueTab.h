@@ -9,13 +9,28 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <typeinfo>
+
+// An output mode as the stand-ins write it down ("save" for a document only saved).
+inline QString outputModeText(std::optional<OutputMode> output) {
+  if (!output) return QStringLiteral("save");
+  switch (*output) {
+    case OutputMode::Preview: return QStringLiteral("preview");
+    case OutputMode::Print: return QStringLiteral("print");
+    case OutputMode::Pdf: return QStringLiteral("pdf");
+    case OutputMode::PdfForMail: return QStringLiteral("pdfForMail");
+    case OutputMode::Mail: return QStringLiteral("mail");
+    case OutputMode::SetUpOnly: return QStringLiteral("setUp");
+  }
+  return QString();
+}
 
 // A document the stand-in tab builds (for the mail): only its number matters to a test.
 class NumberedDocument final : public IMainDocument {
  public:
   explicit NumberedDocument(const QString& number) : IMainDocument(nullptr), number_(number) {}
-  std::pair<bool, QString> prepare(int) override { return {true, {}}; }
+  std::pair<bool, QString> prepare(OutputMode) override { return {true, {}}; }
   bool save(bool) override { return true; }
   QString getNumber() const override { return number_; }
   QDate getIssueDate() const override { return {}; }
@@ -46,7 +61,7 @@ class RecordingIssueTab final : public IIssueTab {
   // Numbers the loader refuses even while reopens is set.
   QStringList refusedNumbers;
   // The tab's output (DrukujWystaw) and checks, answered by the test: true unless told.
-  std::function<bool(int mode)> output;
+  std::function<bool(std::optional<OutputMode> output)> output;
   bool valid = true;
   // The documents the factory builds; none unless told.
   std::function<std::unique_ptr<IMainDocument>()> buildDocument;
@@ -106,19 +121,19 @@ class RecordingIssueTab final : public IIssueTab {
     record("ZapiszWystaw", QString::number(int(validateFirst)));
     return saves;
   }
-  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes*, int mode) override {
-    record("createWystawDocument", QString::number(mode));
+  std::unique_ptr<IMainDocument> createWystawDocument(DocumentTypes*, std::optional<OutputMode> mode) override {
+    record("createWystawDocument", outputModeText(mode));
     return buildDocument ? buildDocument() : nullptr;
   }
   bool validateWystaw() override {
     calls << QStringLiteral("validateWystaw");
     return valid;
   }
-  bool DrukujWystaw(int mode) override {
-    record("DrukujWystaw", QString::number(mode));
+  bool DrukujWystaw(std::optional<OutputMode> mode) override {
+    record("DrukujWystaw", outputModeText(mode));
     return output ? output(mode) : true;
   }
-  bool outputWystawDocument(DocumentTypes*, int) override { return true; }
+  bool outputWystawDocument(DocumentTypes*, OutputMode) override { return true; }
   void sbtnMailClick() override { calls << QStringLiteral("sbtnMailClick"); }
   void setWystawLayout() override {}
   void applyWystawKindSettings() override {}
@@ -198,8 +213,8 @@ class RecordingRegisterDialogs final : public IRegisterDialogs {
   bool cloneWare(int priceBasis, QString& ident) override { return editor("cloneWare/" + QString::number(priceBasis), ident); }
   void assignGroups(int kind) override { opened << QStringLiteral("assignGroups(%1)").arg(kind); }
   void warrantyCard(const QString& wareName) override { opened << QStringLiteral("warrantyCard(%1)").arg(wareName); }
-  void output(IBasicReport& printout, int mode) override {
-    opened << QStringLiteral("output(%1,%2)").arg(QLatin1String(typeid(printout).name())).arg(mode);
+  void output(IBasicReport& printout, OutputMode mode) override {
+    opened << QStringLiteral("output(%1,%2)").arg(QLatin1String(typeid(printout).name()), outputModeText(mode));
   }
 
  private:

@@ -311,13 +311,13 @@ TEST_F(MailServiceTest, DocumentsAreFilledSentAsPdfAndPrintedAfterwards) {
   EXPECT_EQ(received[1]["body"].toString().toStdString(), "Do zapłaty 1130,5 zł do 17-05-2017");
   EXPECT_EQ(received[0]["attachments"].toArray()[0].toObject()["sha256"].toString(),
             QString::fromLatin1(QCryptographicHash::hash(first.pdfBytes(), QCryptographicHash::Sha256).toHex()));
-  EXPECT_EQ(first.modes, (QList<int>{3, 1}));
+  EXPECT_EQ(first.modes, (QList<OutputMode>{OutputMode::PdfForMail, OutputMode::Print}));
   EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Faktura_1_05_2017.pdf")));
 
   // Text only, still printed afterwards.
   TestDocument third(folder, QStringLiteral("Faktura_3.pdf"), QStringLiteral("3/05/2017"));
   EXPECT_TRUE(mail().sendDocument(third, QString(), QString(), false));
-  EXPECT_EQ(third.modes, QList<int>{1});
+  EXPECT_EQ(third.modes, QList<OutputMode>{OutputMode::Print});
   EXPECT_EQ(server.messages()[2]["content_type"].toString(), QStringLiteral("text/plain"));
 
   // A document whose PDF cannot be made sends nothing.

@@ -6,15 +6,15 @@
 #include <QList>
 
 // A document as the mail service sees it: its mail values, and a PDF file written for
-// mode 3 (every byte value, so an encoding fault shows) into a folder, under its own name.
+// OutputMode::PdfForMail (every byte value, so an encoding fault shows) into a folder, under its own name.
 class TestDocument : public ISendableReport {
  public:
   TestDocument(QString folder, QString fileName, QString number)
       : folder_(std::move(folder)), fileName_(std::move(fileName)), number(std::move(number)) {}
 
-  std::pair<bool, QString> prepare(int mode) override {
+  std::pair<bool, QString> prepare(OutputMode mode) override {
     modes << mode;
-    if (mode != 3) return {true, QString()};
+    if (mode != OutputMode::PdfForMail) return {true, QString()};
     if (failPdf) return {false, QString()};
     const QString path = folder_ + fileName_;
     QFile file(path);
@@ -51,5 +51,5 @@ class TestDocument : public ISendableReport {
   QString currency = QStringLiteral("zł");
   bool failPdf = false;
   int pdfSize = 3000;
-  QList<int> modes;
+  QList<OutputMode> modes;
 };

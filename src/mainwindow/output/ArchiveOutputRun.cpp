@@ -1,4 +1,4 @@
-#include "mainwindow/issue/ArchiveOutputRun.h"
+#include "mainwindow/output/ArchiveOutputRun.h"
 
 #include "database/TFormDatabase.h"
 #include "documents/items/IDocumentItems.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/issue/StoredDocumentOutput.h"
+#include "mainwindow/output/StoredDocumentOutput.h"
 
 #include "core/memory/SmartClass.h"
 #include "core/messages/Messages.h"
@@ -6,7 +6,6 @@
 #include "documents/base/IMainDocument.h"
 #include "documents/items/IDocumentItems.h"
 #include "mainwindow/issue/IIssueTab.h"
-#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
 #include "online/mail/MailingRun.h"
 #include "platform/firebird/Dataset.h"
@@ -17,8 +16,6 @@
 namespace storedoutput {
 
 namespace {
-
-using namespace outputmode;
 
 constexpr int kStopSavingRest = 11;
 constexpr int kNotSent = 17;
@@ -38,14 +35,14 @@ RowParties ownParties(const platform::Dataset& rows) {
   return {fieldText(rows, QStringLiteral("ID_SPRZEDAWCY")), fieldText(rows, QStringLiteral("ID_KONTRAHENTA"))};
 }
 
-void printSelectedRows(MainWindowModel& model, platform::Dataset& rows, int mode, const Reopen& reopen) {
+void printSelectedRows(MainWindowModel& model, platform::Dataset& rows, OutputMode mode, const Reopen& reopen) {
   if (!model.issueTab) return;
   const QList<int> selected = rows.selectedRows();
   for (qsizetype n = 0; n < selected.size(); ++n) {
     rows.moveTo(selected[n]);
     const bool done = reopen() && model.issueTab->DrukujWystaw(mode);
     const bool last = n + 1 == selected.size();
-    if (!done && !last && mode == kPdf && askQuestionById(kStopSavingRest)) break;
+    if (!done && !last && mode == OutputMode::Pdf && askQuestionById(kStopSavingRest)) break;
   }
 }
 
@@ -82,7 +79,7 @@ void mailSelectedRows(MainWindowModel& model, QWidget* owner, platform::Dataset&
     // The tab would otherwise send the previous document, or one its checks refuse.
     if (!reopen() || !tab.validateWystaw()) continue;
     DocumentTypes* kind = model.wystawItems ? &model.wystawItems->getDocumentType() : nullptr;
-    const std::unique_ptr<IMainDocument> document = tab.createWystawDocument(kind, kMail);
+    const std::unique_ptr<IMainDocument> document = tab.createWystawDocument(kind, OutputMode::Mail);
     if (!document) continue;
     const MailSend& to = plan.sends[std::size_t(n)];
     // A purchaser without an address is told by the mail service itself.

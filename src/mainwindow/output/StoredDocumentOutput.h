@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/archive/ArchiveOutput.h"
+#include "documents/base/OutputMode.h"
 
 #include <functional>
 
@@ -28,10 +29,10 @@ using MailDialog =
 // The current row's own ID_SPRZEDAWCY and ID_KONTRAHENTA (empty where the list lacks one).
 RowParties ownParties(const platform::Dataset& rows);
 
-// Print (1) or PDF (2): each selected row in turn reopened and put out; a document that
-// does not reopen is skipped (the tab would put out the previous one again); when a PDF
-// fails before the last row, question 11 offers to stop.
-void printSelectedRows(MainWindowModel& model, platform::Dataset& rows, int mode, const Reopen& reopen);
+// Print or PDF: each selected row in turn reopened and put out; a document that does not
+// reopen is skipped (the tab would put out the previous one again); when a PDF fails before
+// the last row, question 11 offers to stop.
+void printSelectedRows(MainWindowModel& model, platform::Dataset& rows, OutputMode mode, const Reopen& reopen);
 
 // The mail of the selected rows (mail kind 0 the document with its PDF, 1 payment
 // confirmation, 2 overdue notice): refused with 143 when they are of several sellers;

@@ -1,10 +1,9 @@
-#include "mainwindow/archive/StoredReportOutput.h"
+#include "mainwindow/output/StoredReportOutput.h"
 
 #include "core/messages/Messages.h"
-#include "core/messages/Questions.h"
 #include "documents/base/IBasicReport.h"
-#include "mainwindow/issue/OutputModes.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/output/OutputConfirmation.h"
 #include "online/mail/MailingRun.h"
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/MailServiceSenderData.h"
@@ -12,20 +11,18 @@
 
 namespace {
 
-using namespace outputmode;
-
 constexpr int kDocumentMessage = 0;  // the seller's basic message, the document attached
 constexpr int kNotSent = 17;
 
 }  // namespace
 
-void prepareStoredReports(int mode, const QString& current, const QStringList& selected,
+void prepareStoredReports(OutputMode mode, const QString& current, const QStringList& selected,
                           const StoredReportLoader& load) {
-  if (mode == kPreview || selected.size() == 1) {
+  if (mode == OutputMode::Preview || selected.size() == 1) {
     if (const StoredReport stored = load(current)) stored.report->prepare(mode);
     return;
   }
-  if (selected.isEmpty() || !askConfirmation(mode, unsigned(selected.size()))) return;
+  if (selected.isEmpty() || !askOutputConfirmation(mode, unsigned(selected.size()))) return;
   for (const QString& key : selected)
     if (const StoredReport stored = load(key)) stored.report->prepare(mode);
 }

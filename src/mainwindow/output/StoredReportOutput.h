@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/base/OutputMode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,9 +33,9 @@ struct StoredReport {
 // load (the document is then skipped).
 using StoredReportLoader = std::function<StoredReport(const QString& key)>;
 
-// Modes 0 preview, 1 print, 2 PDF. One document (and a preview, whatever is selected) is the
-// current one's; several are output one after another once the user confirmed the count.
-void prepareStoredReports(int mode, const QString& current, const QStringList& selected,
+// Preview, print or PDF. One document (and a preview, whatever is selected) is the current
+// one's; several are output one after another once the user confirmed the count.
+void prepareStoredReports(OutputMode mode, const QString& current, const QStringList& selected,
                           const StoredReportLoader& load);
 
 // The mail dialog: true when it ended with the service connected and holding the message.
