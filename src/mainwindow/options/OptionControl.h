@@ -198,14 +198,8 @@ struct OptionControlBinding {
 
 namespace optioncontrols {
 
-// True when the rows stand in the order of the enum, one per control: the control's number
-// is its row's index.
-constexpr bool rowsFollowTheEnum() {
-  for (std::size_t i = 0; i < kOptionControlCount; ++i)
-    if (static_cast<std::size_t>(kOptionControlRows[i].control) != i) return false;
-  return static_cast<std::size_t>(OptionControl::chkAktualizacja) + 1 == kOptionControlCount;
-}
-static_assert(rowsFollowTheEnum(), "every option control has one row, in the order of the enum, the last one last");
+static_assert(commands::rowsFollowTheEnum(kOptionControlRows, &OptionControlRow::control, OptionControl::chkAktualizacja),
+              "every option control has one row, in the order of the enum, the last one last");
 
 constexpr std::size_t indexOf(OptionControl control) { return static_cast<std::size_t>(control); }
 constexpr const char* nameOf(OptionControl control) { return kOptionControlRows[indexOf(control)].name; }
