@@ -139,13 +139,14 @@ Option codeByName(const QString& section, const QString& key, int defaultCode, O
 
 std::vector<Option> makeTable() {
   using S = Storage;
+  using C = OptionControl;
   const QVariant form;  // the control's designed value
   std::vector<Option> t;
 
   // ---- settings tab
-  t.push_back(allowing(row(kAdmin, "rgArchiwizacja", S::Int, 2, OptionControl::rgArchiwizacja, Step::SettingsTab), isItemIndex));
+  t.push_back(allowing(row(kAdmin, "rgArchiwizacja", S::Int, 2, C::rgArchiwizacja, Step::SettingsTab), isItemIndex));
   {
-    Option o = row(kAdmin, "sciezka", S::Text, QString(), OptionControl::edtArchiwizacja, Step::SettingsTab);
+    Option o = row(kAdmin, "sciezka", S::Text, QString(), C::edtArchiwizacja, Step::SettingsTab);
     o.read = [](const Context& c, const Option& r) {
       auto* edit = c.control<QLineEdit>(*r.control);
       edit->setText(c.ini.getString(r.section, r.key, QString()));
@@ -154,24 +155,24 @@ std::vector<Option> makeTable() {
     };
     t.push_back(o);
   }
-  t.push_back(row("Clouds", "Dropbox", S::Bool, false, OptionControl::checkArchiwizacjaDropbox, Step::SettingsTab));
-  t.push_back(row("Clouds", "Google", S::Bool, false, OptionControl::checkArchiwizacjaGoogle, Step::SettingsTab));
-  t.push_back(allowing(row("Clouds", "czasArchiwizacji", S::Int, 0, OptionControl::rgArchiwizacjaChmura, Step::SettingsTab), isItemIndex));
-  t.push_back(row("Clouds", "sciezkaDropbox", S::Text, QString(), OptionControl::edtArchiwizacjaDropbox, Step::SettingsTab));
-  t.push_back(row("Clouds", "sciezkaGoogle", S::Text, QString(), OptionControl::edtArchiwizacjaGoogle, Step::SettingsTab));
-  t.push_back(row(kMain, "Podswietlenie", S::Bool, true, OptionControl::checkKolorPodswietlenia, Step::SettingsTab,
+  t.push_back(row("Clouds", "Dropbox", S::Bool, false, C::checkArchiwizacjaDropbox, Step::SettingsTab));
+  t.push_back(row("Clouds", "Google", S::Bool, false, C::checkArchiwizacjaGoogle, Step::SettingsTab));
+  t.push_back(allowing(row("Clouds", "czasArchiwizacji", S::Int, 0, C::rgArchiwizacjaChmura, Step::SettingsTab), isItemIndex));
+  t.push_back(row("Clouds", "sciezkaDropbox", S::Text, QString(), C::edtArchiwizacjaDropbox, Step::SettingsTab));
+  t.push_back(row("Clouds", "sciezkaGoogle", S::Text, QString(), C::edtArchiwizacjaGoogle, Step::SettingsTab));
+  t.push_back(row(kMain, "Podswietlenie", S::Bool, true, C::checkKolorPodswietlenia, Step::SettingsTab,
                   {Command::checkKolorPodswietlenia}));
-  t.push_back(row(kMain, "PodswietlenieKolor", S::Text, QStringLiteral("kremowy"), OptionControl::cbbColorPicker, Step::SettingsTab,
+  t.push_back(row(kMain, "PodswietlenieKolor", S::Text, QStringLiteral("kremowy"), C::cbbColorPicker, Step::SettingsTab,
                   {Command::cbbColorPicker}));
   t.push_back(custom(
-      row(QString(), QString(), S::Bool, false, OptionControl::checkPasswd, Step::SettingsTab),
+      row(QString(), QString(), S::Bool, false, C::checkPasswd, Step::SettingsTab),
       [](const Context& c, const Option& o) {
         controls::setValue(c.control(*o.control), QMetaType::Bool, c.model.password && c.model.password->isSet());
       },
       nullptr));
   {
     // Through the settings tab's setter, which applies the style.
-    Option o = allowing(row(kAdmin, "StylLumeno", S::Int, 0, OptionControl::cbbStylNaglowkaDokumentu, Step::SettingsTab), isItemIndex);
+    Option o = allowing(row(kAdmin, "StylLumeno", S::Int, 0, C::cbbStylNaglowkaDokumentu, Step::SettingsTab), isItemIndex);
     o.read = [](const Context& c, const Option& r) {
       const int style = c.ini.getInt(r.section, r.key, r.defaultValue.toInt());
       if (c.model.settingsTab)
@@ -181,42 +182,42 @@ std::vector<Option> makeTable() {
     };
     t.push_back(o);
   }
-  t.push_back(row(kAdmin, "Gradient", S::Bool, form, OptionControl::checkGradient, Step::SettingsTab));
-  t.push_back(row(kAdmin, "NettoPrzedRabatem", S::Bool, form, OptionControl::checkNettoPrzedRabatem, Step::SettingsTab));
-  t.push_back(row(kAdmin, "swift", S::Bool, form, OptionControl::checkSwift, Step::SettingsTab));
-  t.push_back(row(kAdmin, "Magazyn", S::Bool, false, OptionControl::checkMagazyn, Step::SettingsTab));
-  t.push_back(row(kAdmin, "Saldo", S::Bool, form, OptionControl::checkSaldo, Step::SettingsTab));
-  t.push_back(row(kAdmin, "WalutowePLN", S::Bool, form, OptionControl::checkDrukujWalutowePLN, Step::SettingsTab));
-  t.push_back(row(kAdmin, "chbPodatekOdWartoscDodanej", S::Bool, form, OptionControl::chbPodatekOdWartoscDodanej, Step::SettingsTab));
-  t.push_back(row(kMain, "MS", S::IntFlag, form, OptionControl::checkMiesiacDostawy, Step::SettingsTab));
-  t.push_back(row(kMain, "Kolumny", S::IntFlag, form, OptionControl::checkExtraKolumny, Step::SettingsTab));
-  t.push_back(row(kMain, "Zaplacona", S::IntFlag, form, OptionControl::checkZaplacona, Step::SettingsTab));
-  t.push_back(row(kAdmin, "Oryginal", S::Bool, form, OptionControl::checkDrukujOryginal, Step::SettingsTab));
-  t.push_back(row(kAdmin, "TOpis", S::Bool, form, OptionControl::checkDrukujOpisTowaru, Step::SettingsTab));
-  t.push_back(row(kAdmin, "sdata", S::Bool, form, OptionControl::checkTerminPlatnosci, Step::SettingsTab));
-  t.push_back(allowing(row(kAdmin, "DomyslnyVatWart", S::Text, QStringLiteral("23"), OptionControl::cbbVatRate, Step::SettingsTab,
+  t.push_back(row(kAdmin, "Gradient", S::Bool, form, C::checkGradient, Step::SettingsTab));
+  t.push_back(row(kAdmin, "NettoPrzedRabatem", S::Bool, form, C::checkNettoPrzedRabatem, Step::SettingsTab));
+  t.push_back(row(kAdmin, "swift", S::Bool, form, C::checkSwift, Step::SettingsTab));
+  t.push_back(row(kAdmin, "Magazyn", S::Bool, false, C::checkMagazyn, Step::SettingsTab));
+  t.push_back(row(kAdmin, "Saldo", S::Bool, form, C::checkSaldo, Step::SettingsTab));
+  t.push_back(row(kAdmin, "WalutowePLN", S::Bool, form, C::checkDrukujWalutowePLN, Step::SettingsTab));
+  t.push_back(row(kAdmin, "chbPodatekOdWartoscDodanej", S::Bool, form, C::chbPodatekOdWartoscDodanej, Step::SettingsTab));
+  t.push_back(row(kMain, "MS", S::IntFlag, form, C::checkMiesiacDostawy, Step::SettingsTab));
+  t.push_back(row(kMain, "Kolumny", S::IntFlag, form, C::checkExtraKolumny, Step::SettingsTab));
+  t.push_back(row(kMain, "Zaplacona", S::IntFlag, form, C::checkZaplacona, Step::SettingsTab));
+  t.push_back(row(kAdmin, "Oryginal", S::Bool, form, C::checkDrukujOryginal, Step::SettingsTab));
+  t.push_back(row(kAdmin, "TOpis", S::Bool, form, C::checkDrukujOpisTowaru, Step::SettingsTab));
+  t.push_back(row(kAdmin, "sdata", S::Bool, form, C::checkTerminPlatnosci, Step::SettingsTab));
+  t.push_back(allowing(row(kAdmin, "DomyslnyVatWart", S::Text, QStringLiteral("23"), C::cbbVatRate, Step::SettingsTab,
                            {Command::cbbVatRate}),
                        isVatRate));
 
   // ---- issue tab
-  t.push_back(allowing(row(kAdmin, "Typ lumeno2", S::Int, 0, OptionControl::TypLumeno, Step::IssueTab), isItemIndex));
-  t.push_back(allowing(row(kAdmin, "Jezyk", S::Int, 0, OptionControl::ComboJezyk, Step::IssueTab), isItemIndex));
-  t.push_back(row(kMain, "FormaPl", S::Text, QStringLiteral("gotówką"), OptionControl::cbbWystawPaymentForm, Step::IssueTab));
-  t.push_back(row(kMain, "TerminPl", S::Text, QStringLiteral("Zgodnie z umową"), OptionControl::cbbWystawPaymentDate, Step::IssueTab,
+  t.push_back(allowing(row(kAdmin, "Typ lumeno2", S::Int, 0, C::TypLumeno, Step::IssueTab), isItemIndex));
+  t.push_back(allowing(row(kAdmin, "Jezyk", S::Int, 0, C::ComboJezyk, Step::IssueTab), isItemIndex));
+  t.push_back(row(kMain, "FormaPl", S::Text, QStringLiteral("gotówką"), C::cbbWystawPaymentForm, Step::IssueTab));
+  t.push_back(row(kMain, "TerminPl", S::Text, QStringLiteral("Zgodnie z umową"), C::cbbWystawPaymentDate, Step::IssueTab,
                   {Command::cbbWystawPaymentForm, Command::cbbWystawPaymentDate}));
-  t.push_back(row(kMain, "Czysc", S::Bool, true, OptionControl::checkCzysc, Step::IssueTab));
-  t.push_back(row(kMain, "DrukujKursy", S::Bool, form, OptionControl::checkDrukujKurs, Step::IssueTab));
-  t.push_back(row(kMain, "DrukujKursyTabela", S::Bool, form, OptionControl::checkTabelaKursy, Step::IssueTab));
-  t.push_back(row(kMain, "checkWplacono", S::Bool, form, OptionControl::checkWplacono, Step::IssueTab));
-  t.push_back(row(kMain, "POMNZ", S::Bool, true, OptionControl::chkDrukujImieNabywcy, Step::IssueTab));
-  t.push_back(row(kMain, "chkDodatkowy", S::Bool, false, OptionControl::chkDodatkowy, Step::IssueTab));
-  t.push_back(row(kMain, "bWS", S::Bool, false, OptionControl::checkWarunkiTocarrau, Step::IssueTab));
-  t.push_back(row(kMain, "PowodZwolnieniaWybrany", S::Bool, true, OptionControl::cbTaxExemptionVisibility, Step::IssueTab));
-  t.push_back(allowing(row(kMain, "PowodZwolnienia", S::Int, 0, OptionControl::cbbTaxExemption, Step::IssueTab), isItemIndex));
+  t.push_back(row(kMain, "Czysc", S::Bool, true, C::checkCzysc, Step::IssueTab));
+  t.push_back(row(kMain, "DrukujKursy", S::Bool, form, C::checkDrukujKurs, Step::IssueTab));
+  t.push_back(row(kMain, "DrukujKursyTabela", S::Bool, form, C::checkTabelaKursy, Step::IssueTab));
+  t.push_back(row(kMain, "checkWplacono", S::Bool, form, C::checkWplacono, Step::IssueTab));
+  t.push_back(row(kMain, "POMNZ", S::Bool, true, C::chkDrukujImieNabywcy, Step::IssueTab));
+  t.push_back(row(kMain, "chkDodatkowy", S::Bool, false, C::chkDodatkowy, Step::IssueTab));
+  t.push_back(row(kMain, "bWS", S::Bool, false, C::checkWarunkiTocarrau, Step::IssueTab));
+  t.push_back(row(kMain, "PowodZwolnieniaWybrany", S::Bool, true, C::cbTaxExemptionVisibility, Step::IssueTab));
+  t.push_back(allowing(row(kMain, "PowodZwolnienia", S::Int, 0, C::cbbTaxExemption, Step::IssueTab), isItemIndex));
   {
     // A record of the settings file, not a key of the INI file.
     Option o = custom(
-        row(QString(), QStringLiteral("TaxExemption"), S::Text, QString(), OptionControl::edtTaxExemption, Step::IssueTab,
+        row(QString(), QStringLiteral("TaxExemption"), S::Text, QString(), C::edtTaxExemption, Step::IssueTab,
             {Command::cbTaxExemptionVisibility, Command::setWystawDates}),
         [](const Context& c, const Option& r) {
           const QString text = c.model.settings ? c.model.settings->get(r.key).second : QString();
@@ -229,7 +230,7 @@ std::vector<Option> makeTable() {
     t.push_back(o);
   }
   t.push_back(custom(
-      row(kMain, "CB_Rodzaj", S::Int, 0, OptionControl::comboRodzaj, Step::IssueTab),
+      row(kMain, "CB_Rodzaj", S::Int, 0, C::comboRodzaj, Step::IssueTab),
       [](const Context& c, const Option& r) {
         auto* box = c.control<QComboBox>(*r.control);
         const int index = box->findText(documentTypeName(c.ini.getInt(r.section, r.key, 0)), Qt::MatchExactly);
@@ -240,21 +241,21 @@ std::vector<Option> makeTable() {
         c.ini.setInt(r.section, r.key, c.model.wystawItems ? c.model.wystawItems->getDocumentType().kind : 0);
       }));
   t.push_back(custom(
-      row(kMain, "LiczOd", S::Int, 0, OptionControl::Liczod, Step::IssueTab, {Command::Liczod}),
+      row(kMain, "LiczOd", S::Int, 0, C::Liczod, Step::IssueTab, {Command::Liczod}),
       [](const Context& c, const Option& r) {
         controls::setItemIndexQuietly(c.control<QComboBox>(*r.control), c.ini.getInt(r.section, r.key, 0) > 0 ? 1 : 0);
       },
       [](const Context& c, const Option& r) {
         c.ini.setInt(r.section, r.key, c.control<QComboBox>(*r.control)->currentIndex() > 0 ? 1 : 0);
       }));
-  t.push_back(codeByName("Zagraniczna", "Kraj", 0, OptionControl::cbbTypZagraniczne, Step::IssueTab, foreignCountryName,
+  t.push_back(codeByName("Zagraniczna", "Kraj", 0, C::cbbTypZagraniczne, Step::IssueTab, foreignCountryName,
                          foreignCountryFromName));
-  t.push_back(codeByName("Zagraniczna", "RodzajGB", 1, OptionControl::cbbWystawRodzajGB, Step::IssueTab, vatVariantName,
+  t.push_back(codeByName("Zagraniczna", "RodzajGB", 1, C::cbbWystawRodzajGB, Step::IssueTab, vatVariantName,
                          vatVariantFromName));
-  t.push_back(codeByName("Zagraniczna", "RodzajIE", 0, OptionControl::cbbWystawRodzajIrlandia, Step::IssueTab, billVariantName,
+  t.push_back(codeByName("Zagraniczna", "RodzajIE", 0, C::cbbWystawRodzajIrlandia, Step::IssueTab, billVariantName,
                          billVariantFromName));
-  t.push_back(row("Zlecenia", "sNaglowek1", S::Text, QStringLiteral("Zlecenie"), OptionControl::ComboZlecenie, Step::IssueTab));
-  t.push_back(row("RolnikRyczalt", "Typ", S::Bool, false, OptionControl::checkRR, Step::IssueTab));
+  t.push_back(row("Zlecenia", "sNaglowek1", S::Text, QStringLiteral("Zlecenie"), C::ComboZlecenie, Step::IssueTab));
+  t.push_back(row("RolnikRyczalt", "Typ", S::Bool, false, C::checkRR, Step::IssueTab));
 
   // ---- remarks mode, rates, registers, seller, ledger
   t.push_back(custom(
@@ -266,7 +267,7 @@ std::vector<Option> makeTable() {
         if (c.model.currentSignature) c.model.currentSignature->setRemarksMode(mode);
       },
       [](const Context& c, const Option& r) { c.ini.setInt(r.section, r.key, c.model.uwagiMode); }));
-  t.push_back(row(kAdmin, "Kursy", S::Bool, false, OptionControl::chkKursy, Step::Further));
+  t.push_back(row(kAdmin, "Kursy", S::Bool, false, C::chkKursy, Step::Further));
   t.push_back(custom(row("Kontrahenci", "UlubionyKontrahent", S::Text, QString(), std::nullopt, Step::Further),
                      [](const Context& c, const Option& r) {
                        Purchaser::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
@@ -277,64 +278,64 @@ std::vector<Option> makeTable() {
                        Ware::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
                      },
                      nullptr));
-  t.push_back(row("Towary", "bNaglowek", S::Bool, form, OptionControl::checkNaglowekPkwiu, Step::Further));
-  t.push_back(row("Towary", "bNaglowek1", S::Bool, form, OptionControl::checkNaglowekMiara, Step::Further));
-  t.push_back(row("Towary", "sNaglowek1", S::Text, QStringLiteral("Miara"), OptionControl::edtNaglowekMiara, Step::Further));
-  t.push_back(row("Towary", "sNaglowek", S::Text, QStringLiteral("PKWiU"), OptionControl::edtNaglowekPkwiu, Step::Further));
+  t.push_back(row("Towary", "bNaglowek", S::Bool, form, C::checkNaglowekPkwiu, Step::Further));
+  t.push_back(row("Towary", "bNaglowek1", S::Bool, form, C::checkNaglowekMiara, Step::Further));
+  t.push_back(row("Towary", "sNaglowek1", S::Text, QStringLiteral("Miara"), C::edtNaglowekMiara, Step::Further));
+  t.push_back(row("Towary", "sNaglowek", S::Text, QStringLiteral("PKWiU"), C::edtNaglowekPkwiu, Step::Further));
   t.push_back(custom(
-      row(kMain, "Id_sprzed", S::Text, QString(), OptionControl::cbbWystawSprzedawca, Step::Further),
+      row(kMain, "Id_sprzed", S::Text, QString(), C::cbbWystawSprzedawca, Step::Further),
       [](const Context& c, const Option& r) {
         Vendor::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
         controls::setComboTextQuietly(c.control<QComboBox>(*r.control), Vendor::getDefaultIdent());
       },
       [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, Vendor::getDefaultIdent()); }));
   t.push_back(custom(
-      row("PKWIU", "sDomysle1", S::Text, QStringLiteral("Sprzedaż wyrobów, usług i towarów"), OptionControl::cbbDefaultSalesEconomicEvent,
+      row("PKWIU", "sDomysle1", S::Text, QStringLiteral("Sprzedaż wyrobów, usług i towarów"), C::cbbDefaultSalesEconomicEvent,
           Step::Further),
       [](const Context& c, const Option& r) {
         setDefaultSalesEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
       },
       [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, getDefaultSalesEvent()); }));
   t.push_back(custom(
-      row("PKWIU", "sDomysle2", S::Text, QStringLiteral("Kupno wyrobów, usług i towarów"), OptionControl::cbbDefaultPurchaseEconomicEvent,
+      row("PKWIU", "sDomysle2", S::Text, QStringLiteral("Kupno wyrobów, usług i towarów"), C::cbbDefaultPurchaseEconomicEvent,
           Step::Further),
       [](const Context& c, const Option& r) {
         setDefaultPurchaseEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
         // Both events are set before the boxes show what the store answers.
-        controls::setComboTextQuietly(c.control<QComboBox>(OptionControl::cbbDefaultSalesEconomicEvent),
+        controls::setComboTextQuietly(c.control<QComboBox>(C::cbbDefaultSalesEconomicEvent),
                                       getDefaultSalesEvent());
         controls::setComboTextQuietly(c.control<QComboBox>(*r.control), getDefaultPurchaseEvent());
       },
       [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, getDefaultPurchaseEvent()); }));
-  t.push_back(row("PKWIU", "Poczatek", S::Date, QDate(2000, 1, 1), OptionControl::dtpBeginningPKPiR, Step::Further));
+  t.push_back(row("PKWIU", "Poczatek", S::Date, QDate(2000, 1, 1), C::dtpBeginningPKPiR, Step::Further));
   {
-    Option o = row("PKWIU", "Koniec", S::Date, QVariant(), OptionControl::dtpEndingPKPiR, Step::Further);
+    Option o = row("PKWIU", "Koniec", S::Date, QVariant(), C::dtpEndingPKPiR, Step::Further);
     o.defaultOf = [](const Context&) { return QVariant(currentDate().addDays(365)); };
     t.push_back(o);
   }
   t.push_back(allowing(
-      row("PKWIU", "Okres", S::Int, 3, OptionControl::cbbFiltrationPeriodPKPiR, Step::Further, {Command::cbbFiltrationPeriodPKPiR}),
+      row("PKWIU", "Okres", S::Int, 3, C::cbbFiltrationPeriodPKPiR, Step::Further, {Command::cbbFiltrationPeriodPKPiR}),
       isItemIndex));
-  t.push_back(row("PKWIU", "Sprzedawca", S::Text, QString(), OptionControl::cbbFiltrationVendorPKPiR, Step::Further));
+  t.push_back(row("PKWIU", "Sprzedawca", S::Text, QString(), C::cbbFiltrationVendorPKPiR, Step::Further));
 
   // ---- the chosen groups
-  t.push_back(allowing(row(kMain, "GrupaNabywcy", S::Int, 0, OptionControl::cbKontrahenciFiltruj, Step::GroupBoxes), isItemIndex));
-  t.push_back(allowing(row(kMain, "GrupaTowary", S::Int, 0, OptionControl::cbTowaryFiltruj, Step::GroupBoxes), isItemIndex));
+  t.push_back(allowing(row(kMain, "GrupaNabywcy", S::Int, 0, C::cbKontrahenciFiltruj, Step::GroupBoxes), isItemIndex));
+  t.push_back(allowing(row(kMain, "GrupaTowary", S::Int, 0, C::cbTowaryFiltruj, Step::GroupBoxes), isItemIndex));
 
   // ---- the counter restart (its own step does the work)
   t.push_back(custom(row("MainForm", "DataNumeracji", S::Date, QDate(2000, 1, 1), std::nullopt, Step::Numbering), nullptr,
                      nullptr));
 
   // ---- print options
-  t.push_back(row(kMain, "chkStopka", S::Bool, form, OptionControl::chkStopka, Step::PrintOptions));
+  t.push_back(row(kMain, "chkStopka", S::Bool, form, C::chkStopka, Step::PrintOptions));
   {
-    Option o = row(kAdmin, "pdfpath", S::Text, QVariant(), OptionControl::edtPDFPath, Step::PrintOptions);
+    Option o = row(kAdmin, "pdfpath", S::Text, QVariant(), C::edtPDFPath, Step::PrintOptions);
     o.defaultOf = dataFolder;
     t.push_back(o);
   }
-  t.push_back(row(kAdmin, "autoPDF", S::Bool, form, OptionControl::chkAutoPDF, Step::PrintOptions, {Command::chkAutoPDF}));
+  t.push_back(row(kAdmin, "autoPDF", S::Bool, form, C::chkAutoPDF, Step::PrintOptions, {Command::chkAutoPDF}));
   t.push_back(custom(
-      row(kAdmin, "Drukarka", S::Int, 0, OptionControl::cbbDrukarka, Step::PrintOptions),
+      row(kAdmin, "Drukarka", S::Int, 0, C::cbbDrukarka, Step::PrintOptions),
       [](const Context& c, const Option& r) {
         auto* box = c.control<QComboBox>(*r.control);
         const QSignalBlocker blocker(box);
@@ -351,7 +352,7 @@ std::vector<Option> makeTable() {
       }));
   {
     // Through the settings tab's setter, which applies the size ("9" for a text that is none).
-    Option o = allowing(row(kAdmin, "Rozmiar", S::Text, form, OptionControl::cbbRozmiarCzcionki, Step::PrintOptions), isFontSize);
+    Option o = allowing(row(kAdmin, "Rozmiar", S::Text, form, C::cbbRozmiarCzcionki, Step::PrintOptions), isFontSize);
     o.read = [](const Context& c, const Option& r) {
       const QString size = c.ini.getString(r.section, r.key, r.defaultFor(c).toString());
       if (c.model.settingsTab)
@@ -361,10 +362,10 @@ std::vector<Option> makeTable() {
     };
     t.push_back(o);
   }
-  t.push_back(allowing(row(kMain, "IloscKopii2013", S::Text, QStringLiteral("2"), OptionControl::cbbWystawPrintCopy, Step::PrintOptions),
+  t.push_back(allowing(row(kMain, "IloscKopii2013", S::Text, QStringLiteral("2"), C::cbbWystawPrintCopy, Step::PrintOptions),
                        wholeNumber(1, kMaxPrintCopies)));
   t.push_back(custom(
-      row(kAdmin, "Wydruk", S::Bool, form, OptionControl::rgWydrukNaPapierze, Step::PrintOptions),
+      row(kAdmin, "Wydruk", S::Bool, form, C::rgWydrukNaPapierze, Step::PrintOptions),
       [](const Context& c, const Option& r) {
         QWidget* group = c.control(*r.control);
         const bool letterhead = c.ini.getBool(r.section, r.key, controls::value(group, QMetaType::Int).toInt() > 0);
@@ -373,7 +374,7 @@ std::vector<Option> makeTable() {
       [](const Context& c, const Option& r) {
         c.ini.setBool(r.section, r.key, controls::value(c.control(*r.control), QMetaType::Int).toInt() > 0);
       }));
-  t.push_back(allowing(row(kAdmin, "PapierFirmowy", S::Text, form, OptionControl::edtPaperMargin, Step::PrintOptions), isPaperMargin));
+  t.push_back(allowing(row(kAdmin, "PapierFirmowy", S::Text, form, C::edtPaperMargin, Step::PrintOptions), isPaperMargin));
   t.push_back(custom(row("Admin", "BrenvikWydruk", S::Bool, true, std::nullopt, Step::ProgramLine),
                      [](const Context& c, const Option& r) {
                        if (!c.ini.getBool(r.section, r.key, true) || !c.model.documentPrintSettings) return;
@@ -385,11 +386,11 @@ std::vector<Option> makeTable() {
                      nullptr));
 
   // ---- read by the steps of other concerns
-  t.push_back(row("Filtruj_0", "checkKolor", S::Bool, true, OptionControl::checkKolorujLumeno, Step::Elsewhere));
-  t.push_back(row(kMain, "Waluta", S::Text, QStringLiteral("PLN"), OptionControl::CB_Waluta, Step::Elsewhere));
-  t.push_back(row(kMain, "Bank", S::Bool, false, OptionControl::rbEcb, Step::Elsewhere));
-  t.push_back(allowing(row("Lumeno", "ZakladkaF", S::Int, 0, OptionControl::ZakladkiArchiwum, Step::Elsewhere), isItemIndex));
-  t.push_back(row(kAdmin, "Aktualizacja", S::Bool, false, OptionControl::chkAktualizacja, Step::Elsewhere));
+  t.push_back(row("Filtruj_0", "checkKolor", S::Bool, true, C::checkKolorujLumeno, Step::Elsewhere));
+  t.push_back(row(kMain, "Waluta", S::Text, QStringLiteral("PLN"), C::CB_Waluta, Step::Elsewhere));
+  t.push_back(row(kMain, "Bank", S::Bool, false, C::rbEcb, Step::Elsewhere));
+  t.push_back(allowing(row("Lumeno", "ZakladkaF", S::Int, 0, C::ZakladkiArchiwum, Step::Elsewhere), isItemIndex));
+  t.push_back(row(kAdmin, "Aktualizacja", S::Bool, false, C::chkAktualizacja, Step::Elsewhere));
   return t;
 }
 
