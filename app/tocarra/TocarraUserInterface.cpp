@@ -9,6 +9,7 @@
 #include "database/TFormDatabase.h"
 #include "database/repair/CleanDatabase.h"
 #include "database/schema/UpdateDatabase.h"
+#include "dialogs/common/PdfSaveDialog.h"
 #include "documents/reportform/TFormReports.h"
 #include "records/wares/WareStockCheck.h"
 #include "mainwindow/TFormMain.h"
@@ -55,6 +56,9 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
   // The report form, after the data module.
   reportForm_ = std::make_unique<TFormReports>();
   reportForm_->init(printSettings_.get(), services.configuration);
+  // The windows choose where a PDF goes: the program's places, the save dialog where asked.
+  pdfFiles_ = std::make_unique<PdfFileChooser>(printSettings_.get(), services.configuration, askPdfSaveFile);
+  reportForm_->setPdfFileChooser(pdfFiles_.get());
   splash->stepProgress();
 
   mainForm_->initializeProgram();
@@ -84,6 +88,7 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
 void TocarraUserInterface::destroyMainForms() {
   reportForm_.reset();
+  pdfFiles_.reset();
   formDatabase_.reset();
   mainForm_.reset();
   setPrintSettings(nullptr);

@@ -1,6 +1,5 @@
 #include "documents/reportform/TFormReports.h"
 
-#include "core/config/IConfiguration.h"
 #include "core/convert/Converter.h"
 #include "core/log/Logging.h"
 #include "documents/reportform/ReportKinds.h"
@@ -10,7 +9,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QPrinter>
 
 TFormReports* FormReports = nullptr;
@@ -62,7 +60,7 @@ TFormReports::~TFormReports() {
 
 void TFormReports::init(const LumenoPrintSettings* printSettings, IConfiguration* configuration) {
   printSettings_ = printSettings;
-  configuration_ = configuration;
+  initChooser_ = PdfFileChooser(printSettings, configuration);
 }
 
 const LumenoPrintSettings& TFormReports::options() const { return printSettings_ ? *printSettings_ : freshSettings_; }
@@ -116,15 +114,14 @@ void TFormReports::setCommonVariables(platform::Report* report) {
 
 ReportResult TFormReports::run(OutputMode mode, platform::Report* report, const QString& baseFileName) {
   setCommonVariables(report);
+  pdfMode_ = mode;
   pdfFileName_ = baseFileName;
-  saveDialog_ = false;
   // Each run reports its own file: one written by an earlier run is no success of this one.
   pdfWritten_ = false;
   if (!report) return {false, QString()};
 
   switch (mode) {
     case OutputMode::Preview:
-      saveDialog_ = true;
       preview(report, baseFileName);
       return {false, QString()};
     case OutputMode::Print: {
@@ -134,13 +131,8 @@ ReportResult TFormReports::run(OutputMode mode, platform::Report* report, const 
       return {platform::printPrepared(report->prepared(), printer), QString()};
     }
     case OutputMode::Pdf:
-      if (options().getAutoPdf()) pdfFileName_ = options().getPdfFolder() + baseFileName;
-      else saveDialog_ = true;
-      exportPdf(report, true);
-      return {pdfWritten_, pdfFileName_ + QStringLiteral(".pdf")};
     case OutputMode::PdfForMail:
     case OutputMode::Mail:
-      pdfFileName_ = (configuration_ ? configuration_->getDataFolder() : QString()) + baseFileName;
       exportPdf(report, true);
       return {pdfWritten_, pdfFileName_ + QStringLiteral(".pdf")};
     case OutputMode::SetUpOnly:
@@ -149,25 +141,10 @@ ReportResult TFormReports::run(OutputMode mode, platform::Report* report, const 
   return {false, QString()};
 }
 
-QString TFormReports::askPdfFile() const {
-  QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Zapisz plik PDF"));
-  dialog.setObjectName(QStringLiteral("SaveDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("Plik PDF (*.pdf)"));
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.selectFile(pdfFileName_ + QStringLiteral(".pdf"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  return dialog.selectedFiles().constFirst();
-}
-
 void TFormReports::exportPdf(platform::Report* report, bool prepare) {
-  if (saveDialog_) {
-    QString chosen = askPdfFile();
-    if (chosen.isEmpty()) return;
-    if (chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) chosen.chop(4);
-    pdfFileName_ = chosen;
-  }
+  const QString chosen = chooser().choosePdfFile(pdfMode_, pdfFileName_);
+  if (chosen.isEmpty()) return;
+  pdfFileName_ = chosen;
   if (prepare || !report->isPrepared()) report->prepare();
   if (platform::writePdf(report->prepared(), pdfFileName_ + QStringLiteral(".pdf"))) gtPDFEngine1AfterEndDoc();
 }
@@ -185,7 +162,7 @@ bool TFormReports::preview(platform::Report* report, const QString& baseFileName
 bool TFormReports::previewPrepared(platform::Report* report, const QString& baseFileName) {
   if (!report) return false;
   currentReport_ = report;
-  saveDialog_ = true;
+  pdfMode_ = OutputMode::Preview;
   pdfFileName_ = baseFileName;
   platform::ReportPreview window(report->prepared(), baseFileName, QApplication::activeWindow());
   window.setPrinterName(options().getPrinter());

@@ -2,6 +2,7 @@
 
 #include "core/print/PrintSettings.h"
 #include "documents/base/OutputMode.h"
+#include "documents/reportform/PdfFileChooser.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataset.h"
 
@@ -19,7 +20,8 @@ using ReportResult = std::pair<bool, QString>;
 
 // The holder of every report template of the program, of the datasets the templates read
 // and of the PDF output. Printouts ask it for the template of their kind, fill its
-// variables and run it in an output mode: preview, print, PDF file or PDF for e-mail.
+// variables and run it in an output mode: preview, print, PDF file or PDF for e-mail. The
+// file of a PDF is chosen by the PDF file chooser the window side gives; the form writes it.
 class TFormReports {
  public:
   // A dataset as templates know it: the adapter's name in the form, the name templates
@@ -40,9 +42,12 @@ class TFormReports {
   TFormReports(const TFormReports&) = delete;
   TFormReports& operator=(const TFormReports&) = delete;
 
-  // Stores the print options (not owned; null: the values of a fresh holder) and the
-  // configuration (not owned).
+  // Stores the print options (not owned; null: the values of a fresh holder) and, until the
+  // window side gives its chooser, chooses PDF files in the program's places from them and
+  // the configuration (not owned) without a save dialog.
   void init(const LumenoPrintSettings* printSettings, IConfiguration* configuration);
+  // The chooser of PDF files given by the window side (not owned; null: the one of init).
+  void setPdfFileChooser(IPdfFileChooser* chooser) { chooser_ = chooser; }
 
   // The template of a report kind, or null for kind 8, a kind outside 0..32 and a kind
   // whose template is not written yet (or fails its checks: logged). Every call gives the
@@ -50,7 +55,8 @@ class TFormReports {
   // printout are gone.
   platform::Report* getReport(int kind);
 
-  // Runs a report in an output mode (see OutputMode; Mail writes the PDF for mail).
+  // Runs a report in an output mode (see OutputMode; Mail writes the PDF for mail). A PDF
+  // goes to the file the chooser gives for the mode and base name; none chosen: not written.
   ReportResult run(OutputMode mode, platform::Report* report, const QString& baseFileName);
 
   // Makes the report the current one and sets the variables and objects every template
@@ -80,21 +86,25 @@ class TFormReports {
 
  private:
   const LumenoPrintSettings& options() const;
-  // Writes the report through the PDF engine under its file name (asking for the file
-  // first when the save dialog is on).
+  // Writes the report through the PDF engine into the file the chooser gives for the last
+  // run's mode and the engine's file name.
   void exportPdf(platform::Report* report, bool prepare);
-  QString askPdfFile() const;
+  IPdfFileChooser& chooser() { return chooser_ ? *chooser_ : initChooser_; }
   bool preview(platform::Report* report, const QString& baseFileName);
 
   const LumenoPrintSettings* printSettings_ = nullptr;
   LumenoPrintSettings freshSettings_;
-  IConfiguration* configuration_ = nullptr;
+  PdfFileChooser initChooser_{nullptr, nullptr};
+  IPdfFileChooser* chooser_ = nullptr;
   std::map<QString, std::unique_ptr<platform::ReportDataAdapter>> adapters_;
   std::map<int, std::unique_ptr<platform::Report>> reports_;
   platform::Report* currentReport_ = nullptr;
   bool pdfWritten_ = false;
-  QString pdfFileName_;  // the PDF engine's file name, without ".pdf"
-  bool saveDialog_ = false;
+  // What the last run put out: a PDF export from the preview asks the chooser for its file.
+  OutputMode pdfMode_ = OutputMode::SetUpOnly;
+  // The PDF engine's file name, without ".pdf": the base name, then the file written (in the
+  // preview a further export starts from the file the last one went to).
+  QString pdfFileName_;
 };
 
 // The one report form of the run (null before it is created and after it is deleted).

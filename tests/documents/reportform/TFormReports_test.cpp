@@ -12,9 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -30,47 +28,35 @@ QString pdfText(const QString& path) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Answers the next modal dialog of a type: accepts a save dialog with a file name, or
-// rejects it. Owns its timer, so nothing outlives the test.
+// Closes the next modal dialog (the preview, a dialog the output should not show). Owns
+// its timer, so nothing outlives the test.
 class DialogAnswerer {
  public:
-  explicit DialogAnswerer(QString fileName = QString()) : fileName_(std::move(fileName)) {
+  DialogAnswerer() {
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     timer_.start(10);
   }
   bool answered() const { return answered_; }
-  QString seenSelection() const { return seenSelection_; }
 
  private:
   void poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || answered_) return;
     answered_ = true;
-    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-      auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (edit) seenSelection_ = edit->text();
-      if (edit && !fileName_.isEmpty()) {
-        edit->setText(fileName_);  // as if typed by the user
-        static_cast<QDialog*>(files)->accept();  // QFileDialog::accept takes the file name
-        return;
-      }
-    }
     dialog->reject();
   }
-  QString fileName_;
   QTimer timer_;
   bool answered_ = false;
-  QString seenSelection_;
 };
 
 class ReportFormTest : public ::testing::Test {
  protected:
   ReportFormTest() {
-    configuration = newConfiguration(2, QStringLiteral("2017.02"), QStringLiteral("/opt/tocarra/tocarra"));
     options.setProgramLine(QStringLiteral("Tocarra Zevra • www.brenvik.pl"));
     options.setPdfFolder(home.root() + QStringLiteral("/pdf/"));
     QDir().mkpath(options.getPdfFolder());
     form.init(&options, configuration.get());
+    form.setPdfFileChooser(&pdfFiles);
     bill.bind(form);
   }
 
@@ -82,8 +68,17 @@ class ReportFormTest : public ::testing::Test {
   }
 
   TempHome home;
-  ReleasePtr<IConfiguration> configuration;
+  ReleasePtr<IConfiguration> configuration =
+      newConfiguration(2, QStringLiteral("2017.02"), QStringLiteral("/opt/tocarra/tocarra"));
   LumenoPrintSettings options;
+  // The window side's chooser with the save dialog standing in: it notes the proposed
+  // file and answers with saveAnswer (empty: cancelled).
+  QStringList proposed;
+  QString saveAnswer;
+  PdfFileChooser pdfFiles{&options, configuration.get(), [this](const QString& file) {
+                            proposed << file;
+                            return saveAnswer;
+                          }};
   TFormReports form;
   BillFixture bill;
 };
@@ -269,9 +264,8 @@ TEST_F(ReportFormTest, TwoHundredItemsFlowOntoPagesWithRepeatedHeadersAndPageNum
 TEST_F(ReportFormTest, AutomaticPdfIsWrittenIntoThePdfFolderWithoutADialog) {
   platform::Report* report = preparedBill(1);
   options.setAutoPdf(true);
-  DialogAnswerer answerer;  // would cancel a dialog if one were shown
   const auto result = form.run(OutputMode::Pdf, report, QStringLiteral("Rachunek_1_2017_Firma"));
-  EXPECT_FALSE(answerer.answered());
+  EXPECT_TRUE(proposed.isEmpty());
   EXPECT_EQ(result, ReportResult(true, options.getPdfFolder() + QStringLiteral("Rachunek_1_2017_Firma.pdf")));
   EXPECT_TRUE(QFile::exists(result.second));
   EXPECT_TRUE(form.isPdfWritten());
@@ -281,19 +275,18 @@ TEST_F(ReportFormTest, PdfWithTheSaveDialogStartsFromTheBaseNameAndCancelGivesFa
   platform::Report* report = preparedBill(1);
   options.setAutoPdf(false);
   {
-    DialogAnswerer cancel;
     const auto [ok, path] = form.run(OutputMode::Pdf, report, QStringLiteral("Rachunek_2_2017_Firma"));
-    EXPECT_TRUE(cancel.answered());
-    EXPECT_EQ(cancel.seenSelection(), QStringLiteral("Rachunek_2_2017_Firma.pdf"));
+    EXPECT_EQ(proposed, QStringList{QStringLiteral("Rachunek_2_2017_Firma.pdf")});
     EXPECT_FALSE(ok);
     EXPECT_EQ(path, QStringLiteral("Rachunek_2_2017_Firma.pdf"));
+    EXPECT_FALSE(form.isPdfWritten());
     EXPECT_FALSE(QFile::exists(options.getPdfFolder() + QStringLiteral("Rachunek_2_2017_Firma.pdf")));
   }
   {
     const QString chosen = home.root() + QStringLiteral("/wybrany");
-    DialogAnswerer save(chosen);
+    saveAnswer = chosen + QStringLiteral(".pdf");
     const auto [ok, path] = form.run(OutputMode::Pdf, report, QStringLiteral("Rachunek_2_2017_Firma"));
-    EXPECT_TRUE(save.answered());
+    EXPECT_EQ(proposed.size(), 2);
     EXPECT_TRUE(ok);
     EXPECT_EQ(path, chosen + QStringLiteral(".pdf")) << path.toStdString();
     EXPECT_TRUE(QFile::exists(chosen + QStringLiteral(".pdf")));
@@ -306,9 +299,8 @@ TEST_F(ReportFormTest, PdfForMailGoesIntoTheDataFolderWhateverTheOptionSays) {
   for (OutputMode mode : {OutputMode::PdfForMail, OutputMode::Mail})
     for (bool autoPdf : {true, false}) {
       options.setAutoPdf(autoPdf);
-      DialogAnswerer answerer;
       const auto result = form.run(mode, report, QStringLiteral("Rachunek_3_2017_Firma"));
-      EXPECT_FALSE(answerer.answered());
+      EXPECT_TRUE(proposed.isEmpty());
       EXPECT_EQ(result,
                 ReportResult(true, configuration->getDataFolder() + QStringLiteral("Rachunek_3_2017_Firma.pdf")));
       EXPECT_TRUE(QFile::exists(result.second));
@@ -377,10 +369,35 @@ TEST_F(ReportFormTest, PdfExportFromThePreviewIsWrittenByThePdfEngine) {
   form.run(OutputMode::SetUpOnly, report, base);
   report->prepare();
   EXPECT_FALSE(form.isPdfWritten());
-  // Mode 7 leaves the save dialog off: the export writes under the engine's file name.
+  // Set-up only leaves the save dialog off: the export writes under the engine's file name.
   form.frxPDFExport1BeginExport();
+  EXPECT_TRUE(proposed.isEmpty());
   EXPECT_TRUE(form.isPdfWritten());
   EXPECT_TRUE(pdfText(base + QStringLiteral(".pdf")).contains(QStringLiteral("nr 12/2017")));
+}
+
+// The export chosen in the preview asks for the file from the base name even when PDFs
+// are otherwise written without asking.
+TEST_F(ReportFormTest, PdfExportChosenInThePreviewAsksForTheFile) {
+  platform::Report* report = preparedBill(1);
+  options.setAutoPdf(true);
+  const QString chosen = home.root() + QStringLiteral("/z_okna_podgladu");
+  saveAnswer = chosen + QStringLiteral(".pdf");
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    timer.stop();
+    form.frxPDFExport1BeginExport();  // the preview's PDF button
+    preview->reject();
+  });
+  timer.start(10);
+  EXPECT_EQ(form.run(OutputMode::Preview, report, QStringLiteral("Rachunek_4_2017_Firma")),
+            ReportResult(false, QString()));
+  EXPECT_EQ(proposed, QStringList{QStringLiteral("Rachunek_4_2017_Firma.pdf")});
+  EXPECT_TRUE(form.isPdfWritten());
+  EXPECT_TRUE(QFile::exists(chosen + QStringLiteral(".pdf")));
+  EXPECT_FALSE(QFile::exists(options.getPdfFolder() + QStringLiteral("Rachunek_4_2017_Firma.pdf")));
 }
 
 TEST_F(ReportFormTest, EachPrintoutStartsFromTheTemplateAsDeclared) {
