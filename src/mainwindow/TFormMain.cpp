@@ -391,7 +391,7 @@ QString TFormMain::getDatabaseDir() const {
 
 options::Context TFormMain::optionContext() {
   rangedIni_.attach(*model_.iniFile, model_.logging);
-  return options::Context{*this, model_, commands_, rangedIni_, &rangedIni_};
+  return options::Context{model_, commands_, rangedIni_, &rangedIni_};
 }
 
 void TFormMain::logDebug(const char* method) const { logMainWindowDebug(model_.logging, method); }

@@ -11,6 +11,7 @@
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/listview/DocumentListView.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/OptionControl.h"
 
 void ArchivePage::showPaidAmounts(const QString& paid, const QString& remaining) {
   ui->edtWplacono->setText(paid);
@@ -23,6 +24,17 @@ void ArchivePage::showPurchaseRrButtons(bool visible) {
     button->setVisible(visible);
 }
 
+namespace {
+
+// The controls of the page's form that show options of the INI file.
+constexpr OptionControlBinding<Ui::ArchivePage> kOptionControls[] = {
+    TOCARRA_OPTION_CONTROL(Ui::ArchivePage, ZakladkiArchiwum),
+};
+static_assert(optioncontrols::bindsEveryControlOf(CommandOwner::Archive, kOptionControls),
+              "the archive binds every option control it owns, once");
+
+}  // namespace
+
 ArchivePage::ArchivePage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
     : MainPage(model, commands, parent),
       ui(std::make_unique<Ui::ArchivePage>()),
@@ -32,6 +44,7 @@ ArchivePage::ArchivePage(MainWindowModel& model, CommandTable& commands, QWidget
       ownReports_(std::make_unique<ArchiveReports>(this, model.iniFile)),
       reports_(ownReports_.get()) {
   ui->setupUi(this);
+  model_.optionControls.bind(*ui, kOptionControls);
   views_ = {ui->lvPodstawowe, ui->lvWZ,         ui->lvProForma, ui->lvZakupowe,    ui->lvKorygujace, ui->lvZaliczkowe,
             ui->lvEksportowe, ui->lvNoty,       ui->lvWplaty,   ui->lvZagraniczne, ui->lvKorygujaceRR};
   for (const ArchiveSubTab& tab : archive::subTabs()) viewOf(tab.index)->configure(tab.view);

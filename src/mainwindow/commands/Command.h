@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/commands/OwnedRows.h"
+
 #include <cstddef>
 #include <iterator>
 
@@ -166,14 +168,8 @@ inline constexpr std::size_t kCommandCount = std::size(kCommandRows);
 
 namespace commands {
 
-// True when the rows stand in the order of the enum, one per command: the command's number
-// is its row's index.
-constexpr bool rowsFollowTheEnum() {
-  for (std::size_t i = 0; i < kCommandCount; ++i)
-    if (static_cast<std::size_t>(kCommandRows[i].command) != i) return false;
-  return static_cast<std::size_t>(Command::cbbColorPicker) + 1 == kCommandCount;
-}
-static_assert(rowsFollowTheEnum(), "every command has one row, in the order of the enum, the last one last");
+static_assert(rowsFollowTheEnum(kCommandRows, &CommandRow::command, Command::cbbColorPicker),
+              "every command has one row, in the order of the enum, the last one last");
 
 constexpr std::size_t indexOf(Command command) { return static_cast<std::size_t>(command); }
 constexpr const char* nameOf(Command command) { return kCommandRows[indexOf(command)].name; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/commands/Command.h"
+#include "mainwindow/commands/OwnedRows.h"
 
 #include <array>
 #include <functional>
@@ -25,16 +26,7 @@ namespace commands {
 //   static_assert(commands::bindsEveryCommandOf(CommandOwner::X, kBindings), "...");
 template <class Page, std::size_t N>
 constexpr bool bindsEveryCommandOf(CommandOwner owner, const CommandBinding<Page> (&bindings)[N]) {
-  std::size_t owned = 0;
-  for (const CommandRow& row : kCommandRows) {
-    if (row.owner != owner) continue;
-    ++owned;
-    std::size_t bound = 0;
-    for (const CommandBinding<Page>& binding : bindings)
-      if (binding.command == row.command) ++bound;
-    if (bound != 1) return false;
-  }
-  return owned == N;
+  return bindsEveryRowOf(owner, kCommandRows, &CommandRow::command, bindings, &CommandBinding<Page>::command);
 }
 
 }  // namespace commands

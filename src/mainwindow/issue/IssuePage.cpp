@@ -15,6 +15,7 @@
 #include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/OptionControl.h"
 #include "core/forms/MemoText.h"
 #include "core/forms/StorableInputs.h"
 #include "platform/firebird/DatasetModel.h"
@@ -99,6 +100,37 @@ QWidget* controlOf(QObject* watched) {
   return widget;
 }
 
+// The controls of the page's form that show options of the INI file.
+constexpr OptionControlBinding<Ui::IssuePage> kOptionControls[] = {
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, TypLumeno),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, ComboJezyk),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, cbbWystawPaymentForm),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, cbbWystawPaymentDate),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, checkCzysc),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, checkDrukujKurs),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, checkTabelaKursy),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, checkWplacono),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, chkDrukujImieNabywcy),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, chkDodatkowy),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, checkWarunkiTocarrau),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, cbTaxExemptionVisibility),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, cbbTaxExemption),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, edtTaxExemption),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, comboRodzaj),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, Liczod),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, cbbTypZagraniczne),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, cbbWystawRodzajGB),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, cbbWystawRodzajIrlandia),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, ComboZlecenie),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, checkRR),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, cbbWystawSprzedawca),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, cbbWystawPrintCopy),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, CB_Waluta),
+    TOCARRA_OPTION_CONTROL(Ui::IssuePage, rbEcb),
+};
+static_assert(optioncontrols::bindsEveryControlOf(CommandOwner::IssueTab, kOptionControls),
+              "the issue tab binds every option control it owns, once");
+
 }  // namespace
 
 IssuePage::IssuePage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
@@ -107,6 +139,7 @@ IssuePage::IssuePage(MainWindowModel& model, CommandTable& commands, QWidget* pa
       popupPozycje_(new QMenu(this)),
       passingNoteTimer_(new QTimer(this)) {
   ui->setupUi(this);
+  model_.optionControls.bind(*ui, kOptionControls);
 
   const GridColumnList columns = itemColumns();
   popupPozycje_->setObjectName(QStringLiteral("Popup_Pozycje"));

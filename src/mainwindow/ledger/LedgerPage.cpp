@@ -18,6 +18,7 @@
 #include "mainwindow/grids/ListGrids.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/OptionControl.h"
 #include "mainwindow/registers/IRegisterDialogs.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/text/Formats.h"
@@ -37,6 +38,18 @@ namespace {
 const QString kAllPurchasers = QStringLiteral("-- wszyscy --");
 constexpr int kLedgerEntryKind = 19;
 
+// The controls of the page's form that show options of the INI file.
+constexpr OptionControlBinding<Ui::LedgerPage> kOptionControls[] = {
+    TOCARRA_OPTION_CONTROL(Ui::LedgerPage, cbbDefaultSalesEconomicEvent),
+    TOCARRA_OPTION_CONTROL(Ui::LedgerPage, cbbDefaultPurchaseEconomicEvent),
+    TOCARRA_OPTION_CONTROL(Ui::LedgerPage, dtpBeginningPKPiR),
+    TOCARRA_OPTION_CONTROL(Ui::LedgerPage, dtpEndingPKPiR),
+    TOCARRA_OPTION_CONTROL(Ui::LedgerPage, cbbFiltrationPeriodPKPiR),
+    TOCARRA_OPTION_CONTROL(Ui::LedgerPage, cbbFiltrationVendorPKPiR),
+};
+static_assert(optioncontrols::bindsEveryControlOf(CommandOwner::Ledger, kOptionControls),
+              "the tax ledger binds every option control it owns, once");
+
 }  // namespace
 
 LedgerPage::LedgerPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
@@ -45,6 +58,7 @@ LedgerPage::LedgerPage(MainWindowModel& model, CommandTable& commands, QWidget* 
       ownDialogs_(newRegisterDialogs(this, model)),
       dialogs_(ownDialogs_.get()) {
   ui->setupUi(this);
+  model_.optionControls.bind(*ui, kOptionControls);
   attachRegisterColumns(ui->dbgrdPKPiR, RegisterColumns::Ledger);
   attachRegisterColumns(ui->dbgrdEconomicEvents, RegisterColumns::EconomicEvents);
   ui->cbbEconomicEventPKPiR->lineEdit()->setMaxLength(50);

@@ -6,6 +6,7 @@
 #include "documents/parts/Signature.h"
 #include "mainwindow/model/TabHistory.h"
 #include "mainwindow/model/TypeAhead.h"
+#include "mainwindow/options/OptionControls.h"
 #include "rates/Currencies.h"
 #include "records/numbering/Numeration.h"
 #include "records/purchasers/Purchaser.h"
@@ -109,6 +110,8 @@ class MainWindowModel {
 
   // ---- the settings tab, reached through its interface by the options of the INI file
   ISettingsTab* settingsTab = nullptr;
+  // The controls that show the options, bound by the pages that own them
+  OptionControls optionControls;
 
   // ---- the issue tab's document and the stored document loaded into it
   QStringList mergedNumbers;

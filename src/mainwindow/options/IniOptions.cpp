@@ -32,16 +32,13 @@
 
 namespace options {
 
-QWidget* Context::control(const QString& name) const {
-  QWidget* found = window.findChild<QWidget*>(name);
-  if (!found) throw std::runtime_error("the window has no control " + name.toStdString());
-  return found;
-}
+QWidget* Context::control(OptionControl control) const { return model.optionControls.widget(control); }
 
 template <class T>
-T* Context::control(const QString& name) const {
-  T* found = qobject_cast<T*>(control(name));
-  if (!found) throw std::runtime_error("the control " + name.toStdString() + " is of another kind");
+T* Context::control(OptionControl control) const {
+  T* found = qobject_cast<T*>(this->control(control));
+  if (!found)
+    throw std::runtime_error(std::string("the control ") + optioncontrols::nameOf(control) + " is of another kind");
   return found;
 }
 
@@ -66,7 +63,7 @@ const QString kAdmin = QStringLiteral("Admin");
 const QString kMain = QStringLiteral("Main");
 
 Option row(const QString& section, const QString& key, Storage storage, const QVariant& defaultValue,
-           const QString& control, Step step, std::vector<Command> afterRead = {}) {
+           std::optional<OptionControl> control, Step step, std::vector<Command> afterRead = {}) {
   Option o;
   o.section = section;
   o.key = key;
@@ -90,7 +87,7 @@ Option custom(Option o, Action read, Action write) {
 // An item index of the row's control (a radio group's button, a box's item, a page).
 bool isItemIndex(const Context& c, const Option& o, const QString& stored) {
   const std::optional<int> index = platform::parseInt(stored);
-  return index && *index >= 0 && *index < controls::itemCount(c.control(o.control));
+  return index && *index >= 0 && *index < controls::itemCount(c.control(*o.control));
 }
 
 // A whole number from low to high.
@@ -103,7 +100,7 @@ Allowed wholeNumber(int low, int high) {
 
 // A rate the box offers, or a percentage from 0 to 100 ("7", "12,5").
 bool isVatRate(const Context& c, const Option& o, const QString& stored) {
-  if (c.control<QComboBox>(o.control)->findText(stored, Qt::MatchFixedString) >= 0) return true;
+  if (c.control<QComboBox>(*o.control)->findText(stored, Qt::MatchFixedString) >= 0) return true;
   static const QRegularExpression percentage(QStringLiteral("^[0-9]{1,3}(,[0-9]{1,2})?$"));
   const std::optional<double> rate = percentage.match(stored).hasMatch() ? platform::parseFloat(stored) : std::nullopt;
   return rate && *rate >= 0 && *rate <= 100;
@@ -125,116 +122,117 @@ QVariant dataFolder(const Context& c) { return c.model.configuration->getDataFol
 
 // A row whose box shows the name of a stored code: the name of the code is chosen in the
 // box, and the code of the box's text is written.
-Option codeByName(const QString& section, const QString& key, int defaultCode, const QString& control, Step step,
+Option codeByName(const QString& section, const QString& key, int defaultCode, OptionControl control, Step step,
                   QString (*nameOf)(int), int (*codeOf)(const QString&)) {
   return custom(
       row(section, key, Storage::Int, defaultCode, control, step),
       [nameOf](const Context& c, const Option& o) {
         // The item is found by its name in any letter case ("vat" chooses "VAT").
-        auto* box = c.control<QComboBox>(o.control);
+        auto* box = c.control<QComboBox>(*o.control);
         controls::setItemIndexQuietly(
             box, box->findText(nameOf(c.ini.getInt(o.section, o.key, o.defaultValue.toInt())), Qt::MatchFixedString));
       },
       [codeOf](const Context& c, const Option& o) {
-        c.ini.setInt(o.section, o.key, codeOf(c.control<QComboBox>(o.control)->currentText()));
+        c.ini.setInt(o.section, o.key, codeOf(c.control<QComboBox>(*o.control)->currentText()));
       });
 }
 
 std::vector<Option> makeTable() {
   using S = Storage;
+  using C = OptionControl;
   const QVariant form;  // the control's designed value
   std::vector<Option> t;
 
   // ---- settings tab
-  t.push_back(allowing(row(kAdmin, "rgArchiwizacja", S::Int, 2, "rgArchiwizacja", Step::SettingsTab), isItemIndex));
+  t.push_back(allowing(row(kAdmin, "rgArchiwizacja", S::Int, 2, C::rgArchiwizacja, Step::SettingsTab), isItemIndex));
   {
-    Option o = row(kAdmin, "sciezka", S::Text, QString(), "edtArchiwizacja", Step::SettingsTab);
+    Option o = row(kAdmin, "sciezka", S::Text, QString(), C::edtArchiwizacja, Step::SettingsTab);
     o.read = [](const Context& c, const Option& r) {
-      auto* edit = c.control<QLineEdit>(r.control);
+      auto* edit = c.control<QLineEdit>(*r.control);
       edit->setText(c.ini.getString(r.section, r.key, QString()));
       // Only a missing key points the archive at the data folder; a stored empty text stays.
       if (edit->text().isEmpty()) edit->setText(c.ini.getString(r.section, r.key, dataFolder(c).toString()));
     };
     t.push_back(o);
   }
-  t.push_back(row("Clouds", "Dropbox", S::Bool, false, "checkArchiwizacjaDropbox", Step::SettingsTab));
-  t.push_back(row("Clouds", "Google", S::Bool, false, "checkArchiwizacjaGoogle", Step::SettingsTab));
-  t.push_back(allowing(row("Clouds", "czasArchiwizacji", S::Int, 0, "rgArchiwizacjaChmura", Step::SettingsTab), isItemIndex));
-  t.push_back(row("Clouds", "sciezkaDropbox", S::Text, QString(), "edtArchiwizacjaDropbox", Step::SettingsTab));
-  t.push_back(row("Clouds", "sciezkaGoogle", S::Text, QString(), "edtArchiwizacjaGoogle", Step::SettingsTab));
-  t.push_back(row(kMain, "Podswietlenie", S::Bool, true, "checkKolorPodswietlenia", Step::SettingsTab,
+  t.push_back(row("Clouds", "Dropbox", S::Bool, false, C::checkArchiwizacjaDropbox, Step::SettingsTab));
+  t.push_back(row("Clouds", "Google", S::Bool, false, C::checkArchiwizacjaGoogle, Step::SettingsTab));
+  t.push_back(allowing(row("Clouds", "czasArchiwizacji", S::Int, 0, C::rgArchiwizacjaChmura, Step::SettingsTab), isItemIndex));
+  t.push_back(row("Clouds", "sciezkaDropbox", S::Text, QString(), C::edtArchiwizacjaDropbox, Step::SettingsTab));
+  t.push_back(row("Clouds", "sciezkaGoogle", S::Text, QString(), C::edtArchiwizacjaGoogle, Step::SettingsTab));
+  t.push_back(row(kMain, "Podswietlenie", S::Bool, true, C::checkKolorPodswietlenia, Step::SettingsTab,
                   {Command::checkKolorPodswietlenia}));
-  t.push_back(row(kMain, "PodswietlenieKolor", S::Text, QStringLiteral("kremowy"), "cbbColorPicker", Step::SettingsTab,
+  t.push_back(row(kMain, "PodswietlenieKolor", S::Text, QStringLiteral("kremowy"), C::cbbColorPicker, Step::SettingsTab,
                   {Command::cbbColorPicker}));
   t.push_back(custom(
-      row(QString(), QString(), S::Bool, false, "checkPasswd", Step::SettingsTab),
+      row(QString(), QString(), S::Bool, false, C::checkPasswd, Step::SettingsTab),
       [](const Context& c, const Option& o) {
-        controls::setValue(c.control(o.control), QMetaType::Bool, c.model.password && c.model.password->isSet());
+        controls::setValue(c.control(*o.control), QMetaType::Bool, c.model.password && c.model.password->isSet());
       },
       nullptr));
   {
     // Through the settings tab's setter, which applies the style.
-    Option o = allowing(row(kAdmin, "StylLumeno", S::Int, 0, "cbbStylNaglowkaDokumentu", Step::SettingsTab), isItemIndex);
+    Option o = allowing(row(kAdmin, "StylLumeno", S::Int, 0, C::cbbStylNaglowkaDokumentu, Step::SettingsTab), isItemIndex);
     o.read = [](const Context& c, const Option& r) {
       const int style = c.ini.getInt(r.section, r.key, r.defaultValue.toInt());
       if (c.model.settingsTab)
         c.model.settingsTab->setStylNaglowkaDokumentu(style);
       else
-        controls::setValue(c.control(r.control), QMetaType::Int, style);
+        controls::setValue(c.control(*r.control), QMetaType::Int, style);
     };
     t.push_back(o);
   }
-  t.push_back(row(kAdmin, "Gradient", S::Bool, form, "checkGradient", Step::SettingsTab));
-  t.push_back(row(kAdmin, "NettoPrzedRabatem", S::Bool, form, "checkNettoPrzedRabatem", Step::SettingsTab));
-  t.push_back(row(kAdmin, "swift", S::Bool, form, "checkSwift", Step::SettingsTab));
-  t.push_back(row(kAdmin, "Magazyn", S::Bool, false, "checkMagazyn", Step::SettingsTab));
-  t.push_back(row(kAdmin, "Saldo", S::Bool, form, "checkSaldo", Step::SettingsTab));
-  t.push_back(row(kAdmin, "WalutowePLN", S::Bool, form, "checkDrukujWalutowePLN", Step::SettingsTab));
-  t.push_back(row(kAdmin, "chbPodatekOdWartoscDodanej", S::Bool, form, "chbPodatekOdWartoscDodanej", Step::SettingsTab));
-  t.push_back(row(kMain, "MS", S::IntFlag, form, "checkMiesiacDostawy", Step::SettingsTab));
-  t.push_back(row(kMain, "Kolumny", S::IntFlag, form, "checkExtraKolumny", Step::SettingsTab));
-  t.push_back(row(kMain, "Zaplacona", S::IntFlag, form, "checkZaplacona", Step::SettingsTab));
-  t.push_back(row(kAdmin, "Oryginal", S::Bool, form, "checkDrukujOryginal", Step::SettingsTab));
-  t.push_back(row(kAdmin, "TOpis", S::Bool, form, "checkDrukujOpisTowaru", Step::SettingsTab));
-  t.push_back(row(kAdmin, "sdata", S::Bool, form, "checkTerminPlatnosci", Step::SettingsTab));
-  t.push_back(allowing(row(kAdmin, "DomyslnyVatWart", S::Text, QStringLiteral("23"), "cbbVatRate", Step::SettingsTab,
+  t.push_back(row(kAdmin, "Gradient", S::Bool, form, C::checkGradient, Step::SettingsTab));
+  t.push_back(row(kAdmin, "NettoPrzedRabatem", S::Bool, form, C::checkNettoPrzedRabatem, Step::SettingsTab));
+  t.push_back(row(kAdmin, "swift", S::Bool, form, C::checkSwift, Step::SettingsTab));
+  t.push_back(row(kAdmin, "Magazyn", S::Bool, false, C::checkMagazyn, Step::SettingsTab));
+  t.push_back(row(kAdmin, "Saldo", S::Bool, form, C::checkSaldo, Step::SettingsTab));
+  t.push_back(row(kAdmin, "WalutowePLN", S::Bool, form, C::checkDrukujWalutowePLN, Step::SettingsTab));
+  t.push_back(row(kAdmin, "chbPodatekOdWartoscDodanej", S::Bool, form, C::chbPodatekOdWartoscDodanej, Step::SettingsTab));
+  t.push_back(row(kMain, "MS", S::IntFlag, form, C::checkMiesiacDostawy, Step::SettingsTab));
+  t.push_back(row(kMain, "Kolumny", S::IntFlag, form, C::checkExtraKolumny, Step::SettingsTab));
+  t.push_back(row(kMain, "Zaplacona", S::IntFlag, form, C::checkZaplacona, Step::SettingsTab));
+  t.push_back(row(kAdmin, "Oryginal", S::Bool, form, C::checkDrukujOryginal, Step::SettingsTab));
+  t.push_back(row(kAdmin, "TOpis", S::Bool, form, C::checkDrukujOpisTowaru, Step::SettingsTab));
+  t.push_back(row(kAdmin, "sdata", S::Bool, form, C::checkTerminPlatnosci, Step::SettingsTab));
+  t.push_back(allowing(row(kAdmin, "DomyslnyVatWart", S::Text, QStringLiteral("23"), C::cbbVatRate, Step::SettingsTab,
                            {Command::cbbVatRate}),
                        isVatRate));
 
   // ---- issue tab
-  t.push_back(allowing(row(kAdmin, "Typ lumeno2", S::Int, 0, "TypLumeno", Step::IssueTab), isItemIndex));
-  t.push_back(allowing(row(kAdmin, "Jezyk", S::Int, 0, "ComboJezyk", Step::IssueTab), isItemIndex));
-  t.push_back(row(kMain, "FormaPl", S::Text, QStringLiteral("gotówką"), "cbbWystawPaymentForm", Step::IssueTab));
-  t.push_back(row(kMain, "TerminPl", S::Text, QStringLiteral("Zgodnie z umową"), "cbbWystawPaymentDate", Step::IssueTab,
+  t.push_back(allowing(row(kAdmin, "Typ lumeno2", S::Int, 0, C::TypLumeno, Step::IssueTab), isItemIndex));
+  t.push_back(allowing(row(kAdmin, "Jezyk", S::Int, 0, C::ComboJezyk, Step::IssueTab), isItemIndex));
+  t.push_back(row(kMain, "FormaPl", S::Text, QStringLiteral("gotówką"), C::cbbWystawPaymentForm, Step::IssueTab));
+  t.push_back(row(kMain, "TerminPl", S::Text, QStringLiteral("Zgodnie z umową"), C::cbbWystawPaymentDate, Step::IssueTab,
                   {Command::cbbWystawPaymentForm, Command::cbbWystawPaymentDate}));
-  t.push_back(row(kMain, "Czysc", S::Bool, true, "checkCzysc", Step::IssueTab));
-  t.push_back(row(kMain, "DrukujKursy", S::Bool, form, "checkDrukujKurs", Step::IssueTab));
-  t.push_back(row(kMain, "DrukujKursyTabela", S::Bool, form, "checkTabelaKursy", Step::IssueTab));
-  t.push_back(row(kMain, "checkWplacono", S::Bool, form, "checkWplacono", Step::IssueTab));
-  t.push_back(row(kMain, "POMNZ", S::Bool, true, "chkDrukujImieNabywcy", Step::IssueTab));
-  t.push_back(row(kMain, "chkDodatkowy", S::Bool, false, "chkDodatkowy", Step::IssueTab));
-  t.push_back(row(kMain, "bWS", S::Bool, false, "checkWarunkiTocarrau", Step::IssueTab));
-  t.push_back(row(kMain, "PowodZwolnieniaWybrany", S::Bool, true, "cbTaxExemptionVisibility", Step::IssueTab));
-  t.push_back(allowing(row(kMain, "PowodZwolnienia", S::Int, 0, "cbbTaxExemption", Step::IssueTab), isItemIndex));
+  t.push_back(row(kMain, "Czysc", S::Bool, true, C::checkCzysc, Step::IssueTab));
+  t.push_back(row(kMain, "DrukujKursy", S::Bool, form, C::checkDrukujKurs, Step::IssueTab));
+  t.push_back(row(kMain, "DrukujKursyTabela", S::Bool, form, C::checkTabelaKursy, Step::IssueTab));
+  t.push_back(row(kMain, "checkWplacono", S::Bool, form, C::checkWplacono, Step::IssueTab));
+  t.push_back(row(kMain, "POMNZ", S::Bool, true, C::chkDrukujImieNabywcy, Step::IssueTab));
+  t.push_back(row(kMain, "chkDodatkowy", S::Bool, false, C::chkDodatkowy, Step::IssueTab));
+  t.push_back(row(kMain, "bWS", S::Bool, false, C::checkWarunkiTocarrau, Step::IssueTab));
+  t.push_back(row(kMain, "PowodZwolnieniaWybrany", S::Bool, true, C::cbTaxExemptionVisibility, Step::IssueTab));
+  t.push_back(allowing(row(kMain, "PowodZwolnienia", S::Int, 0, C::cbbTaxExemption, Step::IssueTab), isItemIndex));
   {
     // A record of the settings file, not a key of the INI file.
     Option o = custom(
-        row(QString(), QStringLiteral("TaxExemption"), S::Text, QString(), "edtTaxExemption", Step::IssueTab,
+        row(QString(), QStringLiteral("TaxExemption"), S::Text, QString(), C::edtTaxExemption, Step::IssueTab,
             {Command::cbTaxExemptionVisibility, Command::setWystawDates}),
         [](const Context& c, const Option& r) {
           const QString text = c.model.settings ? c.model.settings->get(r.key).second : QString();
-          c.control<QLineEdit>(r.control)->setText(text);
+          c.control<QLineEdit>(*r.control)->setText(text);
         },
         [](const Context& c, const Option& r) {
-          const QString text = c.control<QLineEdit>(r.control)->text();
+          const QString text = c.control<QLineEdit>(*r.control)->text();
           if (c.model.settings) c.model.settings->set(r.key, !text.isEmpty(), text);
         });
     t.push_back(o);
   }
   t.push_back(custom(
-      row(kMain, "CB_Rodzaj", S::Int, 0, "comboRodzaj", Step::IssueTab),
+      row(kMain, "CB_Rodzaj", S::Int, 0, C::comboRodzaj, Step::IssueTab),
       [](const Context& c, const Option& r) {
-        auto* box = c.control<QComboBox>(r.control);
+        auto* box = c.control<QComboBox>(*r.control);
         const int index = box->findText(documentTypeName(c.ini.getInt(r.section, r.key, 0)), Qt::MatchExactly);
         controls::setItemIndexQuietly(box, index < 0 ? 0 : index);
         if (c.model.wystawItems) c.model.wystawItems->getDocumentType().kind = documentTypeFromName(box->currentText());
@@ -243,25 +241,25 @@ std::vector<Option> makeTable() {
         c.ini.setInt(r.section, r.key, c.model.wystawItems ? c.model.wystawItems->getDocumentType().kind : 0);
       }));
   t.push_back(custom(
-      row(kMain, "LiczOd", S::Int, 0, "Liczod", Step::IssueTab, {Command::Liczod}),
+      row(kMain, "LiczOd", S::Int, 0, C::Liczod, Step::IssueTab, {Command::Liczod}),
       [](const Context& c, const Option& r) {
-        controls::setItemIndexQuietly(c.control<QComboBox>(r.control), c.ini.getInt(r.section, r.key, 0) > 0 ? 1 : 0);
+        controls::setItemIndexQuietly(c.control<QComboBox>(*r.control), c.ini.getInt(r.section, r.key, 0) > 0 ? 1 : 0);
       },
       [](const Context& c, const Option& r) {
-        c.ini.setInt(r.section, r.key, c.control<QComboBox>(r.control)->currentIndex() > 0 ? 1 : 0);
+        c.ini.setInt(r.section, r.key, c.control<QComboBox>(*r.control)->currentIndex() > 0 ? 1 : 0);
       }));
-  t.push_back(codeByName("Zagraniczna", "Kraj", 0, "cbbTypZagraniczne", Step::IssueTab, foreignCountryName,
+  t.push_back(codeByName("Zagraniczna", "Kraj", 0, C::cbbTypZagraniczne, Step::IssueTab, foreignCountryName,
                          foreignCountryFromName));
-  t.push_back(codeByName("Zagraniczna", "RodzajGB", 1, "cbbWystawRodzajGB", Step::IssueTab, vatVariantName,
+  t.push_back(codeByName("Zagraniczna", "RodzajGB", 1, C::cbbWystawRodzajGB, Step::IssueTab, vatVariantName,
                          vatVariantFromName));
-  t.push_back(codeByName("Zagraniczna", "RodzajIE", 0, "cbbWystawRodzajIrlandia", Step::IssueTab, billVariantName,
+  t.push_back(codeByName("Zagraniczna", "RodzajIE", 0, C::cbbWystawRodzajIrlandia, Step::IssueTab, billVariantName,
                          billVariantFromName));
-  t.push_back(row("Zlecenia", "sNaglowek1", S::Text, QStringLiteral("Zlecenie"), "ComboZlecenie", Step::IssueTab));
-  t.push_back(row("RolnikRyczalt", "Typ", S::Bool, false, "checkRR", Step::IssueTab));
+  t.push_back(row("Zlecenia", "sNaglowek1", S::Text, QStringLiteral("Zlecenie"), C::ComboZlecenie, Step::IssueTab));
+  t.push_back(row("RolnikRyczalt", "Typ", S::Bool, false, C::checkRR, Step::IssueTab));
 
   // ---- remarks mode, rates, registers, seller, ledger
   t.push_back(custom(
-      allowing(row(kAdmin, "rgUwagiNaFakturze", S::Int, 0, QString(), Step::Further, {Command::setUwagiMode}),
+      allowing(row(kAdmin, "rgUwagiNaFakturze", S::Int, 0, std::nullopt, Step::Further, {Command::setUwagiMode}),
                wholeNumber(0, 2)),
       [](const Context& c, const Option& r) {
         const int mode = c.ini.getInt(r.section, r.key, 0);
@@ -269,77 +267,77 @@ std::vector<Option> makeTable() {
         if (c.model.currentSignature) c.model.currentSignature->setRemarksMode(mode);
       },
       [](const Context& c, const Option& r) { c.ini.setInt(r.section, r.key, c.model.uwagiMode); }));
-  t.push_back(row(kAdmin, "Kursy", S::Bool, false, "chkKursy", Step::Further));
-  t.push_back(custom(row("Kontrahenci", "UlubionyKontrahent", S::Text, QString(), QString(), Step::Further),
+  t.push_back(row(kAdmin, "Kursy", S::Bool, false, C::chkKursy, Step::Further));
+  t.push_back(custom(row("Kontrahenci", "UlubionyKontrahent", S::Text, QString(), std::nullopt, Step::Further),
                      [](const Context& c, const Option& r) {
                        Purchaser::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
                      },
                      nullptr));
-  t.push_back(custom(row("Towary", "UlubionyTowar", S::Text, QString(), QString(), Step::Further),
+  t.push_back(custom(row("Towary", "UlubionyTowar", S::Text, QString(), std::nullopt, Step::Further),
                      [](const Context& c, const Option& r) {
                        Ware::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
                      },
                      nullptr));
-  t.push_back(row("Towary", "bNaglowek", S::Bool, form, "checkNaglowekPkwiu", Step::Further));
-  t.push_back(row("Towary", "bNaglowek1", S::Bool, form, "checkNaglowekMiara", Step::Further));
-  t.push_back(row("Towary", "sNaglowek1", S::Text, QStringLiteral("Miara"), "edtNaglowekMiara", Step::Further));
-  t.push_back(row("Towary", "sNaglowek", S::Text, QStringLiteral("PKWiU"), "edtNaglowekPkwiu", Step::Further));
+  t.push_back(row("Towary", "bNaglowek", S::Bool, form, C::checkNaglowekPkwiu, Step::Further));
+  t.push_back(row("Towary", "bNaglowek1", S::Bool, form, C::checkNaglowekMiara, Step::Further));
+  t.push_back(row("Towary", "sNaglowek1", S::Text, QStringLiteral("Miara"), C::edtNaglowekMiara, Step::Further));
+  t.push_back(row("Towary", "sNaglowek", S::Text, QStringLiteral("PKWiU"), C::edtNaglowekPkwiu, Step::Further));
   t.push_back(custom(
-      row(kMain, "Id_sprzed", S::Text, QString(), "cbbWystawSprzedawca", Step::Further),
+      row(kMain, "Id_sprzed", S::Text, QString(), C::cbbWystawSprzedawca, Step::Further),
       [](const Context& c, const Option& r) {
         Vendor::setDefaultIdent(c.ini.getString(r.section, r.key, QString()));
-        controls::setComboTextQuietly(c.control<QComboBox>(r.control), Vendor::getDefaultIdent());
+        controls::setComboTextQuietly(c.control<QComboBox>(*r.control), Vendor::getDefaultIdent());
       },
       [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, Vendor::getDefaultIdent()); }));
   t.push_back(custom(
-      row("PKWIU", "sDomysle1", S::Text, QStringLiteral("Sprzedaż wyrobów, usług i towarów"), "cbbDefaultSalesEconomicEvent",
+      row("PKWIU", "sDomysle1", S::Text, QStringLiteral("Sprzedaż wyrobów, usług i towarów"), C::cbbDefaultSalesEconomicEvent,
           Step::Further),
       [](const Context& c, const Option& r) {
         setDefaultSalesEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
       },
       [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, getDefaultSalesEvent()); }));
   t.push_back(custom(
-      row("PKWIU", "sDomysle2", S::Text, QStringLiteral("Kupno wyrobów, usług i towarów"), "cbbDefaultPurchaseEconomicEvent",
+      row("PKWIU", "sDomysle2", S::Text, QStringLiteral("Kupno wyrobów, usług i towarów"), C::cbbDefaultPurchaseEconomicEvent,
           Step::Further),
       [](const Context& c, const Option& r) {
         setDefaultPurchaseEvent(c.ini.getString(r.section, r.key, r.defaultValue.toString()));
         // Both events are set before the boxes show what the store answers.
-        controls::setComboTextQuietly(c.control<QComboBox>(QStringLiteral("cbbDefaultSalesEconomicEvent")),
+        controls::setComboTextQuietly(c.control<QComboBox>(C::cbbDefaultSalesEconomicEvent),
                                       getDefaultSalesEvent());
-        controls::setComboTextQuietly(c.control<QComboBox>(r.control), getDefaultPurchaseEvent());
+        controls::setComboTextQuietly(c.control<QComboBox>(*r.control), getDefaultPurchaseEvent());
       },
       [](const Context& c, const Option& r) { c.ini.setString(r.section, r.key, getDefaultPurchaseEvent()); }));
-  t.push_back(row("PKWIU", "Poczatek", S::Date, QDate(2000, 1, 1), "dtpBeginningPKPiR", Step::Further));
+  t.push_back(row("PKWIU", "Poczatek", S::Date, QDate(2000, 1, 1), C::dtpBeginningPKPiR, Step::Further));
   {
-    Option o = row("PKWIU", "Koniec", S::Date, QVariant(), "dtpEndingPKPiR", Step::Further);
+    Option o = row("PKWIU", "Koniec", S::Date, QVariant(), C::dtpEndingPKPiR, Step::Further);
     o.defaultOf = [](const Context&) { return QVariant(currentDate().addDays(365)); };
     t.push_back(o);
   }
   t.push_back(allowing(
-      row("PKWIU", "Okres", S::Int, 3, "cbbFiltrationPeriodPKPiR", Step::Further, {Command::cbbFiltrationPeriodPKPiR}),
+      row("PKWIU", "Okres", S::Int, 3, C::cbbFiltrationPeriodPKPiR, Step::Further, {Command::cbbFiltrationPeriodPKPiR}),
       isItemIndex));
-  t.push_back(row("PKWIU", "Sprzedawca", S::Text, QString(), "cbbFiltrationVendorPKPiR", Step::Further));
+  t.push_back(row("PKWIU", "Sprzedawca", S::Text, QString(), C::cbbFiltrationVendorPKPiR, Step::Further));
 
   // ---- the chosen groups
-  t.push_back(allowing(row(kMain, "GrupaNabywcy", S::Int, 0, "cbKontrahenciFiltruj", Step::GroupBoxes), isItemIndex));
-  t.push_back(allowing(row(kMain, "GrupaTowary", S::Int, 0, "cbTowaryFiltruj", Step::GroupBoxes), isItemIndex));
+  t.push_back(allowing(row(kMain, "GrupaNabywcy", S::Int, 0, C::cbKontrahenciFiltruj, Step::GroupBoxes), isItemIndex));
+  t.push_back(allowing(row(kMain, "GrupaTowary", S::Int, 0, C::cbTowaryFiltruj, Step::GroupBoxes), isItemIndex));
 
   // ---- the counter restart (its own step does the work)
-  t.push_back(custom(row("MainForm", "DataNumeracji", S::Date, QDate(2000, 1, 1), QString(), Step::Numbering), nullptr,
+  t.push_back(custom(row("MainForm", "DataNumeracji", S::Date, QDate(2000, 1, 1), std::nullopt, Step::Numbering), nullptr,
                      nullptr));
 
   // ---- print options
-  t.push_back(row(kMain, "chkStopka", S::Bool, form, "chkStopka", Step::PrintOptions));
+  t.push_back(row(kMain, "chkStopka", S::Bool, form, C::chkStopka, Step::PrintOptions));
   {
-    Option o = row(kAdmin, "pdfpath", S::Text, QVariant(), "edtPDFPath", Step::PrintOptions);
+    Option o = row(kAdmin, "pdfpath", S::Text, QVariant(), C::edtPDFPath, Step::PrintOptions);
     o.defaultOf = dataFolder;
     t.push_back(o);
   }
-  t.push_back(row(kAdmin, "autoPDF", S::Bool, form, "chkAutoPDF", Step::PrintOptions, {Command::chkAutoPDF}));
+  t.push_back(row(kAdmin, "autoPDF", S::Bool, form, C::chkAutoPDF, Step::PrintOptions, {Command::chkAutoPDF}));
   t.push_back(custom(
-      row(kAdmin, "Drukarka", S::Int, 0, "cbbDrukarka", Step::PrintOptions),
+      row(kAdmin, "Drukarka", S::Int, 0, C::cbbDrukarka, Step::PrintOptions),
       [](const Context& c, const Option& r) {
-        auto* box = c.control<QComboBox>(r.control);
+        auto* box = c.control<QComboBox>(*r.control);
         const QSignalBlocker blocker(box);
         LocalPrinters::load(box, c.ini.getInt(r.section, r.key, 0));
         // The printer is found by its name; the index of older files counts only when the
@@ -348,36 +346,36 @@ std::vector<Option> makeTable() {
         if (named >= 0) box->setCurrentIndex(named);
       },
       [](const Context& c, const Option& r) {
-        auto* box = c.control<QComboBox>(r.control);
+        auto* box = c.control<QComboBox>(*r.control);
         c.ini.setInt(r.section, r.key, box->currentIndex());
         c.ini.setString(r.section, QStringLiteral("DrukarkaNazwa"), box->currentText());
       }));
   {
     // Through the settings tab's setter, which applies the size ("9" for a text that is none).
-    Option o = allowing(row(kAdmin, "Rozmiar", S::Text, form, "cbbRozmiarCzcionki", Step::PrintOptions), isFontSize);
+    Option o = allowing(row(kAdmin, "Rozmiar", S::Text, form, C::cbbRozmiarCzcionki, Step::PrintOptions), isFontSize);
     o.read = [](const Context& c, const Option& r) {
       const QString size = c.ini.getString(r.section, r.key, r.defaultFor(c).toString());
       if (c.model.settingsTab)
         c.model.settingsTab->setRozmiarCzcionki(size);
       else
-        controls::setValue(c.control(r.control), QMetaType::QString, size);
+        controls::setValue(c.control(*r.control), QMetaType::QString, size);
     };
     t.push_back(o);
   }
-  t.push_back(allowing(row(kMain, "IloscKopii2013", S::Text, QStringLiteral("2"), "cbbWystawPrintCopy", Step::PrintOptions),
+  t.push_back(allowing(row(kMain, "IloscKopii2013", S::Text, QStringLiteral("2"), C::cbbWystawPrintCopy, Step::PrintOptions),
                        wholeNumber(1, kMaxPrintCopies)));
   t.push_back(custom(
-      row(kAdmin, "Wydruk", S::Bool, form, "rgWydrukNaPapierze", Step::PrintOptions),
+      row(kAdmin, "Wydruk", S::Bool, form, C::rgWydrukNaPapierze, Step::PrintOptions),
       [](const Context& c, const Option& r) {
-        QWidget* group = c.control(r.control);
+        QWidget* group = c.control(*r.control);
         const bool letterhead = c.ini.getBool(r.section, r.key, controls::value(group, QMetaType::Int).toInt() > 0);
         controls::setValue(group, QMetaType::Int, letterhead ? 1 : 0);
       },
       [](const Context& c, const Option& r) {
-        c.ini.setBool(r.section, r.key, controls::value(c.control(r.control), QMetaType::Int).toInt() > 0);
+        c.ini.setBool(r.section, r.key, controls::value(c.control(*r.control), QMetaType::Int).toInt() > 0);
       }));
-  t.push_back(allowing(row(kAdmin, "PapierFirmowy", S::Text, form, "edtPaperMargin", Step::PrintOptions), isPaperMargin));
-  t.push_back(custom(row("Admin", "BrenvikWydruk", S::Bool, true, QString(), Step::ProgramLine),
+  t.push_back(allowing(row(kAdmin, "PapierFirmowy", S::Text, form, C::edtPaperMargin, Step::PrintOptions), isPaperMargin));
+  t.push_back(custom(row("Admin", "BrenvikWydruk", S::Bool, true, std::nullopt, Step::ProgramLine),
                      [](const Context& c, const Option& r) {
                        if (!c.ini.getBool(r.section, r.key, true) || !c.model.documentPrintSettings) return;
                        const IConfiguration& configuration = *c.model.configuration;
@@ -388,11 +386,11 @@ std::vector<Option> makeTable() {
                      nullptr));
 
   // ---- read by the steps of other concerns
-  t.push_back(row("Filtruj_0", "checkKolor", S::Bool, true, "checkKolorujLumeno", Step::Elsewhere));
-  t.push_back(row(kMain, "Waluta", S::Text, QStringLiteral("PLN"), "CB_Waluta", Step::Elsewhere));
-  t.push_back(row(kMain, "Bank", S::Bool, false, "rbEcb", Step::Elsewhere));
-  t.push_back(allowing(row("Lumeno", "ZakladkaF", S::Int, 0, "ZakladkiArchiwum", Step::Elsewhere), isItemIndex));
-  t.push_back(row(kAdmin, "Aktualizacja", S::Bool, false, "chkAktualizacja", Step::Elsewhere));
+  t.push_back(row("Filtruj_0", "checkKolor", S::Bool, true, C::checkKolorujLumeno, Step::Elsewhere));
+  t.push_back(row(kMain, "Waluta", S::Text, QStringLiteral("PLN"), C::CB_Waluta, Step::Elsewhere));
+  t.push_back(row(kMain, "Bank", S::Bool, false, C::rbEcb, Step::Elsewhere));
+  t.push_back(allowing(row("Lumeno", "ZakladkaF", S::Int, 0, C::ZakladkiArchiwum, Step::Elsewhere), isItemIndex));
+  t.push_back(row(kAdmin, "Aktualizacja", S::Bool, false, C::chkAktualizacja, Step::Elsewhere));
   return t;
 }
 
@@ -401,7 +399,7 @@ std::vector<Option> makeTable() {
 QVariant Option::defaultFor(const Context& context) const {
   if (defaultValue.isValid()) return defaultValue;
   if (defaultOf) return defaultOf(context);
-  return controls::value(context.control(control), valueKind(storage));
+  return controls::value(context.control(*control), valueKind(storage));
 }
 
 const std::vector<Option>& table() {
@@ -501,8 +499,8 @@ void readOption(const Context& context, const Option& row) {
         value = context.ini.getDate(row.section, row.key, fallback.toDate());
         break;
     }
-    if (!controls::setValue(context.control(row.control), valueKind(row.storage), value))
-      throw std::runtime_error("the control " + row.control.toStdString() + " takes no such value");
+    if (!controls::setValue(context.control(*row.control), valueKind(row.storage), value))
+      throw std::runtime_error(std::string("the control ") + optioncontrols::nameOf(*row.control) + " takes no such value");
   }
   for (const Command command : row.afterRead) context.commands.run(command);
 }
@@ -518,7 +516,7 @@ void writeOption(const Context& context, const Option& row) {
     row.write(context, row);
     return;
   }
-  const QVariant value = controls::value(context.control(row.control), valueKind(row.storage));
+  const QVariant value = controls::value(context.control(*row.control), valueKind(row.storage));
   switch (row.storage) {
     case Storage::Bool:
     case Storage::IntFlag:

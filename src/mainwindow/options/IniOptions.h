@@ -1,11 +1,13 @@
 #pragma once
 
 #include "mainwindow/commands/Command.h"
+#include "mainwindow/options/OptionControl.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CommandTable;
@@ -38,17 +40,16 @@ enum class Step {
 
 // What a row's own reading and writing may reach.
 struct Context {
-  QWidget& window;
   MainWindowModel& model;
   CommandTable& commands;
   IIniFile& ini;
   // The INI file as ini wraps it, when it refuses stored values outside their rows' ranges.
   RangedIni* ranged = nullptr;
 
-  // The named control of the window; throws when the window has none.
-  QWidget* control(const QString& name) const;
+  // The control as its page bound it; throws when no page bound it.
+  QWidget* control(OptionControl control) const;
   template <class T>
-  T* control(const QString& name) const;
+  T* control(OptionControl control) const;
 };
 
 struct Option;
@@ -64,7 +65,7 @@ struct Option {
   // The value of a missing key; when invalid, defaultOf gives it, and without that the
   // control's designed value is the default.
   QVariant defaultValue;
-  QString control;  // empty for a key that sets no control
+  std::optional<OptionControl> control;  // none for a key that sets no control
   Step step = Step::SettingsTab;
   std::vector<Command> afterRead;  // commands run once the value is in place, in this order
   Action read;            // the row's own reading, in place of the control's

@@ -11,6 +11,7 @@
 #include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/OptionControl.h"
 #include "mainwindow/registers/IRegisterDialogs.h"
 #include "records/groups/Group.h"
 #include "records/groups/GroupSettings.h"
@@ -23,11 +24,19 @@ namespace {
 
 const QString& allPurchasers() { return groupSettings(1).allLabel; }
 
+// The controls of the page's form that show options of the INI file.
+constexpr OptionControlBinding<Ui::PurchasersPage> kOptionControls[] = {
+    TOCARRA_OPTION_CONTROL(Ui::PurchasersPage, cbKontrahenciFiltruj),
+};
+static_assert(optioncontrols::bindsEveryControlOf(CommandOwner::Purchasers, kOptionControls),
+              "the purchasers page binds every option control it owns, once");
+
 }  // namespace
 
 PurchasersPage::PurchasersPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
     : RegisterPage(model, commands, parent), ui(std::make_unique<Ui::PurchasersPage>()) {
   ui->setupUi(this);
+  model_.optionControls.bind(*ui, kOptionControls);
   attachRegisterColumns(ui->DBGrid_Kontrahenci, RegisterColumns::Purchasers);
 
   auto* popup = new QMenu(this);

@@ -14,6 +14,7 @@
 #include "mainwindow/grids/GridBinding.h"
 #include "mainwindow/issue/IIssueTab.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/OptionControl.h"
 #include "mainwindow/registers/IRegisterDialogs.h"
 #include "platform/firebird/Dataset.h"
 #include "platform/widgets/DataGrid.h"
@@ -27,11 +28,23 @@ namespace {
 
 const QString& allWares() { return groupSettings(0).allLabel; }
 
+// The controls of the page's form that show options of the INI file.
+constexpr OptionControlBinding<Ui::WaresPage> kOptionControls[] = {
+    TOCARRA_OPTION_CONTROL(Ui::WaresPage, checkNaglowekPkwiu),
+    TOCARRA_OPTION_CONTROL(Ui::WaresPage, checkNaglowekMiara),
+    TOCARRA_OPTION_CONTROL(Ui::WaresPage, edtNaglowekMiara),
+    TOCARRA_OPTION_CONTROL(Ui::WaresPage, edtNaglowekPkwiu),
+    TOCARRA_OPTION_CONTROL(Ui::WaresPage, cbTowaryFiltruj),
+};
+static_assert(optioncontrols::bindsEveryControlOf(CommandOwner::Wares, kOptionControls),
+              "the wares page binds every option control it owns, once");
+
 }  // namespace
 
 WaresPage::WaresPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
     : RegisterPage(model, commands, parent), ui(std::make_unique<Ui::WaresPage>()) {
   ui->setupUi(this);
+  model_.optionControls.bind(*ui, kOptionControls);
   attachRegisterColumns(ui->DBGrid_Towary, RegisterColumns::Wares);
 
   auto* popup = new QMenu(this);

@@ -10,6 +10,7 @@
 #include "core/print/PrintSettings.h"
 #include "mainwindow/commands/CommandTable.h"
 #include "mainwindow/model/MainWindowModel.h"
+#include "mainwindow/options/OptionControl.h"
 #include "platform/widgets/ControlValues.h"
 
 #include <QEvent>
@@ -50,11 +51,53 @@ class ColorNameDelegate : public QStyledItemDelegate {
   const MainWindowModel& model_;
 };
 
+// The controls of the page's form that show options of the INI file.
+constexpr OptionControlBinding<Ui::SettingsPage> kOptionControls[] = {
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, rgArchiwizacja),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, edtArchiwizacja),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkArchiwizacjaDropbox),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkArchiwizacjaGoogle),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, rgArchiwizacjaChmura),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, edtArchiwizacjaDropbox),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, edtArchiwizacjaGoogle),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkKolorPodswietlenia),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, cbbColorPicker),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkPasswd),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, cbbStylNaglowkaDokumentu),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkGradient),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkNettoPrzedRabatem),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkSwift),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkMagazyn),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkSaldo),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkDrukujWalutowePLN),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, chbPodatekOdWartoscDodanej),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkMiesiacDostawy),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkExtraKolumny),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkZaplacona),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkDrukujOryginal),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkDrukujOpisTowaru),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkTerminPlatnosci),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, cbbVatRate),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, chkKursy),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, chkStopka),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, edtPDFPath),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, chkAutoPDF),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, cbbDrukarka),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, cbbRozmiarCzcionki),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, rgWydrukNaPapierze),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, edtPaperMargin),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, checkKolorujLumeno),
+    TOCARRA_OPTION_CONTROL(Ui::SettingsPage, chkAktualizacja),
+};
+static_assert(optioncontrols::bindsEveryControlOf(CommandOwner::Settings, kOptionControls),
+              "the settings page binds every option control it owns, once");
+
 }  // namespace
 
 SettingsPage::SettingsPage(MainWindowModel& model, CommandTable& commands, QWidget* parent)
     : MainPage(model, commands, parent), ui(std::make_unique<Ui::SettingsPage>()) {
   ui->setupUi(this);
+  model_.optionControls.bind(*ui, kOptionControls);
   model_.settingsTab = this;
   ui->cbbColorPicker->addItems(colorNames());
   ui->cbbColorPicker->setItemDelegate(new ColorNameDelegate(model_, ui->cbbColorPicker));

@@ -69,9 +69,10 @@ class IniOptionsTest : public MainWindowFixture {
   // Gives every control of the table a value that is not its first one.
   static void changeEveryOption(TFormMain& window) {
     for (const options::Option& row : options::table()) {
-      if (row.control.isEmpty()) continue;
-      QWidget* control = window.findChild<QWidget*>(row.control);
-      ASSERT_NE(control, nullptr) << row.control.toStdString();
+      if (!row.control) continue;
+      const char* name = optioncontrols::nameOf(*row.control);
+      QWidget* control = window.findChild<QWidget*>(QLatin1String(name));
+      ASSERT_NE(control, nullptr) << name;
       if (auto* box = qobject_cast<QAbstractButton*>(control)) {
         box->setChecked(!box->isChecked());
       } else if (auto* radio = qobject_cast<RadioGroup*>(control)) {
@@ -228,11 +229,21 @@ TEST_F(IniOptionsTest, TheStartUpReadsTheOptionsInTheirOrder) {
   EXPECT_EQ(seen, inOrder);
 }
 
+TEST_F(IniOptionsTest, EveryOptionControlIsTheWindowsControlOfItsName) {
+  // The pages bind the very controls the options used to find by name among the window's
+  // widgets (the settings tab's paid box, not a document list's).
+  TFormMain& window = startWindow();
+  for (const OptionControlRow& row : kOptionControlRows) {
+    QWidget* named = window.findChild<QWidget*>(QLatin1String(row.name));
+    ASSERT_NE(named, nullptr) << row.name;
+    EXPECT_EQ(window.model().optionControls.widget(row.control), named) << row.name;
+  }
+}
+
 TEST_F(IniOptionsTest, AFirstStartShowsTheDefaults) {
   TFormMain& window = startWindow();
   const auto text = [&](const char* name) {
-    return options::Context{window, window.model(), window.commands(), *ini}
-        .control(QLatin1String(name))
+    return control<QWidget>(window, name)
         ->property("currentText")
         .toString();
   };
