@@ -199,7 +199,6 @@ class ArchivePage : public MainPage {
   void bindDeleteCommands();
   // The commands whose operations take arguments or answer.
   void reopenSelectedDocument();
-  void printEnvelopesClick();
   void btnShowArchiveDocumentClick();
   void btnPrintArchiveDocumentClick();
   void btnPDFArchiveDocumentClick();

@@ -36,7 +36,6 @@ bool issuesAgain(int subTab) {
 // them; the lists' own reload, refresh and delete are bound per sub-page.
 void ArchivePage::bindCommands() {
   static constexpr CommandBinding<ArchivePage> kBindings[] = {
-      {Command::ZakladkiArchiwum, &ArchivePage::ZakladkiArchiwumChange},
       {Command::btnWystawNowa, &ArchivePage::btnWystawNowaClick},
       {Command::btnWczytajFakture, &ArchivePage::reopenSelectedDocument},
       {Command::btnWystawFakture, &ArchivePage::btnWystawFaktureClick},
@@ -56,7 +55,6 @@ void ArchivePage::bindCommands() {
       {Command::btnZestawienieZakupow, &ArchivePage::btnZestawienieZakupowClick},
       {Command::btnRejestrZakopow, &ArchivePage::btnRejestrZakopowClick},
       {Command::printEnvelopes1, &ArchivePage::printEnvelopes1Click},
-      {Command::printEnvelopes, &ArchivePage::printEnvelopesClick},
       {Command::btnFakturaKorygujaca, &ArchivePage::btnFakturaKorygujacaClick},
       {Command::btnKorektaZaliczkowa, &ArchivePage::btnKorektaZaliczkowaClick},
       {Command::btnNotaKsiegowa, &ArchivePage::btnNotaKsiegowaClick},
@@ -78,8 +76,6 @@ void ArchivePage::bindCommands() {
 }
 
 void ArchivePage::reopenSelectedDocument() { btnWczytajFaktureClick(); }
-
-void ArchivePage::printEnvelopesClick() { printEnvelopesOfShownList(); }
 
 // ---------------------------------------------------------------- issuing again
 

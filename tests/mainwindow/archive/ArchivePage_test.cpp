@@ -242,7 +242,7 @@ TEST_F(ArchivePageTest, EnvelopesSkipRowsWhosePartyIsMissingAndSayWhich) {
   EXPECT_TRUE(archive->printEnvelopesOfShownList());
   selectNumbers(grid, {QStringLiteral("FV/1"), QStringLiteral("FV/2"), QStringLiteral("FV/3"), QStringLiteral("FV/4")},
                 QStringLiteral("FV/1"));
-  commands.run(Command::printEnvelopes);
+  archive->printEnvelopesOfShownList();
   EXPECT_EQ(archiveDialogs.opened,
             QStringList({QStringLiteral("envelope(SPRZEDAWCA,INNY,-- wszyscy --)"),
                          QStringLiteral("envelopeList(Firma SPRZEDAWCA>Firma NABYWCA;Firma SPRZEDAWCA>Firma INNY;"
@@ -252,7 +252,7 @@ TEST_F(ArchivePageTest, EnvelopesSkipRowsWhosePartyIsMissingAndSayWhich) {
   EXPECT_FALSE(shown.front().contains(QStringLiteral("FV/4")));
   shown.clear();
   gridOf(grid)->clearSelection();
-  commands.run(Command::printEnvelopes);
+  archive->printEnvelopesOfShownList();
   EXPECT_EQ(shown, QStringList{kNotSelected});
   // The purchase list prints none: the toolbar then starts from the issue tab.
   showSubTab(archivetab::Purchase);
