@@ -281,7 +281,7 @@ ListStatement FilterPreferences::selectSql() const {
     statement.params += filter.params;
   }
   const QString order = effectiveOrder();
-  if (ordersByListKey()) {
+  if (orderKeyOf(order) != ListOrderKey::None) {
     statement.sql += QStringLiteral(" ORDER BY ") + listOrderColumn();
     return statement;
   }
