@@ -248,18 +248,6 @@ QHash<QString, ExistingIndex> existingIndexes(platform::Connection& database, pl
   return indexes;
 }
 
-// "TABLE.COLUMN" of every column of the database's own tables.
-QSet<QString> existingColumns(platform::Connection& database, platform::Transaction& transaction) {
-  platform::Statement st(database, &transaction);
-  st.prepare(QStringLiteral(
-      "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
-      "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-  st.open();
-  QSet<QString> columns;
-  for (platform::Row row; st.fetch(row);) columns.insert(row[0].toString());
-  return columns;
-}
-
 bool isPresent(const ListIndex& wanted, const QHash<QString, ExistingIndex>& existing) {
   if (existing.contains(QString::fromLatin1(wanted.name))) return true;
   const QStringList columns = columnsOf(wanted);
@@ -279,6 +267,17 @@ bool isPlainName(const QString& name) {
 }
 
 }  // namespace
+
+QSet<QString> existingColumns(platform::Connection& database, platform::Transaction& transaction) {
+  platform::Statement st(database, &transaction);
+  st.prepare(QStringLiteral(
+      "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+      "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+  st.open();
+  QSet<QString> columns;
+  for (platform::Row row; st.fetch(row);) columns.insert(row[0].toString());
+  return columns;
+}
 
 QString numberOrderKey(const QString& dateColumn, const QString& numberColumn, const QString& prefix) {
   const QString date = prefix + dateColumn;

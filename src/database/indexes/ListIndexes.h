@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 
 class ILogging;
 
 namespace platform {
 class Connection;
+class Transaction;
 }
 
 // A list's ordering as one text, which one index serves both ways (an ordering by several
@@ -60,6 +62,9 @@ bool hasListOrderIndex(const QString& table, ListOrderKey key, const QString& fi
 
 extern const ListIndex kListIndexes[];
 extern const int kListIndexCount;
+
+// "TABLE.COLUMN" of every column of the database's own tables, read in the transaction.
+QSet<QString> existingColumns(platform::Connection& database, platform::Transaction& transaction);
 
 // Makes every index of the list that the database lacks. An index of that name, or any
 // index of the same direction on the same table and columns in the same order (on the

@@ -1,6 +1,7 @@
 #include "database/indexes/SearchIndex.h"
 
 #include "core/log/Logging.h"
+#include "database/indexes/ListIndexes.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Statement.h"
 #include "platform/text/ErrorText.h"
@@ -258,9 +259,7 @@ QStringList makeSearchIndex(platform::Connection& database, ILogging& log) {
                              QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS "
                                             "WHERE RDB$TRIGGER_NAME STARTING WITH 'SZUKANE_' "
                                             "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"));
-    columns = existingNames(database, *reading,
-                            QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) "
-                                           "FROM RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    columns = existingColumns(database, *reading);
     if (names.contains(QStringLiteral("SZUKANE_PACZKI")))
       whole = existingNames(database, *reading,
                             QStringLiteral("SELECT CAST(ZRODLO AS VARCHAR(6)) FROM SZUKANE_PACZKI WHERE PACZKA = 0"));

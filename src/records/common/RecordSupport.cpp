@@ -144,6 +144,13 @@ QStringList readColumnTexts(const QString& sql, const QVariantList& params, cons
   return texts;
 }
 
+QStringList trimmedIdents(const QString& sql, const QVariantList& params) {
+  QStringList idents;
+  for (const QString& ident : readColumnTexts(sql, params, QStringLiteral("IDENT")))
+    if (const QString trimmed = ident.trimmed(); !trimmed.isEmpty()) idents << trimmed;
+  return idents;
+}
+
 IConfiguration* recordConfiguration() {
   if (FormDatabase && FormDatabase->configuration()) return FormDatabase->configuration();
   return getConfiguration();

@@ -60,6 +60,9 @@ constexpr int kCountedAtOnce = 2000;
 // The non-empty values of one column of every row the SELECT returns, read on the static
 // query; nothing when the statement failed (logged by the data layer).
 QStringList readColumnTexts(const QString& sql, const QVariantList& params, const QString& column);
+// The IDENT values of every row the SELECT returns, trimmed, none of them empty (the idents
+// a register's boxes and lists show).
+QStringList trimmedIdents(const QString& sql, const QVariantList& params);
 
 // The configuration of the run as the records see it: the data module's, else the
 // application's; null when neither exists.

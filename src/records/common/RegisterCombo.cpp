@@ -9,14 +9,6 @@
 
 namespace {
 
-QStringList trimmedIdents(const QString& sql, const QVariantList& params) {
-  QStringList idents;
-  forEachRow(sql, params, [&](platform::Dataset& q) {
-    if (const QString ident = q.asString(QStringLiteral("IDENT")).trimmed(); !ident.isEmpty()) idents << ident;
-  });
-  return idents;
-}
-
 QString allIdents(const RegisterIdents& r) {
   return QStringLiteral("SELECT IDENT FROM %1 WHERE %2 ORDER BY LOWER(IDENT)").arg(r.table, r.condition);
 }

@@ -138,6 +138,12 @@ class Numeration {
   // Numbers restart every month only when the scheme resets monthly and its format shows
   // the month; otherwise they run through the year.
   bool numbersByMonth() const;
+  // What the format writes for the counter on the date, cut to the number column's length.
+  QString formedText(int counter, const QDate& date) const;
+  // The counter a stored number of the date carries: the one the format reads in it, when
+  // the number begins with the format's own text for that counter (so 007 is not taken for
+  // 7 under #N), whatever suffix follows; 0 otherwise.
+  int counterCarried(const QString& number, const QDate& date) const;
   // The highest counter that a stored number of the family carries in [from, to), for one
   // seller or (empty seller) for every seller of this scheme; 0 when none.
   int highestUsed(const DocumentTypes& types, const QDate& from, const QDate& to, const QString& vendorIdent) const;

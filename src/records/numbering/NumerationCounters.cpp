@@ -105,16 +105,20 @@ std::vector<UsedNumber> Numeration::usedNumbers(const DocumentTypes& types, cons
   return numbers;
 }
 
+QString Numeration::formedText(int counter, const QDate& date) const {
+  return expandNumberFormat(counter, date, format_).left(kMaxNumberLength);
+}
+
+int Numeration::counterCarried(const QString& number, const QDate& date) const {
+  const int n = matchCounter(number, format_, date);
+  return n > 0 && number.startsWith(formedText(n, date)) ? n : 0;
+}
+
 int Numeration::highestUsed(const DocumentTypes& types, const QDate& from, const QDate& to, const QString& vendorIdent) const {
   if (familyOf(types) == NumberFamily::Collective) return 0;
   int highest = 0;
-  for (const UsedNumber& used : usedNumbers(types, from, to, vendorIdent)) {
-    const int n = matchCounter(used.number, format_, used.date);
-    // The number must begin with the format's own text for that counter and date (so 007
-    // is not taken for 7 under #N), whatever suffix follows.
-    if (n > highest && used.number.startsWith(expandNumberFormat(n, used.date, format_).left(kMaxNumberLength)))
-      highest = n;
-  }
+  for (const UsedNumber& used : usedNumbers(types, from, to, vendorIdent))
+    highest = std::max(highest, counterCarried(used.number, used.date));
   return highest;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/firebird/Dataset.h"
 #include "records/common/RecordSupport.h"
 #include "records/numbering/NumberFamilies.h"
-#include "records/numbering/NumberPattern.h"
 
 #include <QStringList>
 
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr int kMaxNumberLength = 25;
 // Numbers asked for one at a time before the period's numbers are read instead.
 constexpr int kProbes = 32;
 // Numbers of a period formed differently on different days (a day in the format): asked
@@ -68,7 +66,7 @@ int Numeration::highestUsedBelow(const DocumentTypes& types, const QDate& from, 
       for (const DateRun& run : runs) {
         ranges << QStringLiteral("(%1 STARTING WITH ? AND %2 >= ? AND %2 < ?)")
                       .arg(QLatin1String(s.number), QLatin1String(s.date));
-        params << expandNumberFormat(n, run.first, format_).left(kMaxNumberLength) << run.first << run.end;
+        params << formedText(n, run.first) << run.first << run.end;
       }
       QString select = QStringLiteral("SELECT FIRST %1 %2 AS NR, %3 AS DATA_WYST FROM %4 AND (%5)")
                            .arg(kCandidates)
@@ -84,12 +82,8 @@ int Numeration::highestUsedBelow(const DocumentTypes& types, const QDate& from, 
     bool found = false;
     const bool read = forEachRow(selects.join(QStringLiteral(" UNION ALL ")), params, [&](platform::Dataset& q) {
       ++candidates;
-      const QString number = q.asString(QStringLiteral("NR"));
-      const QDate date = q.asDateTime(QStringLiteral("DATA_WYST")).date();
-      // The same test as for every number of the period: the counter the format reads,
-      // and the number beginning with the format's own text for it.
-      if (matchCounter(number, format_, date) == n &&
-          number.startsWith(expandNumberFormat(n, date, format_).left(kMaxNumberLength)))
+      // The same test as for every number of the period.
+      if (counterCarried(q.asString(QStringLiteral("NR")), q.asDateTime(QStringLiteral("DATA_WYST")).date()) == n)
         found = true;
     });
     if (found) return n;
@@ -101,9 +95,8 @@ int Numeration::highestUsedBelow(const DocumentTypes& types, const QDate& from, 
   // Far below the counter, or a question the rows did not answer: every number of the period.
   int highest = 0;
   for (const UsedNumber& used : usedNumbers(types, from, to, QString())) {
-    const int n = matchCounter(used.number, format_, used.date);
-    if (n > highest && n < limit && used.number.startsWith(expandNumberFormat(n, used.date, format_).left(kMaxNumberLength)))
-      highest = n;
+    const int n = counterCarried(used.number, used.date);
+    if (n > highest && n < limit) highest = n;
   }
   return highest;
 }

@@ -48,13 +48,6 @@ const QString kMembers = QStringLiteral(
 
 bool isAllPurchasers(const QString& groupIdent) { return groupIdent.isEmpty() || groupIdent == allPurchasers(); }
 
-QStringList trimmedIdents(const QString& sql, const QVariantList& params) {
-  QStringList idents;
-  for (const QString& ident : readColumnTexts(sql, params, QStringLiteral("IDENT")))
-    if (const QString trimmed = ident.trimmed(); !trimmed.isEmpty()) idents << trimmed;
-  return idents;
-}
-
 }  // namespace
 
 void Purchaser::setDefaultIdent(const QString& ident) { state().defaultIdent = ident; }
