@@ -466,10 +466,15 @@ class Dataset : public QObject {
   void forgetPages() const { pages_.clear(); pageUse_.clear(); }
   int countBefore(const QVariantList& values) const;
   int countRows(const QString& condition, const QVariantList& params) const;
+  // The number a count statement of the list gives with these values after the list's own.
+  int readCount(const QString& countSql, const QVariantList& params) const;
   // The rows inserted into the window and not yet written (they are in no count).
   int unwrittenRows() const;
   // A prepared statement of the dataset's own, kept until the dataset closes.
   Statement& cachedStatement(std::map<QString, std::unique_ptr<Statement>>& cache, const QString& sql) const;
+  // The first row of the window as the server has it (not a row being inserted): its
+  // local index, the window's size when every row is being inserted.
+  int firstWrittenIndex() const;
   // The last row of the window as the server has it (not a row being inserted).
   const Row* lastWrittenRow() const;
   bool firstWindowed();

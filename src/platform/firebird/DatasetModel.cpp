@@ -12,6 +12,17 @@
 
 namespace platform {
 
+namespace {
+
+// How a view's selection follows the dataset's current row: the row selected with it, or
+// the selection left to the rows' own (see bindSelection).
+QItemSelectionModel::SelectionFlags currentRowFlags(bool selectCurrent) {
+  return selectCurrent ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                       : QItemSelectionModel::SelectionFlags(QItemSelectionModel::NoUpdate);
+}
+
+}  // namespace
+
 DatasetModel::DatasetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void DatasetModel::setDataset(Dataset* dataset) {
@@ -222,9 +233,7 @@ void DatasetModel::datasetRenumbered(int shift) {
     // The view is not told: it would scroll to the current row, away from the rows it shows.
     const QSignalBlocker quiet(selection_);
     if (row >= 0 && row < shownRows_)
-      selection_->setCurrentIndex(index(row, 0), selectCurrent_
-                                                    ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                                    : QItemSelectionModel::SelectionFlags(QItemSelectionModel::NoUpdate));
+      selection_->setCurrentIndex(index(row, 0), currentRowFlags(selectCurrent_));
   }
   emit rowsRenumbered(shift);
 }
@@ -236,8 +245,7 @@ void DatasetModel::datasetCurrentChanged(int row) {
   syncing_ = true;
   if (row >= 0 && row < shownRows_)
     selection_->setCurrentIndex(index(row, std::max(0, selection_->currentIndex().column())),
-                                selectCurrent_ ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                               : QItemSelectionModel::SelectionFlags(QItemSelectionModel::NoUpdate));
+                                currentRowFlags(selectCurrent_));
   syncing_ = false;
 }
 

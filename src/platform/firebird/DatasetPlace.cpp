@@ -113,8 +113,7 @@ int Dataset::displayRecNo() const {
 }
 
 void Dataset::countPlace() const {
-  int first = 0;
-  while (first < int(rows_.size()) && meta_[size_t(first)].status == RowStatus::Inserted) ++first;
+  const int first = firstWrittenIndex();
   if (windowAtStart_ || first >= int(rows_.size())) {
     if (!base_) base_ = 0;
     placeGuessed_ = false;
@@ -131,8 +130,7 @@ void Dataset::countPlace() const {
 
 void Dataset::ensurePlace() const {
   if (!windowed_ || base_ || !hasCurrentRow()) return;
-  int first = 0;
-  while (first < int(rows_.size()) && meta_[size_t(first)].status == RowStatus::Inserted) ++first;
+  const int first = firstWrittenIndex();
   if (windowAtStart_ || first >= int(rows_.size())) {
     base_ = 0;
     placeGuessed_ = false;
@@ -245,12 +243,7 @@ void Dataset::announceRenumbered(int shift) const {
 std::optional<int> Dataset::countNear(const QVariantList& values, bool backward, int limit) const {
   int n = 0;
   for (const KeysetPart& part : backward ? order_->before(values) : order_->after(values)) {
-    Statement& st = cachedStatement(readStatements_, order_->countLimited(part.condition, backward));
-    st.open(params_ + part.params + QVariantList{qint64(limit - n)});
-    ++statistics_.readStatements;
-    Row row;
-    n += st.fetch(row) ? int(row.at(0).toLongLong()) : 0;
-    st.closeCursor();
+    n += readCount(order_->countLimited(part.condition, backward), part.params + QVariantList{qint64(limit - n)});
     if (n >= limit) return std::nullopt;
   }
   return n;

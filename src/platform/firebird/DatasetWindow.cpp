@@ -159,6 +159,12 @@ int Dataset::unwrittenRows() const {
   return int(std::count_if(meta_.begin(), meta_.end(), [](const RowMeta& m) { return m.status == RowStatus::Inserted; }));
 }
 
+int Dataset::firstWrittenIndex() const {
+  int first = 0;
+  while (first < int(rows_.size()) && meta_[size_t(first)].status == RowStatus::Inserted) ++first;
+  return first;
+}
+
 const Row* Dataset::lastWrittenRow() const {
   for (int i = int(rows_.size()) - 1; i >= 0; --i)
     if (meta_[size_t(i)].status != RowStatus::Inserted) return &rows_[size_t(i)];
@@ -182,10 +188,15 @@ int Dataset::displayRowCount() const {
 }
 
 int Dataset::countRows(const QString& condition, const QVariantList& params) const {
-  Statement& st = cachedStatement(readStatements_, order_->count(condition));
+  const int n = readCount(order_->count(condition), params);
+  ++statistics_.counts;
+  return n;
+}
+
+int Dataset::readCount(const QString& countSql, const QVariantList& params) const {
+  Statement& st = cachedStatement(readStatements_, countSql);
   st.open(params_ + params);
   ++statistics_.readStatements;
-  ++statistics_.counts;
   Row row;
   const int n = st.fetch(row) ? int(row.at(0).toLongLong()) : 0;
   st.closeCursor();
@@ -281,8 +292,7 @@ bool Dataset::fetchForwardBlock() {
 
 bool Dataset::fetchBackwardBlock() {
   if (!windowed_ || windowAtStart_) return false;
-  int firstWritten = 0;
-  while (firstWritten < int(rows_.size()) && meta_[size_t(firstWritten)].status == RowStatus::Inserted) ++firstWritten;
+  const int firstWritten = firstWrittenIndex();
   if (firstWritten >= int(rows_.size())) return false;
   std::vector<Row> rows = readNear(order_->valuesOf(rows_[size_t(firstWritten)]), true, 0, blockSize_);
   const int n = int(rows.size());

@@ -24,7 +24,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& lockedFolder, const QStr
 SingleInstanceGuard::~SingleInstanceGuard() { releaseGuard(); }
 
 bool SingleInstanceGuard::acquire() {
-  if (held_) return true;
+  if (isHeld()) return true;
   // Not inherited: a program started from this one (a viewer, the calculator) must not keep
   // the folder locked after this instance has ended.
   const int handle = ::open(QFile::encodeName(lockedFolder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -39,19 +39,17 @@ bool SingleInstanceGuard::acquire() {
     return false;
   }
   folderHandle_ = handle;
-  held_ = true;
   listen();
   return true;
 }
 
 void SingleInstanceGuard::releaseGuard() {
   server_.reset();
-  if (held_) {
+  if (isHeld()) {
     QLocalServer::removeServer(socketPath_);
     // Closing the folder ends the lock.
     ::close(folderHandle_);
     folderHandle_ = -1;
-    held_ = false;
   }
 }
 

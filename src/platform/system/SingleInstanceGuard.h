@@ -30,7 +30,7 @@ class SingleInstanceGuard : public QObject {
   // Releases the guard so that a new instance may start.
   void releaseGuard();
 
-  bool isHeld() const { return held_; }
+  bool isHeld() const { return folderHandle_ >= 0; }
 
  signals:
   // A second start asked this instance to bring its main window to the front.
@@ -45,7 +45,6 @@ class SingleInstanceGuard : public QObject {
   // The open folder that carries the lock while it is held; -1 otherwise.
   int folderHandle_ = -1;
   std::unique_ptr<QLocalServer> server_;
-  bool held_ = false;
 };
 
 }  // namespace platform

@@ -48,10 +48,8 @@ bool isXmlCharacter(char32_t c) {
 
 QString xmlCarriable(const QString& text, QString* removed) {
   // Almost every text is carried whole: it is handed back as it is, without a copy.
-  const bool whole = std::all_of(text.begin(), text.end(), [](QChar c) {
-    const char16_t u = c.unicode();
-    return u >= 0x20 ? !(u >= 0xD800 && u <= 0xDFFF) && u != 0xFFFE && u != 0xFFFF : u == 0x9 || u == 0xA || u == 0xD;
-  });
+  // A surrogate unit alone is no character, so a text with a pair takes the long way.
+  const bool whole = std::all_of(text.begin(), text.end(), [](QChar c) { return isXmlCharacter(c.unicode()); });
   if (whole) return text;
   QString kept;
   kept.reserve(text.size());

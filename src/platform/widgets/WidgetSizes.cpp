@@ -1,6 +1,5 @@
 #include "platform/widgets/WidgetSizes.h"
 
-#include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -25,12 +24,6 @@ int heightForRows(const QTableView* view, int rows) {
                             ? 0
                             : view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
   return 2 * view->frameWidth() + headerHeight + rows * view->verticalHeader()->defaultSectionSize() + scrollBar;
-}
-
-int heightForLines(const QAbstractScrollArea* box, int lines) {
-  // The document's own margin (4 pixels by default) above and below the text.
-  constexpr int kDocumentMargins = 8;
-  return 2 * box->frameWidth() + kDocumentMargins + lines * box->fontMetrics().lineSpacing();
 }
 
 int columnWidthForText(const QHeaderView* header, const QString& text) {

@@ -1,6 +1,5 @@
 #pragma once
 
-class QAbstractScrollArea;
 class QHeaderView;
 class QString;
 class QTableView;
@@ -12,8 +11,6 @@ namespace platform {
 // The height a table view needs to show the rows whole under its header, with room for its
 // horizontal scroll bar (a list of many columns has one).
 int heightForRows(const QTableView* view, int rows);
-// The height a text box needs to show the lines whole.
-int heightForLines(const QAbstractScrollArea* box, int lines);
 // The width a column of the header needs to show the text whole in a cell of its view.
 int columnWidthForText(const QHeaderView* header, const QString& text);
 
