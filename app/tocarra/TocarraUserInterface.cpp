@@ -55,10 +55,8 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
   // The report form, after the data module.
   reportForm_ = std::make_unique<TFormReports>();
-  reportForm_->init(printSettings_.get(), services.configuration);
-  // The windows choose where a PDF goes: the program's places, the save dialog where asked.
-  pdfFiles_ = std::make_unique<PdfFileChooser>(printSettings_.get(), services.configuration, askPdfSaveFile);
-  reportForm_->setPdfFileChooser(pdfFiles_.get());
+  // A PDF goes to the program's places, or where the user picks in the save dialog.
+  reportForm_->init(printSettings_.get(), services.configuration, askPdfSaveFile);
   splash->stepProgress();
 
   mainForm_->initializeProgram();
@@ -88,7 +86,6 @@ void TocarraUserInterface::startApplication(const AppServices& services) {
 
 void TocarraUserInterface::destroyMainForms() {
   reportForm_.reset();
-  pdfFiles_.reset();
   formDatabase_.reset();
   mainForm_.reset();
   setPrintSettings(nullptr);

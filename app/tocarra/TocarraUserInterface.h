@@ -7,7 +7,6 @@
 
 class IPostCodes;
 class LumenoPrintSettings;
-class PdfFileChooser;
 class TFormDatabase;
 class TFormMain;
 class TFormReports;
@@ -28,7 +27,5 @@ class TocarraUserInterface : public IUserInterface {
   ReleasePtr<IPostCodes> postCodes_;
   std::unique_ptr<TFormMain> mainForm_;
   std::unique_ptr<TFormReports> reportForm_;
-  // Where the report form's PDF files go; reset after the report form that asks it.
-  std::unique_ptr<PdfFileChooser> pdfFiles_;
   std::unique_ptr<TFormDatabase> formDatabase_;
 };

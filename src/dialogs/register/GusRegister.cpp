@@ -21,7 +21,7 @@ QString GusRegister::userKey(IConfiguration* configuration) {
   GusSettings settings;
   const QString iniPath = configuration ? configuration->getIniPath() : QString();
   if (configuration) {
-    ReleasePtr<IIniFile> ini = newIniFile(configuration->getIniPath(), getLogging());
+    ReleasePtr<IIniFile> ini = newIniFile(iniPath, getLogging());
     settings = GusSettings::read(*ini);
   }
   // A new client for the settings as they are now; it logs in afresh at every opening.

@@ -7,7 +7,6 @@
 #include "database/TFormDatabase.h"
 #include "database/payments/InvoicePayment.h"
 #include "documents/base/DocumentRowUnit.h"
-#include "documents/base/HeldCommit.h"
 #include "documents/cash/CashCoverage.h"
 #include "documents/header/DocumentHeader.h"
 #include "documents/items/ADocumentItems.h"
@@ -220,20 +219,5 @@ bool IInvoiceDocument::load(const QString& number, bool warn) {
   }
   items->loadFromSql(QStringLiteral("SELECT * FROM WYST_POZYCJE WHERE NR_LUMENO = ? ORDER BY LP"), {number_});
   items->sumVatRates(false);
-  return true;
-}
-
-bool IInvoiceDocument::updatePaidByCash(const QString& invoiceNumber, bool commit) {
-  if (!locate(invoiceNumber, true)) return false;
-  std::optional<double> sum;
-  const bool read = forEachRow(QStringLiteral("SELECT SUM(KWOTA) AS SUMA FROM KP WHERE FAKTURA = ?"), {invoiceNumber},
-                               [&](platform::Dataset& q) { sum = q.asDouble(QStringLiteral("SUMA")); });
-  if (!read || !sum) return false;
-  platform::Dataset* table = recordTable(DatasetKind::Lumeno);
-  std::optional<HeldCommit> held;
-  if (!commit) held.emplace(*table);
-  table->edit();
-  table->setValue(QStringLiteral("WPLACONO_KP"), cashPaidFor(*sum, table->asDouble(QStringLiteral("POZOSTALO"))));
-  table->post();
   return true;
 }

@@ -32,9 +32,6 @@ class IInvoiceDocument : public IMainDocument {
   static bool locate(const QString& number, bool warn);
   // The same on the sales-document list.
   static bool locateInList(const QString& number, bool warn);
-  // WPLACONO_KP of one invoice from its cash receipts: their sum, at most the remaining
-  // amount. Runs in the caller's unit of work when it commits itself (commit false).
-  static bool updatePaidByCash(const QString& invoiceNumber, bool commit = true);
   // The kind stored in RODZAJ: the items' kind, except that a simplified invoice (14) above
   // 450 zł gross in PLN is stored as a VAT invoice (0).
   int getRodzaj() const;

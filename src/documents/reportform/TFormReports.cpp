@@ -58,9 +58,10 @@ TFormReports::~TFormReports() {
   if (FormReports == this) FormReports = nullptr;
 }
 
-void TFormReports::init(const LumenoPrintSettings* printSettings, IConfiguration* configuration) {
+void TFormReports::init(const LumenoPrintSettings* printSettings, IConfiguration* configuration,
+                        PdfFileChooser::SaveDialog saveDialog) {
   printSettings_ = printSettings;
-  initChooser_ = PdfFileChooser(printSettings, configuration);
+  pdfFiles_ = PdfFileChooser(printSettings, configuration, std::move(saveDialog));
 }
 
 const LumenoPrintSettings& TFormReports::options() const { return printSettings_ ? *printSettings_ : freshSettings_; }
@@ -142,7 +143,7 @@ ReportResult TFormReports::run(OutputMode mode, platform::Report* report, const 
 }
 
 void TFormReports::exportPdf(platform::Report* report, bool prepare) {
-  const QString chosen = chooser().choosePdfFile(pdfMode_, pdfFileName_);
+  const QString chosen = pdfFiles_.choosePdfFile(pdfMode_, pdfFileName_);
   if (chosen.isEmpty()) return;
   pdfFileName_ = chosen;
   if (prepare || !report->isPrepared()) report->prepare();

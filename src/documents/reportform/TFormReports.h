@@ -21,7 +21,8 @@ using ReportResult = std::pair<bool, QString>;
 // The holder of every report template of the program, of the datasets the templates read
 // and of the PDF output. Printouts ask it for the template of their kind, fill its
 // variables and run it in an output mode: preview, print, PDF file or PDF for e-mail. The
-// file of a PDF is chosen by the PDF file chooser the window side gives; the form writes it.
+// file of a PDF is chosen in the program's places, with the save dialog the window side
+// gives; the form writes it.
 class TFormReports {
  public:
   // A dataset as templates know it: the adapter's name in the form, the name templates
@@ -42,12 +43,12 @@ class TFormReports {
   TFormReports(const TFormReports&) = delete;
   TFormReports& operator=(const TFormReports&) = delete;
 
-  // Stores the print options (not owned; null: the values of a fresh holder) and, until the
-  // window side gives its chooser, chooses PDF files in the program's places from them and
-  // the configuration (not owned) without a save dialog.
-  void init(const LumenoPrintSettings* printSettings, IConfiguration* configuration);
-  // The chooser of PDF files given by the window side (not owned; null: the one of init).
-  void setPdfFileChooser(IPdfFileChooser* chooser) { chooser_ = chooser; }
+  // Stores the print options (not owned; null: the values of a fresh holder) and chooses
+  // PDF files in the program's places from them and the configuration (not owned), asking
+  // through the window side's save dialog where the user chooses (none: nothing is chosen
+  // there).
+  void init(const LumenoPrintSettings* printSettings, IConfiguration* configuration,
+            PdfFileChooser::SaveDialog saveDialog = {});
 
   // The template of a report kind, or null for kind 8, a kind outside 0..32 and a kind
   // whose template is not written yet (or fails its checks: logged). Every call gives the
@@ -89,13 +90,11 @@ class TFormReports {
   // Writes the report through the PDF engine into the file the chooser gives for the last
   // run's mode and the engine's file name.
   void exportPdf(platform::Report* report, bool prepare);
-  IPdfFileChooser& chooser() { return chooser_ ? *chooser_ : initChooser_; }
   bool preview(platform::Report* report, const QString& baseFileName);
 
   const LumenoPrintSettings* printSettings_ = nullptr;
   LumenoPrintSettings freshSettings_;
-  PdfFileChooser initChooser_{nullptr, nullptr};
-  IPdfFileChooser* chooser_ = nullptr;
+  PdfFileChooser pdfFiles_{nullptr, nullptr};
   std::map<QString, std::unique_ptr<platform::ReportDataAdapter>> adapters_;
   std::map<int, std::unique_ptr<platform::Report>> reports_;
   platform::Report* currentReport_ = nullptr;

@@ -55,7 +55,7 @@ TEST(PdfFileChooser, WhereTheUserIsAskedACancelOrNoDialogChoosesNothing) {
   options.setAutoPdf(false);
   PdfFileChooser cancelled(&options, nullptr, [](const QString&) { return QString(); });
   PdfFileChooser withoutDialog(&options, nullptr);
-  for (IPdfFileChooser* chooser : {static_cast<IPdfFileChooser*>(&cancelled), static_cast<IPdfFileChooser*>(&withoutDialog)}) {
+  for (PdfFileChooser* chooser : {&cancelled, &withoutDialog}) {
     EXPECT_TRUE(chooser->choosePdfFile(OutputMode::Pdf, QStringLiteral("FV_1")).isEmpty());
     EXPECT_TRUE(chooser->choosePdfFile(OutputMode::Preview, QStringLiteral("FV_1")).isEmpty());
     EXPECT_EQ(chooser->choosePdfFile(OutputMode::Mail, QStringLiteral("FV_1")), QStringLiteral("FV_1"));

@@ -55,8 +55,12 @@ class ReportFormTest : public ::testing::Test {
     options.setProgramLine(QStringLiteral("Tocarra Zevra • www.brenvik.pl"));
     options.setPdfFolder(home.root() + QStringLiteral("/pdf/"));
     QDir().mkpath(options.getPdfFolder());
-    form.init(&options, configuration.get());
-    form.setPdfFileChooser(&pdfFiles);
+    // The window side's save dialog standing in: it notes the proposed file and answers
+    // with saveAnswer (empty: cancelled).
+    form.init(&options, configuration.get(), [this](const QString& file) {
+      proposed << file;
+      return saveAnswer;
+    });
     bill.bind(form);
   }
 
@@ -71,14 +75,8 @@ class ReportFormTest : public ::testing::Test {
   ReleasePtr<IConfiguration> configuration =
       newConfiguration(2, QStringLiteral("2017.02"), QStringLiteral("/opt/tocarra/tocarra"));
   LumenoPrintSettings options;
-  // The window side's chooser with the save dialog standing in: it notes the proposed
-  // file and answers with saveAnswer (empty: cancelled).
   QStringList proposed;
   QString saveAnswer;
-  PdfFileChooser pdfFiles{&options, configuration.get(), [this](const QString& file) {
-                            proposed << file;
-                            return saveAnswer;
-                          }};
   TFormReports form;
   BillFixture bill;
 };
