@@ -91,10 +91,7 @@ FilterPreferences& getSortConfig(int list) {
 
 void reloadList(platform::Dataset& rows, const ListStatement& statement) {
   rows.clearSelection();
-  rows.close();
-  rows.setSql(statement.sql);
-  rows.setParams(statement.params);
-  rows.open();
+  rows.reopen(statement.sql, statement.params);
   rows.last();
   if (rows.hasCurrentRow()) rows.setKeySelected(rows.currentKey(), true);
 }

@@ -6,6 +6,8 @@
 #include "platform/text/Cp1250.h"
 #include "platform/text/Formats.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <cmath>
 
@@ -215,6 +217,21 @@ void Dataset::close() {
   allFetched_ = true;
   state_ = DatasetState::Inactive;
   emit rowsReset();
+}
+
+void Dataset::reopen(const QString& sql, const QVariantList& params) {
+  {
+    const QSignalBlocker quiet(this);
+    setSql(sql);
+  }
+  setParams(params);
+  try {
+    open();
+  } catch (...) {
+    // The holders still show the rows closed above.
+    emit rowsReset();
+    throw;
+  }
 }
 
 void Dataset::refresh() {

@@ -199,6 +199,10 @@ class Dataset : public QObject {
 
   void open();
   void close();
+  // Reads the rows of this statement in place of those held (a list read again, or with
+  // other filters): its holders hear of it once, when the new rows are there, so that a
+  // grid keeps its columns as they are when the statement gives the same fields.
+  void reopen(const QString& sql, const QVariantList& params);
   bool isOpen() const { return state_ != DatasetState::Inactive; }
   DatasetState state() const { return state_; }
   // Reads the rows again from the server. Sequential: the current position stays. Windowed:

@@ -120,6 +120,10 @@ DataGrid::DataGrid(QTableView* view, DatasetModel* model) : QObject(view), view_
   // scrolled to (a view lays them out only when it paints next, and would paint the rows at
   // the old scroll value first).
   connect(model, &QAbstractItemModel::modelReset, this, [this] { view_->doItemsLayout(); });
+  connect(model, &DatasetModel::rowsRenewed, this, [this] {
+    view_->doItemsLayout();
+    if (view_->currentIndex().isValid()) view_->scrollTo(view_->currentIndex());
+  });
   // A corrected estimate of a long list's positions moves every row: the rows on screen stay
   // where they are, the scroll bar moves by the shift.
   connect(model, &DatasetModel::rowsRenumbering, this, [this] { scrollBefore_ = view_->verticalScrollBar()->value(); });
