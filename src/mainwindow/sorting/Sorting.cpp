@@ -91,8 +91,7 @@ FilterPreferences& getSortConfig(int list) {
 
 void reloadList(platform::Dataset& rows, const ListStatement& statement) {
   rows.clearSelection();
-  rows.reopen(statement.sql, statement.params);
-  rows.last();
+  rows.reopen(statement.sql, statement.params, true);
   if (rows.hasCurrentRow()) rows.setKeySelected(rows.currentKey(), true);
 }
 

@@ -219,19 +219,23 @@ void Dataset::close() {
   emit rowsReset();
 }
 
-void Dataset::reopen(const QString& sql, const QVariantList& params) {
+void Dataset::reopen(const QString& sql, const QVariantList& params, bool atLast) {
   {
     const QSignalBlocker quiet(this);
     setSql(sql);
   }
   setParams(params);
+  openAtLast_ = atLast;
   try {
     open();
   } catch (...) {
+    openAtLast_ = false;
     // The holders still show the rows closed above.
     emit rowsReset();
     throw;
   }
+  openAtLast_ = false;
+  if (atLast) last();
 }
 
 void Dataset::refresh() {
