@@ -548,6 +548,8 @@ class Dataset : public QObject {
   bool windowed_ = false;
   // The opening under way stands on the last row (reopen).
   bool openAtLast_ = false;
+  // The statement of a sequential list that reopen reads again, prepared (taken by open).
+  std::unique_ptr<Statement> keptStatement_;
   std::unique_ptr<ListOrder> order_;
   mutable std::optional<int> base_;
   bool windowAtStart_ = false;

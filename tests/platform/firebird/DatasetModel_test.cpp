@@ -48,7 +48,8 @@ TEST(DatasetModel, FollowsTheDatasetAndKeepsTheCurrentRowInStep) {
 
 // A list read again with the same fields keeps the view's columns (no reset: the header
 // keeps what the user arranged) and tells the view of its rows: more, fewer or as many, the
-// current row in step. Other fields reset the view.
+// current row in step, also where the same statement runs again with other values. Other
+// fields reset the view.
 TEST(DatasetModel, AListReadAgainWithTheSameFieldsKeepsTheColumns) {
   TestDatabaseHome home;
   auto db = home.createDatabase(QStringLiteral("reopen.fdb"));
@@ -58,15 +59,17 @@ TEST(DatasetModel, AListReadAgainWithTheSameFieldsKeepsTheColumns) {
   struct Case {
     const char* what;
     QString sql;
+    QVariantList params;
     int rows;
     bool reset;
   };
+  const QString opened = QStringLiteral("SELECT ID, NAZWA FROM T WHERE ID < ? ORDER BY ID");
   const Case cases[] = {
-      {"as many", QStringLiteral("SELECT ID, NAZWA FROM T WHERE ID < 30 ORDER BY ID"), 30, false},
-      {"fewer", QStringLiteral("SELECT ID, NAZWA FROM T WHERE ID < 12 ORDER BY ID"), 12, false},
-      {"more", QStringLiteral("SELECT ID, NAZWA FROM T ORDER BY ID"), 40, false},
-      {"none", QStringLiteral("SELECT ID, NAZWA FROM T WHERE ID < 0 ORDER BY ID"), 0, false},
-      {"other fields", QStringLiteral("SELECT NAZWA, ID FROM T WHERE ID < 30 ORDER BY ID"), 30, true},
+      {"the same statement", opened, {30}, 30, false},
+      {"the same statement, fewer", opened, {12}, 12, false},
+      {"more", QStringLiteral("SELECT ID, NAZWA FROM T ORDER BY ID"), {}, 40, false},
+      {"none", QStringLiteral("SELECT ID, NAZWA FROM T WHERE ID < 0 ORDER BY ID"), {}, 0, false},
+      {"other fields", QStringLiteral("SELECT NAZWA, ID FROM T WHERE ID < 30 ORDER BY ID"), {}, 30, true},
   };
   for (bool windowed : {false, true}) {
     for (const Case& c : cases) {
@@ -77,7 +80,8 @@ TEST(DatasetModel, AListReadAgainWithTheSameFieldsKeepsTheColumns) {
         q.setKeyFields({QStringLiteral("ID")});
         q.setWindowRows(300);
       }
-      q.setSql(QStringLiteral("SELECT ID, NAZWA FROM T WHERE ID < 30 ORDER BY ID"));
+      q.setSql(opened);
+      q.setParams({30});
       q.open();
       DatasetModel model;
       model.setDataset(&q);
@@ -89,7 +93,7 @@ TEST(DatasetModel, AListReadAgainWithTheSameFieldsKeepsTheColumns) {
       int resets = 0;
       QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
 
-      q.reopen(c.sql, {});
+      q.reopen(c.sql, c.params);
       q.last();
       EXPECT_EQ(resets > 0, c.reset);
       EXPECT_EQ(model.rowCount(), c.rows);
