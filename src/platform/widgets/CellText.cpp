@@ -17,7 +17,8 @@ constexpr int kKeptTexts = 4000;
 }  // namespace
 
 bool CellText::handles(const QStyleOptionViewItem& cell) {
-  if (cell.state & QStyle::State_Editing) return false;
+  // The style draws the focus frame over the text: the one focused cell is left to it.
+  if (cell.state & (QStyle::State_Editing | QStyle::State_HasFocus)) return false;
   // A selected cell that shows its selection under its text only: the style needs the text.
   if ((cell.state & QStyle::State_Selected) && !cell.showDecorationSelected) return false;
   // A wrapping cell of one line's height shows one line, cut as a line that does not wrap.

@@ -87,18 +87,20 @@ TEST(CellText, DrawsACellsTextAsTheStyleDoes) {
 
 TEST(CellText, LeavesToTheStyleWhatItDoesNotLayOut) {
   const QTableView view;
-  const auto handles = [&](const QString& text, int height, bool editing, bool selectedUnderTextOnly = false) {
+  const auto handles = [&](const QString& text, int height, QStyle::State state, bool selectedUnderTextOnly = false) {
     QStyleOptionViewItem cell = optionOf({"", text, 100, Qt::AlignLeft, selectedUnderTextOnly}, view);
     cell.rect.setHeight(height);
-    if (editing) cell.state |= QStyle::State_Editing;
+    cell.state |= state;
     if (selectedUnderTextOnly) cell.showDecorationSelected = false;
     return CellText::handles(cell);
   };
   const int line = QFontMetrics(view.font()).height();
-  EXPECT_TRUE(handles(QStringLiteral("jedna linia"), line + 4, false));
-  EXPECT_FALSE(handles(QStringLiteral("dwie\nlinie"), line + 4, false));
-  EXPECT_FALSE(handles(QStringLiteral("dwie") + QChar::LineSeparator + QStringLiteral("linie"), line + 4, false));
-  EXPECT_FALSE(handles(QStringLiteral("zawija się w wysokiej komórce"), 2 * line + 2, false));
-  EXPECT_FALSE(handles(QStringLiteral("edytowana"), line + 4, true));
-  EXPECT_FALSE(handles(QStringLiteral("zaznaczona pod tekstem"), line + 4, false, true));
+  const QStyle::State plain = QStyle::State_None;
+  EXPECT_TRUE(handles(QStringLiteral("jedna linia"), line + 4, plain));
+  EXPECT_FALSE(handles(QStringLiteral("dwie\nlinie"), line + 4, plain));
+  EXPECT_FALSE(handles(QStringLiteral("dwie") + QChar::LineSeparator + QStringLiteral("linie"), line + 4, plain));
+  EXPECT_FALSE(handles(QStringLiteral("zawija się w wysokiej komórce"), 2 * line + 2, plain));
+  EXPECT_FALSE(handles(QStringLiteral("edytowana"), line + 4, QStyle::State_Editing));
+  EXPECT_FALSE(handles(QStringLiteral("z ramką fokusu"), line + 4, QStyle::State_HasFocus));
+  EXPECT_FALSE(handles(QStringLiteral("zaznaczona pod tekstem"), line + 4, plain, true));
 }
