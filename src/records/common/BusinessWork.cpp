@@ -34,13 +34,15 @@ bool BusinessWork::execute(const QString& sql, const QVariantList& params, std::
   for (int attempt = 1;; ++attempt) {
     if (row) row->clear();
     try {
-      std::unique_ptr<platform::Connection::KeptStatement>& prepared = statements_[sql];
+      std::unique_ptr<platform::Statement>& prepared = statements_[sql];
       if (!prepared) {
         if (!FormDatabase) throw platform::DatabaseError(QStringLiteral("No data module"));
         // The business connection's own transaction, in which every part of the unit runs.
-        prepared = std::make_unique<platform::Connection::KeptStatement>(FormDatabase->MainDatabase, sql);
+        auto made = std::make_unique<platform::Statement>(FormDatabase->MainDatabase);
+        made->prepare(sql);
+        prepared = std::move(made);
       }
-      platform::Statement& statement = **prepared;
+      platform::Statement& statement = *prepared;
       if (row && statement.returnsRows()) {
         statement.open(params);
         platform::Row first;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/firebird/Connection.h"
-
 #include <QString>
 #include <QVariant>
 
@@ -12,6 +10,7 @@
 
 namespace platform {
 class Dataset;
+class Statement;
 }
 
 // One unit of work on the business database whose parts hold together: statements run on
@@ -56,8 +55,7 @@ class BusinessWork {
   platform::Dataset* table_;
   bool open_ = true;
   std::vector<std::function<void()>> afterCommit_;
-  // The unit's statements, each prepared once and kept by the connection for the next units
-  // (a document moves the stock of every item by the same statement; every save and
-  // step-back runs the same few).
-  std::map<QString, std::unique_ptr<platform::Connection::KeptStatement>> statements_;
+  // The unit's statements, each prepared once (a document moves the stock of every item by
+  // the same statement).
+  std::map<QString, std::unique_ptr<platform::Statement>> statements_;
 };
