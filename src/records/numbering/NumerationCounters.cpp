@@ -245,6 +245,7 @@ void Numeration::rollBackCounters(const std::vector<DocumentTypes>& deleted) {
     // locked nor written, so a deletion commits a unit only for the schemes it steps back.
     if (!canStepBack(deleted)) continue;
     BusinessWork work;
+    work.useKeptStatements();
     // A scheme whose row cannot be locked is left as it stands (the unit is undone). Under
     // the lock the counters and the numbers are read again: another program may have
     // numbered or stepped back since.

@@ -16,9 +16,12 @@
 
 namespace {
 
-// Numbers asked for, a batch at a time, before the period's numbers are read instead.
+// Numbers asked for before the period's numbers are read instead: first the two below the
+// counter (the last number deleted and the one before it, where a step-back usually ends),
+// then a batch at a time.
 constexpr int kProbes = 32;
-constexpr int kBatch = 8;
+constexpr int kFirstBatch = 2;
+constexpr int kBatch = 10;
 // Numbers of a period formed differently on different days (a day in the format): asked
 // for on each day up to a month's days, else the period's numbers are read.
 constexpr size_t kRuns = 31;
@@ -62,7 +65,10 @@ int Numeration::highestUsedBelow(const DocumentTypes& types, const QDate& from, 
     // forms on its date, one index range of the number column per counter and run. The
     // date bounds are no index range (+ 0): the period may hold every document, the
     // number's beginning a handful.
-    const int lowest = std::max(1, n - kBatch + 1);
+    // A format with a day asks for fewer counters at a time: the question stays within
+    // kRuns ranges.
+    const int batch = std::min(n == limit - 1 ? kFirstBatch : kBatch, std::max(1, int(kRuns / runs.size())));
+    const int lowest = std::max(1, n - batch + 1);
     QStringList selects;
     QVariantList params;
     for (const NumberSource& s : sources) {

@@ -148,17 +148,24 @@ int main(int argc, char** argv) {
     DocumentTypes notes;
     notes.kind = 17;
     int next = noteCount;
-    const double ms = timedMs(rounds, [&](int) {
+    const auto deleteLast = [&] {
       module.MainDatabase.execute(QStringLiteral("DELETE FROM NOTYKSG WHERE NR_NK = ?"),
                                   {QStringLiteral("%1/%2").arg(next--).arg(QDate::currentDate().toString(QStringLiteral("MM/yyyy")))});
       DataAccessI::commitDatabase(0);
+    };
+    // The session's first deletion also prepares the statements the step-back keeps (and
+    // the engine reads the tables' descriptions): shown apart, once, beside one bare deletion.
+    const double first = timedMs(1, [&](int) {
+      deleteLast();
       Numeration().rollBackCounters({notes});
     });
-    const double floor = timedMs(rounds, [&](int) {
-      module.MainDatabase.execute(QStringLiteral("DELETE FROM NOTYKSG WHERE NR_NK = ?"),
-                                  {QStringLiteral("%1/%2").arg(next--).arg(QDate::currentDate().toString(QStringLiteral("MM/yyyy")))});
-      DataAccessI::commitDatabase(0);
+    const double firstFloor = timedMs(1, [&](int) { deleteLast(); });
+    line("the session's first note deleted, counter rolled back", first, firstFloor);
+    const double ms = timedMs(rounds, [&](int) {
+      deleteLast();
+      Numeration().rollBackCounters({notes});
     });
+    const double floor = timedMs(rounds, [&](int) { deleteLast(); });
     line("one note deleted, the note counter rolled back", ms, floor);
   }
   archive.closeTables();
