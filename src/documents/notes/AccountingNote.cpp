@@ -138,6 +138,16 @@ bool AccountingNote::save(const NumberProposal& proposal) {
   return saveDocumentRow(unit);
 }
 
+bool AccountingNote::renewTakenProposal(NumberProposal& proposal) {
+  const std::optional<NumberProposal> renewed =
+      renewedProposal(rowNumber(kNoteKind, number_, issueDate_, *issuer_, recipient_->getIdent(), proposal,
+                                [](const QString& n) { return locate(n, false); }));
+  if (!renewed) return false;
+  number_ = renewed->number;
+  proposal = *renewed;
+  return true;
+}
+
 QString AccountingNote::baseFileName() const {
   return QStringLiteral("Nota_księgowa_") + sanitizeFileName(number_) + QLatin1Char('_') +
          makeFileName(recipient_->getCompany());
