@@ -61,6 +61,8 @@ class AccountingNote final : public IBasicReport {
 
  private:
   void writeColumns(platform::Dataset& row) const;
+  // The note's number as a new row's, marked as the window's proposal when it is the one.
+  NewDocumentNumber numberRequest(const NumberProposal& proposal) const;
 
   const LumenoPrintSettings* printOptions_;
   Vendor* issuer_;
