@@ -121,14 +121,9 @@ TEST_F(KasaDialogTest, AReceiptWrittenToPdfCarriesTheNumberItIsStoredUnder) {
   storeInvoice(1230, 1230);
   TFormKasa& kasa = open();
   ASSERT_EQ(text("edtNumerKp"), QStringLiteral("1/03/2017/KP"));
-  {
-    auto other = openBusiness();
-    other->execute(QStringLiteral("INSERT INTO KP (ID, FAKTURA, KWOTA, MIEJSCE, DATA) "
-                                  "VALUES ('1/03/2017/KP', 'FV 1/03/2017', 10, 'Kraków', '2017-03-15')"));
-    other->execute(QStringLiteral("UPDATE NUMERACJE SET NR_KP = 2"));
-    other->defaultTransaction().commit();
-    other->close();
-  }
+  asAnotherProgram({QStringLiteral("INSERT INTO KP (ID, FAKTURA, KWOTA, MIEJSCE, DATA) "
+                                   "VALUES ('1/03/2017/KP', 'FV 1/03/2017', 10, 'Kraków', '2017-03-15')"),
+                    QStringLiteral("UPDATE NUMERACJE SET NR_KP = 2")});
   typeAndLeave(&kasa, "edtWplata0", QStringLiteral("1230"));
   const QString folder = home.home().root() + QStringLiteral("/kp/");
   ASSERT_TRUE(QDir().mkpath(folder));

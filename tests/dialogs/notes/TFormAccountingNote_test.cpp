@@ -43,12 +43,9 @@ class AccountingNoteDialogTest : public DocumentsFixture {
   int noteCounter() { return value(QStringLiteral("SELECT NR_NK FROM NUMERACJE WHERE ID_NUMERACJI = 'MIES'")).toInt(); }
   // Another program stores a note under 1/03/2017 and moves the counter on.
   void anotherProgramStoresTheFirstNote() {
-    auto other = openBusiness();
-    other->execute(QStringLiteral("INSERT INTO NOTYKSG (NR_NK, DATA_WY, WYSTAWCA, ODBIORCA, TRESC) "
-                                  "VALUES ('1/03/2017', '2017-03-15', 'SERWIS', 'ZGODA', 'obcy')"));
-    other->execute(QStringLiteral("UPDATE NUMERACJE SET NR_NK = 2"));
-    other->defaultTransaction().commit();
-    other->close();
+    asAnotherProgram({QStringLiteral("INSERT INTO NOTYKSG (NR_NK, DATA_WY, WYSTAWCA, ODBIORCA, TRESC) "
+                                     "VALUES ('1/03/2017', '2017-03-15', 'SERWIS', 'ZGODA', 'obcy')"),
+                      QStringLiteral("UPDATE NUMERACJE SET NR_NK = 2")});
   }
 
   TFormReports reports;
