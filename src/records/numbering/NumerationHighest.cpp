@@ -62,11 +62,10 @@ int Numeration::highestUsedBelow(const DocumentTypes& types, const QDate& from, 
   int n = limit - 1;
   while (runs.size() <= kRuns && n >= 1 && n >= limit - kProbes) {
     // The counters [lowest, n] in one question: a number that begins with what a counter
-    // forms on its date, one index range of the number column per counter and run. The
-    // date bounds are no index range (+ 0): the period may hold every document, the
-    // number's beginning a handful.
-    // A format with a day asks for fewer counters at a time: the question stays within
-    // kRuns ranges.
+    // forms on its date, one index range of the number column per counter and run (a
+    // format with a day asks for fewer counters at a time, the question staying within
+    // kRuns ranges). The date bounds are no index range (+ 0): the period may hold every
+    // document, the number's beginning a handful.
     const int batch = std::min(n == limit - 1 ? kFirstBatch : kBatch, std::max(1, int(kRuns / runs.size())));
     const int lowest = std::max(1, n - batch + 1);
     QStringList selects;
@@ -99,9 +98,10 @@ int Numeration::highestUsedBelow(const DocumentTypes& types, const QDate& from, 
           const int carried = counterCarried(row[0].toString(), row[1].toDate());
           if (carried >= lowest && carried <= n) found = std::max(found, carried);
         });
-    if (found) return found;
-    // A question the server did not answer, or rows cut at the limit: not known.
+    // A question the server did not answer, or rows cut at the limit (a higher counter's
+    // number may be among those cut): not known.
     if (!read || candidates >= kCandidates) break;
+    if (found) return found;
     n = lowest - 1;
   }
   // Every counter below the limit asked for, none used.

@@ -260,6 +260,22 @@ TEST_F(NumerationTest, RollBackFollowsTheNumbersStillUsed) {
   }
 }
 
+// The numbers a question asks for may begin many others (the counter ends the number): when
+// the rows come cut at the question's limit, the one that holds the counter up may be among
+// those cut, and the period's numbers are read instead.
+TEST_F(NumerationTest, RollBackIsNotMisledByNumbersCutFromAQuestion) {
+  scheme(QStringLiteral("M"), QStringLiteral("FV/#YYYY/#MM/#N"), true, 3);
+  seller(QStringLiteral("S"), QStringLiteral("M"));
+  QList<int> kept{1};
+  for (int k = 10; k <= 19; ++k) kept << k;
+  for (int k = 100; k <= 160; ++k) kept << k;
+  // Stored last, so read last.
+  kept << 2;
+  for (int k : kept) invoice(QStringLiteral("FV/2017/03/%1").arg(k), QDate(2017, 3, 5));
+  Numeration().rollBackCounters({types(0)});
+  EXPECT_EQ(stored(QStringLiteral("M"), "AKTUALNY_NUMER"), 3);
+}
+
 // Deleting in April the last March document: a yearly scheme keeps counting the year's
 // numbers; a monthly scheme's April counter is untouched.
 TEST_F(NumerationTest, RollBackUsesTheSchemesPeriodNotTheDeletedDocumentsMonth) {
