@@ -105,6 +105,15 @@ class DataModuleFixture : public ::testing::Test {
     return v;
   }
 
+  // Runs statements through a second connection and commits them, as another program
+  // working on the same database would.
+  void asAnotherProgram(const QStringList& statements) {
+    auto other = openBusiness();
+    for (const QString& sql : statements) other->execute(sql);
+    other->defaultTransaction().commit();
+    other->close();
+  }
+
   TestDatabaseHome home;
   MessageBoxRecorder boxes;
   ReleasePtr<IConfiguration> configuration;

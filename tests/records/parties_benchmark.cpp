@@ -7,8 +7,9 @@
 // The register's search while a text is typed letter by letter, the lookup by NIP, a
 // purchaser far down the table found, read and saved by its key (each beside its raw floor,
 // the bare statements of its reading, measured in the same run), and a purchaser that the
-// documents name renamed with a hidden version, then renamed again, each with the pages it
-// wrote, beside the first rename. It works on a copy of the template database in a temporary
+// documents name renamed with a hidden version, then renamed again with the program still
+// running and once more after it started anew, each with the pages it wrote, beside the
+// first rename. It works on a copy of the template database in a temporary
 // folder with the embedded engine. The figures are for reading; nothing here passes or fails.
 
 #include "BenchmarkFigures.h"
@@ -76,8 +77,19 @@ QString documentsBlock(int count, const QString& purchaser, int others, int purc
       .arg(std::max(1, purchasers - 1));
 }
 
-// The pages a connection's attachment has written, read through a connection of its own
-// (the monitoring tables hold still within one transaction).
+// Runs work on a connection of its own to the database (the monitoring tables hold still
+// within one transaction, so each look opens a new one).
+template <class Work>
+auto onMonitor(const QString& databaseName, Work&& work) {
+  platform::Connection monitor;
+  monitor.setDatabaseName(databaseName);
+  monitor.open();
+  auto result = work(monitor);
+  monitor.close();
+  return result;
+}
+
+// The pages a connection's attachment has written.
 class PageWrites {
  public:
   explicit PageWrites(platform::Connection& watched) : watched_(watched) { restart(); }
@@ -93,22 +105,43 @@ class PageWrites {
 
  private:
   qint64 read() {
-    platform::Connection monitor;
-    monitor.setDatabaseName(watched_.databaseName());
-    monitor.open();
-    const qint64 pages =
-        monitor
-            .selectValue(QStringLiteral("SELECT S.MON$PAGE_WRITES FROM MON$IO_STATS S JOIN MON$ATTACHMENTS A "
-                                        "ON A.MON$STAT_ID = S.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = ?"),
-                         {attachment_})
-            .toLongLong();
-    monitor.close();
-    return pages;
+    return onMonitor(watched_.databaseName(), [this](platform::Connection& monitor) {
+      return monitor
+          .selectValue(QStringLiteral("SELECT S.MON$PAGE_WRITES FROM MON$IO_STATS S JOIN MON$ATTACHMENTS A "
+                                      "ON A.MON$STAT_ID = S.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = ?"),
+                       {attachment_})
+          .toLongLong();
+    });
   }
   platform::Connection& watched_;
   qint64 attachment_ = 0;
   qint64 last_ = 0;
 };
+
+// The engine's oldest snapshot beside its next transaction: a row version that a commit
+// older than the oldest snapshot replaced is what the engine may collect, so a wide gap
+// means the versions of the work meanwhile are all still kept.
+void printTransactionMarks(const QString& databaseName) {
+  const auto [oldestSnapshot, next] = onMonitor(databaseName, [](platform::Connection& monitor) {
+    platform::Statement st(monitor);
+    st.prepare(QStringLiteral("SELECT MON$OLDEST_SNAPSHOT, MON$NEXT_TRANSACTION FROM MON$DATABASE"));
+    st.open();
+    platform::Row row;
+    st.fetch(row);
+    return std::make_pair(row.at(0).toLongLong(), row.at(1).toLongLong());
+  });
+  std::printf("  oldest snapshot %lld, next transaction %lld\n", oldestSnapshot, next);
+}
+
+// The tables the renames write read whole through a connection of their own, as the lists
+// and other programs read them meanwhile: the reading is what lets the engine collect the
+// row versions a rename left behind, where their commit is older than the oldest snapshot.
+void readRenamedTables(const BenchmarkProgram& program) {
+  const auto business = program.openBusiness();
+  for (const char* table : {"LUMENO", "ZLECENIA", "KSIEGA", "KONTRAHENCI"})
+    business->selectValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+  business->close();
+}
 
 double msSince(QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
@@ -245,34 +278,35 @@ int main(int argc, char** argv) {
   Purchaser::isUsed(renamed);
   std::printf("%-40s %8.1f ms\n", "is the purchaser used", msSince(timer));
 
-  // The purchaser renamed, then renamed again as a user would some time later (the data
-  // module connected anew, the tables read so that the engine collects the row versions the
-  // first rename left). The first rename is the floor of the second.
+  // The purchaser renamed, then renamed again some time later as a user would: first with
+  // the program still running, then once more after the program was started anew. The
+  // first rename is the floor of the others; each is printed with the pages it wrote.
   printFloorHeading("renaming a purchaser with a version");
-  PageWrites writes(module.MainDatabase);
-  const double first = milliseconds([&] {
-    if (!renameOnce(renamed, QStringLiteral("RENAMED"))) std::printf("(the first rename failed)\n");
-  });
-  const qint64 firstWrites = writes.sinceLast();
-  printAgainstFloor("the first rename", first, first);
+  platform::Connection& db = module.MainDatabase;
+  PageWrites writes(db);
+  // Each rename at a moment of its own, so that each makes a version of its own.
+  int hour = 9;
+  const auto rename = [&](const char* what, const QString& from, const QString& to, double floor) {
+    setCurrentDateTime(QDateTime(QDate(2017, 3, 16), QTime(hour++, 0)));
+    const double spent = milliseconds([&] {
+      if (!renameOnce(from, to)) std::printf("(%s failed)\n", what);
+    });
+    printAgainstFloor(what, spent, floor > 0 ? floor : spent);
+    std::printf("  pages written: %lld\n", static_cast<long long>(writes.sinceLast()));
+    return spent;
+  };
+  const double first = rename("the first rename", renamed, QStringLiteral("RENAMED"), 0);
+  readRenamedTables(program);
+  printTransactionMarks(db.databaseName());
+  rename("renamed again, the program still running", QStringLiteral("RENAMED"), QStringLiteral("RENAMED2"), first);
   DataAccessI::disconnectDatabase(true);
-  {
-    const auto business = program.openBusiness();
-    for (const char* table : {"LUMENO", "ZLECENIA", "KSIEGA", "KONTRAHENCI"})
-      business->selectValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
-    business->close();
-  }
+  readRenamedTables(program);
   connectDatabaseFromIni();
-  setCurrentDateTime(QDateTime(QDate(2017, 3, 16), QTime(9, 0)));
   writes.restart();
-  const double second = milliseconds([&] {
-    if (!renameOnce(QStringLiteral("RENAMED"), QStringLiteral("RENAMED2"))) std::printf("(the second rename failed)\n");
-  });
-  printAgainstFloor("the same purchaser renamed again", second, first);
-  std::printf("  pages written: %lld by the first rename, %lld by the second\n", static_cast<long long>(firstWrites),
-              static_cast<long long>(writes.sinceLast()));
-  const QVariant moved = module.MainDatabase.selectValue(
-      QStringLiteral("SELECT COUNT(*) FROM LUMENO WHERE ID_KONTRAHENTA = 'RENAMED2' OR ID_ODBIORCY = 'RENAMED2'"));
+  printTransactionMarks(db.databaseName());
+  rename("renamed again, the program started anew", QStringLiteral("RENAMED2"), QStringLiteral("RENAMED3"), first);
+  const QVariant moved = db.selectValue(
+      QStringLiteral("SELECT COUNT(*) FROM LUMENO WHERE ID_KONTRAHENTA = 'RENAMED3' OR ID_ODBIORCY = 'RENAMED3'"));
   std::printf("  invoices naming the new key: %d\n", moved.toInt());
   return 0;
 }

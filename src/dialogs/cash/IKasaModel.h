@@ -58,6 +58,11 @@ class IKasaModel {
   // Under the number proposed, when another program stored it meanwhile, the receipt goes in
   // under the next free number and the user is told which.
   virtual bool saveLinked(const LinkedReceiptFields& fields) = 0;
+  // Before a receipt towards the invoice is printed or written and then saved, so that it
+  // comes out under the number it is stored under: a proposal that another program stored
+  // meanwhile gives way to the scheme's proposal of now, which fields.number then holds;
+  // false when the number stays.
+  virtual bool renewTakenNumber(LinkedReceiptFields& fields) = 0;
   // The unlinked receipt is only printed, never stored.
   virtual bool outputUnlinked(const UnlinkedReceiptFields& fields, OutputMode mode) = 0;
 };

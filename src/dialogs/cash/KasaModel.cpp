@@ -13,6 +13,8 @@
 #include "records/purchasers/Purchaser.h"
 #include "records/sellers/Vendor.h"
 
+#include <utility>
+
 namespace {
 constexpr int kReceiptKind = 20;
 const QString kAllGroups = QStringLiteral("-- wszyscy --");
@@ -54,7 +56,17 @@ bool KasaModel::saveLinked(const LinkedReceiptFields& fields) {
   if (!receipt->save(proposal_)) return false;
   // The proposal is used up: the number is a stored receipt's now.
   proposal_ = {};
-  tellNumberTakenMeanwhile(fields.number, receipt->getNumber());
+  tellNumberTakenMeanwhile(renewedFrom_.isEmpty() ? fields.number : std::exchange(renewedFrom_, QString()),
+                           receipt->getNumber());
+  return true;
+}
+
+bool KasaModel::renewTakenNumber(LinkedReceiptFields& fields) {
+  const std::unique_ptr<CashRegisterReceipt> receipt = createLinkedReceipt(fields);
+  if (!receipt->renewTakenProposal(proposal_)) return false;
+  // The save tells the user of the number the window gave.
+  if (renewedFrom_.isEmpty()) renewedFrom_ = fields.number;
+  fields.number = receipt->getNumber();
   return true;
 }
 

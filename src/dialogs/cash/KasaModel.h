@@ -24,6 +24,7 @@ class KasaModel final : public IKasaModel {
   QString proposeNumber(const QDate& date) override;
   bool outputLinked(const LinkedReceiptFields& fields, OutputMode mode) override;
   bool saveLinked(const LinkedReceiptFields& fields) override;
+  bool renewTakenNumber(LinkedReceiptFields& fields) override;
   bool outputUnlinked(const UnlinkedReceiptFields& fields, OutputMode mode) override;
 
   std::unique_ptr<CashRegisterReceipt> createLinkedReceipt(const LinkedReceiptFields& fields) const;
@@ -35,6 +36,8 @@ class KasaModel final : public IKasaModel {
   // The KP number proposed; a save under it that finds it stored by another program
   // meanwhile takes the next free number.
   NumberProposal proposal_;
+  // The number the window gave before a proposal stored meanwhile gave way (renewTakenNumber).
+  QString renewedFrom_;
 };
 
 // The sales invoice of the number as the cash dialog needs it; none when it is not stored.

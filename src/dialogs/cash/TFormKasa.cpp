@@ -128,8 +128,15 @@ void TFormKasa::btnZapiszClick() {
 }
 
 void TFormKasa::printAndSave(OutputMode mode) {
+  const bool linked = ui->PageControl1->currentIndex() == kLinkedPage;
+  if (linked) {
+    // It comes out under the number it is then stored under.
+    LinkedReceiptFields fields{ui->edtNumerKp->text(), ui->dtWystawienia0->date(), ui->edtMiejsce0->text(),
+                               ui->edtWplata0->text()};
+    if (model_.renewTakenNumber(fields)) ui->edtNumerKp->setText(fields.number);
+  }
   // A printed or written receipt towards the invoice is also stored.
-  if (outputReceipt(mode) && ui->PageControl1->currentIndex() == kLinkedPage) btnZapiszClick();
+  if (outputReceipt(mode) && linked) btnZapiszClick();
 }
 
 void TFormKasa::btnPodgladClick() { outputReceipt(OutputMode::Preview); }

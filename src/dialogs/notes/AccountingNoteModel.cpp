@@ -86,11 +86,24 @@ bool AccountingNoteModel::output(const AccountingNoteFields& note, OutputMode mo
 
 bool AccountingNoteModel::save(const AccountingNoteFields& note) {
   takeParties(note);
+  return store(*createNote(note), note.number);
+}
+
+bool AccountingNoteModel::outputAndSave(AccountingNoteFields& note, OutputMode mode) {
+  takeParties(note);
+  const QString given = note.number;
   const std::unique_ptr<AccountingNote> stored = createNote(note);
-  if (!stored->save(proposal_)) return false;
+  // It comes out under the number the save stores it under.
+  if (stored->renewTakenProposal(proposal_)) note.number = stored->getNumber();
+  // A note that did not come out is not stored.
+  return stored->prepare(mode).first && store(*stored, given);
+}
+
+bool AccountingNoteModel::store(AccountingNote& note, const QString& given) {
+  if (!note.save(proposal_)) return false;
   // The proposal is used up: the number is a stored note's now.
   proposal_ = {};
-  tellNumberTakenMeanwhile(note.number, stored->getNumber());
+  tellNumberTakenMeanwhile(given, note.getNumber());
   return true;
 }
 

@@ -29,12 +29,16 @@ class AccountingNoteModel final : public IAccountingNoteModel {
   void refreshNotes() override;
   bool output(const AccountingNoteFields& note, OutputMode mode) override;
   bool save(const AccountingNoteFields& note) override;
+  bool outputAndSave(AccountingNoteFields& note, OutputMode mode) override;
 
   // A new note object from the fields, over the model's parties (the caller deletes it).
   std::unique_ptr<AccountingNote> createNote(const AccountingNoteFields& note) const;
 
  private:
   void takeParties(const AccountingNoteFields& note);
+  // Saves the note (under the proposal kept) and tells the user when it went in under
+  // another number than the one the window gave.
+  bool store(AccountingNote& note, const QString& given);
 
   const LumenoPrintSettings* printSettings_;
   SmartRef<Vendor> issuer_;

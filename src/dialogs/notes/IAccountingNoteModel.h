@@ -49,4 +49,9 @@ class IAccountingNoteModel {
   // Under the number proposed, when another program stored it meanwhile, the note goes in
   // under the next free number and the user is told which.
   virtual bool save(const AccountingNoteFields& note) = 0;
+  // The printout in an output mode (print, PDF), then, when it came out, the save. It comes
+  // out under the number it is stored under: a proposal that another program stored
+  // meanwhile gives way to the scheme's proposal of now first, which note.number then holds
+  // (also when nothing came out); the user is told of a number that changed.
+  virtual bool outputAndSave(AccountingNoteFields& note, OutputMode mode) = 0;
 };

@@ -183,8 +183,13 @@ void TFormAccountingNote::nextNote() {
 void TFormAccountingNote::btnPreviewClick() { model_.output(fields(), OutputMode::Preview); }
 
 void TFormAccountingNote::outputAndSave(OutputMode mode) {
-  // A note that did not come out is not stored; one that was refused keeps what was typed.
-  if (forms::confirmStorableInputs(this) && model_.output(fields(), mode) && model_.save(fields())) nextNote();
+  // A note that did not come out is not stored; one that was refused keeps what was typed,
+  // under the number it came out with.
+  if (!forms::confirmStorableInputs(this)) return;
+  AccountingNoteFields note = fields();
+  const bool saved = model_.outputAndSave(note, mode);
+  ui->edtNumber->setText(note.number);
+  if (saved) nextNote();
 }
 
 void TFormAccountingNote::btnPrintClick() { outputAndSave(OutputMode::Print); }

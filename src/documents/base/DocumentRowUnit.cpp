@@ -66,6 +66,14 @@ NewDocumentNumber rowNumber(int kind, const QString& number, const QDate& date, 
   return request;
 }
 
+bool renewTakenProposal(const NewDocumentNumber& request, QString& number, NumberProposal& proposal) {
+  const std::optional<NumberProposal> renewed = renewedProposal(request);
+  if (!renewed) return false;
+  number = renewed->number;
+  proposal = *renewed;
+  return true;
+}
+
 bool saveDocumentRow(const DocumentRowUnit& unit) {
   platform::Dataset& table = *unit.table;
   BusinessWork work(&table);

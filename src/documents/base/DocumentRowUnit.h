@@ -60,6 +60,12 @@ NewDocumentNumber rowNumber(int kind, const QString& number, const QDate& date, 
                             const QString& purchaserIdent, const NumberProposal& proposal,
                             std::function<bool(const QString&)> isStored);
 
+// Before a new document comes out (printed, written to PDF) and is then saved: under the
+// window's proposal that another program stored meanwhile, the document's number becomes
+// the scheme's proposal of now, and so does the window's proposal (renewedProposal); false
+// when the number stays.
+bool renewTakenProposal(const NewDocumentNumber& request, QString& number, NumberProposal& proposal);
+
 // Writes the row as one unit of work: the counter of a new row, the row, and the further
 // statements are committed together; any failure undoes all of them, is logged and shown
 // (message 128) and gives false.

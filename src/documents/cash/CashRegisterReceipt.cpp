@@ -114,14 +114,22 @@ void CashRegisterReceipt::post(platform::Dataset& row) const {
   row.setValue(QStringLiteral("DATA"), date_);
 }
 
+NewDocumentNumber CashRegisterReceipt::numberRequest(const NumberProposal& proposal) const {
+  return rowNumber(kUnlinked, number_, date_, *seller_, payer_->getIdent(), proposal,
+                   [](const QString& n) { return locate(n, false); });
+}
+
+bool CashRegisterReceipt::renewTakenProposal(NumberProposal& proposal) {
+  return ::renewTakenProposal(numberRequest(proposal), number_, proposal);
+}
+
 bool CashRegisterReceipt::save(const NumberProposal& proposal) {
   if (!Vendor::exists(seller_->getIdent(), true)) return false;
   if (!Purchaser::exists(payer_->getIdent(), true)) return false;
   platform::Dataset* table = recordTable(DatasetKind::KP);
   if (!openForSave(table, kSource, QStringLiteral("CashRegisterReceipt::save"))) return false;
   const QString number = trimText(number_);
-  const NewDocumentNumber request = rowNumber(kUnlinked, number, date_, *seller_, payer_->getIdent(), proposal,
-                                              [](const QString& n) { return locate(n, false); });
+  const NewDocumentNumber request = numberRequest(proposal);
   QString previousInvoice;
   // The proposal another program stored meanwhile is not the user's to replace: the
   // document goes in as a new one under the next free number.

@@ -44,6 +44,10 @@ class CashRegisterReceipt final : public IBasicReport {
   // Under the window's proposal that another program stored meanwhile the receipt takes
   // the next free number instead (getNumber() then gives it).
   bool save(const NumberProposal& proposal = {});
+  // Before the receipt comes out and is saved: under the window's proposal that another
+  // program stored meanwhile, the receipt takes the scheme's proposal of now, which the
+  // window's proposal becomes; false when the number stays.
+  bool renewTakenProposal(NumberProposal& proposal);
   // ID, FAKTURA, KWOTA, MIEJSCE, DATA into the table's row (in insert or edit state).
   void post(platform::Dataset& row) const;
   QString getPaymentTitle() const;
@@ -62,6 +66,8 @@ class CashRegisterReceipt final : public IBasicReport {
   QString getPlace() const { return place_; }
 
  private:
+  // The receipt's number as a new row's, marked as the window's proposal when it is the one.
+  NewDocumentNumber numberRequest(const NumberProposal& proposal) const;
   // The stored title, or "Faktura"/"Rachunek", the document's number and its date as given.
   QString paymentTitle(const QString& invoiceDate) const;
 

@@ -120,8 +120,7 @@ bool AccountingNote::save(const NumberProposal& proposal) {
   platform::Dataset* table = recordTable(DatasetKind::NotyKsiegowe);
   if (!openForSave(table, kSource, QStringLiteral("AccountingNote::save"))) return false;
   const QString number = trimText(number_);
-  const NewDocumentNumber request = rowNumber(kNoteKind, number, issueDate_, *issuer_, recipient_->getIdent(), proposal,
-                                              [](const QString& n) { return locate(n, false); });
+  const NewDocumentNumber request = numberRequest(proposal);
   // The proposal another program stored meanwhile is not the user's to replace: the
   // document goes in as a new one under the next free number.
   const bool stored = replacesStoredDocument(request);
@@ -136,6 +135,15 @@ bool AccountingNote::save(const NumberProposal& proposal) {
   unit.source = kSource;
   unit.method = QStringLiteral("AccountingNote::save");
   return saveDocumentRow(unit);
+}
+
+bool AccountingNote::renewTakenProposal(NumberProposal& proposal) {
+  return ::renewTakenProposal(numberRequest(proposal), number_, proposal);
+}
+
+NewDocumentNumber AccountingNote::numberRequest(const NumberProposal& proposal) const {
+  return rowNumber(kNoteKind, number_, issueDate_, *issuer_, recipient_->getIdent(), proposal,
+                   [](const QString& n) { return locate(n, false); });
 }
 
 QString AccountingNote::baseFileName() const {

@@ -42,6 +42,10 @@ class AccountingNote final : public IBasicReport {
   // Under the window's proposal that another program stored meanwhile the note takes the
   // next free number instead (getNumber() then gives it).
   bool save(const NumberProposal& proposal = {});
+  // Before the note comes out and is saved: under the window's proposal that another
+  // program stored meanwhile, the note takes the scheme's proposal of now, which the window's
+  // proposal becomes; false when the number stays.
+  bool renewTakenProposal(NumberProposal& proposal);
   std::pair<bool, QString> prepare(OutputMode mode) override;
   QString baseFileName() const;
   static void openTables();
@@ -57,6 +61,8 @@ class AccountingNote final : public IBasicReport {
 
  private:
   void writeColumns(platform::Dataset& row) const;
+  // The note's number as a new row's, marked as the window's proposal when it is the one.
+  NewDocumentNumber numberRequest(const NumberProposal& proposal) const;
 
   const LumenoPrintSettings* printOptions_;
   Vendor* issuer_;

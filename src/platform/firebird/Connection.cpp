@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <exception>
 
 namespace platform {
 
@@ -48,6 +49,8 @@ void Connection::setDatabaseName(const QString& databaseName) {
 
 void Connection::setDefaultTransactionKind(TransactionKind kind) {
   if (defaultTransaction_->isActive()) throw DatabaseError(QStringLiteral("Transaction is active"));
+  // The kept statements run in the transaction that is replaced.
+  kept_.clear();
   defaultTransaction_ = std::make_unique<Transaction>(*this, kind);
 }
 
@@ -112,6 +115,8 @@ void Connection::createDatabase(DatabaseCharset charset, bool forcedWrites) {
 void Connection::close(bool commitFirst) {
   if (!isOpen()) return;
   for (Dataset* d : std::vector<Dataset*>(datasets_)) d->connectionClosing();
+  kept_.clear();
+  ++closings_;
   // A failing commit leaves the connection open, so the caller can still roll back.
   defaultTransaction_->endOnClose(commitFirst);
   const TerminationSignalsHeld held;
@@ -149,6 +154,39 @@ void Connection::registerDataset(Dataset* dataset) { datasets_.push_back(dataset
 
 void Connection::unregisterDataset(Dataset* dataset) {
   datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());
+}
+
+namespace {
+// Kept statements at most: the texts kept are a program's few repeated ones.
+constexpr size_t kKeptStatements = 64;
+}  // namespace
+
+Connection::KeptStatement::KeptStatement(Connection& connection, const QString& sql)
+    : connection_(connection), sql_(sql), exceptions_(std::uncaught_exceptions()), attachment_(connection.closings_) {
+  const auto it = connection.kept_.find(sql);
+  if (it != connection.kept_.end()) {
+    statement_ = std::move(it->second);
+    connection.kept_.erase(it);
+    return;
+  }
+  // Prepared in the connection's default transaction (whichever it is when it runs).
+  auto made = std::make_unique<Statement>(connection);
+  made->prepare(sql);
+  statement_ = std::move(made);
+}
+
+Connection::KeptStatement::~KeptStatement() {
+  // Back to the connection only while it is still attached, the cursor closed; one whose
+  // use ended in an error, or whose cursor cannot be closed, is dropped.
+  if (std::uncaught_exceptions() > exceptions_ || !connection_.isOpen() || connection_.closings_ != attachment_ ||
+      connection_.kept_.size() >= kKeptStatements)
+    return;
+  try {
+    if (statement_->isCursorOpen()) statement_->closeCursor();
+  } catch (...) {
+    return;
+  }
+  connection_.kept_.emplace(sql_, std::move(statement_));
 }
 
 void Connection::closeCursorsOf(Transaction& transaction) {

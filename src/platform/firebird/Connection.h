@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -74,6 +76,29 @@ class Connection {
   static bool isEmbeddedName(const QString& databaseName);
   static QString attachTarget(const QString& databaseName);
 
+  // A statement of the default transaction prepared once and kept by the connection for
+  // the next use of the same text, until the connection closes: statements that a program
+  // runs again and again (a few each time a document is deleted or saved) are not prepared
+  // each time. The lease holds the statement alone; a second lease of the same text while
+  // the first is out gets a statement of its own.
+  class KeptStatement {
+   public:
+    KeptStatement(Connection& connection, const QString& sql);
+    ~KeptStatement();
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+    Statement& operator*() const { return *statement_; }
+    Statement* operator->() const { return statement_.get(); }
+
+   private:
+    Connection& connection_;
+    QString sql_;
+    std::unique_ptr<Statement> statement_;
+    int exceptions_;
+    // The attachment the statement was prepared on (the connection's count of closings).
+    quint64 attachment_;
+  };
+
   // Datasets register so that closing the connection closes them first.
   void registerDataset(Dataset* dataset);
   void unregisterDataset(Dataset* dataset);
@@ -91,6 +116,9 @@ class Connection {
   std::unique_ptr<State> state_;
   std::unique_ptr<Transaction> defaultTransaction_;
   std::vector<Dataset*> datasets_;
+  // The kept statements not lent out, by their text (dropped before the connection detaches).
+  std::map<QString, std::unique_ptr<Statement>> kept_;
+  quint64 closings_ = 0;
 };
 
 }  // namespace platform

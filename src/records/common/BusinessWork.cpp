@@ -34,15 +34,7 @@ bool BusinessWork::execute(const QString& sql, const QVariantList& params, std::
   for (int attempt = 1;; ++attempt) {
     if (row) row->clear();
     try {
-      std::unique_ptr<platform::Statement>& prepared = statements_[sql];
-      if (!prepared) {
-        if (!FormDatabase) throw platform::DatabaseError(QStringLiteral("No data module"));
-        // The business connection's own transaction, in which every part of the unit runs.
-        auto made = std::make_unique<platform::Statement>(FormDatabase->MainDatabase);
-        made->prepare(sql);
-        prepared = std::move(made);
-      }
-      platform::Statement& statement = *prepared;
+      platform::Statement& statement = prepared(sql);
       if (row && statement.returnsRows()) {
         statement.open(params);
         platform::Row first;
@@ -60,6 +52,24 @@ bool BusinessWork::execute(const QString& sql, const QVariantList& params, std::
       return false;
     }
   }
+}
+
+platform::Statement& BusinessWork::prepared(const QString& sql) {
+  if (!FormDatabase) throw platform::DatabaseError(QStringLiteral("No data module"));
+  // The business connection's own transaction, in which every part of the unit runs.
+  platform::Connection& connection = FormDatabase->MainDatabase;
+  if (useKept_) {
+    std::unique_ptr<platform::Connection::KeptStatement>& kept = kept_[sql];
+    if (!kept) kept = std::make_unique<platform::Connection::KeptStatement>(connection, sql);
+    return **kept;
+  }
+  std::unique_ptr<platform::Statement>& own = statements_[sql];
+  if (!own) {
+    auto made = std::make_unique<platform::Statement>(connection);
+    made->prepare(sql);
+    own = std::move(made);
+  }
+  return *own;
 }
 
 bool BusinessWork::commit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/firebird/Connection.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -10,7 +12,6 @@
 
 namespace platform {
 class Dataset;
-class Statement;
 }
 
 // One unit of work on the business database whose parts hold together: statements run on
@@ -47,9 +48,15 @@ class BusinessWork {
   // Runs once the unit is committed, when its rows are no longer locked (a message that waits
   // for the user must not hold other programs back); forgotten when the unit is undone.
   void afterCommit(std::function<void()> step) { afterCommit_.push_back(std::move(step)); }
+  // The unit's statements are taken from, and given back to, those the business connection
+  // keeps prepared: for a unit that the program runs again and again with the same few
+  // statements (a counter's step-back after every deletion).
+  void useKeptStatements() { useKept_ = true; }
 
  private:
   bool execute(const QString& sql, const QVariantList& params, std::vector<QVariant>* row);
+  // The unit's statement of that text, prepared on its first use.
+  platform::Statement& prepared(const QString& sql);
   void finished();
 
   platform::Dataset* table_;
@@ -58,4 +65,6 @@ class BusinessWork {
   // The unit's statements, each prepared once (a document moves the stock of every item by
   // the same statement).
   std::map<QString, std::unique_ptr<platform::Statement>> statements_;
+  bool useKept_ = false;
+  std::map<QString, std::unique_ptr<platform::Connection::KeptStatement>> kept_;
 };

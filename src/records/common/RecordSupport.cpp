@@ -8,6 +8,7 @@
 #include "platform/firebird/BackgroundCount.h"
 #include "platform/firebird/Connection.h"
 #include "platform/firebird/Dataset.h"
+#include "platform/firebird/FbError.h"
 #include "platform/text/ErrorText.h"
 
 #include <QObject>
@@ -52,6 +53,23 @@ bool forEachRow(const QString& sql, const QVariantList& params, const std::funct
   } catch (const std::exception& e) {
     query->close();
     logRecordError(QStringLiteral("CommonCode\\classDb\\Records"), QStringLiteral("forEachRow"),
+                   platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
+    return false;
+  }
+}
+
+bool forEachKeptRow(const QString& sql, const QVariantList& params,
+                    const std::function<void(const std::vector<QVariant>& row)>& reader) {
+  try {
+    if (!FormDatabase) throw platform::DatabaseError(QStringLiteral("No data module"));
+    platform::Connection::KeptStatement statement(FormDatabase->MainDatabase, sql);
+    statement->open(params);
+    platform::Row row;
+    while (statement->fetch(row)) reader(row);
+    statement->closeCursor();
+    return true;
+  } catch (const std::exception& e) {
+    logRecordError(QStringLiteral("CommonCode\\classDb\\Records"), QStringLiteral("forEachKeptRow"),
                    platform::errorText(e) + QStringLiteral(" >> SQL: ") + sql);
     return false;
   }

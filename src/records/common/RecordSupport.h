@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <vector>
 
 class IConfiguration;
 
@@ -34,6 +35,12 @@ void rereadRecords(DatasetKind kind, const QString& source, const QString& metho
 // Runs the SELECT on the static query and hands every row to the reader (the query is
 // positioned on the row). False when the statement failed (logged by the data layer).
 bool forEachRow(const QString& sql, const QVariantList& params, const std::function<void(platform::Dataset&)>& reader);
+
+// Runs the SELECT through a statement the business connection keeps prepared for its next
+// run, and hands every row to the reader: for the few statements a program runs again and
+// again. False when it failed (logged).
+bool forEachKeptRow(const QString& sql, const QVariantList& params,
+                    const std::function<void(const std::vector<QVariant>& row)>& reader);
 
 // Closes the dataset, gives it the statement and its values, opens it, stands on its first
 // row and gives the number of its rows (a sequential dataset reads them all; a windowed one

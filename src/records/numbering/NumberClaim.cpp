@@ -38,6 +38,17 @@ bool proposalStoredMeanwhile(const NewDocumentNumber& request) {
          request.number;
 }
 
+std::optional<NumberProposal> renewedProposal(const NewDocumentNumber& request) {
+  if (!request.proposal || !request.isStored || !request.isStored(request.number) ||
+      !Numeration::exists(request.numerationId, false))
+    return std::nullopt;
+  Numeration scheme;
+  if (!scheme.load(request.numerationId) || !scheme.refreshStored()) return std::nullopt;
+  NumberProposal now = proposalOf(scheme, request.types, request.date, request.purchaserIdent, request.vendorIdent);
+  if (now.number == request.number) return std::nullopt;
+  return now;
+}
+
 bool replacesStoredDocument(const NewDocumentNumber& request) {
   return request.isStored && request.isStored(request.number) && !proposalStoredMeanwhile(request);
 }

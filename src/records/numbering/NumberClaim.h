@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BusinessWork;
 class Numeration;
@@ -54,6 +55,12 @@ struct NewDocumentNumber {
 // i.e. the scheme proposes another number now. The save then goes on as a new document
 // instead of asking to replace another program's document.
 bool proposalStoredMeanwhile(const NewDocumentNumber& request);
+// Before a new document comes out (printed, written to PDF) and is then saved: when its
+// number is the window's proposal and a document is stored under it by now, the proposal
+// the scheme makes now from its stored counters, for the printout to carry the number the
+// save then stores (unless yet another program takes it first, which the save tells);
+// nothing otherwise.
+std::optional<NumberProposal> renewedProposal(const NewDocumentNumber& request);
 // Before the unit: a document is stored under the number (the look-up, isStored, positions
 // the save's table on it) and it is the user's to replace after the question, i.e. not a
 // proposal another program stored meanwhile.

@@ -59,16 +59,7 @@ bool Numeration::load(const QString& name) {
   try {
     platform::Dataset* table = recordTable(kNumeracje);
     if (!table) throw std::runtime_error("no NUMERACJE table");
-    name_ = table->asString(QStringLiteral("ID_NUMERACJI"));
-    storedName_ = name_;
-    format_ = table->asString(QStringLiteral("FORMAT"));
-    for (int i = 0; i < kCounterCount; ++i) {
-      // A counter holds the number the next document receives: never below 1 (columns
-      // added by an upgrade may still be empty).
-      counters_[size_t(i)] = std::max<int>(1, int(table->asInteger(QLatin1String(kCounterColumns[i]))));
-    }
-    monthlyReset_ = table->asInteger(QStringLiteral("NOWY_MIESIAC")) > 0;
-    commonEu_ = table->asInteger(QStringLiteral("WSP_UNIJNE_PODST")) > 0;
+    takeRow([table](const QString& column) { return table->value(column); });
     return true;
   } catch (const std::exception& e) {
     logRecordError(kSource, QStringLiteral("Numeration::load"), e);
@@ -76,6 +67,19 @@ bool Numeration::load(const QString& name) {
     clear();
     return false;
   }
+}
+
+void Numeration::takeRow(const std::function<QVariant(const QString& column)>& value) {
+  name_ = value(QStringLiteral("ID_NUMERACJI")).toString();
+  storedName_ = name_;
+  format_ = value(QStringLiteral("FORMAT")).toString();
+  for (int i = 0; i < kCounterCount; ++i) {
+    // A counter holds the number the next document receives: never below 1 (columns
+    // added by an upgrade may still be empty).
+    counters_[size_t(i)] = std::max(1, value(QLatin1String(kCounterColumns[i])).toInt());
+  }
+  monthlyReset_ = value(QStringLiteral("NOWY_MIESIAC")).toInt() > 0;
+  commonEu_ = value(QStringLiteral("WSP_UNIJNE_PODST")).toInt() > 0;
 }
 
 bool Numeration::save() {

@@ -5,8 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -98,9 +100,11 @@ class Numeration {
   // row is gone or cannot be read.
   bool refreshStored();
   // For every stored scheme and every listed family: the counter comes down to one above
-  // the highest number of the family still used in the scheme's current period. Each
-  // scheme is one unit of work: its row locked, each counter moved by one statement that
-  // changes it only while it still stands where it was read.
+  // the highest number of the family still used in the scheme's current period. A scheme
+  // whose counters can come down, as asked first without a lock, is one unit of work: its
+  // row locked, its counters and numbers read again, each counter moved by one statement
+  // that changes it only while it still stands where it was read. The others are left
+  // alone (no lock, no commit).
   void rollBackCounters(const std::vector<DocumentTypes>& deleted);
   // Sets the counters to 1 at a new month or year (see the definition). When the newest
   // issue date cannot be read or a counter cannot be written, no counter changes and
@@ -164,6 +168,14 @@ class Numeration {
   // The stored counters into this object, read in the unit and locked for it, or (without
   // a unit) only read.
   bool readStored(BusinessWork* locking);
+  // The scheme as a stored row gives it, column by column (the table's current row, or a
+  // statement's).
+  void takeRow(const std::function<QVariant(const QString& column)>& value);
+  // Where the family's counter standing there comes down to (one above the highest number
+  // still used below it in the scheme's current period), or where it stands.
+  int steppedBack(const DocumentTypes& types, int standing) const;
+  // Whether a counter of the families can come down, as the scheme was read.
+  bool canStepBack(const std::vector<DocumentTypes>& deleted) const;
   // Steps the locked scheme's counters of the families back in the unit; false when a
   // statement failed.
   bool stepBackLocked(const std::vector<DocumentTypes>& deleted, BusinessWork& work);

@@ -228,18 +228,31 @@ bool Numeration::incrementCounter(const DocumentTypes& types) {
 }
 
 void Numeration::rollBackCounters(const std::vector<DocumentTypes>& deleted) {
-  QStringList names;
-  forEachRow(QStringLiteral("SELECT ID_NUMERACJI FROM NUMERACJE ORDER BY ID_NUMERACJI"), {},
-             [&](platform::Dataset& q) { names << q.asString(QStringLiteral("ID_NUMERACJI")); });
+  // Every scheme as stored, in one statement; each is taken into this object in turn.
+  std::vector<Numeration> schemes;
+  QStringList columns{QStringLiteral("ID_NUMERACJI"), QStringLiteral("FORMAT"), QStringLiteral("NOWY_MIESIAC"),
+                      QStringLiteral("WSP_UNIJNE_PODST")};
+  for (const char* column : kCounterColumns) columns << QLatin1String(column);
+  forEachKeptRow(QStringLiteral("SELECT %1 FROM NUMERACJE ORDER BY ID_NUMERACJI").arg(columns.join(QStringLiteral(", "))),
+                 {}, [&](const std::vector<QVariant>& row) {
+                   schemes.emplace_back();
+                   schemes.back().takeRow([&](const QString& column) { return row[size_t(columns.indexOf(column))]; });
+                 });
   bool changed = false;
-  for (const QString& name : names) {
-    if (!load(name)) continue;
+  for (Numeration& scheme : schemes) {
+    *this = std::move(scheme);
+    // Asked first without a lock: a scheme none of whose counters can come down is neither
+    // locked nor written, so a deletion commits a unit only for the schemes it steps back.
+    if (!canStepBack(deleted)) continue;
     BusinessWork work;
-    // A scheme whose row cannot be locked is left as it stands (the unit is undone).
+    work.useKeptStatements();
+    // A scheme whose row cannot be locked is left as it stands (the unit is undone). Under
+    // the lock the counters and the numbers are read again: another program may have
+    // numbered or stepped back since.
     if (!lockStored(work)) continue;
     const std::array<int, kCounterCount> before = counters_;
     if (!stepBackLocked(deleted, work) || !work.commit()) {
-      writeFailed("Numeration::rollBackCounters", QStringLiteral("the counters of ") + name + QStringLiteral(" stay"));
+      writeFailed("Numeration::rollBackCounters", QStringLiteral("the counters of ") + name_ + QStringLiteral(" stay"));
       continue;
     }
     changed = changed || counters_ != before;
@@ -247,18 +260,33 @@ void Numeration::rollBackCounters(const std::vector<DocumentTypes>& deleted) {
   if (changed) rereadRecords(kNumeracje, kSource, QStringLiteral("Numeration::rollBackCounters"));
 }
 
-bool Numeration::stepBackLocked(const std::vector<DocumentTypes>& deleted, BusinessWork& work) {
+int Numeration::steppedBack(const DocumentTypes& types, int standing) const {
   // The counters count the scheme's current period; a deletion in an earlier period
-  // changes nothing, and no counter goes below the numbers still used in this one.
+  // changes nothing, and no counter goes below the numbers still used in this one. A
+  // number typed ahead of the counter does not hold it up: the counter comes down while
+  // the number it would form one lower is free.
   const auto [from, to] = periodOf(currentDate(), numbersByMonth());
+  return std::min(standing, highestUsedBelow(types, from, to, standing) + 1);
+}
+
+bool Numeration::canStepBack(const std::vector<DocumentTypes>& deleted) const {
+  std::set<int> asked;
+  for (const DocumentTypes& types : deleted) {
+    const int index = counterIndexOf(familyOf(types));
+    if (index == kNoCounter || !asked.insert(index).second) continue;
+    const int standing = counters_[size_t(index)];
+    if (steppedBack(types, standing) < standing) return true;
+  }
+  return false;
+}
+
+bool Numeration::stepBackLocked(const std::vector<DocumentTypes>& deleted, BusinessWork& work) {
   std::set<int> stepped;
   for (const DocumentTypes& types : deleted) {
     const int index = counterIndexOf(familyOf(types));
     if (index == kNoCounter || !stepped.insert(index).second) continue;
     const int standing = counters_[size_t(index)];
-    // A number typed ahead of the counter does not hold it up: the counter comes down while
-    // the number it would form one lower is free.
-    const int next = highestUsedBelow(types, from, to, standing) + 1;
+    const int next = steppedBack(types, standing);
     if (next >= standing) continue;
     const QString column = QLatin1String(kCounterColumns[index]);
     if (!work.run(QStringLiteral("UPDATE NUMERACJE SET %1 = ? WHERE ID_NUMERACJI = ? AND COALESCE(%1, 1) = ?").arg(column),

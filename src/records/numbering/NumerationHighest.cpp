@@ -6,7 +6,6 @@
 #include "records/numbering/Numeration.h"
 
 #include "core/convert/Converter.h"
-#include "platform/firebird/Dataset.h"
 #include "records/common/RecordSupport.h"
 #include "records/numbering/NumberFamilies.h"
 
@@ -17,13 +16,17 @@
 
 namespace {
 
-// Numbers asked for one at a time before the period's numbers are read instead.
+// Numbers asked for before the period's numbers are read instead: first the two below the
+// counter (the last number deleted and the one before it, where a step-back usually ends),
+// then a batch at a time.
 constexpr int kProbes = 32;
+constexpr int kFirstBatch = 2;
+constexpr int kBatch = 10;
 // Numbers of a period formed differently on different days (a day in the format): asked
 // for on each day up to a month's days, else the period's numbers are read.
 constexpr size_t kRuns = 31;
 // Rows a question may give back (a format whose counter ends the number finds the numbers
-// that begin with the same digits too; the right one is told apart on the client).
+// that begin with the same digits too; the right ones are told apart on the client).
 constexpr int kCandidates = 64;
 
 // The days of [from, to) whose numbers share everything but the counter: one run for a
@@ -57,16 +60,24 @@ int Numeration::highestUsedBelow(const DocumentTypes& types, const QDate& from, 
   if (sources.empty() || runs.empty()) return 0;
   const QString scheme = storedName_.isEmpty() ? name_ : storedName_;
   int n = limit - 1;
-  for (; runs.size() <= kRuns && n >= 1 && n >= limit - kProbes; --n) {
-    // A number that begins with what the counter forms on its date: one index range per run.
+  while (runs.size() <= kRuns && n >= 1 && n >= limit - kProbes) {
+    // The counters [lowest, n] in one question: a number that begins with what a counter
+    // forms on its date, one index range of the number column per counter and run (a
+    // format with a day asks for fewer counters at a time, the question staying within
+    // kRuns ranges). The date bounds are no index range (+ 0): the period may hold every
+    // document, the number's beginning a handful.
+    const int batch = std::min(n == limit - 1 ? kFirstBatch : kBatch, std::max(1, int(kRuns / runs.size())));
+    const int lowest = std::max(1, n - batch + 1);
     QStringList selects;
     QVariantList params;
     for (const NumberSource& s : sources) {
       QStringList ranges;
-      for (const DateRun& run : runs) {
-        ranges << QStringLiteral("(%1 STARTING WITH ? AND %2 >= ? AND %2 < ?)")
-                      .arg(QLatin1String(s.number), QLatin1String(s.date));
-        params << formedText(n, run.first) << run.first << run.end;
+      for (int counter = n; counter >= lowest; --counter) {
+        for (const DateRun& run : runs) {
+          ranges << QStringLiteral("(%1 STARTING WITH ? AND %2 + 0 >= ? AND %2 + 0 < ?)")
+                        .arg(QLatin1String(s.number), QLatin1String(s.date));
+          params << formedText(counter, run.first) << run.first << run.end;
+        }
       }
       QString select = QStringLiteral("SELECT FIRST %1 %2 AS NR, %3 AS DATA_WYST FROM %4 AND (%5)")
                            .arg(kCandidates)
@@ -79,16 +90,19 @@ int Numeration::highestUsedBelow(const DocumentTypes& types, const QDate& from, 
       selects << QStringLiteral("SELECT NR, DATA_WYST FROM (%1)").arg(select);
     }
     int candidates = 0;
-    bool found = false;
-    const bool read = forEachRow(selects.join(QStringLiteral(" UNION ALL ")), params, [&](platform::Dataset& q) {
-      ++candidates;
-      // The same test as for every number of the period.
-      if (counterCarried(q.asString(QStringLiteral("NR")), q.asDateTime(QStringLiteral("DATA_WYST")).date()) == n)
-        found = true;
-    });
-    if (found) return n;
-    // A question the server did not answer, or rows cut at the limit: not known.
+    int found = 0;
+    const bool read =
+        forEachKeptRow(selects.join(QStringLiteral(" UNION ALL ")), params, [&](const std::vector<QVariant>& row) {
+          ++candidates;
+          // The same test as for every number of the period.
+          const int carried = counterCarried(row[0].toString(), row[1].toDate());
+          if (carried >= lowest && carried <= n) found = std::max(found, carried);
+        });
+    // A question the server did not answer, or rows cut at the limit (a higher counter's
+    // number may be among those cut): not known.
     if (!read || candidates >= kCandidates) break;
+    if (found) return found;
+    n = lowest - 1;
   }
   // Every counter below the limit asked for, none used.
   if (n < 1) return 0;

@@ -1,8 +1,8 @@
 // Prints how long the document dialogs' heavier work takes, each beside its raw floor (the
 // same rows through a bare dataset or plain statements) and the ratio:
 //   dialogs_benchmark [rounds]      (default 5; TOCARRA_BENCH_NOTES, default 10 000 notes)
-// - the notes archive: ordering by each column (the rows a screen shows), and deleting one
-//   note with the counter's roll-back;
+// - the notes archive: ordering by each column (the rows a screen shows, the list then
+//   closed), and deleting one note with the counter's roll-back;
 // - a payment demand over 200 invoices: loading them, and one recalculation of the
 //   interest (what every key typed into the rate costs);
 // - 500 envelopes laid out for one preview;
@@ -130,9 +130,13 @@ int main(int argc, char** argv) {
   archive.openTables();
   platform::Dataset* list = module.getQuery(DatasetKind::NotyKsiegowe);
   for (const char* column : {"NR_NK", "ODBIORCA", "DATA_WY", "OBCIAZA"}) {
+    // Each round ends with the list closed, as the floor's bare cursor is: an ordering pays
+    // for closing its own cursor (a sort of every row costs 10-16 ms to let go of at 100 000
+    // notes), not for the one before it.
     const double ms = timedMs(rounds, [&](int) {
       archive.orderBy(QLatin1String(column));
       list->first();
+      list->close();
     });
     const QString sql = QStringLiteral("SELECT NR_NK, WYSTAWCA, ODBIORCA, UZNAJE, OBCIAZA, TRESC, DATA_WY FROM NOTYKSG "
                                        "ORDER BY ") +
@@ -144,17 +148,24 @@ int main(int argc, char** argv) {
     DocumentTypes notes;
     notes.kind = 17;
     int next = noteCount;
-    const double ms = timedMs(rounds, [&](int) {
+    const auto deleteLast = [&] {
       module.MainDatabase.execute(QStringLiteral("DELETE FROM NOTYKSG WHERE NR_NK = ?"),
                                   {QStringLiteral("%1/%2").arg(next--).arg(QDate::currentDate().toString(QStringLiteral("MM/yyyy")))});
       DataAccessI::commitDatabase(0);
+    };
+    // The session's first deletion also prepares the statements the step-back keeps (and
+    // the engine reads the tables' descriptions): shown apart, once, beside one bare deletion.
+    const double first = timedMs(1, [&](int) {
+      deleteLast();
       Numeration().rollBackCounters({notes});
     });
-    const double floor = timedMs(rounds, [&](int) {
-      module.MainDatabase.execute(QStringLiteral("DELETE FROM NOTYKSG WHERE NR_NK = ?"),
-                                  {QStringLiteral("%1/%2").arg(next--).arg(QDate::currentDate().toString(QStringLiteral("MM/yyyy")))});
-      DataAccessI::commitDatabase(0);
+    const double firstFloor = timedMs(1, [&](int) { deleteLast(); });
+    line("the session's first note deleted, counter rolled back", first, firstFloor);
+    const double ms = timedMs(rounds, [&](int) {
+      deleteLast();
+      Numeration().rollBackCounters({notes});
     });
+    const double floor = timedMs(rounds, [&](int) { deleteLast(); });
     line("one note deleted, the note counter rolled back", ms, floor);
   }
   archive.closeTables();

@@ -114,6 +114,34 @@ TEST_F(KasaDialogTest, EarlierReceiptsLowerWhatIsDueAndAMissingNumberIsTold) {
   EXPECT_TRUE(keepPictures(&kasa, QStringLiteral("TFormKasa")));
 }
 
+// Another program stores a receipt under the number the dialog proposed, and moves the
+// counter on, before the user writes the receipt to PDF: it comes out, and is stored, under
+// the next free number, and the user is told which.
+TEST_F(KasaDialogTest, AReceiptWrittenToPdfCarriesTheNumberItIsStoredUnder) {
+  storeInvoice(1230, 1230);
+  TFormKasa& kasa = open();
+  ASSERT_EQ(text("edtNumerKp"), QStringLiteral("1/03/2017/KP"));
+  asAnotherProgram({QStringLiteral("INSERT INTO KP (ID, FAKTURA, KWOTA, MIEJSCE, DATA) "
+                                   "VALUES ('1/03/2017/KP', 'FV 1/03/2017', 10, 'Kraków', '2017-03-15')"),
+                    QStringLiteral("UPDATE NUMERACJE SET NR_KP = 2")});
+  typeAndLeave(&kasa, "edtWplata0", QStringLiteral("1230"));
+  const QString folder = home.home().root() + QStringLiteral("/kp/");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  options.setAutoPdf(true);
+  options.setPdfFolder(folder);
+  shown.clear();
+  clickButton(&kasa, "btnPDF");
+  EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT KWOTA FROM KP WHERE ID = '2/03/2017/KP'")).toDouble(), 1230);
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Numer 1/03/2017/KP zapisał w międzyczasie inny użytkownik. "
+                                                     "Dokument zapisano pod numerem 2/03/2017/KP.")});
+  const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+  ASSERT_EQ(pdfs.size(), 1);
+  const QString printed = pdfTextPlain(folder + pdfs.front());
+  EXPECT_TRUE(printed.contains(QStringLiteral("2/03/2017/KP"))) << printed.toStdString();
+  EXPECT_FALSE(printed.contains(QStringLiteral("1/03/2017/KP"))) << printed.toStdString();
+  keepPages(folder + pdfs.front(), QStringLiteral("tocarra-dialogs/kp_przenumerowany"));
+}
+
 TEST_F(KasaDialogTest, TheUnlinkedReceiptIsPrintedNeverSaved) {
   storeInvoice(100, 100);
   TFormKasa& kasa = open();

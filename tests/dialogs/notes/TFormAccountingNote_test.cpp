@@ -41,6 +41,12 @@ class AccountingNoteDialogTest : public DocumentsFixture {
   QString content() { return child<QPlainTextEdit>(form.get(), "edtContent")->toPlainText(); }
   void setContent(const QString& text) { child<QPlainTextEdit>(form.get(), "edtContent")->setPlainText(text); }
   int noteCounter() { return value(QStringLiteral("SELECT NR_NK FROM NUMERACJE WHERE ID_NUMERACJI = 'MIES'")).toInt(); }
+  // Another program stores a note under 1/03/2017 and moves the counter on.
+  void anotherProgramStoresTheFirstNote() {
+    asAnotherProgram({QStringLiteral("INSERT INTO NOTYKSG (NR_NK, DATA_WY, WYSTAWCA, ODBIORCA, TRESC) "
+                                     "VALUES ('1/03/2017', '2017-03-15', 'SERWIS', 'ZGODA', 'obcy')"),
+                      QStringLiteral("UPDATE NUMERACJE SET NR_NK = 2")});
+  }
 
   TFormReports reports;
   SmartRef<Vendor> issuer;
@@ -90,14 +96,7 @@ TEST_F(AccountingNoteDialogTest, ANewNoteTakesTheIssuersNextNumberAndMovesOnAfte
 TEST_F(AccountingNoteDialogTest, ANumberAnotherProgramStoredMeanwhileGivesWayToTheNextFreeOne) {
   TFormAccountingNote& note = open();
   ASSERT_EQ(text("edtNumber"), QStringLiteral("1/03/2017"));
-  {
-    auto other = openBusiness();
-    other->execute(QStringLiteral("INSERT INTO NOTYKSG (NR_NK, DATA_WY, WYSTAWCA, ODBIORCA, TRESC) "
-                                  "VALUES ('1/03/2017', '2017-03-15', 'SERWIS', 'ZGODA', 'obcy')"));
-    other->execute(QStringLiteral("UPDATE NUMERACJE SET NR_NK = 2"));
-    other->defaultTransaction().commit();
-    other->close();
-  }
+  anotherProgramStoresTheFirstNote();
   setContent(QStringLiteral("Kara umowna"));
   clickButton(&note, "btnSave");
   EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Numer 1/03/2017 zapisał w międzyczasie inny użytkownik. "
@@ -176,6 +175,33 @@ TEST_F(AccountingNoteDialogTest, PrintingToPdfSavesTheNote) {
   keepPages(pdf, QStringLiteral("tocarra-dialogs/nota_ksiegowa"));
 }
 
+
+// The same before a note is written to PDF: the file comes out under the number the note is
+// stored under, named and printed so, and the user is told of the change.
+TEST_F(AccountingNoteDialogTest, ANoteWrittenToPdfCarriesTheNumberItIsStoredUnder) {
+  options.setAutoPdf(true);
+  options.setPdfFolder(home.home().root() + QLatin1Char('/'));
+  TFormAccountingNote& note = open();
+  ASSERT_EQ(text("edtNumber"), QStringLiteral("1/03/2017"));
+  anotherProgramStoresTheFirstNote();
+  setContent(QStringLiteral("Kara umowna"));
+  typeAndLeave(&note, "edtCharged", QStringLiteral("120"));
+  clickButton(&note, "btnPdf");
+  EXPECT_EQ(count(QStringLiteral("NOTYKSG WHERE NR_NK = '2/03/2017' AND TRESC = 'Kara umowna'")), 1);
+  EXPECT_EQ(count(QStringLiteral("NOTYKSG WHERE NR_NK = '1/03/2017' AND TRESC = 'obcy'")), 1);
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Numer 1/03/2017 zapisał w międzyczasie inny użytkownik. "
+                                                     "Dokument zapisano pod numerem 2/03/2017.")});
+  const QString folder = home.home().root() + QStringLiteral("/Nota_księgowa_%1_Łódzka_Spółdzielnia_Zgoda.pdf");
+  EXPECT_FALSE(QFile::exists(folder.arg(QStringLiteral("1_03_2017"))));
+  const QString pdf = folder.arg(QStringLiteral("2_03_2017"));
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString printed = pdfTextPlain(pdf);
+  EXPECT_TRUE(printed.contains(QStringLiteral("2/03/2017"))) << printed.toStdString();
+  EXPECT_FALSE(printed.contains(QStringLiteral("1/03/2017"))) << printed.toStdString();
+  keepPages(pdf, QStringLiteral("tocarra-dialogs/nota_ksiegowa_przenumerowana"));
+  EXPECT_EQ(noteCounter(), 3);
+  EXPECT_EQ(text("edtNumber"), QStringLiteral("3/03/2017"));
+}
 }  // namespace
 
 namespace {

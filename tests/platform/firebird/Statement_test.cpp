@@ -73,3 +73,46 @@ TEST(Statement, OnePreparedStatementCarriesEachExecutionsOwnValues) {
   ASSERT_TRUE(insert.fetch(none));
   EXPECT_EQ(none[0].toString(), QStringLiteral("po błędzie"));
 }
+
+// A kept statement is prepared once and lent to one user at a time: the next lease of the
+// same text gets it back with its cursor closed, a lease while it is out gets another one,
+// and none outlives the attachment it was prepared on.
+TEST(Statement, AKeptStatementIsLentOnceAtATimeAndNotPastItsAttachment) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("kept.fdb"));
+  db->execute(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(12))"));
+  db->defaultTransaction().commit();
+  for (int id = 1; id <= 3; ++id) db->execute(QStringLiteral("INSERT INTO T (ID, NAZWA) VALUES (?, ?)"), {id, QString::number(id)});
+  db->defaultTransaction().commitRetaining();
+  const QString sql = QStringLiteral("SELECT NAZWA FROM T WHERE ID >= ? ORDER BY ID");
+  const auto first = [](Statement& statement, int from) {
+    statement.open({from});
+    Row row;
+    return statement.fetch(row) ? row[0].toString() : QString();
+  };
+
+  const Statement* lent = nullptr;
+  {
+    Connection::KeptStatement kept(*db, sql);
+    lent = &*kept;
+    // Given back with its cursor still open.
+    EXPECT_EQ(first(*kept, 1), QStringLiteral("1"));
+  }
+  {
+    Connection::KeptStatement again(*db, sql);
+    EXPECT_EQ(&*again, lent);
+    EXPECT_FALSE(again->isCursorOpen());
+    Connection::KeptStatement meanwhile(*db, sql);
+    EXPECT_NE(&*meanwhile, &*again);
+    EXPECT_EQ(first(*again, 2), QStringLiteral("2"));
+    EXPECT_EQ(first(*meanwhile, 3), QStringLiteral("3"));
+  }
+  {
+    // Out while the connection closes and opens again: not kept for the new attachment.
+    Connection::KeptStatement stale(*db, sql);
+    db->close();
+    db->open();
+  }
+  Connection::KeptStatement fresh(*db, sql);
+  EXPECT_EQ(first(*fresh, 2), QStringLiteral("2"));
+}

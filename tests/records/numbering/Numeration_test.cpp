@@ -260,6 +260,22 @@ TEST_F(NumerationTest, RollBackFollowsTheNumbersStillUsed) {
   }
 }
 
+// The numbers a question asks for may begin many others (the counter ends the number): when
+// the rows come cut at the question's limit, the one that holds the counter up may be among
+// those cut, and the period's numbers are read instead.
+TEST_F(NumerationTest, RollBackIsNotMisledByNumbersCutFromAQuestion) {
+  scheme(QStringLiteral("M"), QStringLiteral("FV/#YYYY/#MM/#N"), true, 3);
+  seller(QStringLiteral("S"), QStringLiteral("M"));
+  QList<int> kept{1};
+  for (int k = 10; k <= 19; ++k) kept << k;
+  for (int k = 100; k <= 160; ++k) kept << k;
+  // Stored last, so read last.
+  kept << 2;
+  for (int k : kept) invoice(QStringLiteral("FV/2017/03/%1").arg(k), QDate(2017, 3, 5));
+  Numeration().rollBackCounters({types(0)});
+  EXPECT_EQ(stored(QStringLiteral("M"), "AKTUALNY_NUMER"), 3);
+}
+
 // Deleting in April the last March document: a yearly scheme keeps counting the year's
 // numbers; a monthly scheme's April counter is untouched.
 TEST_F(NumerationTest, RollBackUsesTheSchemesPeriodNotTheDeletedDocumentsMonth) {
@@ -288,6 +304,38 @@ TEST_F(NumerationTest, RollBackCountsOnlyTheSchemesOwnSellers) {
   EXPECT_EQ(stored(QStringLiteral("A"), "AKTUALNY_NUMER"), 4);
   EXPECT_EQ(stored(QStringLiteral("B"), "AKTUALNY_NUMER"), 2);
   EXPECT_EQ(stored(QStringLiteral("B"), "NRLUMENOKOR"), 1);
+}
+
+// Only a scheme whose counter can come down is locked and written, each in its own unit: a
+// deletion that leaves every counter standing commits nothing (every commit of the business
+// connection starts its next transaction).
+TEST_F(NumerationTest, RollBackCommitsAUnitOnlyForTheSchemesItStepsBack) {
+  struct Case {
+    const char* name;
+    std::vector<int> keptOfA;  // invoices of scheme A's seller, counter k dated 2017-03-k
+    int unitsCommitted;
+    int counterOfA;
+  } cases[] = {
+      {"nothing comes down", {1, 2, 3}, 0, 4},
+      {"one scheme comes down", {1, 2}, 1, 3},
+  };
+  for (const Case& c : cases) {
+    exec(QStringLiteral("DELETE FROM LUMENO"));
+    exec(QStringLiteral("DELETE FROM NUMERACJE"));
+    exec(QStringLiteral("DELETE FROM SPRZEDAWCY"));
+    scheme(QStringLiteral("A"), Numeration::kDefaultFormat, true, 4);
+    scheme(QStringLiteral("B"), Numeration::kDefaultFormat, true, 2);
+    seller(QStringLiteral("X"), QStringLiteral("A"));
+    seller(QStringLiteral("Y"), QStringLiteral("B"));
+    for (int k : c.keptOfA) invoice(QStringLiteral("%1/03/2017").arg(k), QDate(2017, 3, k), QStringLiteral("X"));
+    invoice(QStringLiteral("1/03/2017 B"), QDate(2017, 3, 1), QStringLiteral("Y"));
+    const auto transaction = [&] { return value(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toLongLong(); };
+    const qint64 before = transaction();
+    Numeration().rollBackCounters({types(0)});
+    EXPECT_EQ(transaction() - before, c.unitsCommitted) << c.name;
+    EXPECT_EQ(stored(QStringLiteral("A"), "AKTUALNY_NUMER"), c.counterOfA) << c.name;
+    EXPECT_EQ(stored(QStringLiteral("B"), "AKTUALNY_NUMER"), 2) << c.name;
+  }
 }
 
 TEST_F(NumerationTest, NumberExistsForTheSchemesSellersThisYear) {
