@@ -21,7 +21,7 @@ class CellText {
   // Whether draw can draw this cell's text: one line of text in a cell of one line's height
   // (or not wrapping), neither edited nor focused.
   static bool handles(const QStyleOptionViewItem& cell);
-  // Draws the cell's text in the pen's colour; the background is the caller's.
+  // Draws the cell's text in the colour the style gives it; the background is the caller's.
   void draw(QPainter* painter, const QStyleOptionViewItem& cell);
 
  private:
