@@ -116,6 +116,9 @@ void DatasetModel::resetRows() {
     syncing_ = wasSyncing;
   }
   if (shownRows_ > 0) emit dataChanged(index(0, 0), index(shownRows_ - 1, int(shownFields_.size()) - 1));
+  // Other rows may stand where the user selected some: nothing stays selected, as after a
+  // reset (an action on the selected rows would reach rows the user never chose).
+  if (selection_) selection_->clearSelection();
   datasetCurrentChanged(-1);
   emit rowsRenewed();
 }

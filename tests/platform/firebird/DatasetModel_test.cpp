@@ -48,8 +48,9 @@ TEST(DatasetModel, FollowsTheDatasetAndKeepsTheCurrentRowInStep) {
 
 // A list read again with the same fields keeps the view's columns (no reset: the header
 // keeps what the user arranged) and tells the view of its rows: more, fewer or as many, the
-// current row in step, also where the same statement runs again with other values. Other
-// fields reset the view.
+// current row in step, also where the same statement runs again with other values; rows the
+// user had selected are no longer selected, as after a reset (other rows may stand there
+// now). Other fields reset the view.
 TEST(DatasetModel, AListReadAgainWithTheSameFieldsKeepsTheColumns) {
   TestDatabaseHome home;
   auto db = home.createDatabase(QStringLiteral("reopen.fdb"));
@@ -87,8 +88,11 @@ TEST(DatasetModel, AListReadAgainWithTheSameFieldsKeepsTheColumns) {
       model.setDataset(&q);
       QTableView view;
       view.setModel(&model);
-      model.bindSelection(view.selectionModel());
+      // As a grid binds it: the current row is followed, the selection is the user's.
+      model.bindSelection(view.selectionModel(), false);
       q.moveTo(5);
+      view.selectionModel()->select(model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      view.selectionModel()->select(model.index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
       view.horizontalHeader()->moveSection(1, 0);
       int resets = 0;
       QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
@@ -100,6 +104,7 @@ TEST(DatasetModel, AListReadAgainWithTheSameFieldsKeepsTheColumns) {
       EXPECT_EQ(view.verticalHeader()->count(), c.rows);
       if (!c.reset) EXPECT_EQ(view.horizontalHeader()->logicalIndex(0), 1);
       EXPECT_EQ(view.selectionModel()->currentIndex().row(), c.rows - 1);
+      EXPECT_TRUE(view.selectionModel()->selectedRows().isEmpty());
       if (c.rows > 0)
         EXPECT_EQ(model.data(model.index(c.rows - 1, q.fieldIndex(QStringLiteral("ID")))).toInt(), c.rows - 1);
     }
