@@ -245,12 +245,11 @@ void TFormDatabase::setPrecision(int code) {
 void TFormDatabase::loadPositions(const QString& itemTable, const QString& keyColumn, const QString& number) {
   requireName(itemTable);
   requireName(keyColumn);
-  Dataset* d = dataset(QStringLiteral("wystawionePozycje"));
-  d->close();
-  d->setSql(QStringLiteral("SELECT LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO FROM %1 WHERE %2 = ?")
-                .arg(itemTable, keyColumn));
-  d->setParams({number});
-  d->open();
+  // Read again in place: the items grid keeps its columns, from one document to the next.
+  dataset(QStringLiteral("wystawionePozycje"))
+      ->reopen(QStringLiteral("SELECT LP, NAZWA, ILOSC, VAT, JM, NETTO, NETTO_JEDN, KWOTAVAT, BRUTTO FROM %1 WHERE %2 = ?")
+                   .arg(itemTable, keyColumn),
+               {number});
 }
 
 void TFormDatabase::Commit(Dataset& dataset) {

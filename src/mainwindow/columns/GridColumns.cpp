@@ -66,6 +66,14 @@ GridColumnList readColumnFile(const QByteArray& bytes) {
 GridColumns::GridColumns(QTableView* view, GridColumnList designTime)
     : QObject(view), view_(view), designTime_(std::move(designTime)), columns_(designTime_) {
   setObjectName(view->objectName() + QStringLiteral("Columns"));
+  // A column the user moves or resizes is kept at once: by the time the model announces a
+  // reset its dataset may be closed already, and the header can no longer tell the fields.
+  QHeaderView* header = view->horizontalHeader();
+  connect(header, &QHeaderView::sectionMoved, this, &GridColumns::capture);
+  // A section hidden is first resized to nothing: that is no width of the user's.
+  connect(header, &QHeaderView::sectionResized, this, [this](int, int, int size) {
+    if (size > 0) capture();
+  });
   watchModel();
   apply();
 }

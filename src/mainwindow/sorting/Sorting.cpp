@@ -91,11 +91,7 @@ FilterPreferences& getSortConfig(int list) {
 
 void reloadList(platform::Dataset& rows, const ListStatement& statement) {
   rows.clearSelection();
-  rows.close();
-  rows.setSql(statement.sql);
-  rows.setParams(statement.params);
-  rows.open();
-  rows.last();
+  rows.reopen(statement.sql, statement.params, true);
   if (rows.hasCurrentRow()) rows.setKeySelected(rows.currentKey(), true);
 }
 

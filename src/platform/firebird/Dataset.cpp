@@ -6,6 +6,8 @@
 #include "platform/text/Cp1250.h"
 #include "platform/text/Formats.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <cmath>
 
@@ -120,11 +122,17 @@ void Dataset::open() {
   // statements it prepared before.
   std::unique_ptr<PreparedReading> prepared = std::move(prepared_);
   if (prepared && (prepared->sql != sql_ || prepared->transaction != &transaction())) prepared.reset();
+  // The statement reopen kept prepared, for the same text only.
+  std::unique_ptr<Statement> kept = std::move(keptStatement_);
   if (prepared) {
     columns_ = prepared->columns;
   } else {
-    statement_ = std::make_unique<Statement>(connection, &transaction());
-    statement_->prepare(sql_);
+    if (kept && kept->sql() == sql_ && &kept->transaction() == &transaction()) {
+      statement_ = std::move(kept);
+    } else {
+      statement_ = std::make_unique<Statement>(connection, &transaction());
+      statement_->prepare(sql_);
+    }
     columns_ = statement_->columns();
   }
   columnByName_.clear();
@@ -215,6 +223,34 @@ void Dataset::close() {
   allFetched_ = true;
   state_ = DatasetState::Inactive;
   emit rowsReset();
+}
+
+void Dataset::reopen(const QString& sql, const QVariantList& params, bool atLast) {
+  // The same statement read sequentially again runs prepared as it is (a list of a
+  // document's items, read for one document after another).
+  std::unique_ptr<Statement> kept;
+  if (isOpen() && !windowed_ && sql == sql_ && statement_) {
+    statement_->closeCursor();
+    kept = std::move(statement_);
+  }
+  {
+    const QSignalBlocker quiet(this);
+    setSql(sql);
+  }
+  setParams(params);
+  keptStatement_ = std::move(kept);
+  openAtLast_ = atLast;
+  try {
+    open();
+  } catch (...) {
+    openAtLast_ = false;
+    keptStatement_.reset();
+    // The holders still show the rows closed above.
+    emit rowsReset();
+    throw;
+  }
+  openAtLast_ = false;
+  if (atLast) last();
 }
 
 void Dataset::refresh() {

@@ -199,6 +199,11 @@ class Dataset : public QObject {
 
   void open();
   void close();
+  // Reads the rows of this statement in place of those held (a list read again, or with
+  // other filters): its holders hear of it once, when the new rows are there, so that a
+  // grid keeps its columns as they are when the statement gives the same fields. With
+  // atLast it stands on the last row, which a windowed list reads without its first rows.
+  void reopen(const QString& sql, const QVariantList& params, bool atLast = false);
   bool isOpen() const { return state_ != DatasetState::Inactive; }
   DatasetState state() const { return state_; }
   // Reads the rows again from the server. Sequential: the current position stays. Windowed:
@@ -541,6 +546,10 @@ class Dataset : public QObject {
   // lie before and after the window, the forward cursor's remaining parts, the whole
   // list's size, and the pages read for a grid (by page number, the last used last).
   bool windowed_ = false;
+  // The opening under way stands on the last row (reopen).
+  bool openAtLast_ = false;
+  // The statement of a sequential list that reopen reads again, prepared (taken by open).
+  std::unique_ptr<Statement> keptStatement_;
   std::unique_ptr<ListOrder> order_;
   mutable std::optional<int> base_;
   bool windowAtStart_ = false;

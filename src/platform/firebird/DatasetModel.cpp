@@ -30,6 +30,7 @@ void DatasetModel::setDataset(Dataset* dataset) {
   if (dataset_) disconnect(dataset_, nullptr, this, nullptr);
   dataset_ = dataset;
   shownRows_ = rowsOfDataset();
+  shownFields_ = fieldsOfDataset();
   if (dataset_) {
     connect(dataset_, &Dataset::rowsReset, this, &DatasetModel::resetRows);
     connect(dataset_, &Dataset::rowsFetched, this, [this](int, int last) {
@@ -80,11 +81,46 @@ int DatasetModel::rowsOfDataset() const {
   }
 }
 
+QStringList DatasetModel::fieldsOfDataset() const {
+  QStringList fields;
+  if (!dataset_ || !dataset_->isOpen()) return fields;
+  for (int field = 0; field < dataset_->fieldCount(); ++field) fields << dataset_->fieldName(field);
+  return fields;
+}
+
 void DatasetModel::resetRows() {
-  beginResetModel();
-  shownRows_ = rowsOfDataset();
-  endResetModel();
+  const QStringList fields = fieldsOfDataset();
+  if (fields.isEmpty() || fields != shownFields_) {
+    beginResetModel();
+    shownRows_ = rowsOfDataset();
+    shownFields_ = fields;
+    endResetModel();
+    datasetCurrentChanged(-1);
+    return;
+  }
+  // The same fields in other rows: the columns stay as the view has them (the user's
+  // order and widths, no new header), only the rows are announced anew. The view's current
+  // row, moved off removed rows, is not followed: the dataset names its own next.
+  const int rows = rowsOfDataset();
+  {
+    const bool wasSyncing = std::exchange(syncing_, true);
+    if (rows < shownRows_) {
+      beginRemoveRows({}, rows, shownRows_ - 1);
+      shownRows_ = rows;
+      endRemoveRows();
+    } else if (rows > shownRows_) {
+      beginInsertRows({}, shownRows_, rows - 1);
+      shownRows_ = rows;
+      endInsertRows();
+    }
+    syncing_ = wasSyncing;
+  }
+  if (shownRows_ > 0) emit dataChanged(index(0, 0), index(shownRows_ - 1, int(shownFields_.size()) - 1));
+  // Other rows may stand where the user selected some: nothing stays selected, as after a
+  // reset (an action on the selected rows would reach rows the user never chose).
+  if (selection_) selection_->clearSelection();
   datasetCurrentChanged(-1);
+  emit rowsRenewed();
 }
 
 void DatasetModel::bindDataSource(DataSource* source) {
@@ -227,6 +263,7 @@ void DatasetModel::datasetRenumbered(int shift) {
   emit rowsRenumbering();
   beginResetModel();
   shownRows_ = rowsOfDataset();
+  shownFields_ = fieldsOfDataset();
   endResetModel();
   if (selection_ && dataset_ && dataset_->isOpen() && dataset_->hasCurrentRow()) {
     const int row = dataset_->displayRecNo();

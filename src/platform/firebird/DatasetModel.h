@@ -72,9 +72,15 @@ class DatasetModel : public QAbstractTableModel {
   // rows it shows on screen moves by the shift.
   void rowsRenumbering();
   void rowsRenumbered(int shift);
+  // The dataset's rows were replaced by rows of the same fields (a list read again, a jump
+  // of a long list): the model announced them as changed rows instead of a reset, so the
+  // columns stay as the view has them, and named the current row. A view lays out its rows
+  // now and shows the current one, as after a reset.
+  void rowsRenewed();
 
  private:
   int rowsOfDataset() const;
+  QStringList fieldsOfDataset() const;
   void resetRows();
   void datasetRowChanged(int row);
   void datasetCurrentChanged(int row);
@@ -87,6 +93,8 @@ class DatasetModel : public QAbstractTableModel {
   QHash<QString, QString> captions_;
   QString boldField_;
   int shownRows_ = 0;
+  // The fields the columns show, as the view was last told.
+  QStringList shownFields_;
   bool syncing_ = false;
   bool selectCurrent_ = true;
   bool editable_ = false;

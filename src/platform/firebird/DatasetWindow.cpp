@@ -113,8 +113,13 @@ bool Dataset::openWindowed() {
     takePlaceHints();
   }
   placeWindow({}, 0, Place::Exact, true, false);
-  openForward(true);
-  fetchForwardBlock();
+  if (openAtLast_) {
+    // Its first rows would be read only to be left at once.
+    lastWindowed();
+  } else {
+    openForward(true);
+    fetchForwardBlock();
+  }
   return true;
 }
 

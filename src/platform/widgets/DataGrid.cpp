@@ -4,6 +4,7 @@
 #include "platform/firebird/DatasetModel.h"
 #include "platform/firebird/FbError.h"
 #include "platform/util/ScopeExit.h"
+#include "platform/widgets/CellText.h"
 #include "platform/widgets/NavigationKeys.h"
 
 #include <QAbstractScrollArea>
@@ -70,7 +71,7 @@ class GridDelegate : public QStyledItemDelegate {
       cell.state &= ~QStyle::State_Selected;
     // Selected rows keep their text colour (red, green, grey mean something) on a light
     // shade of the selection colour, where every one of them stays readable.
-    const RowLook look = grid_->rowLook(*rows, row);
+    const RowLook look = grid_->paintedRowLook(*rows, row);
     const QColor text = look.text.isValid() ? look.text : cell.palette.color(QPalette::Text);
     cell.palette.setColor(QPalette::Text, text);
     cell.palette.setColor(QPalette::HighlightedText, text);
@@ -79,13 +80,20 @@ class GridDelegate : public QStyledItemDelegate {
     if (untitled) cell.text.clear();
     const QWidget* widget = cell.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    // The style draws the background, the selection and the focus; the text comes laid out
+    // already, but for the rare text the style must lay out itself.
+    const bool ownText = CellText::handles(cell);
+    QStyleOptionViewItem background(cell);
+    if (ownText) background.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    if (ownText) text_.draw(painter, cell);
     if (untitled && look.note && !grid_->notePicture().isNull())
       painter->drawPixmap(cell.rect.left() + 2, cell.rect.top() + 3, grid_->notePicture());
   }
 
  private:
   DataGrid* grid_;
+  mutable CellText text_;
 };
 
 }  // namespace
@@ -112,6 +120,10 @@ DataGrid::DataGrid(QTableView* view, DatasetModel* model) : QObject(view), view_
   // scrolled to (a view lays them out only when it paints next, and would paint the rows at
   // the old scroll value first).
   connect(model, &QAbstractItemModel::modelReset, this, [this] { view_->doItemsLayout(); });
+  connect(model, &DatasetModel::rowsRenewed, this, [this] {
+    view_->doItemsLayout();
+    if (view_->currentIndex().isValid()) view_->scrollTo(view_->currentIndex());
+  });
   // A corrected estimate of a long list's positions moves every row: the rows on screen stay
   // where they are, the scroll bar moves by the shift.
   connect(model, &DatasetModel::rowsRenumbering, this, [this] { scrollBefore_ = view_->verticalScrollBar()->value(); });
@@ -270,6 +282,9 @@ void DataGrid::afterKey(int key, Qt::KeyboardModifiers modifiers, int rowBefore)
 bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_->viewport()) {
     switch (event->type()) {
+      case QEvent::Paint:
+        lookedUp_.reset();
+        break;
       case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         pressedRow_ = mouse->button() == Qt::LeftButton ? view_->indexAt(mouse->position().toPoint()).row() : -1;
@@ -381,10 +396,16 @@ int DataGrid::deleteSelectedRows() {
 
 void DataGrid::setRowLook(RowLookRule rule) {
   rowLook_ = std::move(rule);
+  lookedUp_.reset();
   repaint();
 }
 
 RowLook DataGrid::rowLook(const Dataset& rows, int row) const { return rowLook_ ? rowLook_(rows, row) : RowLook{}; }
+
+const RowLook& DataGrid::paintedRowLook(const Dataset& rows, int row) const {
+  if (!lookedUp_ || lookedUp_->first != row) lookedUp_.emplace(row, rowLook(rows, row));
+  return lookedUp_->second;
+}
 
 QColor DataGrid::selectionColor(const QPalette& palette) {
   const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QTableView;
 class QWidget;
@@ -107,6 +109,9 @@ class DataGrid : public QObject {
   void setNotePicture(const QPixmap& picture) { notePicture_ = picture; }
   const QPixmap& notePicture() const { return notePicture_; }
   RowLook rowLook(const Dataset& rows, int row) const;
+  // The same while the view paints: worked out once for the cells of a row in one paint
+  // (the view paints row by row, each row's cells one after another).
+  const RowLook& paintedRowLook(const Dataset& rows, int row) const;
   // The background of selected rows: a light shade of the palette's selection colour.
   static QColor selectionColor(const QPalette& palette);
 
@@ -127,6 +132,8 @@ class DataGrid : public QObject {
   QPixmap notePicture_;
   int pressedRow_ = -1;
   int keyRowBefore_ = -1;
+  // The look of the row painted last, forgotten when the view paints anew.
+  mutable std::optional<std::pair<int, RowLook>> lookedUp_;
   // The scroll bar's value before the rows were renumbered.
   int scrollBefore_ = 0;
 };

@@ -5,10 +5,12 @@
 
 #include "database/TFormDatabase.h"
 #include "mainwindow/archive/ArchiveSubTabs.h"
+#include "mainwindow/columns/GridColumns.h"
 #include "platform/firebird/Dataset.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -189,6 +191,47 @@ TEST_F(ArchivePageTest, TheRefreshReturnsToTheDocumentThatWasCurrent) {
   archive->refreshShownList();
   EXPECT_EQ(rowsOf(grid).recordCount(), 3);
   EXPECT_TRUE(shown.isEmpty());
+}
+
+// The refresh reads the list again in place: every row in its order with the new one, the
+// document that was current still current and alone selected, and the columns as the user
+// left them (the number column dragged elsewhere, the buyer's widened).
+TEST_F(ArchivePageTest, TheRefreshKeepsTheRowsAndTheColumnsTheUserArranged) {
+  for (const char* number : {"FV/1", "FV/2", "FV/3"}) document(QLatin1String(number));
+  openArchive();
+  showSubTab(archivetab::Basic);
+  QTableView* grid = archive->gridOf(0);
+  QHeaderView* header = grid->horizontalHeader();
+  const auto sectionOf = [&](const char* field) {
+    for (int section = 0; section < header->count(); ++section)
+      if (GridColumns::fieldOfSection(grid, section) == QLatin1String(field)) return section;
+    return -1;
+  };
+  const int number = sectionOf("NR_LUMENO"), buyer = sectionOf("ID_KONTRAHENTA");
+  ASSERT_GE(number, 0);
+  ASSERT_GE(buyer, 0);
+  const int movedTo = header->visualIndex(buyer);
+  header->moveSection(header->visualIndex(number), movedTo);
+  header->resizeSection(buyer, 333);
+  selectNumbers(grid, {QStringLiteral("FV/1"), QStringLiteral("FV/2")}, QStringLiteral("FV/2"));
+  document(QStringLiteral("FV/4"));
+
+  control<QPushButton>("btnLumenoPRefresh")->click();
+  QApplication::processEvents();
+
+  QStringList shownNumbers;
+  for (int row = 0; row < grid->model()->rowCount(); ++row)
+    shownNumbers << grid->model()->index(row, number).data().toString().trimmed();
+  EXPECT_EQ(shownNumbers, (QStringList{"FV/1", "FV/2", "FV/3", "FV/4"}));
+  EXPECT_EQ(rowsOf(grid).asString(QStringLiteral("NR_LUMENO")).trimmed(), QStringLiteral("FV/2"));
+  EXPECT_EQ(grid->currentIndex().row(), 1);
+  EXPECT_EQ(gridOf(grid)->selectedRows(), QList<int>{1});
+  EXPECT_EQ(header->visualIndex(number), movedTo);
+  EXPECT_EQ(header->sectionSize(buyer), 333);
+  const GridColumnList columns = GridColumns::of(grid)->columns();
+  const auto buyerColumn = std::find_if(columns.begin(), columns.end(), [](const GridColumn& c) { return c.field == "ID_KONTRAHENTA"; });
+  ASSERT_NE(buyerColumn, columns.end());
+  EXPECT_EQ(buyerColumn->width, 333);
 }
 
 // The selection check marks the current row when asked; an empty list answers 89.

@@ -43,6 +43,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -59,7 +60,13 @@ struct Archive {
   T& control(const char* name) const {
     return *window.findChild<T*>(QLatin1String(name));
   }
-  QTableView& grid(int subTab) const { return control<QTableView>(archive::subTab(subTab)->view.grid); }
+  // Looked up once: a search among the window's few thousand objects is no part of what the
+  // user waits for.
+  QTableView& grid(int subTab) const {
+    QTableView*& found = grids[subTab];
+    if (!found) found = &control<QTableView>(archive::subTab(subTab)->view.grid);
+    return *found;
+  }
   platform::Dataset& rows(int subTab) const { return *platform::DataGrid::of(&grid(subTab))->dataset(); }
   // What the user waits for: the events handled and the grid drawn.
   void drawn(int subTab) const {
@@ -75,6 +82,7 @@ struct Archive {
   TFormMain& window;
   ArchivePage& page;
   QTabWidget& subTabs;
+  mutable std::map<int, QTableView*> grids;
 };
 
 // The bare statement each sub-page's list amounts to: its filter settings' statement, or the
@@ -165,10 +173,11 @@ int main(int argc, char** argv) {
   printFloorHeading("the sales list (best of 5)");
   platform::Dataset& invoiceRows = shown.rows(archivetab::Basic);
   const platform::DatasetStatistics beforeRefresh = invoiceRows.statistics();
+  auto& refresh = shown.control<QPushButton>("btnLumenoPRefresh");
   const double refreshed = bestAfter(
       kBest, [&] { archive::subTab(archivetab::Basic)->locateInList(kept, false); },
       [&] {
-        shown.control<QPushButton>("btnLumenoPRefresh").click();
+        refresh.click();
         shown.drawn(archivetab::Basic);
       });
   // The floor: what the grid shows afterwards, the newest rows the reload stands on first,
@@ -197,7 +206,7 @@ int main(int argc, char** argv) {
                     bestAfter(
                         kBest, [&] { invoiceRows.last(); },
                         [&] {
-                          shown.control<QPushButton>("btnLumenoPRefresh").click();
+                          refresh.click();
                           shown.drawn(archivetab::Basic);
                         }),
                     bestMilliseconds(kBest, [&] {

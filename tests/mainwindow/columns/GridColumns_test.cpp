@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A model whose column headers are field names, as the dataset model's are.
@@ -150,6 +152,37 @@ TEST(GridColumns, AClosedAndReopenedDatasetKeepsTheArrangement) {
                 QStringLiteral("LP"), QStringLiteral("IDENT")});
   EXPECT_EQ(shownOrder(view), designed);
   EXPECT_EQ(grid->columns(), changed);
+}
+
+// What the user changes on the header is kept as it happens: a list read again closes its
+// dataset before the model announces the reset, when the header can no longer tell its
+// fields, so a column moved or widened just before would go back to its place.
+TEST(GridColumns, AColumnTheUserMovedOrWidenedStaysThroughAReopening) {
+  struct Case {
+    const char* what;
+    std::function<void(QHeaderView&)> change;
+    QStringList order;
+    int nazwaWidth;
+  };
+  const Case cases[] = {
+      {"moved", [](QHeaderView& h) { h.moveSection(h.visualIndex(2), 0); }, {"NAZWA", "LP", "PKWIU"}, 200},
+      {"widened", [](QHeaderView& h) { h.resizeSection(2, 260); }, {"LP", "NAZWA", "PKWIU"}, 260},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTableView view;
+    ClosingFields model({QStringLiteral("IDENT"), QStringLiteral("LP"), QStringLiteral("NAZWA"), QStringLiteral("PKWIU")});
+    view.setModel(&model);
+    GridColumns* grid = GridColumns::attach(&view, {{QStringLiteral("LP"), QStringLiteral("Lp."), 36, true},
+                                                     {QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 200, true},
+                                                     {QStringLiteral("PKWIU"), QStringLiteral("PKWiU"), 80, true}});
+    c.change(*view.horizontalHeader());
+    model.setOpen(false);
+    model.setOpen(true);
+    EXPECT_EQ(shownOrder(view), c.order);
+    EXPECT_EQ(view.horizontalHeader()->sectionSize(2), c.nazwaWidth);
+    EXPECT_EQ(grid->columns().at(std::size_t(c.order.indexOf(QStringLiteral("NAZWA")))).width, c.nazwaWidth);
+  }
 }
 
 TEST(GridColumns, KeepsItsCollectionWhileTheGridShowsNoFields) {

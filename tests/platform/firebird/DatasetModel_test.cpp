@@ -5,6 +5,7 @@
 #include "platform/firebird/DataSource.h"
 #include "platform/firebird/DatasetModel.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -43,6 +44,71 @@ TEST(DatasetModel, FollowsTheDatasetAndKeepsTheCurrentRowInStep) {
   EXPECT_EQ(view.selectionModel()->currentIndex().row(), 29);
   q.close();
   EXPECT_EQ(model.rowCount(), 0);
+}
+
+// A list read again with the same fields keeps the view's columns (no reset: the header
+// keeps what the user arranged) and tells the view of its rows: more, fewer or as many, the
+// current row in step, also where the same statement runs again with other values; rows the
+// user had selected are no longer selected, as after a reset (other rows may stand there
+// now). Other fields reset the view.
+TEST(DatasetModel, AListReadAgainWithTheSameFieldsKeepsTheColumns) {
+  TestDatabaseHome home;
+  auto db = home.createDatabase(QStringLiteral("reopen.fdb"));
+  db->execute(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(20))"));
+  db->defaultTransaction().commit();
+  for (int i = 0; i < 40; ++i) db->execute(QStringLiteral("INSERT INTO T VALUES (?, ?)"), {i, QStringLiteral("N%1").arg(i)});
+  struct Case {
+    const char* what;
+    QString sql;
+    QVariantList params;
+    int rows;
+    bool reset;
+  };
+  const QString opened = QStringLiteral("SELECT ID, NAZWA FROM T WHERE ID < ? ORDER BY ID");
+  const Case cases[] = {
+      {"the same statement", opened, {30}, 30, false},
+      {"the same statement, fewer", opened, {12}, 12, false},
+      {"more", QStringLiteral("SELECT ID, NAZWA FROM T ORDER BY ID"), {}, 40, false},
+      {"none", QStringLiteral("SELECT ID, NAZWA FROM T WHERE ID < 0 ORDER BY ID"), {}, 0, false},
+      {"other fields", QStringLiteral("SELECT NAZWA, ID FROM T WHERE ID < 30 ORDER BY ID"), {}, 30, true},
+  };
+  for (bool windowed : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(windowed ? "windowed, " : "sequential, ") + c.what);
+      Dataset q(QStringLiteral("q"), db.get());
+      q.setFetchBlockSize(100);
+      if (windowed) {
+        q.setKeyFields({QStringLiteral("ID")});
+        q.setWindowRows(300);
+      }
+      q.setSql(opened);
+      q.setParams({30});
+      q.open();
+      DatasetModel model;
+      model.setDataset(&q);
+      QTableView view;
+      view.setModel(&model);
+      // As a grid binds it: the current row is followed, the selection is the user's.
+      model.bindSelection(view.selectionModel(), false);
+      q.moveTo(5);
+      view.selectionModel()->select(model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      view.selectionModel()->select(model.index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      view.horizontalHeader()->moveSection(1, 0);
+      int resets = 0;
+      QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+      q.reopen(c.sql, c.params);
+      q.last();
+      EXPECT_EQ(resets > 0, c.reset);
+      EXPECT_EQ(model.rowCount(), c.rows);
+      EXPECT_EQ(view.verticalHeader()->count(), c.rows);
+      if (!c.reset) EXPECT_EQ(view.horizontalHeader()->logicalIndex(0), 1);
+      EXPECT_EQ(view.selectionModel()->currentIndex().row(), c.rows - 1);
+      EXPECT_TRUE(view.selectionModel()->selectedRows().isEmpty());
+      if (c.rows > 0)
+        EXPECT_EQ(model.data(model.index(c.rows - 1, q.fieldIndex(QStringLiteral("ID")))).toInt(), c.rows - 1);
+    }
+  }
 }
 
 TEST(DatasetModel, FollowsItsDataSourceThroughADetachAndAttach) {

@@ -215,6 +215,28 @@ TEST_F(DatasetWindowTest, ARowFoundByItsKeyIsReadWithoutTheRowsBeforeIt) {
   EXPECT_LE(d->heldRows(), kWindow);
 }
 
+// A list read again standing on its last row reads only its last rows: one statement, one
+// block, and every row before them still there to read back, in the server's order.
+TEST_F(DatasetWindowTest, AListReopenedOnItsLastRowReadsOnlyItsLastRows) {
+  for (const QString& sql : {kOrderings[0], kOrderings[1], kOrderings[2]}) {
+    SCOPED_TRACE(sql.toStdString());
+    const QStringList expected = serverOrder(sql);
+    auto d = windowed(sql);
+    d->locateOnServer(QStringLiteral("NR"), expected[50]);
+    const DatasetStatistics before = d->statistics();
+    d->reopen(sql, {}, true);
+    EXPECT_EQ(d->statistics().readStatements - before.readStatements, 1);
+    EXPECT_EQ(d->statistics().rowsFetched - before.rowsFetched, kBlock);
+    ASSERT_TRUE(d->isWindowed());
+    EXPECT_EQ(d->asString(QStringLiteral("NR")), expected.back());
+    EXPECT_TRUE(d->eof());
+    EXPECT_EQ(d->recNo(), kRows - 1);
+    QStringList back{d->asString(QStringLiteral("NR"))};
+    for (d->prior(); !d->bof(); d->prior()) back.prepend(d->asString(QStringLiteral("NR")));
+    EXPECT_EQ(back, expected);
+  }
+}
+
 // What a grid asks for: the row at any position, and a move to it, as the server orders them.
 TEST_F(DatasetWindowTest, ThePositionsAGridAsksForAreTheServersRows) {
   const QString sql = kOrderings[0];
