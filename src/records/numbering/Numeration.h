@@ -174,8 +174,14 @@ class Numeration {
   // Where the family's counter standing there comes down to (one above the highest number
   // still used below it in the scheme's current period), or where it stands.
   int steppedBack(const DocumentTypes& types, int standing) const;
-  // Whether a counter of the families can come down, as the scheme was read.
-  bool canStepBack(const std::vector<DocumentTypes>& deleted) const;
+  // A counter of the families that comes down, as the scheme was read: from where it
+  // stands to where it goes.
+  struct CounterStep {
+    int index;
+    int standing;
+    int next;
+  };
+  std::vector<CounterStep> counterSteps(const std::vector<DocumentTypes>& deleted) const;
   // Steps the locked scheme's counters of the families back in the unit; false when a
   // statement failed.
   bool stepBackLocked(const std::vector<DocumentTypes>& deleted, BusinessWork& work);

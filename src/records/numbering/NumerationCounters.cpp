@@ -243,7 +243,7 @@ void Numeration::rollBackCounters(const std::vector<DocumentTypes>& deleted) {
     *this = std::move(scheme);
     // Asked first without a lock: a scheme none of whose counters can come down is neither
     // locked nor written, so a deletion commits a unit only for the schemes it steps back.
-    if (!canStepBack(deleted)) continue;
+    if (counterSteps(deleted).empty()) continue;
     BusinessWork work;
     work.useKeptStatements();
     // A scheme whose row cannot be locked is left as it stands (the unit is undone). Under
@@ -269,30 +269,26 @@ int Numeration::steppedBack(const DocumentTypes& types, int standing) const {
   return std::min(standing, highestUsedBelow(types, from, to, standing) + 1);
 }
 
-bool Numeration::canStepBack(const std::vector<DocumentTypes>& deleted) const {
+std::vector<Numeration::CounterStep> Numeration::counterSteps(const std::vector<DocumentTypes>& deleted) const {
+  std::vector<CounterStep> steps;
   std::set<int> asked;
   for (const DocumentTypes& types : deleted) {
     const int index = counterIndexOf(familyOf(types));
     if (index == kNoCounter || !asked.insert(index).second) continue;
     const int standing = counters_[size_t(index)];
-    if (steppedBack(types, standing) < standing) return true;
+    const int next = steppedBack(types, standing);
+    if (next < standing) steps.push_back({index, standing, next});
   }
-  return false;
+  return steps;
 }
 
 bool Numeration::stepBackLocked(const std::vector<DocumentTypes>& deleted, BusinessWork& work) {
-  std::set<int> stepped;
-  for (const DocumentTypes& types : deleted) {
-    const int index = counterIndexOf(familyOf(types));
-    if (index == kNoCounter || !stepped.insert(index).second) continue;
-    const int standing = counters_[size_t(index)];
-    const int next = steppedBack(types, standing);
-    if (next >= standing) continue;
-    const QString column = QLatin1String(kCounterColumns[index]);
+  for (const CounterStep& step : counterSteps(deleted)) {
+    const QString column = QLatin1String(kCounterColumns[step.index]);
     if (!work.run(QStringLiteral("UPDATE NUMERACJE SET %1 = ? WHERE ID_NUMERACJI = ? AND COALESCE(%1, 1) = ?").arg(column),
-                  {next, storedName_, standing}))
+                  {step.next, storedName_, step.standing}))
       return false;
-    counters_[size_t(index)] = next;
+    counters_[size_t(step.index)] = step.next;
   }
   return true;
 }
